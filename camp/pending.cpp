@@ -1,0 +1,13 @@
+// Services of this subsystem whose real bodies are still to be built.
+#include "camp/camp.h"
+
+int fireworks = -1;
+
+void Run_Shop(int, int) {}
+void Run_Tent(int) {}
+void Run_Stats(int) {}
+void Run_Tunnel(int) {}
+void Run_Gallery(int) {}
+void Run_Cards(int) {}
+void Run_Medals(int) {}
+void Do_Fireworks(int) { fireworks = -1; }

@@ -1,0 +1,111 @@
+// Main loop and front end: the loop's deadlines and phases, the game and
+// play clocks, the window and its input state, start-up and shutdown.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.h"
+
+// ---- Loop deadlines and stamps (ms on the clock) ----------------------------
+extern int Real_Time, Animate_Time, AI_Time, Swap_Time, Key_Time;
+extern int Net_Read_Time, Net_Time, Code_Time, Main_Time;
+extern int FrameTimer;
+extern int Key_Start, Code_Start, Main_Start;
+extern int f_rate1;
+extern bool done;
+extern int last_wparam;  // wParam of the last message taken: the exit code
+
+// ---- Clocks -----------------------------------------------------------------
+extern int seconds, minutes, hours;
+extern int player_seconds, player_minutes, player_hours;
+extern int current_act;
+extern int fe_time_selected;
+
+// ---- Scene road and modes ---------------------------------------------------
+extern int episode, scene;
+extern bool next_scene;
+extern int current_spawn;
+extern int mode;  // editor mode, 0 in play
+extern float fade;
+extern bool quitting;
+extern int quit_timer;
+
+// ---- Mouse hold, debug text -------------------------------------------------
+extern int mouse_held_state;
+extern int mouseheld_timer;
+extern bool mouseheld;
+extern bool fps_counter;
+
+// ---- View and window ---------------------------------------------------------
+extern float ZOOM_AMOUNT, org_zoom_factor, zoom_factor;
+extern float sc_ratio;
+extern int screen_mode;
+extern int new_sc_width, new_sc_height;
+extern bool fullscreen;
+extern int sc_width, sc_height, sc_bits;
+extern int client_width, client_height;  // drawable size, kept by WM_SIZE
+extern int saved_window_posX, saved_window_posY;
+extern int uniqueServerID;
+extern const char* const WINDOW_TITLE;
+
+int CreateGLWindow(const char* title, int width, int height, int bits, bool fullscreenflag);
+void KillGLWindow();
+int InitGL();
+void ReSizeGLScene(int width, int height);
+void Zoom(float fzoom);
+// F1: full screen on or off in place; the context and the scene survive.
+void Toggle_Fullscreen();
+void Set_Screen_Ratio();
+void GetDesktopResolution(int& horizontal, int& vertical);
+
+// ---- Input state -------------------------------------------------------------
+extern bool keys[256];
+extern bool mouseleft, mouseright, mousemiddle;
+extern int mousewheel;
+extern float mouseX, mouseY;
+extern float real_mouseX, real_mouseY;
+extern float hud_mouseX, hud_mouseY;
+extern bool mouse_stop;
+extern float hud27width, hud27height;
+
+int64_t WndProc(unsigned message, uint64_t wParam, int64_t lParam);
+
+// ---- Loop ---------------------------------------------------------------------
+// Up to this many window messages are handled per pass before the phases run.
+constexpr int MESSAGE_BATCH = 32;
+
+void Loop_Init_Deadlines();
+// One pass: messages (bounded batch), then every due phase. Returns the ms
+// until the nearest deadline (0 when a phase may be due at once).
+int Main_Loop_Pass();
+// Runs passes until done, sleeping while nothing is due.
+void Main_Loop();
+// The phases that run on a pass without messages, in their order.
+void Run_Phases();
+void Game_Clock_Phase(int now);
+void Main_Tick_Body();
+// Test seam: called with the phase number (1..14) each time a phase runs.
+void Loop_Set_Phase_Trace(void (*trace)(int phase));
+
+// Main tick upkeep between the boss step and the scene change.
+void Main_Tick_Upkeep(int f_rate);
+// Scene change step: fade-out, death scene, LoadScene.
+void Scene_Change(int f_rate);
+// Front end steps of the main tick.
+void Editor_Tile_Painting();
+void Front_End_Pass(int f_rate);
+void Editor_Click_Selection();
+void Scene_Countdown(int f_rate);
+void Talk_Screen_Dispatch(int f_rate);
+void Dialogue_Text(int f_rate);
+
+// ---- Start-up and shutdown -------------------------------------------------
+int Game_Startup();
+int Game_Shutdown();
+void Loading_Step(int k);
+
+// ---- Random numbers ----------------------------------------------------------
+// One game-wide generator behind every random choice; tests seed it.
+constexpr int GAME_RAND_MAX = 32767;
+void Game_Srand(unsigned seed);
+int Game_Rand();  // 0..GAME_RAND_MAX

@@ -1,0 +1,14 @@
+// Steps of the main tick whose real bodies are still to be built.
+#include "game/game.h"
+
+void Main_Tick_Upkeep(int) {
+    // The quit delay is the one upkeep step the loop cannot do without.
+    if (quitting && TimerNow() > quit_timer) done = true;
+}
+void Scene_Change(int) {}
+void Editor_Tile_Painting() {}
+void Front_End_Pass(int) {}
+void Editor_Click_Selection() {}
+void Scene_Countdown(int) {}
+void Talk_Screen_Dispatch(int) {}
+void Dialogue_Text(int) {}

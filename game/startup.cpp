@@ -1,0 +1,74 @@
+// Start-up before the main loop and shutdown after it.
+#include <cstring>
+
+#include "game/game.h"
+#include "game/sound.h"
+#include "net/net.h"
+#include "render/render.h"
+#include "scene/scene.h"
+#include "world/world.h"
+
+void Loading_Step(int k) {
+    render_sequence = 0;
+    DrawGLScene(true);
+    Platform_Swap();
+    double_main_code = 0;
+    platform_msg msg;
+    if (Platform_Peek_Message(&msg)) {
+        if (msg.message == WM_QUIT) {
+            done = true;
+            last_wparam = (int)msg.wParam;
+        } else {
+            WndProc(msg.message, msg.wParam, msg.lParam);
+        }
+    }
+    Set_Sprite(2, k, 4, 0, false);
+    Animate(-1, -1);
+}
+
+int Game_Startup() {
+    Sound_Open_Device();
+    zoom_factor = org_zoom_factor = ZOOM_AMOUNT;
+
+    if (!Allocate_Objects()) {
+        Platform_Message_Box("Out of memory.", "Error", MB_OK | MB_ICONEXCLAMATION, IDOK);
+        return 0;
+    }
+    std::memset(a_texture, 0, sizeof a_texture);
+    Platform_Hold_Instance_Lock("Kestrove1");
+    LoadIP();
+    fullscreen = true;
+    LoadCFG();
+    TimerInit();
+    if (!CreateGLWindow(WINDOW_TITLE, sc_width, sc_height, sc_bits, fullscreen)) {
+        Platform_Message_Box("Couldn't create gl_window", "Error", MB_OK | MB_ICONEXCLAMATION, IDOK);
+        return 0;
+    }
+    fade = 1.0f;
+    Loading_Step(0);
+    LoadCFG();
+    for (int k = 1; k <= 7; ++k) {
+        Sound_Open_Bank_Group(k);
+        Loading_Step(k);
+    }
+    Sound_Open_Bank_Group(8);
+
+    scene = 0;
+    Loop_Init_Deadlines();
+    int now = TimerNow();
+    Game_Srand((unsigned)now);
+    uniqueServerID = Game_Rand() % 999999;
+    return 1;
+}
+
+int Game_Shutdown() {
+    Remove_Temps(0);
+    Free_Textures();
+    Free_Objects();
+    SaveCFG();
+    CNetwork::Shutdown();
+    KillGLWindow();
+    Sound_Release();
+    Platform_Release_Instance_Lock();
+    return last_wparam;
+}

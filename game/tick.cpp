@@ -1,0 +1,31 @@
+// The main tick: the 4 ms phase that runs scripts, upkeep, the scene change,
+// the front end, effects and sounds.
+#include "game/game.h"
+#include "game/sound.h"
+#include "hud/hud.h"
+#include "scene/scene.h"
+#include "scripts/scripts.h"
+#include "world/world.h"
+
+void Main_Tick_Body() {
+    if (f_rate1 <= 99) {
+        Run_Scripts(f_rate1);
+        Run_Boss(f_rate1);
+    }
+    Main_Tick_Upkeep(f_rate1);
+    if (next_scene) Scene_Change(f_rate1);
+    if (quit_active) return;
+
+    if (mode == 7) Editor_Tile_Painting();
+    Front_End_Pass(f_rate1);
+    if (mode >= 1 && mode <= 4) Editor_Click_Selection();
+    if (mode == 0) Scene_Countdown(f_rate1);
+    Talk_Screen_Dispatch(f_rate1);
+    Dialogue_Text(f_rate1);
+    Run_Fx(f_rate1);
+    if (game_mode >= 2 && game_mode <= 5) {
+        Play_Music();
+        Play_Sounds();
+    }
+    mousewheel = 0;
+}

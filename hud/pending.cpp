@@ -1,0 +1,4 @@
+// Services of this subsystem whose real bodies are still to be built.
+#include "hud/hud.h"
+
+void Hud_Overlays() {}

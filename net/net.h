@@ -1,0 +1,32 @@
+// Network play.
+#pragma once
+
+#include <cstdint>
+
+// A 16-byte socket address, as the peer table stores it.
+struct net_address {
+    uint8_t bytes[16];
+};
+
+extern int dm_game;  // 0 single player, 1 host, 2 client
+extern int packetSendPause;
+extern int go_ahead;
+extern int grace_period_time;
+extern int others1_status, others2_status, others3_status, others4_status;
+extern bool p1_active, p2_active, p3_active, p4_active;
+extern int temp_client1_ping_time, temp_client2_ping_time, temp_client3_ping_time,
+    temp_client4_ping_time;
+extern net_address client[4];
+extern net_address saZero;
+extern int NET_PLAYER;
+
+namespace CNetwork {
+void Initialise(int port);
+void Shutdown();
+bool IsSAEqual(const net_address& a, const net_address& b);
+}  // namespace CNetwork
+
+void mainNetworkReadLoop(const char* buffer, int length, const net_address& address);
+void MainNetworkReadAndWriteLoop(const net_address& sock, int player_number, bool bSendToAllClients);
+void Ping_This(int ping_type, int ping_value, int ping_value1, float x, float y);
+void DeleteClient(int slot);

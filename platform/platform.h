@@ -1,0 +1,130 @@
+// The platform layer: window and OpenGL context, events, the clock, message
+// boxes, web pages and the single-instance lock. Only platform/ includes SDL
+// or system headers; the rest of the game speaks in the terms below.
+#pragma once
+
+#include <cstdint>
+
+// ---- Clock -----------------------------------------------------------------
+
+// The clock record. "performance_timer" is the monotonic counter (counts in
+// nanoseconds); the multimedia fields stay for a machine without it.
+struct timer_record {
+    int64_t frequency;
+    float resolution;
+    uint32_t mm_timer_start;
+    uint32_t mm_timer_elapsed;
+    bool performance_timer;
+    int64_t performance_timer_start;
+    int64_t performance_timer_elapsed;
+};
+extern timer_record timer;
+
+void TimerInit();
+// Milliseconds since TimerInit as a float (loses whole-ms precision after
+// about 4.6 hours; game code reads TimerNow instead).
+float TimerGetTime();
+// Whole milliseconds since TimerInit, from the 64-bit count: exact for the
+// whole run. Every "now" of the game is this value.
+int TimerNow();
+
+// Test seam: a fake time source advanced by hand (milliseconds).
+void Clock_Use_Fake(bool on);
+void Clock_Fake_Set(int64_t ms);
+void Clock_Fake_Advance(int64_t ms);
+// Raw counter of the active source and its counts per second.
+int64_t Clock_Counter();
+int64_t Clock_Frequency();
+
+// Sleeps for up to ms milliseconds or until an input event arrives.
+void Platform_Wait(int ms);
+
+// ---- Messages --------------------------------------------------------------
+
+// Message ids of the window procedure (the values Windows uses, so the
+// handling reads like the original message table).
+enum : unsigned {
+    WM_MOVE = 0x0003,
+    WM_SIZE = 0x0005,
+    WM_ACTIVATE = 0x0006,
+    WM_CLOSE = 0x0010,
+    WM_QUIT = 0x0012,
+    WM_KEYDOWN = 0x0100,
+    WM_KEYUP = 0x0101,
+    WM_SYSCOMMAND = 0x0112,
+    WM_MOUSEMOVE = 0x0200,
+    WM_LBUTTONDOWN = 0x0201,
+    WM_LBUTTONUP = 0x0202,
+    WM_RBUTTONDOWN = 0x0204,
+    WM_RBUTTONUP = 0x0205,
+    WM_MBUTTONDOWN = 0x0207,
+    WM_MBUTTONUP = 0x0208,
+    WM_MOUSEWHEEL = 0x020A,
+};
+enum : unsigned { SC_SCREENSAVE = 0xF140, SC_MONITORPOWER = 0xF170 };
+
+struct platform_msg {
+    unsigned message;
+    uint64_t wParam;
+    int64_t lParam;
+};
+
+inline int64_t Make_LParam(int lo, int hi) {
+    return (int64_t)(((uint32_t)(uint16_t)lo) | ((uint32_t)(uint16_t)hi << 16));
+}
+inline int Lo_Word(int64_t l) { return (int)(uint16_t)(l & 0xFFFF); }
+inline int Hi_Word(int64_t l) { return (int)(uint16_t)((l >> 16) & 0xFFFF); }
+
+// Takes one pending message without waiting; false when none is pending.
+bool Platform_Peek_Message(platform_msg* msg);
+// Posts the quit message (the loop ends once it takes it).
+void Platform_Post_Quit(int exit_code);
+// Test seam: messages queued here are taken before any window event.
+void Platform_Inject_Message(const platform_msg& msg);
+
+// Virtual-key code of an SDL key code; -1 for keys outside the 256 table.
+int Platform_Key_To_VK(int sdl_keycode);
+
+// ---- Window ----------------------------------------------------------------
+
+// Creates the window with an OpenGL 1.x compatibility context (RGBA, double
+// buffer, no depth buffer). false with *error set to the failing step.
+bool Platform_Create_Window(const char* title_utf8, int x, int y, int width, int height,
+                            bool fullscreen, const char** error);
+void Platform_Destroy_Window();
+bool Platform_Has_Window();
+// Switches full screen in place: the GL context survives.
+bool Platform_Set_Fullscreen(bool on);
+void Platform_Swap();
+// The window's drawable size in pixels (high-DPI aware).
+void Platform_Drawable_Size(int* width, int* height);
+void Platform_Desktop_Size(int* width, int* height);
+void Platform_Show_Cursor(bool show);
+void Platform_Grab_Cursor(bool grab);
+void Platform_Set_Swap_Interval(int interval);
+
+// ---- Message boxes ---------------------------------------------------------
+
+enum { MB_OK = 0, MB_YESNO = 4 };
+enum { MB_ICONSTOP = 0x10, MB_ICONEXCLAMATION = 0x30, MB_ICONINFORMATION = 0x40 };
+enum { IDOK = 1, IDYES = 6, IDNO = 7 };
+
+// Shows a modal box; without a display the text goes to standard error and
+// default_answer is returned.
+int Platform_Message_Box(const char* text, const char* caption, int flags, int default_answer);
+// Test seam: a recorder that replaces the box (nullptr restores it).
+using message_box_hook = int (*)(const char* text, const char* caption, int flags, int default_answer);
+void Platform_Set_Message_Box_Hook(message_box_hook hook);
+
+// Shorthand for the game's file errors: "ERROR" caption, OK button.
+void Error_Box(const char* text);
+
+// ---- Misc ------------------------------------------------------------------
+
+bool Platform_Open_Url(const char* url);
+// Holds a lock file for the run (in place of the named mutex); a second
+// copy is not refused, so the result is only informative.
+bool Platform_Hold_Instance_Lock(const char* name);
+void Platform_Release_Instance_Lock();
+// Writes path atomically: a temporary beside it, then a rename.
+bool Platform_Replace_File(const char* tmp_path, const char* path);

@@ -1,0 +1,170 @@
+#include <SDL.h>
+#include <time.h>
+
+#include <deque>
+
+#include "platform/keys.h"
+#include "platform/platform.h"
+
+static std::deque<platform_msg> injected;
+
+void Platform_Inject_Message(const platform_msg& msg) { injected.push_back(msg); }
+
+void Platform_Post_Quit(int exit_code) {
+    injected.push_back(platform_msg{WM_QUIT, (uint64_t)exit_code, 0});
+}
+
+int Platform_Key_To_VK(int key) {
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return VK_F1 + (key - SDLK_F1);
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return VK_NUMPAD0 + 1 + (key - SDLK_KP_1);
+    switch (key) {
+        case SDLK_BACKSPACE: return VK_BACK;
+        case SDLK_TAB: return VK_TAB;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+        case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
+        case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
+        case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+        case SDLK_PAUSE: return VK_PAUSE;
+        case SDLK_CAPSLOCK: return VK_CAPITAL;
+        case SDLK_ESCAPE: return VK_ESCAPE;
+        case SDLK_SPACE: return VK_SPACE;
+        case SDLK_PAGEUP: return VK_PRIOR;
+        case SDLK_PAGEDOWN: return VK_NEXT;
+        case SDLK_END: return VK_END;
+        case SDLK_HOME: return VK_HOME;
+        case SDLK_LEFT: return VK_LEFT;
+        case SDLK_UP: return VK_UP;
+        case SDLK_RIGHT: return VK_RIGHT;
+        case SDLK_DOWN: return VK_DOWN;
+        case SDLK_INSERT: return VK_INSERT;
+        case SDLK_DELETE: return VK_DELETE;
+        case SDLK_KP_0: return VK_NUMPAD0;
+        case SDLK_KP_MULTIPLY: return VK_MULTIPLY;
+        case SDLK_KP_PLUS: return VK_ADD;
+        case SDLK_KP_MINUS: return VK_SUBTRACT;
+        case SDLK_KP_PERIOD: return VK_DECIMAL;
+        case SDLK_KP_DIVIDE: return VK_DIVIDE;
+        case SDLK_SEMICOLON: return VK_OEM_1;
+        case SDLK_EQUALS: return VK_OEM_PLUS;
+        case SDLK_COMMA: return VK_OEM_COMMA;
+        case SDLK_MINUS: return VK_OEM_MINUS;
+        case SDLK_PERIOD: return VK_OEM_PERIOD;
+        case SDLK_SLASH: return VK_OEM_2;
+        case SDLK_BACKQUOTE: return VK_OEM_3;
+        case SDLK_LEFTBRACKET: return VK_OEM_4;
+        case SDLK_BACKSLASH: return VK_OEM_5;
+        case SDLK_RIGHTBRACKET: return VK_OEM_6;
+        case SDLK_QUOTE: return VK_OEM_7;
+        default: return -1;
+    }
+}
+
+// Window coordinates (points) to drawable pixels, so the mouse maps onto
+// what is drawn on a high-DPI screen.
+static void To_Drawable(SDL_Window* win, int* x, int* y) {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(win, &ww, &wh);
+    SDL_GL_GetDrawableSize(win, &dw, &dh);
+    if (ww > 0 && wh > 0 && dw > 0 && dh > 0) {
+        *x = (int)((long long)*x * dw / ww);
+        *y = (int)((long long)*y * dh / wh);
+    }
+}
+
+static bool Translate(const SDL_Event& e, platform_msg* m) {
+    switch (e.type) {
+        case SDL_QUIT:
+            *m = {WM_CLOSE, 0, 0};
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            int vk = Platform_Key_To_VK(e.key.keysym.sym);
+            if (vk < 0 || vk > 255) return false;  // outside the key table: dropped
+            *m = {e.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP, (uint64_t)vk, 0};
+            return true;
+        }
+        case SDL_MOUSEMOTION: {
+            int x = e.motion.x, y = e.motion.y;
+            SDL_Window* w = SDL_GetWindowFromID(e.motion.windowID);
+            if (w) To_Drawable(w, &x, &y);
+            if (x < 0) x = 0;
+            if (y < 0) y = 0;
+            *m = {WM_MOUSEMOVE, 0, Make_LParam(x, y)};
+            return true;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            int x = e.button.x, y = e.button.y;
+            SDL_Window* w = SDL_GetWindowFromID(e.button.windowID);
+            if (w) To_Drawable(w, &x, &y);
+            unsigned id;
+            if (e.button.button == SDL_BUTTON_LEFT) id = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+            else if (e.button.button == SDL_BUTTON_RIGHT) id = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+            else if (e.button.button == SDL_BUTTON_MIDDLE) id = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+            else return false;
+            *m = {id, 0, Make_LParam(x < 0 ? 0 : x, y < 0 ? 0 : y)};
+            return true;
+        }
+        case SDL_MOUSEWHEEL: {
+            int dy = e.wheel.y;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dy = -dy;
+            if (dy == 0) return false;
+            int delta = dy > 0 ? 120 : -120;
+            *m = {WM_MOUSEWHEEL, (uint64_t)((uint32_t)(uint16_t)(int16_t)delta << 16), 0};
+            return true;
+        }
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    *m = {WM_CLOSE, 0, 0};
+                    return true;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    int dw = e.window.data1, dh = e.window.data2;
+                    SDL_Window* w = SDL_GetWindowFromID(e.window.windowID);
+                    if (w) SDL_GL_GetDrawableSize(w, &dw, &dh);
+                    *m = {WM_SIZE, 0, Make_LParam(dw, dh)};
+                    return true;
+                }
+                case SDL_WINDOWEVENT_MOVED:
+                    *m = {WM_MOVE, 0, Make_LParam(e.window.data1, e.window.data2)};
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    *m = {WM_ACTIVATE, e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ? 1u : 0u, 0};
+                    return true;
+                default:
+                    return false;
+            }
+        default:
+            return false;
+    }
+}
+
+bool Platform_Peek_Message(platform_msg* msg) {
+    if (!injected.empty()) {
+        *msg = injected.front();
+        injected.pop_front();
+        return true;
+    }
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
+    SDL_Event e;
+    // Events the game has no message for are skipped here.
+    while (SDL_PollEvent(&e)) {
+        if (Translate(e, msg)) return true;
+    }
+    return false;
+}
+
+void Platform_Wait(int ms) {
+    if (ms <= 0) return;
+    if (!injected.empty()) return;
+    if (SDL_WasInit(SDL_INIT_EVENTS)) {
+        SDL_WaitEventTimeout(nullptr, ms);
+        return;
+    }
+    timespec ts{ms / 1000, (long)(ms % 1000) * 1000000L};
+    nanosleep(&ts, nullptr);
+}

@@ -1,0 +1,85 @@
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/platform.h"
+
+static message_box_hook box_hook = nullptr;
+
+void Platform_Set_Message_Box_Hook(message_box_hook hook) { box_hook = hook; }
+
+static bool Display_Available() {
+    const char* d = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (d && *d) || (w && *w);
+}
+
+int Platform_Message_Box(const char* text, const char* caption, int flags, int default_answer) {
+    if (box_hook) return box_hook(text, caption, flags, default_answer);
+    if (!Display_Available()) {
+        std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
+        return default_answer;
+    }
+    Uint32 kind = SDL_MESSAGEBOX_INFORMATION;
+    if ((flags & 0xF0) == MB_ICONSTOP) kind = SDL_MESSAGEBOX_ERROR;
+    else if ((flags & 0xF0) == MB_ICONEXCLAMATION) kind = SDL_MESSAGEBOX_WARNING;
+
+    SDL_MessageBoxButtonData ok[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK, "OK"}};
+    SDL_MessageBoxButtonData yesno[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDNO, "No"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDYES, "Yes"}};
+    bool ask = (flags & 0x0F) == MB_YESNO;
+    SDL_MessageBoxData data{};
+    data.flags = kind;
+    data.title = caption;
+    data.message = text;
+    data.numbuttons = ask ? 2 : 1;
+    data.buttons = ask ? yesno : ok;
+    int pressed = default_answer;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+        std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
+        return default_answer;
+    }
+    return pressed < 0 ? default_answer : pressed;
+}
+
+void Error_Box(const char* text) { Platform_Message_Box(text, "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK); }
+
+bool Platform_Open_Url(const char* url) {
+    if (!url) return false;
+    return SDL_OpenURL(url) == 0;
+}
+
+static int lock_fd = -1;
+
+bool Platform_Hold_Instance_Lock(const char* name) {
+    if (lock_fd >= 0) return true;
+    char path[512];
+    const char* dir = std::getenv("XDG_RUNTIME_DIR");
+    if (!dir || !*dir) dir = "/tmp";
+    std::snprintf(path, sizeof path, "%s/%s.lock", dir, name);
+    lock_fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock_fd < 0) return false;
+    // A second copy still runs; the lock only tells whether one already does.
+    return flock(lock_fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+void Platform_Release_Instance_Lock() {
+    if (lock_fd >= 0) close(lock_fd);
+    lock_fd = -1;
+}
+
+bool Platform_Replace_File(const char* tmp_path, const char* path) {
+    // Flush the temporary to disk before it takes the target's name.
+    int fd = open(tmp_path, O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+    return std::rename(tmp_path, path) == 0;
+}

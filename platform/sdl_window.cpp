@@ -1,0 +1,110 @@
+#include <SDL.h>
+
+#include "platform/platform.h"
+
+static SDL_Window* window = nullptr;
+static SDL_GLContext context = nullptr;
+static bool video_up = false;
+
+static bool Video_Init() {
+    if (video_up) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    video_up = true;
+    return true;
+}
+
+bool Platform_Create_Window(const char* title, int x, int y, int width, int height,
+                            bool fullscreen, const char** error) {
+    static const char* dummy;
+    if (!error) error = &dummy;
+    if (!Video_Init()) {
+        *error = "Failed To Register The Window Class.";
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int px = fullscreen ? 0 : x;
+    int py = fullscreen ? 0 : y;
+    window = SDL_CreateWindow(title, px, py, width, height, flags);
+    if (!window) {
+        *error = "Window Creation Error.";
+        return false;
+    }
+    context = SDL_GL_CreateContext(window);
+    if (!context) {
+        *error = "Can't Create A GL Rendering Context.";
+        Platform_Destroy_Window();
+        return false;
+    }
+    if (SDL_GL_MakeCurrent(window, context) != 0) {
+        *error = "Can't Activate The GL Rendering Context.";
+        Platform_Destroy_Window();
+        return false;
+    }
+    SDL_ShowWindow(window);
+    SDL_RaiseWindow(window);
+    return true;
+}
+
+void Platform_Destroy_Window() {
+    if (context) {
+        SDL_GL_MakeCurrent(window, nullptr);
+        SDL_GL_DeleteContext(context);
+        context = nullptr;
+    }
+    if (window) {
+        SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+}
+
+bool Platform_Has_Window() { return window != nullptr; }
+
+bool Platform_Set_Fullscreen(bool on) {
+    if (!window) return false;
+    return SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+void Platform_Swap() {
+    if (window) SDL_GL_SwapWindow(window);
+}
+
+void Platform_Set_Swap_Interval(int interval) {
+    if (context) SDL_GL_SetSwapInterval(interval);
+}
+
+void Platform_Drawable_Size(int* width, int* height) {
+    int w = 0, h = 0;
+    if (window) SDL_GL_GetDrawableSize(window, &w, &h);
+    if (width) *width = w;
+    if (height) *height = h;
+}
+
+void Platform_Desktop_Size(int* width, int* height) {
+    SDL_DisplayMode mode;
+    int w = 1024, h = 768;
+    if (Video_Init() && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        w = mode.w;
+        h = mode.h;
+    }
+    if (width) *width = w;
+    if (height) *height = h;
+}
+
+void Platform_Show_Cursor(bool show) {
+    if (video_up) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Platform_Grab_Cursor(bool grab) {
+    if (window) SDL_SetWindowGrab(window, grab ? SDL_TRUE : SDL_FALSE);
+}

@@ -1,0 +1,19 @@
+// Services of this subsystem whose real bodies are still to be built.
+#include "game/game.h"
+#include "platform/keys.h"
+#include "player/player.h"
+
+void Key_Handler(bool* key_table, object*, int) {
+    // Until the keyboard logic lands, Escape still leaves the game.
+    if (key_table[VK_ESCAPE]) {
+        key_table[VK_ESCAPE] = false;
+        quitting = true;
+        quit_timer = TimerNow() + 100;
+    }
+}
+void Mouse_Code(int) {}
+void UpdateMouseCursor() {}
+int Get_Mouse_Row() { return 0; }
+void Reload_Gun() {}
+void Scroll_Next_Weapon(int) {}
+void Calculate_Inventory() {}

@@ -1,0 +1,16 @@
+// Services of this subsystem whose real bodies are still to be built.
+#include "render/render.h"
+
+void DrawGLScene(bool render_all) {
+    // Keeps the frame pairing the loop relies on; draws nothing yet.
+    render_sequence += render_all ? 2 : 1;
+    if (render_sequence >= 2) {
+        double_main_code = 1;
+        render_sequence = 0;
+    }
+}
+void Calculate_Light() {}
+void Calculate_Rain(int) {}
+void Draw_Light() {}
+void Turn_On_Lights() {}
+void Sleep_Sprites(int) {}

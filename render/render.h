@@ -1,0 +1,18 @@
+// Rendering, lighting and editor display.
+#pragma once
+
+extern int render_sequence;   // which half DrawGLScene draws next
+extern int double_main_code;  // 1: a whole frame waits for its swap
+extern int var5[750];
+extern int new_no_sprites;
+extern int var3[750];
+extern bool daytime;
+extern float camX, camY;
+
+// Draws one half of a frame (or both with render_all) into the back buffer.
+void DrawGLScene(bool render_all);
+void Calculate_Light();
+void Calculate_Rain(int f_rate);
+void Draw_Light();
+void Turn_On_Lights();
+void Sleep_Sprites(int j);

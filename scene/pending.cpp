@@ -1,0 +1,10 @@
+// Services of this subsystem whose real bodies are still to be built.
+#include "scene/scene.h"
+
+bool LoadScene(int, int, bool) { return true; }
+void Remove_Temps(int) {}
+bool SaveLevel(const char*) { return true; }
+void LoadIP() {}
+void LoadCFG() {}
+void SaveCFG() {}
+void Free_Textures() {}

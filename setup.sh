@@ -1,0 +1,61 @@
+#!/bin/bash
+# Kestrove set-up on a fresh Debian machine (run as root).
+#   ./setup.sh play   install what is missing, build, generate the data tree, start the game
+#   ./setup.sh test   the same, then run every test (also under the sanitizers)
+set -euo pipefail
+cd "$(dirname "$0")"
+what=${1:-play}
+
+packages=(build-essential cmake ninja-build pkg-config git
+  libsdl2-dev libgl-dev libgl1-mesa-dri libopenal-dev libopenal1 libsndfile1-dev
+  libfreetype-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev xvfb xauth x11-utils imagemagick)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+jobs=$(nproc)
+build() {  # dir, extra cmake args...
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  ninja -C "$dir" -j "$jobs"
+}
+
+# The data tree is generated into the build's run directory; regenerated
+# whenever the generator binary changes.
+generate() {  # build dir
+  local dir=$1 run=$1/run
+  mkdir -p "$run"
+  if [ ! -f "$run/.generated" ] || [ "$dir/kestrove_gen" -nt "$run/.generated" ]; then
+    "$dir/kestrove_gen" "$run"
+    touch "$run/.generated"
+  fi
+}
+
+case "$what" in
+  play)
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    generate build
+    cd build/run && exec ../kestrove
+    ;;
+  test)
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    generate build
+    xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
+    build build-san -DCMAKE_BUILD_TYPE=Debug -DKESTROVE_SANITIZE=ON -DKESTROVE_BENCH=OFF
+    generate build-san
+    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+      xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir build-san -j "$jobs" --output-on-failure --timeout 600
+    if [ -x tests/fuzz/run.sh ]; then tests/fuzz/run.sh build-fuzz; fi
+    ;;
+  *)
+    echo "usage: $0 play|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+
+class ClockTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Clock_Use_Fake(true);
+        TimerInit();
+    }
+    void TearDown() override { Clock_Use_Fake(false); }
+};
+
+TEST_F(ClockTest, StartsNearZeroAndNeverDecreases) {
+    EXPECT_EQ(TimerNow(), 0);
+    EXPECT_FLOAT_EQ(TimerGetTime(), 0.0f);
+    int last = 0;
+    for (int i = 0; i < 50; ++i) {
+        Clock_Fake_Advance(i % 3);
+        int now = TimerNow();
+        EXPECT_GE(now, last);
+        last = now;
+    }
+}
+
+TEST_F(ClockTest, CountsFromInitNotFromCounterZero) {
+    Clock_Fake_Set(123456);
+    TimerInit();
+    Clock_Fake_Advance(42);
+    EXPECT_EQ(TimerNow(), 42);
+}
+
+TEST_F(ClockTest, WholeMillisecondsStayExactOnLongRuns) {
+    // Past 2^24 ms a float clock steps by 2 ms; the game's now does not.
+    const int64_t base = (1 << 24) + 1;
+    Clock_Fake_Set(base);
+    EXPECT_EQ(TimerNow(), base);
+    Clock_Fake_Advance(1);
+    EXPECT_EQ(TimerNow(), base + 1);
+    // The float reading keeps its documented precision loss.
+    EXPECT_NE((int64_t)TimerGetTime(), base);
+}
+
+TEST(RealClock, AdvancesMonotonically) {
+    Clock_Use_Fake(false);
+    TimerInit();
+    int a = TimerNow();
+    Platform_Wait(3);
+    int b = TimerNow();
+    EXPECT_GE(b, a + 2);
+    EXPECT_LT(b, a + 1000);
+}

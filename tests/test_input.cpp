@@ -1,0 +1,179 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "game/game.h"
+#include "platform/keys.h"
+#include "scene/scene.h"
+#include "world/world.h"
+
+namespace {
+class InputTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Clock_Use_Fake(true);
+        TimerInit();
+        ASSERT_TRUE(Allocate_Objects());
+        for (bool& k : keys) k = false;
+        mouseleft = mouseright = mousemiddle = false;
+        mousewheel = 0;
+        next_scene = false;
+        game_mode = 4;
+        zoom_factor = 1.0f;
+        sc_ratio = 0.75f;
+        client_width = 1024;
+        client_height = 768;
+        quitting = false;
+    }
+    void TearDown() override {
+        Free_Objects();
+        Clock_Use_Fake(false);
+    }
+};
+}  // namespace
+
+TEST(KeyMap, SdlKeysToVirtualKeys) {
+    struct {
+        int sdl;
+        int vk;
+    } cases[] = {{SDLK_a, 'A'},          {SDLK_z, 'Z'},          {SDLK_0, '0'},
+                 {SDLK_9, '9'},          {SDLK_F1, VK_F1},       {SDLK_F11, VK_F11},
+                 {SDLK_ESCAPE, VK_ESCAPE}, {SDLK_SPACE, VK_SPACE}, {SDLK_BACKSPACE, VK_BACK},
+                 {SDLK_PERIOD, VK_OEM_PERIOD}, {SDLK_LSHIFT, VK_SHIFT}, {SDLK_CAPSLOCK, VK_CAPITAL},
+                 {SDLK_UP, VK_UP},       {SDLK_KP_5, VK_NUMPAD0 + 5}, {SDLK_AUDIOPLAY, -1},
+                 {SDLK_F13, -1}};
+    for (auto& c : cases) EXPECT_EQ(Platform_Key_To_VK(c.sdl), c.vk) << c.sdl;
+}
+
+TEST_F(InputTest, KeyTableFollowsKeyMessages) {
+    WndProc(WM_KEYDOWN, 'W', 0);
+    EXPECT_TRUE(keys['W']);
+    WndProc(WM_KEYUP, 'W', 0);
+    EXPECT_FALSE(keys['W']);
+    // A code outside the table is dropped without touching memory.
+    EXPECT_EQ(WndProc(WM_KEYDOWN, 256, 0), 0);
+    EXPECT_EQ(WndProc(WM_KEYDOWN, 0xFFFFFFFFull, 0), 0);
+    for (bool k : keys) EXPECT_FALSE(k);
+}
+
+TEST_F(InputTest, LeftClickIgnoredWhileSceneChangeIsPending) {
+    next_scene = true;
+    WndProc(WM_LBUTTONDOWN, 0, 0);
+    EXPECT_FALSE(mouseleft);
+    next_scene = false;
+    WndProc(WM_LBUTTONDOWN, 0, 0);
+    EXPECT_TRUE(mouseleft);
+    next_scene = true;
+    WndProc(WM_LBUTTONUP, 0, 0);  // the release still clears it
+    EXPECT_FALSE(mouseleft);
+}
+
+TEST_F(InputTest, ButtonsSetAndClear) {
+    WndProc(WM_RBUTTONDOWN, 0, 0);
+    WndProc(WM_MBUTTONDOWN, 0, 0);
+    EXPECT_TRUE(mouseright);
+    EXPECT_TRUE(mousemiddle);
+    WndProc(WM_RBUTTONUP, 0, 0);
+    WndProc(WM_MBUTTONUP, 0, 0);
+    EXPECT_FALSE(mouseright);
+    EXPECT_FALSE(mousemiddle);
+}
+
+TEST_F(InputTest, WheelValues) {
+    auto wheel = [](int delta) { return (uint64_t)((uint32_t)(uint16_t)(int16_t)delta << 16); };
+    WndProc(WM_MOUSEWHEEL, wheel(120), 0);
+    EXPECT_EQ(mousewheel, 1);
+    WndProc(WM_MOUSEWHEEL, wheel(-120), 0);
+    EXPECT_EQ(mousewheel, 2);
+    mousewheel = 0;
+    WndProc(WM_MOUSEWHEEL, wheel(0), 0);
+    EXPECT_EQ(mousewheel, 0);
+}
+
+TEST_F(InputTest, MouseMapsToWorldUnitsFromDrawableSize) {
+    struct {
+        int w, h, px, py;
+        float x, y;
+    } cases[] = {
+        {1024, 768, 512, 384, 0.0f, 0.0f},
+        {1024, 768, 0, 0, -1.0f, 0.75f},
+        {1024, 768, 1024, 768, 1.0f, -0.75f},
+        // A high-DPI or resized drawable maps the same way.
+        {2048, 1536, 2048, 0, 1.0f, 0.75f},
+        {800, 600, 400, 300, 0.0f, 0.0f},
+    };
+    for (auto& c : cases) {
+        client_width = c.w;
+        client_height = c.h;
+        WndProc(WM_MOUSEMOVE, 0, Make_LParam(c.px, c.py));
+        EXPECT_NEAR(real_mouseX, c.x, 1e-5) << c.w << " " << c.px;
+        EXPECT_NEAR(real_mouseY, c.y, 1e-5) << c.h << " " << c.py;
+    }
+    EXPECT_FALSE(mouse_stop);
+}
+
+TEST_F(InputTest, MouseCarriesTheHeldItemAndFollowsTheCamera) {
+    extern float camX, camY;
+    camX = -0.5f;
+    camY = 0.25f;
+    hud27width = 0.1f;
+    hud27height = 0.2f;
+    WndProc(WM_MOUSEMOVE, 0, Make_LParam(512, 384));
+    EXPECT_NEAR(mouseX, 0.5f, 1e-6);
+    EXPECT_NEAR(mouseY, -0.25f, 1e-6);
+    EXPECT_FLOAT_EQ(hud_mouseX, mouseX);
+    EXPECT_NEAR(hud[27].width, 0.13f, 1e-6);
+    EXPECT_NEAR(hud[27].x, -0.065f, 1e-6);
+    EXPECT_NEAR(hud[28].x, hud[27].x + 0.13f, 1e-6);
+    camX = camY = 0;
+}
+
+TEST_F(InputTest, MoveStoresSignedPositions) {
+    WndProc(WM_MOVE, 0, Make_LParam(-20, -5));
+    EXPECT_EQ(saved_window_posX, -20);
+    EXPECT_EQ(saved_window_posY, -5);
+    WndProc(WM_MOVE, 0, Make_LParam(300, 200));
+    EXPECT_EQ(saved_window_posX, 300);
+}
+
+TEST_F(InputTest, SizeKeepsDrawableAndRatio) {
+    new_sc_width = 1280;
+    new_sc_height = 800;
+    WndProc(WM_SIZE, 0, Make_LParam(1600, 1000));
+    EXPECT_EQ(client_width, 1600);
+    EXPECT_EQ(client_height, 1000);
+    EXPECT_FLOAT_EQ(sc_ratio, 0.625f);
+    EXPECT_EQ(screen_mode, 2);
+    EXPECT_FLOAT_EQ(zoom_factor, 1.2f);
+    new_sc_width = 1024;
+    new_sc_height = 768;
+    Set_Screen_Ratio();
+}
+
+TEST_F(InputTest, CloseStartsTheQuitDelay) {
+    Clock_Fake_Set(1000);
+    EXPECT_EQ(WndProc(WM_CLOSE, 0, 0), 0);
+    EXPECT_TRUE(quitting);
+    EXPECT_EQ(quit_timer, 1100);
+}
+
+TEST(ScreenRatio, ResolutionTable) {
+    struct {
+        int w, h;
+        float ratio;
+        int mode;
+        float zoom;
+    } cases[] = {{1024, 768, 0.75f, 0, 1.0f}, {1280, 768, 0.6f, 1, 1.2f}, {1280, 800, 0.625f, 2, 1.2f},
+                 // Unknown resolutions keep the mode and its zoom but take the ratio.
+                 {1600, 900, 0.5625f, 2, 1.2f}};
+    for (auto& c : cases) {
+        new_sc_width = c.w;
+        new_sc_height = c.h;
+        Set_Screen_Ratio();
+        EXPECT_FLOAT_EQ(sc_ratio, c.ratio);
+        EXPECT_EQ(screen_mode, c.mode);
+        EXPECT_FLOAT_EQ(zoom_factor, c.zoom);
+    }
+    new_sc_width = 1024;
+    new_sc_height = 768;
+    Set_Screen_Ratio();
+}

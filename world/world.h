@@ -1,0 +1,174 @@
+// World objects: the one record for every sprite, effect and HUD element,
+// the three arrays that hold them, and the id lists kept for fast walks.
+#pragma once
+
+#include "world/codes.h"
+
+constexpr int MAX_SPRITES = 750;
+constexpr int MAX_FX = 250;
+constexpr int MAX_HUD = 75;
+constexpr int MAX_NODE_LIST = 100;
+
+struct object {
+    float x, y, width, height;
+    float w, z, box_width, box_height;
+    float u[4], v[4];
+    int id;
+    int cur;
+    int fx_id;
+    int frame;
+    int anim;
+    int cur_time;
+    int anim_state;
+    bool mouseover;
+    int score;
+    bool grab_switch;
+    float alpha;
+    float light;
+    int linked_sprite;
+    bool moving;
+    int priority;
+    int type;
+    float angle;
+    int fire_target;
+    int emy_shoot;
+    bool emy_shooting;
+    int sector;
+    int sector_action;
+    bool flash_target;
+    bool bombs_away;
+    int heal_timer;
+    int onCreate;
+    int onCreate_action;
+    int rank;
+    int onDeath_action;
+    int node_list[MAX_NODE_LIST];
+    int node_count;
+    int node_counter;
+    bool selected;
+    int status;
+    int all_timer;
+    int col_timer;
+    int ai_timer;
+    int bomb_timer;
+    int global_flag;
+    int flash_timer;
+    int dflash_timer;
+    bool death_flash;
+    float mov_x, mov_y;
+    float shell_x, shell_y;
+    float end_x, end_y;
+    float depth;
+    char special;
+    bool turn_off;
+    bool on_mud;
+    int guys_mine;
+    int base_anim;
+    bool building;
+    bool mercy;
+    bool training;
+    float tar_angle;
+    bool turning;
+    bool bagging;
+    int group_id;
+    int reload_timer;
+    bool file_full;
+    float factor;
+    int grenaded;
+    int spotted_timer;
+    bool spotted;
+    int item_type;
+    int value;
+    int value1;
+    int value2;
+    float spin;
+    float distance;
+    float angle2;
+    int action_timer;
+    int tile_row;
+    int sparkle_timer;
+    bool splatted;
+    bool on_ladder;
+    bool on_screen;
+    int ai_brain;
+    int ai_brain_timer;
+    bool return_fire;
+    int idle_type;
+};
+
+// The arrays live for the whole run (allocated by Allocate_Objects).
+extern object* sprite;
+extern object* Fx;
+extern object* hud;
+extern object display;
+
+extern int no_sprites;
+extern int original_no_sprites;
+extern int no_fx;
+extern int hud_no_sprites;
+
+// Allocates and zero-fills sprite, hud and Fx; false when memory runs out.
+bool Allocate_Objects();
+void Free_Objects();
+
+// Combined id: 0..749 a sprite, 750..999 an effect, -1 none.
+constexpr int COMBINED_FX_BASE = MAX_SPRITES;
+inline bool Combined_Is_Sprite(int id) { return id >= 0 && id < MAX_SPRITES; }
+inline bool Combined_Is_Fx(int id) { return id >= MAX_SPRITES && id < MAX_SPRITES + MAX_FX; }
+inline int Combined_Fx_Index(int id) { return id - COMBINED_FX_BASE; }
+inline int Combined_From_Fx(int fx_index) { return fx_index + COMBINED_FX_BASE; }
+// The record a combined id names, or nullptr for none or an id past the counters.
+object* Combined_Object(int id);
+
+// Bounded id lists: a writer appends only while the counter is below the
+// capacity; further entries are dropped.
+constexpr int PLAYER_LIST_MAX = 400;
+constexpr int DOOR_LIST_MAX = 150;
+constexpr int TRIGGER_LIST_MAX = 50;
+constexpr int MAP_PNT_LIST_MAX = 20;
+constexpr int LIGHT_LIST_MAX = 50;
+constexpr int DRAW_LIGHT_LIST_MAX = 50;
+
+extern int player_list[PLAYER_LIST_MAX];
+extern int player_counter;
+extern int door_list[DOOR_LIST_MAX];
+extern int door_counter;
+extern int trigger_list[TRIGGER_LIST_MAX];
+extern int trigger_counter;
+extern int map_pnt_list[MAP_PNT_LIST_MAX];
+extern int map_pnt_counter;
+extern int light_list[LIGHT_LIST_MAX];
+extern int light_count;
+extern int draw_light_list[DRAW_LIGHT_LIST_MAX];
+extern int draw_light_count;
+
+// Appends value when counter < capacity; returns whether it was stored.
+inline bool List_Append(int* list, int& counter, int capacity, int value) {
+    if (counter < 0) counter = 0;
+    if (counter >= capacity) return false;
+    list[counter++] = value;
+    return true;
+}
+#define LIST_APPEND(name, counter, value) \
+    List_Append(name, counter, (int)(sizeof(name) / sizeof(name[0])), value)
+
+// Empties the six id lists (the scene loader does this before filling them).
+void Clear_Id_Lists();
+
+// Player and network player sprite ids (-1 none).
+extern int ply_id;
+extern int p1_buddy;
+extern int p1_id, p2_id, p3_id, p4_id;
+extern int flash_on;
+
+// Bounds check for a sprite id of the running scene.
+inline bool Valid_Sprite(int id) { return id >= 0 && id < no_sprites && id < MAX_SPRITES; }
+inline bool Valid_Fx(int i) { return i >= 0 && i < no_fx && i < MAX_FX; }
+
+// ---- Services other subsystems call ------------------------------------------
+// Advances the sheet animation of the visible sprites, or of one object.
+void Animate(int index, int array);
+// Starts animation anim of object id in array (0 sprite, 1 hud, 2 Fx).
+void Set_Sprite(int id, int anim, int state, int array, bool reset);
+// The effect loop: moves, times and deletes effects.
+void Run_Fx(int f_rate);
