@@ -1,10 +1,6 @@
 // Steps of the main tick whose real bodies are still to be built.
 #include "game/game.h"
 
-void Main_Tick_Upkeep(int) {
-    // The quit delay is the one upkeep step the loop cannot do without.
-    if (quitting && TimerNow() > quit_timer) done = true;
-}
 void Scene_Change(int) {}
 void Editor_Tile_Painting() {}
 void Front_End_Pass(int) {}

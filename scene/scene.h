@@ -121,3 +121,10 @@ void LoadCFG();
 void SaveCFG();
 // Frees the texture name array of the current list.
 void Free_Textures();
+
+// ---- Scene file writers ----------------------------------------------------------------
+// Header and sprite[0..no_sprites-1] to filename.
+int DumpScene(const char* filename);
+bool Dump_BG(const char* filename);
+bool DumpPoints(const char* filename);
+bool DumpNodes(const char* filename);
