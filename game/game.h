@@ -70,6 +70,12 @@ extern float hud27width, hud27height;
 
 int64_t WndProc(unsigned message, uint64_t wParam, int64_t lParam);
 
+// ---- Editor selection ------------------------------------------------------------
+extern int selection;      // selected sprite
+extern int pt_selection;   // selected waypoint
+extern int nde_selection;  // selected node
+extern int mouse_brush;    // tile painted, 0..511
+
 // ---- Loop ---------------------------------------------------------------------
 // Up to this many window messages are handled per pass before the phases run.
 constexpr int MESSAGE_BATCH = 32;

@@ -53,3 +53,8 @@ int Game_Rand() {
     rand_state = rand_state * 214013u + 2531011u;
     return (int)((rand_state >> 16) & 0x7FFF);
 }
+
+int selection = 0;
+int pt_selection = 0;
+int nde_selection = 0;
+int mouse_brush = 0;

@@ -53,6 +53,66 @@ static void Right_Button_Reload() {
     if (!grenade) Reload_Gun();
 }
 
+// Steps a selection through count entries, wrapping at both ends.
+static int Step_Wrapped(int current, int step, int count) {
+    if (count <= 0) return 0;
+    int next = current + step;
+    if (next < 0) return count - 1;
+    if (next >= count) return 0;
+    return next;
+}
+
+static void Editor_Button(bool forward) {
+    int step = forward ? 1 : -1;
+    if (mode == 5) pt_selection = Step_Wrapped(pt_selection, step, no_points);
+    else if (mode == 6) nde_selection = Step_Wrapped(nde_selection, step, no_nodes);
+}
+
+static void Editor_Add_At_View_Centre() {
+    float cx = -camX, cy = -camY;
+    if (mode >= 1 && mode <= 4) {
+        if (!sprite || no_sprites >= MAX_SPRITES) return;
+        object& o = sprite[no_sprites];
+        o = object{};
+        o.width = o.box_width = 0.4f;
+        o.height = o.box_height = 0.9f;
+        o.x = o.w = cx - 0.2f;
+        o.y = o.z = cy - 0.45f;
+        o.alpha = o.light = 1.0f;
+        o.priority = 2;
+        o.fx_id = o.anim = -1;
+        o.file_full = true;
+        selection = no_sprites++;
+    } else if (mode == 5 || mode == 6) {
+        a_point* list = mode == 5 ? points : nodes;
+        int& count = mode == 5 ? no_points : no_nodes;
+        int cap = mode == 5 ? MAX_POINTS : MAX_NODES;
+        if (count >= cap) return;
+        list[count] = a_point{};
+        list[count].x = cx;
+        list[count].y = cy;
+        list[count].active = true;
+        (mode == 5 ? pt_selection : nde_selection) = count++;
+    }
+}
+
+static void Editor_Wheel(int step) {
+    if (mode == 7) {
+        mouse_brush += step;
+        if (mouse_brush < 0) mouse_brush = 0;
+        if (mouse_brush > 511) mouse_brush = 511;
+        return;
+    }
+    if (mode < 1 || mode > 6 || !Valid_Sprite(selection) || numsubmtls <= 0) return;
+    object& o = sprite[selection];
+    int id = o.id + step;
+    if (id < 0) id = 0;
+    if (id >= numsubmtls) id = numsubmtls - 1;
+    o.id = id;
+    int kind = texture_fx[id];
+    o.fx_id = (kind == 2 || kind == 3 || kind == 4) ? animation_fx[id] : -1;
+}
+
 static void Close_Window() {
     if (current_file != -1 && game_mode == 3 && episode != 0) {
         char path[64];
@@ -77,6 +137,7 @@ int64_t WndProc(unsigned message, uint64_t wParam, int64_t lParam) {
         case WM_LBUTTONDOWN:
             UpdateMouseCursor();
             if (!next_scene) mouseleft = true;
+            if (mode != 0) Editor_Button(false);
             return 1;
         case WM_LBUTTONUP:
             mouseleft = false;
@@ -85,6 +146,7 @@ int64_t WndProc(unsigned message, uint64_t wParam, int64_t lParam) {
         case WM_RBUTTONDOWN:
             mouseright = true;
             Right_Button_Reload();
+            if (mode != 0) Editor_Button(true);
             return 1;
         case WM_RBUTTONUP:
             mouseright = false;
@@ -94,6 +156,7 @@ int64_t WndProc(unsigned message, uint64_t wParam, int64_t lParam) {
             return 1;
         case WM_MBUTTONUP:
             mousemiddle = false;
+            if (mode != 0) Editor_Add_At_View_Centre();
             return 1;
         case WM_MOUSEWHEEL: {
             int delta = (int16_t)(uint16_t)((wParam >> 16) & 0xFFFF);
@@ -104,6 +167,7 @@ int64_t WndProc(unsigned message, uint64_t wParam, int64_t lParam) {
                 if (game_mode == 3) Scroll_Next_Weapon(1);
                 mousewheel = 2;
             }
+            if (delta != 0 && mode != 0) Editor_Wheel(delta > 0 ? 1 : -1);
             return 1;
         }
         case WM_CLOSE:

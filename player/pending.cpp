@@ -4,7 +4,12 @@
 #include "player/player.h"
 
 void Key_Handler(bool* key_table, object*, int) {
-    // Until the keyboard logic lands, Escape still leaves the game.
+    // Until the keyboard logic lands: F1 switches full screen in place and
+    // Escape leaves the game.
+    if (key_table[VK_F1]) {
+        key_table[VK_F1] = false;
+        Toggle_Fullscreen();
+    }
     if (key_table[VK_ESCAPE]) {
         key_table[VK_ESCAPE] = false;
         quitting = true;

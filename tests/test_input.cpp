@@ -177,3 +177,76 @@ TEST(ScreenRatio, ResolutionTable) {
     new_sc_height = 768;
     Set_Screen_Ratio();
 }
+
+TEST_F(InputTest, EditorButtonsStepSelectionsWrapping) {
+    no_points = 3;
+    pt_selection = 0;
+    mode = 5;
+    WndProc(WM_LBUTTONDOWN, 0, 0);  // backward from the first wraps to the last
+    EXPECT_EQ(pt_selection, 2);
+    WndProc(WM_RBUTTONDOWN, 0, 0);
+    EXPECT_EQ(pt_selection, 0);
+    mode = 6;
+    no_nodes = 0;
+    WndProc(WM_RBUTTONDOWN, 0, 0);  // nothing to select
+    EXPECT_EQ(nde_selection, 0);
+    mode = 0;
+    WndProc(WM_RBUTTONDOWN, 0, 0);  // play: selections untouched
+    EXPECT_EQ(pt_selection, 0);
+    no_points = 0;
+}
+
+TEST_F(InputTest, EditorMiddleReleaseAddsAtViewCentreWithinBounds) {
+    extern float camX, camY;
+    camX = -1.0f;
+    camY = 2.0f;
+    mode = 5;
+    no_points = MAX_POINTS - 1;
+    WndProc(WM_MBUTTONUP, 0, 0);
+    EXPECT_EQ(no_points, MAX_POINTS);
+    EXPECT_FLOAT_EQ(points[MAX_POINTS - 1].x, 1.0f);
+    EXPECT_FLOAT_EQ(points[MAX_POINTS - 1].y, -2.0f);
+    WndProc(WM_MBUTTONUP, 0, 0);  // the list is full: nothing written past it
+    EXPECT_EQ(no_points, MAX_POINTS);
+    mode = 1;
+    no_sprites = MAX_SPRITES;
+    WndProc(WM_MBUTTONUP, 0, 0);
+    EXPECT_EQ(no_sprites, MAX_SPRITES);
+    no_sprites = 0;
+    WndProc(WM_MBUTTONUP, 0, 0);
+    EXPECT_EQ(no_sprites, 1);
+    EXPECT_FLOAT_EQ(sprite[0].x + sprite[0].width / 2, 1.0f);
+    EXPECT_FLOAT_EQ(sprite[0].width, 0.4f);
+    EXPECT_FLOAT_EQ(sprite[0].height, 0.9f);
+    mode = 0;
+    no_points = no_sprites = 0;
+    camX = camY = 0;
+}
+
+TEST_F(InputTest, EditorWheelStepsTextureOrBrush) {
+    auto wheel = [](int delta) { return (uint64_t)((uint32_t)(uint16_t)(int16_t)delta << 16); };
+    mode = 7;
+    mouse_brush = 511;
+    WndProc(WM_MOUSEWHEEL, wheel(120), 0);
+    EXPECT_EQ(mouse_brush, 511);
+    WndProc(WM_MOUSEWHEEL, wheel(-120), 0);
+    EXPECT_EQ(mouse_brush, 510);
+    mode = 2;
+    numsubmtls = 3;
+    texture_fx[1] = 3;
+    animation_fx[1] = 7;
+    texture_fx[2] = 0;
+    no_sprites = 1;
+    selection = 0;
+    sprite[0].id = 0;
+    WndProc(WM_MOUSEWHEEL, wheel(120), 0);
+    EXPECT_EQ(sprite[0].id, 1);
+    EXPECT_EQ(sprite[0].fx_id, 7);  // an animated kind takes its layout
+    WndProc(WM_MOUSEWHEEL, wheel(120), 0);
+    WndProc(WM_MOUSEWHEEL, wheel(120), 0);
+    EXPECT_EQ(sprite[0].id, 2);  // stops at the last slot
+    EXPECT_EQ(sprite[0].fx_id, -1);
+    mode = 0;
+    no_sprites = 0;
+    numsubmtls = 0;
+}
