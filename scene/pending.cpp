@@ -7,4 +7,3 @@ bool SaveLevel(const char*) { return true; }
 void LoadIP() {}
 void LoadCFG() {}
 void SaveCFG() {}
-void Free_Textures() {}
