@@ -22,9 +22,9 @@ tree=build/run
 seed_from() {  # target, find expression...
   local t=$1; shift
   [ -d "$tree" ] || return 0
-  find "$tree" -type f "$@" -size -200k 2>/dev/null | head -40 | while read -r f; do
-    cp "$f" "$work/seeds/$t/$(echo "$f" | tr '/' '_')"
-  done
+  local files
+  files=$(find "$tree" -type f "$@" -size -200k 2>/dev/null | sort | head -40 || true)
+  for f in $files; do cp "$f" "$work/seeds/$t/$(echo "$f" | tr '/' '_')"; done
 }
 seed_from fuzz_tga -name '*.tga'
 seed_from fuzz_texture_list \( -name '*.txd' -o -path '*ata/*.dat' \)
