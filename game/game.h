@@ -110,6 +110,9 @@ constexpr int GAME_RAND_MAX = 32767;
 void Game_Srand(unsigned seed);
 int Game_Rand();  // 0..GAME_RAND_MAX
 
+// Front-end choice of the network map (0..7), read by the texture list.
+extern int map_selected;
+
 // ---- Main tick upkeep state ----------------------------------------------------
 // Deathmatch scoreboard: per rank the best kill count and its player (1..4).
 extern int best_yet[4], best_player[4];
@@ -122,8 +125,7 @@ extern bool arrow_flash;
 extern int arrow_flash_timer;
 extern int inventory_timer;
 extern bool update_title;  // the title music must take the new music volume
-// Start-of-scene fade, set by the scene loader.
-extern int fade_in;     // the scene header's fade-in value
+// Start-of-scene fade, set by the scene loader (fade_in: scene/scene.h).
 extern int c_fade_in;   // speed, 0 when no fade-in runs
 extern float cos_fade;  // easing angle (radians)
 extern int fade_timer;  // end of the black hold of a scene without fade-in

@@ -4,7 +4,6 @@
 void Run_Scripts(int) {}
 void Run_Boss(int) {}
 
-char global_objects[100];
 int has_buddy = 0;
 int arrow_point = -1;
 bool red_swipe = false;
