@@ -109,3 +109,6 @@ void Loading_Step(int k);
 constexpr int GAME_RAND_MAX = 32767;
 void Game_Srand(unsigned seed);
 int Game_Rand();  // 0..GAME_RAND_MAX
+
+// Front-end choice of the network map (0..7), read by the texture list.
+extern int map_selected;

@@ -5,3 +5,6 @@ extern bool quit_active;  // a message box is open
 extern bool text_select;  // a two-way dialogue choice is on screen
 
 void Hud_Overlays();
+
+// The speech-bubble box, copied from hud[2] by the HUD layout reader.
+extern float message_x, message_y, message_width, message_height;

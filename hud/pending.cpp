@@ -2,3 +2,5 @@
 #include "hud/hud.h"
 
 void Hud_Overlays() {}
+
+float message_x = 0, message_y = 0, message_width = 0, message_height = 0;

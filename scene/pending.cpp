@@ -7,8 +7,3 @@ bool SaveLevel(const char*) { return true; }
 void LoadIP() {}
 void LoadCFG() {}
 void SaveCFG() {}
-void Free_Textures() {}
-int DumpScene(const char*) { return 1; }
-bool Dump_BG(const char*) { return true; }
-bool DumpPoints(const char*) { return true; }
-bool DumpNodes(const char*) { return true; }

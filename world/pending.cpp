@@ -2,3 +2,6 @@
 #include "world/world.h"
 
 void Run_Fx(int) {}
+
+int ply_legs_id = -1;
+void Play_Footstep(int) {}

@@ -172,3 +172,9 @@ void Animate(int index, int array);
 void Set_Sprite(int id, int anim, int state, int array, bool reset);
 // The effect loop: moves, times and deletes effects.
 void Run_Fx(int f_rate);
+
+// ---- Sheet animation needs ----------------------------------------------------------
+// The local player's legs sprite (-1 none).
+extern int ply_legs_id;
+// Sets the footstep trigger for unit id.
+void Play_Footstep(int id);
