@@ -9,3 +9,11 @@ float Node_Distance1(float x1, float y1, float x2, float y2);
 
 // The local player walks against his facing (his legs animate backwards).
 extern bool MOVING_BACKWARDS;
+
+// ---- Used by unit creation ----------------------------------------------------
+// Turns unit loop toward the world point (x1, y1).
+void Set_Heading(int loop, float x1, float y1, bool hulk_ladder);
+// Gives sprite loop a move order to (destX, destY); false when no path.
+bool Find_Path(int loop, float destX, float destY);
+// Size and collision box of sprite loop by its unit kind.
+void Reposition_Unit(int loop);

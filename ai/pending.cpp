@@ -14,3 +14,7 @@ float Node_Distance1(float x1, float y1, float x2, float y2) {
 }
 
 bool MOVING_BACKWARDS = false;
+
+void Set_Heading(int, float, float, bool) {}
+bool Find_Path(int, float, float) { return false; }
+void Reposition_Unit(int) {}

@@ -12,3 +12,10 @@ void Play_Music();
 void Play_Sounds();
 // Releases the bank and the device at exit.
 void Sound_Release();
+
+// ---- Triggers and volume used by units, legs and the main tick ------------------
+extern bool drown_sfx, evil_laugh_sfx, water_sfx, spark_sfx, ladder_sfx, swim_sfx;
+extern bool footstep_sfx, softstep_sfx, hardstep_sfx, mudstep_sfx, grassstep_sfx;
+extern float music_volume;  // 0..1
+// Gives the title music stream a new volume at once.
+void Title_Music_Volume(float volume);

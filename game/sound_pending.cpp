@@ -8,3 +8,6 @@ void Sound_Open_Bank_Group(int) {}
 void Play_Music() {}
 void Play_Sounds() {}
 void Sound_Release() {}
+
+float music_volume = 1.0f;
+void Title_Music_Volume(float) {}

@@ -8,3 +8,17 @@ void Hud_Overlays();
 
 // The speech-bubble box, copied from hud[2] by the HUD layout reader.
 extern float message_x, message_y, message_width, message_height;
+
+// ---- Used by the main tick and the unit animation ------------------------------
+extern bool msg_fx;        // the flash of a new message runs
+extern int msg_fx_timer;   // until then
+extern int dialog_active;  // speaker sprite of the speech bubble, -1 none
+extern int dialog_timer;   // time the bubble closes
+extern int displaying_message;  // -1 none
+void Calculate_Lifebar();
+void Hud_Face_Unit(int sprite_id, int slot);
+void Calculate_Bullets();
+void Calculate_Bullet_Flash();
+void Calculate_Target_Arrow();
+void Help_Limits();
+void Message_Limits();

@@ -30,3 +30,9 @@ void mainNetworkReadLoop(const char* buffer, int length, const net_address& addr
 void MainNetworkReadAndWriteLoop(const net_address& sock, int player_number, bool bSendToAllClients);
 void Ping_This(int ping_type, int ping_value, int ping_value1, float x, float y);
 void DeleteClient(int slot);
+
+// ---- Used by the main tick ----------------------------------------------------------
+extern int p1_kills, p2_kills, p3_kills, p4_kills;
+// Time the last heartbeat of each player arrived.
+extern int client1_ping_time, client2_ping_time, client3_ping_time, client4_ping_time;
+void Quit_From_Multiplayer();

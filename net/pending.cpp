@@ -6,3 +6,7 @@ void CNetwork::Shutdown() {}
 void mainNetworkReadLoop(const char*, int, const net_address&) {}
 void MainNetworkReadAndWriteLoop(const net_address&, int, bool) {}
 void Ping_This(int, int, int, float, float) {}
+
+int p1_kills = 0, p2_kills = 0, p3_kills = 0, p4_kills = 0;
+int client1_ping_time = 0, client2_ping_time = 0, client3_ping_time = 0, client4_ping_time = 0;
+void Quit_From_Multiplayer() {}

@@ -22,3 +22,11 @@ int Get_Mouse_Row() { return 0; }
 void Reload_Gun() {}
 void Scroll_Next_Weapon(int) {}
 void Calculate_Inventory() {}
+
+int buddy_rank = 1;
+int BUDDY_VITALITY = 0;
+bool switched_weapon = false;
+int ply_ammo_cur = 0;
+bool has_shotgun_equipped = false;
+void Calculate_Inventory_Front() {}
+void Calculate_Stats() {}

@@ -3,3 +3,9 @@
 
 void Run_Scripts(int) {}
 void Run_Boss(int) {}
+
+int has_buddy = 0;
+int arrow_point = -1;
+bool red_swipe = false;
+int red_timer = 0;
+void Calculate_Act() {}

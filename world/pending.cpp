@@ -2,6 +2,7 @@
 #include "world/world.h"
 
 void Run_Fx(int) {}
-
-int ply_legs_id = -1;
-void Play_Footstep(int) {}
+bool New_FX(float, float, float, float, int, int, float, float, float, float, int, int, float, int,
+            int, int, int, int, int, int) {
+    return false;
+}

@@ -1,0 +1,43 @@
+// The unit sheets the generator draws: who wears what, and their names.
+#pragma once
+
+#include <vector>
+
+#include "tools/gen/gen_draw.h"
+
+constexpr int UNIT_CELL = 48;   // pixels per cell
+constexpr int UNIT_ROWS = 64;   // animation rows of every unit sheet
+constexpr int POSE_ROWS = 12;   // animation rows of the pose sheet
+constexpr const char* POSE_SHEET = "data/chars/poses";
+
+enum Unit_Body { BODY_SOLDIER, BODY_DOG };
+enum Unit_Hat { HAT_NONE, HAT_HELMET, HAT_CAP, HAT_SAILOR, HAT_HOOD };
+enum Unit_Weapon { WEAPON_NONE, WEAPON_RIFLE, WEAPON_PISTOL, WEAPON_SHOTGUN, WEAPON_MACHINE, WEAPON_MORTAR, WEAPON_SHIELD };
+
+struct Unit_Style {
+    Unit_Body body;
+    Rgb uniform, skin, hair, hat_colour, stripe;
+    Unit_Hat hat;
+    Unit_Weapon weapon;
+    float scale;
+    bool wading;  // drawn waist-deep (the water picture)
+};
+
+struct Unit_Sheet {
+    const char* name;
+    Unit_Style style;
+    bool player;  // the player's row set (reload, training, firing on the move)
+};
+struct Legs_Sheet {
+    const char* name;
+    Rgb trousers;
+};
+
+// Index of the plain enemy soldier in Unit_Sheets (its look is the pose sheet's).
+constexpr int UNIT_SHEET_GUNNER = 0;
+const std::vector<Unit_Sheet>& Unit_Sheets();
+const std::vector<Legs_Sheet>& Legs_Sheets();
+
+struct Sheet;
+// Fills a 16 x 8 sheet with every row the unit rules select.
+void Build_Unit_Sheet(Sheet& sh, const Unit_Style& s, bool player);
