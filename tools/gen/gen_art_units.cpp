@@ -486,6 +486,21 @@ void Build_Unit_Sheet(Sheet& sh, const Unit_Style& s, bool player) {
     sh.fill_missing(UNIT_ROWS);
 }
 
+void Draw_Figure(const Canvas& c, const Unit_Style& s, int dir, Figure_Action action, int f) {
+    Pose p;
+    switch (action) {
+        case FIG_WALK: p.step = f % 4; break;
+        case FIG_SALUTE: p.arms_up = 0; break;
+        case FIG_WAVE: p.arms_up = f % 2; break;
+        case FIG_HANDS_UP: p.arms_up = 1; p.lean = 0.5f; break;
+        case FIG_SIT: Draw_Lying(c, s, LIE_SITTING); return;
+        case FIG_AIM: p.aim = 1; p.flash = f % 2; break;
+        case FIG_BARK: p.flash = f % 2; p.aim = (float)(f % 2); break;
+        default: p.scale = f % 2 ? 1.0f : 0.985f;
+    }
+    Draw(c, s, dir, p);
+}
+
 namespace {
 // Legs sheet: the lower body alone, rows 0-4 walking, 5-9 standing.
 void Build_Legs(Sheet& sh, Rgb trousers) {
