@@ -54,7 +54,7 @@ bool Write_Logo_Sequence(const std::string& root) {
     for (int w = 0; w < 3; ++w) words[w] = s.texture(TEX_SHEET, front::WORDS[w]);
     // 0 the stamp (lands on the card), 1 the card (rises), 2 the pen (slides
     // to the stamp), 3..5 the three words, 6 a spare word, 7 the desk.
-    object st = Element(0.12f, -0.22f, 0.36f, 0.36f, stamp, FE_NON, 0, 0);
+    object st = Element(0.3f, -0.42f, 0.34f, 0.34f, stamp, FE_NON, 0, 0);
     st.anim_state = 0;
     s.add(st);
     s.add(Element(-0.6f, -0.3f, 1.2f, 0.6f, card, FE_NON, 0, 3));
@@ -131,7 +131,7 @@ bool Write_Main_Menu(const std::string& root) {
     v[6] = prop(-0.2f, -0.28f, 0.45f, 0.45f, front::scenery::TREE, 4);
     v[7] = prop(0.85f, -0.25f, 0.45f, 0.45f, front::scenery::TREE, 4);
     v[8] = prop(-0.4f, -0.78f, 0.4f, 0.4f, front::scenery::SANDBAGS, 1);
-    v[9] = prop(0.72f, -0.76f, 0.35f, 0.35f, front::scenery::CRATES, 1);
+    v[9] = prop(0.95f, -0.76f, 0.35f, 0.35f, front::scenery::CRATES, 1);
     v[10] = prop(0.0f, -0.34f, 0.3f, 0.45f, front::scenery::FLAG, 3);
     v[11] = prop(-1.25f, -0.62f, 0.5f, 0.3f, front::scenery::FENCE, 3);
     v[12] = prop(-0.35f, -0.58f, 0.45f, 0.45f, front::scenery::JEEP, 2);
@@ -149,7 +149,7 @@ bool Write_Main_Menu(const std::string& root) {
     v[22] = bullet_hole(0.8f, 0.2f);
     v[23] = bullet_hole(0.62f, 0.12f);
     v[24] = bullet_hole(0.9f, 0.32f);
-    v[25] = Element(0.87f, -0.64f, 0.2f, 0.2f, dog, FE_NON, 0, 2);
+    v[25] = Element(0.76f, -0.68f, 0.2f, 0.2f, dog, FE_NON, 0, 2);
     v[26] = menu_button(3, -0.3f, FE_CREDITS);
     const float cloud_y[3] = {0.95f, 1.45f, 1.95f};
     for (int k = 0; k < 3; ++k) v[27 + k] = Element(-1.1f + k * 0.7f, cloud_y[k], 0.6f, 0.3f, cloud, FE_NON, 0, 5);
