@@ -151,7 +151,8 @@ TEST_F(Generated_Scene, PlaySceneHasItsSheetsMapPointsAndExits) {
         EXPECT_GE(tex.rows(slot), 64) << "slot " << slot << " " << tex.name(slot);
     EXPECT_GE(tex.rows(35), 10);  // legs: walking and standing by direction
     EXPECT_GE(tex.rows(27), 38);  // grenade, sparkle, debris, shadows
-    EXPECT_GE(tex.rows(13), 4);
+    EXPECT_GE(tex.rows(8), 77);   // muzzle flashes 36 and 76, a peer's grenade shadow 37
+    EXPECT_GE(tex.rows(13), 28);  // barrels (0, 10) and the fire of burning tiles (27)
     EXPECT_GE(tex.rows(14), 2);
     for (int slot : {10, 11}) {
         EXPECT_EQ(tex.list->kind[slot], 0);

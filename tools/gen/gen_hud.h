@@ -28,5 +28,5 @@ constexpr int ITEM_ROWS = 100, PORTRAIT_ROWS = 26;
 
 // Texture slots the HUD layout names. Every scene has 0..3 (see
 // Base_Textures); play scenes also put the play HUD sheets here.
-constexpr int SLOT_PANELS = 4, SLOT_AMMO = 5, SLOT_ITEMS = 6, SLOT_PORTRAITS = 7, SLOT_DIGITS = 8, SLOT_BARS = 9,
+constexpr int SLOT_PANELS = 4, SLOT_AMMO = 5, SLOT_ITEMS = 6, SLOT_PORTRAITS = 7, SLOT_BARS = 9, SLOT_DIGITS = 12,
               SLOT_TILES = 10, SLOT_RAIN = 21, SLOT_CLOUDS = 32;

@@ -231,8 +231,8 @@ bool Write_Roadway(const std::string& root) {
     // Texture slots the game and the HUD layout name (see the report's map).
     const std::pair<int, const char*> list[] = {
         {TEX_SHEET, HUD_PANELS}, {TEX_SHEET, HUD_AMMO}, {TEX_SHEET, HUD_ITEMS}, {TEX_SHEET, HUD_PORTRAITS},
-        {TEX_SHEET, HUD_DIGITS}, {TEX_SHEET, HUD_BARS}, {TEX_PLAIN, TILES_OUTDOOR}, {TEX_PLAIN, TILES_TOWN},
-        {TEX_SHEET, PROPS_SHEET}, {TEX_SHEET, BARREL_SHEET}, {TEX_SHEET, VEHICLE_SHEET},
+        {TEX_SHEET, MUZZLE_SHEET}, {TEX_SHEET, HUD_BARS}, {TEX_PLAIN, TILES_OUTDOOR}, {TEX_PLAIN, TILES_TOWN},
+        {TEX_SHEET, HUD_DIGITS}, {TEX_SHEET, BARREL_SHEET}, {TEX_SHEET, VEHICLE_SHEET},
         {TEX_SHEET, "data/chars/player"}, {TEX_SHEET, "data/chars/player_rifle"},
         {TEX_SHEET, "data/chars/player_pistol"}, {TEX_SHEET, "data/chars/gunner"}, {TEX_SHEET, "data/chars/buddy"},
         {TEX_SHEET, "data/chars/chief"}, {TEX_SPRITE, HUD_RAIN}, {TEX_SHEET, "data/chars/general"},
@@ -240,12 +240,13 @@ bool Write_Roadway(const std::string& root) {
         {TEX_SHEET, "data/chars/shield"}, {TEX_SHEET, SMALL_FX_SHEET}, {TEX_SHEET, "data/chars/mortar"},
         {TEX_SHEET, POSE_SHEET}, {TEX_SHEET, "data/chars/player_wading"}, {TEX_SHEET, "data/chars/player_mg"},
         {TEX_SPRITE, HUD_CLOUDS}, {TEX_SHEET, "data/chars/heavy"}, {TEX_SHEET, "data/chars/buddy_wading"},
-        {TEX_SHEET, "data/chars/legs"}};
+        {TEX_SHEET, "data/chars/legs"}, {TEX_SHEET, PROPS_SHEET}};
     for (const auto& t : list) s.texture(t.first, t.second);
-    if (s.textures.size() != 36 || s.textures[SLOT_TILES].second != TILES_OUTDOOR ||
+    if (s.textures.size() != 37 || s.textures[SLOT_TILES].second != TILES_OUTDOOR ||
+        s.textures[SLOT_DIGITS].second != HUD_DIGITS ||
         s.textures[SLOT_RAIN].second != HUD_RAIN || s.textures[SLOT_CLOUDS].second != HUD_CLOUDS)
         return false;
-    const int PROPS = 12, T_GUNNER = 18, T_CHIEF = 20, T_GENERAL = 22, T_SAILOR = 23, T_ELITE = 24, T_DOG = 25,
+    const int PROPS = 36, T_GUNNER = 18, T_CHIEF = 20, T_GENERAL = 22, T_SAILOR = 23, T_ELITE = 24, T_DOG = 25,
               T_SHIELD = 26, T_MORTAR = 28, T_HEAVY = 33;
     Build_Map(s);
 
