@@ -207,8 +207,9 @@ bool Write_Panels(const std::string& root) {
         Ellipse(c, c.w / 2.0f, c.h / 2.0f, 12, 12, PANEL_DARK);
     });
     row(panel_row::BAG, [](const Canvas& c) {
-        Panel(c, {110, 90, 60}, 4);
-        Text_Box(c, 8, 10, c.w - 9, c.h - 11, "KIT", TEXT, 0, false);
+        Panel(c, {110, 90, 60}, 4);  // the kit bag's flap: a strap and a buckle
+        Rect(c, c.w / 2 - 8, 4, c.w / 2 + 8, c.h - 5, {80, 60, 36});
+        Frame(c, c.w / 2 - 12, c.h / 2 - 8, c.w / 2 + 12, c.h / 2 + 8, 3, BRASS);
     });
     row(panel_row::DIM3, dim);
     sh.fill_missing(panel_row::ROWS);
