@@ -11,7 +11,7 @@
 #include "tools/gen/gen_units.h"
 
 namespace {
-constexpr Rgb PANEL = {58, 64, 52}, PANEL_LIGHT = {96, 106, 84}, PANEL_DARK = {30, 34, 28}, TEXT = {244, 236, 210},
+constexpr Rgb PANEL = {58, 64, 52}, PANEL_DARK = {30, 34, 28}, TEXT = {244, 236, 210},
               BRASS = {210, 170, 80};
 
 // Draws a square design (size x size) and stretches it into a wider cell,
