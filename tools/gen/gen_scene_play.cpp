@@ -183,7 +183,7 @@ void Build_Map(Scene& s) {
 }
 
 // A unit standing on the centre of cell (c, r), facing down.
-object Unit(Scene& s, int c, int r, int texture, int kind, int ai, int rank, float w = 0.275f, float h = 0.285f) {
+object Unit(int c, int r, int texture, int kind, int ai, int rank, float w = 0.275f, float h = 0.285f) {
     float cx = Cell_X(c) + CELL / 2, cy = Cell_Y(r) + CELL / 2;
     float x = cx - w / 2, y = cy - h / 7 - 0.025f;
     object o = Sprite_At(x, y, w, h, texture, 5);
@@ -196,7 +196,6 @@ object Unit(Scene& s, int c, int r, int texture, int kind, int ai, int rank, flo
     o.rank = rank;
     o.linked_sprite = 1;
     o.grab_switch = true;
-    (void)s;
     return o;
 }
 
@@ -254,24 +253,24 @@ bool Write_Roadway(const std::string& root) {
     v[0] = Exit(Cell_X(70), Cell_Y(0), 0.9f, 0.3f, PROPS, LVL_BASE, 0);
     // Units: a camp guard, bridge guards, a road patrol, the chief and
     // company; 7 and 8 sit out their poses until disturbed.
-    v[1] = Unit(s, 84, 108, T_GUNNER, GUNNER, AI_DEFEND, 1);
-    v[2] = Unit(s, 92, 107, T_GUNNER, GUNNER, AI_DEFEND, 2);
-    v[3] = Unit(s, 69, 104, T_GUNNER, GUNNER, AI_ATTACK, 1);
-    v[4] = Unit(s, 80, 103, T_GUNNER, GUNNER, AI_ATTACK, 1);
-    v[5] = Unit(s, 75, 84, T_GUNNER, GUNNER, AI_ATTACK, 1);
-    v[6] = Unit(s, 60, 78, T_GUNNER, GUNNER, AI_STAND, 2);
-    v[7] = Unit(s, 86, 112, T_GUNNER, GUNNER, AI_DEFEND, 1);
+    v[1] = Unit(84, 108, T_GUNNER, GUNNER, AI_DEFEND, 1);
+    v[2] = Unit(92, 107, T_GUNNER, GUNNER, AI_DEFEND, 2);
+    v[3] = Unit(69, 104, T_GUNNER, GUNNER, AI_ATTACK, 1);
+    v[4] = Unit(80, 103, T_GUNNER, GUNNER, AI_ATTACK, 1);
+    v[5] = Unit(75, 84, T_GUNNER, GUNNER, AI_ATTACK, 1);
+    v[6] = Unit(60, 78, T_GUNNER, GUNNER, AI_STAND, 2);
+    v[7] = Unit(86, 112, T_GUNNER, GUNNER, AI_DEFEND, 1);
     v[7].onDeath_action = 0;  // asleep
-    v[8] = Unit(s, 92, 112, T_GUNNER, GUNNER, AI_DEFEND, 1);
+    v[8] = Unit(92, 112, T_GUNNER, GUNNER, AI_DEFEND, 1);
     v[8].onDeath_action = 2;  // smoking
-    v[9] = Unit(s, 88, 109, T_CHIEF, CHIEF, AI_DEFEND, 3);
-    v[10] = Unit(s, 56, 63, T_DOG, DOG, AI_ATTACK, 1, 0.2f, 0.2f);
-    v[11] = Unit(s, 74, 132, T_HEAVY, UNIT_MACHINE, AI_DEFEND, 3, 0.28f, 0.28f);
-    v[12] = Unit(s, 77, 127, T_SHIELD, SHIELD, AI_ATTACK, 2);
-    v[13] = Unit(s, 96, 108, T_MORTAR, UNIT_MORTAR1, AI_STAND, 2);
-    v[14] = Unit(s, 40, 104, T_SAILOR, SAILOR, AI_ATTACK, 1);
-    v[15] = Unit(s, 112, 127, T_ELITE, GUNNER, AI_DEFEND, 3);
-    v[16] = Unit(s, 116, 130, T_GENERAL, CHIEF, AI_DEFEND, 4);
+    v[9] = Unit(88, 109, T_CHIEF, CHIEF, AI_DEFEND, 3);
+    v[10] = Unit(56, 63, T_DOG, DOG, AI_ATTACK, 1, 0.2f, 0.2f);
+    v[11] = Unit(74, 132, T_HEAVY, UNIT_MACHINE, AI_DEFEND, 3, 0.28f, 0.28f);
+    v[12] = Unit(77, 127, T_SHIELD, SHIELD, AI_ATTACK, 2);
+    v[13] = Unit(96, 108, T_MORTAR, UNIT_MORTAR1, AI_STAND, 2);
+    v[14] = Unit(40, 104, T_SAILOR, SAILOR, AI_ATTACK, 1);
+    v[15] = Unit(112, 127, T_ELITE, GUNNER, AI_DEFEND, 3);
+    v[16] = Unit(116, 130, T_GENERAL, CHIEF, AI_DEFEND, 4);
     // Objects: the farmhouse door, crates and barrels, lamps, supplies,
     // signs, crows and a radio.
     v[17] = Thing(46, 60, 0.12f, 0.24f, PROPS, prop::DOOR, DOR);
