@@ -225,30 +225,64 @@ bool Write_Small_Fx(const std::string& root) {
     return Write_Sheet(root, SMALL_FX_SHEET, sh);
 }
 
-// Barrels: 0 standing, 1 burst (held after a blast), 2 and 3 fire.
+// Muzzle flashes of the player's shots (36, 76 with a shotgun) and the
+// shadow of a grenade thrown by a network peer (37).
+bool Write_Muzzle(const std::string& root) {
+    Sheet sh(8, 1, C, C);
+    std::vector<int> flash, wide;
+    for (int f = 0; f < 2; ++f) {
+        int n = sh.cell(60);
+        Star(sh.at(n), 9 + f * 4, {255, 200, 50}, {255, 252, 220});
+        flash.push_back(n);
+    }
+    for (int f = 0; f < 2; ++f) {
+        int n = sh.cell(60);
+        Star(sh.at(n), 14 + f * 4, {255, 150, 40}, {255, 250, 210});
+        Ellipse(sh.at(n), M + 10, M - 6, 4, 3, {230, 230, 230});
+        wide.push_back(n);
+    }
+    int shadow = sh.cell(300);
+    Key_Ellipse(sh.at(shadow), M, M, 9, 5, KEY_DARK);
+    sh.anim(36, flash);
+    sh.anim(76, wide);
+    sh.anim(37, {shadow});
+    sh.fill_missing(MUZZLE_ROWS);
+    return Write_Sheet(root, MUZZLE_SHEET, sh);
+}
+
+// Barrels and fire: 0 a barrel standing (barrel doors), 1 burst, 2 and 3
+// fire; 10 and 11 the same barrel as a destructible object; 27 a flare of
+// fire played once (burning tiles).
 bool Write_Barrel(const std::string& root) {
     Sheet sh(8, 1, C, C);
-    int b = sh.cell(400);
-    Canvas c = sh.at(b);
-    Key_Ellipse(c, M, C * 0.85f, 11, 4, KEY_SHADE);
-    Rect(c, M - 9, M - 12, M + 9, C * 0.84f, {170, 50, 40});
-    for (int k = 0; k < 3; ++k) Rect(c, M - 9, M - 8 + k * 10, M + 9, M - 7 + k * 10, {110, 30, 24});
-    Ellipse(c, M, M - 12, 9, 3, {130, 40, 30});
-    sh.anim(0, {b});
+    auto barrel = [](const Canvas& c, bool glint) {
+        Key_Ellipse(c, M, C * 0.85f, 11, 4, KEY_SHADE);
+        Rect(c, M - 9, M - 12, M + 9, C * 0.84f, {170, 50, 40});
+        for (int k = 0; k < 3; ++k) Rect(c, M - 9, M - 8 + k * 10, M + 9, M - 7 + k * 10, {110, 30, 24});
+        Ellipse(c, M, M - 12, 9, 3, {130, 40, 30});
+        if (glint) Rect(c, M - 6, M - 9, M - 4, M + 8, {220, 120, 100});
+    };
+    int b = sh.cell(600), b2 = sh.cell(200);
+    barrel(sh.at(b), false);
+    barrel(sh.at(b2), true);
     int burst = sh.cell(400);
     Canvas d = sh.at(burst);
     Poly(d, {M - 10, C * 0.84f, M - 8, M + 2, M - 3, M + 8, M + 2, M, M + 9, M + 6, M + 10, C * 0.84f}, {90, 30, 24});
     Speckle(d, M - 14, M, M + 14, C * 0.85f, 20, {40, 36, 32}, 9);
-    sh.anim(1, {burst});
     std::vector<int> fire;
     for (int f = 0; f < 3; ++f) {
         int n = sh.cell(90);
         Flame(sh.at(n), f);
         fire.push_back(n);
     }
+    sh.anim(0, {b});
+    sh.anim(1, {burst});
     sh.anim(2, fire);
     sh.anim(3, {fire[1], fire[0]});
-    sh.fill_missing(4);
+    sh.anim(10, {b, b, b2});
+    sh.anim(11, {burst});
+    sh.anim(27, {fire[0], fire[1], fire[2], fire[1]});
+    sh.fill_missing(28);
     return Write_Sheet(root, BARREL_SHEET, sh);
 }
 
@@ -404,7 +438,7 @@ bool Write_Props(const std::string& root) {
 }
 
 bool Write_All_Fx(const std::string& root) {
-    return Write_Effects(root) && Write_Small_Fx(root) && Write_Barrel(root) && Write_Vehicle(root) && Write_Props(root);
+    return Write_Effects(root) && Write_Small_Fx(root) && Write_Muzzle(root) && Write_Barrel(root) && Write_Vehicle(root) && Write_Props(root);
 }
 
 Gen_Register reg("effects", 20, Write_All_Fx);

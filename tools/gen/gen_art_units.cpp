@@ -39,7 +39,7 @@ struct Pose {
     bool tint = false;    // hit flash look
 };
 
-enum Lying { LIE_FALLEN, LIE_CORPSE, LIE_MUD, LIE_BLOWN, LIE_BLOWN_CORPSE, LIE_CRUSHED, LIE_CRUSHED_CORPSE, LIE_SITTING };
+enum Lying { LIE_FALLEN, LIE_CORPSE, LIE_MUD, LIE_BLOWN, LIE_BLOWN_CORPSE, LIE_CRUSHED, LIE_CRUSHED_CORPSE, LIE_SITTING, LIE_DAZED };
 
 Rgb Skin(const Unit_Style& s) { return s.skin; }
 
@@ -206,12 +206,13 @@ void Lying_Body(const Canvas& c, const Unit_Style& s, Lying how) {
     float cy = S * 0.78f, cx = S / 2.0f;
     Rgb uni = s.uniform;
     if (how == LIE_BLOWN || how == LIE_BLOWN_CORPSE) uni = Mix(uni, {30, 26, 22}, 0.6f);
-    if (how == LIE_SITTING) {
+    if (how == LIE_SITTING || how == LIE_DAZED) {
         Shadow(c, cx, S * 0.86f, 11);
         Rect(c, cx - 8, cy - 2, cx + 8, cy + 3, Shade(uni, 0.7f));
         Poly(c, {cx - 6, cy - 14, cx + 6, cy - 14, cx + 6, cy, cx - 6, cy}, uni);
         Head(c, s, DIRS[0], cx, cy - 19, 5);
-        for (int k = 0; k < 3; ++k) Ellipse(c, cx - 8 + k * 8, cy - 28 + (k & 1) * 2, 1.5f, 1.5f, {255, 230, 60});
+        if (how == LIE_DAZED)  // stars round the head of a knocked-down unit
+            for (int k = 0; k < 3; ++k) Ellipse(c, cx - 8 + k * 8, cy - 28 + (k & 1) * 2, 1.5f, 1.5f, {255, 230, 60});
         return;
     }
     if (how == LIE_CORPSE || how == LIE_BLOWN_CORPSE || how == LIE_CRUSHED_CORPSE)
@@ -282,7 +283,7 @@ void Draw(const Canvas& c, const Unit_Style& s, int k, const Pose& p) {
 void Draw_Lying(const Canvas& c, const Unit_Style& s, Lying how) {
     if (s.body == BODY_DOG) {
         float cy = S * 0.8f;
-        if (how != LIE_FALLEN && how != LIE_SITTING) Ellipse(c, S / 2.0f, cy + 2, 14, 4, {130, 20, 20});
+        if (how != LIE_FALLEN && how != LIE_SITTING && how != LIE_DAZED) Ellipse(c, S / 2.0f, cy + 2, 14, 4, {130, 20, 20});
         Ellipse(c, S / 2.0f, cy - 2, 13, how == LIE_CRUSHED || how == LIE_CRUSHED_CORPSE ? 2.5f : 5, s.uniform);
         Ellipse(c, S / 2.0f - 14, cy - 3, 5, 4, s.uniform);
         return;
@@ -401,7 +402,7 @@ void Build_Unit_Sheet(Sheet& sh, const Unit_Style& s, bool player) {
     int mud = Lying_Cell(sh, s, LIE_MUD), blown = Lying_Cell(sh, s, LIE_BLOWN),
         blown_corpse = Lying_Cell(sh, s, LIE_BLOWN_CORPSE);
     int crushed = Lying_Cell(sh, s, LIE_CRUSHED), crushed_corpse = Lying_Cell(sh, s, LIE_CRUSHED_CORPSE);
-    int sitting = Lying_Cell(sh, s, LIE_SITTING);
+    int sitting = Lying_Cell(sh, s, LIE_DAZED);
     Pose cheer;
     cheer.arms_up = 0;
     Pose cheer2;
@@ -484,6 +485,21 @@ void Build_Unit_Sheet(Sheet& sh, const Unit_Style& s, bool player) {
         for (int r = 61; r < 64; ++r) sh.anim(r, Cells(idle, r - 61));
     }
     sh.fill_missing(UNIT_ROWS);
+}
+
+void Draw_Figure(const Canvas& c, const Unit_Style& s, int dir, Figure_Action action, int f) {
+    Pose p;
+    switch (action) {
+        case FIG_WALK: p.step = f % 4; break;
+        case FIG_SALUTE: p.arms_up = 0; break;
+        case FIG_WAVE: p.arms_up = f % 2; break;
+        case FIG_HANDS_UP: p.arms_up = 1; p.lean = 0.5f; break;
+        case FIG_SIT: Draw_Lying(c, s, LIE_SITTING); return;
+        case FIG_AIM: p.aim = 1; p.flash = f % 2; break;
+        case FIG_BARK: p.flash = f % 2; p.aim = (float)(f % 2); break;
+        default: p.scale = f % 2 ? 1.0f : 0.985f;
+    }
+    Draw(c, s, dir, p);
 }
 
 namespace {

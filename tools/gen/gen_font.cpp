@@ -27,7 +27,7 @@ void Draw_Char(Image& img, int column, int row, uint32_t code, Rgb col, int face
     Glyph g;
     if (!Glyph_Render(code, 25, face, g)) return;
     Canvas c = Cells(img, column, row);
-    int ox = (CELL - g.w) / 2 - 0, base = 25;
+    int ox = (CELL - g.w) / 2, base = 25;
     std::vector<uint8_t> core(CELL * CELL, 0);
     for (int y = 0; y < g.h; ++y)
         for (int x = 0; x < g.w; ++x) {
@@ -239,7 +239,6 @@ bool Write_Font(const std::string& root) {
         if (fc.kind == FONT_DIGIT2) Draw_Char(img, fc.column, fc.row, fc.code, GOLD);
         if (fc.kind == FONT_DIGIT3) Draw_Char(img, fc.column, fc.row, fc.code, GREEN, 2);
     }
-    // The apostrophe stands in the cell of "&".
     // Icon glyphs (byte values in the comments).
     Icon_At(img, 11, 3, 2, Heart);                                      // E9 FB
     Icon_At(img, 13, 3, 2, Bullets);                                    // E8 E0

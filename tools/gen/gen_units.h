@@ -37,7 +37,15 @@ struct Legs_Sheet {
 constexpr int UNIT_SHEET_GUNNER = 0;
 const std::vector<Unit_Sheet>& Unit_Sheets();
 const std::vector<Legs_Sheet>& Legs_Sheets();
+// The sheet of that name (the first sheet when there is none).
+const Unit_Sheet& Unit_Sheet_Named(const char* name);
 
 struct Sheet;
 // Fills a 16 x 8 sheet with every row the unit rules select.
 void Build_Unit_Sheet(Sheet& sh, const Unit_Style& s, bool player);
+
+// One figure for scenes outside play (menus, title): a unit of that style
+// in direction dir (0 down, 1 up, 2 left, 3 down-left, 4 up-left) doing
+// action at frame f, drawn into a UNIT_CELL square canvas.
+enum Figure_Action { FIG_WALK, FIG_STAND, FIG_SALUTE, FIG_WAVE, FIG_HANDS_UP, FIG_SIT, FIG_AIM, FIG_BARK };
+void Draw_Figure(const Canvas& c, const Unit_Style& s, int dir, Figure_Action action, int f);

@@ -1,5 +1,7 @@
 #include "tools/gen/gen_units.h"
 
+#include <cstring>
+
 namespace {
 constexpr Rgb SKIN = {232, 188, 150}, SKIN2 = {190, 140, 100}, HAIR = {80, 56, 36}, NONE = {0, 0, 0};
 
@@ -58,4 +60,10 @@ const std::vector<Legs_Sheet>& Legs_Sheets() {
                                                  {"data/chars/legs3", {152, 128, 56}},
                                                  {"data/chars/legs4", {136, 40, 40}}};
     return legs;
+}
+
+const Unit_Sheet& Unit_Sheet_Named(const char* name) {
+    for (const Unit_Sheet& u : Unit_Sheets())
+        if (std::strcmp(u.name, name) == 0) return u;
+    return Unit_Sheets()[0];
 }
