@@ -20,10 +20,14 @@ constexpr int VOICE_COUNT = 64;
 // frame count is never trusted for the allocation.
 constexpr sf_count_t MAX_EFFECT_FRAMES = sf_count_t(1) << 22;
 // Stream queue: QUEUE_BUFFERS buffers of 1/BUFFERS_PER_SECOND s each.
-constexpr int QUEUE_BUFFERS = 8;
-constexpr int BUFFERS_PER_SECOND = 25;
+// Fewer, larger decodes cost less: each one starts with cold caches.
+constexpr int QUEUE_BUFFERS = 6;
+constexpr int BUFFERS_PER_SECOND = 10;
 constexpr int MIN_BUFFER_FRAMES = 256;
 constexpr int MAX_BUFFER_FRAMES = 16384;
+// A start queues LOW_WATER_BUFFERS; the updates top the queue up.
+constexpr int REFILLS_PER_UPDATE = 2;
+constexpr int LOW_WATER_BUFFERS = 2;
 
 struct voice {
     ALuint source = 0;
@@ -65,6 +69,7 @@ ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
 voice voices[VOICE_COUNT];
 unsigned voice_serial = 0;
+size_t update_cursor = 0;
 std::vector<effect_rec> effects;
 std::vector<stream_rec> streams;
 std::vector<float> decode_scratch;
@@ -160,11 +165,13 @@ int Decode(stream_rec& s) {
     if (pcm_scratch.size() < (size_t)s.buffer_frames * 2) pcm_scratch.resize((size_t)s.buffer_frames * 2);
     int done = 0;
     bool wrapped = false;
+    bool direct = s.channels == out_channels;
     while (done < s.buffer_frames && !s.at_end) {
-        sf_count_t got = sf_readf_float(s.file, decode_scratch.data(), s.buffer_frames - done);
+        int16_t* out = pcm_scratch.data() + (size_t)done * out_channels;
+        sf_count_t got = direct ? sf_readf_short(s.file, out, s.buffer_frames - done)
+                                : sf_readf_float(s.file, decode_scratch.data(), s.buffer_frames - done);
         if (got > 0) {
-            Convert(decode_scratch.data(), got, s.channels, out_channels,
-                    pcm_scratch.data() + (size_t)done * out_channels);
+            if (!direct) Convert(decode_scratch.data(), got, s.channels, out_channels, out);
             done += (int)got;
             s.decode_pos += got;
             wrapped = false;
@@ -182,10 +189,12 @@ int Decode(stream_rec& s) {
     return done;
 }
 
-void Queue_More(stream_rec& s) {
+// Decodes and queues up to `most` more buffers; returns how many.
+int Queue_More(stream_rec& s, int most = QUEUE_BUFFERS) {
     int out_channels = s.channels == 2 ? 2 : 1;
     ALenum format = out_channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    while (s.spare_count > 0 && !s.at_end) {
+    int queued = 0;
+    while (queued < most && s.spare_count > 0 && !s.at_end) {
         sf_count_t start = s.decode_pos;
         int frames = Decode(s);
         if (frames <= 0) break;
@@ -196,19 +205,25 @@ void Queue_More(stream_rec& s) {
         s.queue_buf[slot] = b;
         s.queue_start[slot] = start;
         ++s.queue_count;
+        ++queued;
     }
+    return queued;
 }
 
-void Unqueue_Processed(stream_rec& s) {
+// Returns how many buffers had finished playing.
+int Unqueue_Processed(stream_rec& s) {
     ALint processed = 0;
     alGetSourcei(s.source, AL_BUFFERS_PROCESSED, &processed);
-    while (processed-- > 0 && s.queue_count > 0) {
+    int done = 0;
+    while (done < processed && s.queue_count > 0) {
         ALuint b = 0;
         alSourceUnqueueBuffers(s.source, 1, &b);
         s.queue_head = (s.queue_head + 1) % QUEUE_BUFFERS;
         --s.queue_count;
         s.spare[s.spare_count++] = b;
+        ++done;
     }
+    return done;
 }
 
 sf_count_t Played_Position(const stream_rec& s) {
@@ -237,7 +252,7 @@ void Reset_Queue(stream_rec& s, sf_count_t pos) {
 }
 
 void Start(stream_rec& s) {
-    Queue_More(s);
+    Queue_More(s, LOW_WATER_BUFFERS);
     if (s.queue_count == 0) {
         s.playing = false;
         return;
@@ -508,11 +523,23 @@ int64_t Audio_Stream_Position(int stream) {
 }
 
 void Audio_Update() {
-    if (!device) return;
-    for (stream_rec& s : streams) {
+    if (!device || streams.empty()) return;
+    // Streams started together empty their buffers together: a budget per
+    // call, shared round-robin, spreads the decoding over the ticks. A
+    // stream running low is filled whatever the budget.
+    int budget = REFILLS_PER_UPDATE;
+    size_t n = streams.size();
+    update_cursor = (update_cursor + 1) % n;
+    for (size_t k = 0; k < n; ++k) {
+        stream_rec& s = streams[(update_cursor + k) % n];
         if (!s.used || !s.playing) continue;
         Unqueue_Processed(s);
-        Queue_More(s);
+        // A full queue is still playing: a source that ran dry has every
+        // buffer processed.
+        if (s.spare_count == 0) continue;
+        int most = s.queue_count < LOW_WATER_BUFFERS ? QUEUE_BUFFERS : budget;
+        int queued = Queue_More(s, most);
+        budget = queued >= budget ? 0 : budget - queued;
         ALint state = AL_STOPPED;
         alGetSourcei(s.source, AL_SOURCE_STATE, &state);
         if (state == AL_PLAYING) continue;
