@@ -4,6 +4,7 @@
 // per process, so the rendering runs in a child copy of this test binary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -23,9 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int OUT_RATE = 22050;
 
-// Child: opens the bank on the wave device and plays a fixed programme,
-// noting when (ms after the device opened) each request went out.
-void Render(const std::string& marks_path) {
+// Child: opens the bank on the wave device and plays a fixed programme: a
+// centred loop for 0.8 s, its stop, 0.7 s later a pistol shot panned left.
+void Render() {
     Clock_Use_Fake(false);
     TimerInit();
     Sound_Set_Backend(nullptr);
@@ -45,20 +46,13 @@ void Render(const std::string& marks_path) {
     };
     int start = TimerNow() - t0 + 200;
     run_until(start);
-    waves_sfx = true;  // loop on
-    run_until(start + 1);
-    int loop_on = TimerNow() - t0;
+    waves_sfx = true;
     run_until(start + 800);
-    stop_waves_sfx = 1;  // loop off
-    run_until(start + 801);
-    int loop_off = TimerNow() - t0;
+    stop_waves_sfx = 1;
     run_until(start + 1500);
-    death_sfx_pan = -1.0f;  // a remote pistol shot on the left
+    death_sfx_pan = -1.0f;  // a remote shot on the left
     death_sfx = true;
-    run_until(start + 1501);
-    int shot = TimerNow() - t0;
     run_until(start + 2100);
-    std::ofstream(marks_path) << loop_on << " " << loop_off << " " << shot << "\n";
     Sound_Release();  // closes the device: the wave file is complete
 }
 
@@ -96,59 +90,77 @@ bool Read_Wav(const std::string& path, pcm* out) {
     return false;
 }
 
-// Root mean square of one channel over [from_ms, to_ms).
-double Rms(const pcm& p, int channel, int from_ms, int to_ms) {
-    size_t a = (size_t)from_ms * p.rate / 1000, b = (size_t)to_ms * p.rate / 1000;
-    double sum = 0.0;
-    size_t n = 0;
-    for (size_t f = a; f < b && (f + 1) * p.channels <= p.samples.size(); ++f, ++n) {
-        double s = p.samples[f * p.channels + channel] / 32768.0;
-        sum += s * s;
+// Root mean square of one channel per 10 ms block.
+std::vector<double> Envelope(const pcm& p, int channel) {
+    size_t block = (size_t)p.rate / 100, frames = p.samples.size() / (size_t)p.channels;
+    std::vector<double> out;
+    for (size_t a = 0; a + block <= frames; a += block) {
+        double sum = 0.0;
+        for (size_t f = a; f < a + block; ++f) {
+            double s = p.samples[f * p.channels + channel] / 32768.0;
+            sum += s * s;
+        }
+        out.push_back(std::sqrt(sum / (double)block));
     }
-    return n ? std::sqrt(sum / n) : -1.0;
+    return out;
 }
 
 }  // namespace
 
 TEST(AudioWave, TriggeredEffectSoundsAndStoppedLoopFallsSilent) {
-    if (const char* marks = std::getenv("KESTROVE_WAVE_MARKS")) {
-        Render(marks);
+    if (std::getenv("KESTROVE_WAVE_CHILD")) {
+        Render();
         return;
     }
     ASSERT_TRUE(fs::exists("data/SFX/pistol.wav")) << "generate the data tree first: build/kestrove_gen build/run";
     fs::path dir = fs::temp_directory_path() / ("kestrove_wave_" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     std::string conf = (dir / "alsoft.conf").string(), wav = (dir / "out.wav").string();
-    std::string marks = (dir / "marks.txt").string(), log = (dir / "child.log").string();
-    std::ofstream(conf) << "[general]\nchannels = stereo\nsample-type = int16\ndither = false\nfrequency = " << OUT_RATE
-                        << "\n[wave]\nfile = " << wav << "\n";
+    std::string log = (dir / "child.log").string();
+    // No dither: silence is exactly zero.
+    std::ofstream(conf) << "[general]\nchannels = stereo\nsample-type = int16\ndither = false\nfrequency = "
+                        << OUT_RATE << "\n[wave]\nfile = " << wav << "\n";
 
     std::string self = fs::read_symlink("/proc/self/exe").string();
-    std::string cmd = "ALSOFT_DRIVERS=wave ALSOFT_CONF='" + conf + "' KESTROVE_WAVE_MARKS='" + marks + "' '" + self +
-                      "' --gtest_filter=AudioWave.TriggeredEffectSoundsAndStoppedLoopFallsSilent > '" +
-                      log + "' 2>&1";
+    std::string cmd = "KESTROVE_WAVE_CHILD=1 ALSOFT_DRIVERS=wave ALSOFT_CONF='" + conf + "' '" + self +
+                      "' --gtest_filter=AudioWave.TriggeredEffectSoundsAndStoppedLoopFallsSilent > '" + log +
+                      "' 2>&1";
     int rc = std::system(cmd.c_str());
     std::ifstream child_log(log);
     std::string log_text((std::istreambuf_iterator<char>(child_log)), std::istreambuf_iterator<char>());
     ASSERT_EQ(rc, 0) << log_text;
 
-    int loop_on = 0, loop_off = 0, shot = 0;
-    std::ifstream(marks) >> loop_on >> loop_off >> shot;
-    ASSERT_GT(shot, loop_off);
     pcm p;
     ASSERT_TRUE(Read_Wav(wav, &p)) << log_text;
     ASSERT_EQ(p.channels, 2);
     ASSERT_EQ(p.rate, OUT_RATE);
-
-    // Windows keep well clear of the moments of change.
-    double loop_l = Rms(p, 0, loop_on + 150, loop_off - 100), loop_r = Rms(p, 1, loop_on + 150, loop_off - 100);
-    double quiet_l = Rms(p, 0, loop_off + 200, shot - 100), quiet_r = Rms(p, 1, loop_off + 200, shot - 100);
-    double shot_l = Rms(p, 0, shot - 50, shot + 450), shot_r = Rms(p, 1, shot - 50, shot + 450);
-    EXPECT_GT(loop_l, 0.01) << "the loop sounds";
-    EXPECT_GT(loop_r, 0.01) << "the loop sounds, centred";
-    EXPECT_LT(quiet_l, 1e-4) << "the stopped loop is silent";
-    EXPECT_LT(quiet_r, 1e-4) << "the stopped loop is silent";
-    EXPECT_GT(shot_l, 0.01) << "the triggered shot sounds";
-    EXPECT_GT(shot_l, 3.0 * shot_r) << "panned to the left";
+    // The mixer runs on its own clock, which a loaded machine drags: the
+    // checks follow the sound itself rather than the wall clock. The loop
+    // is centred and the shot hard left, so the right channel carries the
+    // loop alone.
+    std::vector<double> left = Envelope(p, 0), right = Envelope(p, 1);
+    const double loud = 0.01, silent = 1e-4;
+    int loop_blocks = 0, loop_end = -1;
+    for (int i = 0; i < (int)right.size(); ++i) {
+        loop_blocks += right[i] > loud;
+        if (right[i] > silent) loop_end = i;
+    }
+    EXPECT_GE(loop_blocks, 40) << "the loop sounded for at least 0.4 s";
+    ASSERT_GE(loop_end, 0);
+    int shot = -1;
+    for (int i = loop_end + 2; i < (int)left.size() && shot < 0; ++i)
+        if (left[i] > loud) shot = i;
+    ASSERT_GE(shot, 0) << "the triggered shot sounds after the loop stopped";
+    double shot_left = 0.0, shot_right = 0.0, after_loop_right = 0.0, gap_left = 0.0;
+    for (int i = shot; i < shot + 30 && i < (int)left.size(); ++i) {
+        shot_left = std::max(shot_left, left[i]);
+        shot_right = std::max(shot_right, right[i]);
+    }
+    for (int i = loop_end + 2; i < (int)right.size(); ++i) after_loop_right = std::max(after_loop_right, right[i]);
+    for (int i = loop_end + 2; i < shot; ++i) gap_left = std::max(gap_left, left[i]);
+    EXPECT_LT(after_loop_right, silent) << "the stopped loop stays silent to the end";
+    EXPECT_LT(gap_left, silent) << "nothing sounds between the stop and the shot";
+    EXPECT_GT(shot_left, 0.05) << "the shot is loud";
+    EXPECT_LT(shot_right, silent) << "panned to the left";
     fs::remove_all(dir);
 }
