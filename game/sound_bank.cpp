@@ -104,7 +104,8 @@ void Sound_Open_Bank_Group(int k) {
         if (Sound_Is_Stream(id)) {
             sound_handles[id] = audio->open_stream(path.c_str());
         } else {
-            sound_handles[id] = audio->open_effect(path.c_str(), e.kind == SOUND_MULTIPLE ? AUDIO_MULTIPLE : AUDIO_SINGLE);
+            sound_handles[id] =
+                audio->open_effect(path.c_str(), e.kind == SOUND_MULTIPLE ? AUDIO_MULTIPLE : AUDIO_SINGLE);
         }
     }
     if (k != SOUND_GROUPS) return;

@@ -330,7 +330,8 @@ void Note(buffer& out, float at, float dur, float freq, float amp, wave w, float
     lowpass lp(bright);
     for (size_t i = 0; i < n.size(); ++i) {
         float t = (float)i / RATE;
-        float env = t < attack ? t / attack : (t < dur ? 1.0f - 0.3f * (t - attack) / dur : 0.7f * std::exp(-(t - dur) * 30.0f));
+        float env = t < attack ? t / attack
+                               : (t < dur ? 1.0f - 0.3f * (t - attack) / dur : 0.7f * std::exp(-(t - dur) * 30.0f));
         n[i] = lp(Osc(w, freq * t)) * env * amp;
     }
     Mix(out, n, Frames(at), 1.0f, wrap);
@@ -368,7 +369,8 @@ buffer Music(const style& s, uint32_t seed) {
         float t0 = bar * c;
         int d = s.chords[c];
         // Pad: the chord held for the bar.
-        for (int k = 0; k < 3; ++k) Note(out, t0, bar * 0.95f, Midi(Degree(s, d + 2 * k)), 0.10f, s.pad, 0.05f, wrap, 1500.0f);
+        for (int k = 0; k < 3; ++k)
+            Note(out, t0, bar * 0.95f, Midi(Degree(s, d + 2 * k)), 0.10f, s.pad, 0.05f, wrap, 1500.0f);
         // Bass: root on the beats (on and off in a march).
         for (int b = 0; b < s.beats_per_bar; ++b) {
             int deg = (s.march && b % 2) ? d + 4 : d;
@@ -410,7 +412,8 @@ buffer Rain(rng& r, float len) {
     highpass hp(400.0f);
     for (size_t i = 0; i < b.size(); ++i) {
         b[i] = hp(lp(r.bi())) * 0.5f;
-        if (r.uni() < 0.002f) Mix(b, Glide(0.03f, 2500.0f + 2000.0f * r.uni(), 1500.0f, SINE, 0.002f), (int)i, 0.2f, true);
+        if (r.uni() < 0.002f)
+            Mix(b, Glide(0.03f, 2500.0f + 2000.0f * r.uni(), 1500.0f, SINE, 0.002f), (int)i, 0.2f, true);
     }
     return b;
 }
@@ -464,14 +467,16 @@ buffer Engine(rng& r, float len, float rpm, float tone, float rough) {
 
 buffer Tracks(rng& r, float len) {
     buffer b = Engine(r, len, 28.0f, 700.0f, 0.4f);
-    for (float t = 0.0f; t < len; t += 0.125f) Mix(b, Metal(r, 0.08f, 300.0f + 80.0f * r.uni(), 3, 0.5f), Frames(t), 0.25f, true);
+    for (float t = 0.0f; t < len; t += 0.125f)
+        Mix(b, Metal(r, 0.08f, 300.0f + 80.0f * r.uni(), 3, 0.5f), Frames(t), 0.25f, true);
     return b;
 }
 
 buffer Battle(rng& r, float len) {
     buffer b((size_t)Frames(len));
     for (int k = 0; k < 8; ++k) Mix(b, Boom(r, 0.9f, 250.0f, 0.002f), Frames(r.uni() * len), 0.25f, true);
-    for (int k = 0; k < 14; ++k) Mix(b, Burst(r, 1 + r.below(4), 0.09f, 0.12f, 2500.0f, 120.0f), Frames(r.uni() * len), 0.15f, true);
+    for (int k = 0; k < 14; ++k)
+        Mix(b, Burst(r, 1 + r.below(4), 0.09f, 0.12f, 2500.0f, 120.0f), Frames(r.uni() * len), 0.15f, true);
     return b;
 }
 
@@ -607,7 +612,8 @@ std::map<std::string, recipe> Recipes() {
     fx("gargle2.wav", gargle(14.0f, 100.0f));
     fx("drown1.wav", [](rng& r) {
         buffer b((size_t)Frames(1.0f));
-        for (int k = 0; k < 9; ++k) Mix(b, Glide(0.06f, 300.0f + 500.0f * r.uni(), 900.0f, SINE, 0.005f), Frames(k * 0.1f), 0.6f);
+        for (int k = 0; k < 9; ++k)
+            Mix(b, Glide(0.06f, 300.0f + 500.0f * r.uni(), 900.0f, SINE, 0.005f), Frames(k * 0.1f), 0.6f);
         return b;
     });
     fx("whistle.wav", [](rng&) {
@@ -657,7 +663,8 @@ std::map<std::string, recipe> Recipes() {
     auto coins = [](int n, float base) {
         return [n, base](rng& r) {
             buffer b((size_t)Frames(0.1f * n + 0.3f));
-            for (int k = 0; k < n; ++k) Mix(b, Metal(r, 0.25f, base * (1.0f + 0.2f * r.bi()), 3), Frames(0.07f * k + 0.02f * r.uni()), 0.6f);
+            for (int k = 0; k < n; ++k)
+                Mix(b, Metal(r, 0.25f, base * (1.0f + 0.2f * r.bi()), 3), Frames(0.07f * k + 0.02f * r.uni()), 0.6f);
             return b;
         };
     };
@@ -707,7 +714,9 @@ std::map<std::string, recipe> Recipes() {
     fx("buoy.wav", [](rng& r) { return Metal(r, 1.5f, 330.0f, 4, 1.5f); });
     fx("drip.wav", [](rng&) { return Glide(0.12f, 900.0f, 2000.0f, SINE, 0.003f); });
     fx("victory.wav", [](rng&) { return Notes({Midi(60), Midi(64), Midi(67), Midi(72)}, 0.1f, 0.4f, SQUARE); });
-    fx("wakeup.wav", [](rng&) { return Notes({Midi(72), Midi(76), Midi(72), Midi(76), Midi(79)}, 0.09f, 0.2f, SQUARE); });
+    fx("wakeup.wav", [](rng&) {
+        return Notes({Midi(72), Midi(76), Midi(72), Midi(76), Midi(79)}, 0.09f, 0.2f, SQUARE);
+    });
     fx("heal.wav", [](rng&) { return Glide(0.7f, 400.0f, 1600.0f, TRI, 0.1f, 0.03f); });
     fx("falling.wav", [](rng&) { return Glide(1.0f, 1800.0f, 400.0f, SINE, 0.05f); });
     // Water, glass, ricochets, splats.
