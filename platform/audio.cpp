@@ -446,6 +446,9 @@ int Audio_Open_Stream(const char* path) {
     s.length = info.frames > 0 && info.frames < SF_COUNT_MAX ? info.frames : 0;
     int bf = info.samplerate / BUFFERS_PER_SECOND;
     s.buffer_frames = bf < MIN_BUFFER_FRAMES ? MIN_BUFFER_FRAMES : bf > MAX_BUFFER_FRAMES ? MAX_BUFFER_FRAMES : bf;
+    // Many channels (folded to mono) would make the decode buffer huge.
+    if (s.buffer_frames * info.channels > MAX_BUFFER_FRAMES * 2)
+        s.buffer_frames = MAX_BUFFER_FRAMES * 2 / info.channels > 0 ? MAX_BUFFER_FRAMES * 2 / info.channels : 1;
     alGenSources(1, &s.source);
     alGenBuffers(QUEUE_BUFFERS, s.buffers);
     if (alGetError() != AL_NO_ERROR) {
@@ -490,7 +493,6 @@ void Audio_Stream_Rewind(int stream) {
     if (!s) return;
     bool was_playing = s->playing;
     Reset_Queue(*s, 0);
-    s->at_end = false;
     s->playing = false;
     if (was_playing) Start(*s);
 }
