@@ -172,6 +172,6 @@ void Audio_Stream_Repeat(int stream, bool on);
 int64_t Audio_Stream_Position(int stream);
 
 // Feeds the playing streams their next decoded buffers. Call it often (every
-// main tick); the queue holds about a third of a second, so a stall shorter
-// than that goes unheard and a longer one only leaves a gap.
+// main tick): a stream queues 0.2 s when it starts and up to 0.6 s later, so
+// a stall shorter than that goes unheard and a longer one only leaves a gap.
 void Audio_Update();
