@@ -294,8 +294,9 @@ void Play_Sounds();
 // Feeds the playing streams; every main tick, whatever the mode, so music
 // and loops keep going while the audio phase does not run.
 void Sound_Stream_Upkeep();
-// Main tick, front end: the title music takes the new music_volume.
-void Music_Update_Title_Volume();
+// Gives the title music stream a new volume at once (the main tick, on the
+// front end, after the music slider moved).
+void Title_Music_Volume(float volume);
 // Quit: carries out the tracks' pending stop requests at once (end_sfx = 3
 // on quit), since no further tick runs. Shutdown calls it first.
 void Music_Quit();

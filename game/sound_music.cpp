@@ -125,7 +125,7 @@ void Play_Music() {
     Track_States();
 }
 
-void Music_Update_Title_Volume() { Stream_Volume(snd::end_snd, music_volume); }
+void Title_Music_Volume(float volume) { Stream_Volume(snd::end_snd, volume); }
 
 void Music_Quit() {
     for (const track& t : tracks) Carry_Out_Stop(t);

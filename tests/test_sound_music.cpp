@@ -262,8 +262,7 @@ TEST_F(MusicTest, QuitStopsTheTitleMusicEvenWhenNoAudioPhaseRuns) {
 }
 
 TEST_F(MusicTest, TheFrontEndGivesTheTitleItsNewVolume) {
-    music_volume = 0.3f;
-    Music_Update_Title_Volume();
+    Title_Music_Volume(0.3f);
     EXPECT_EQ(On(end_snd), strings{"volume 0.3"});
 }
 
