@@ -1,21 +1,342 @@
 // The sound bank, one-shot triggers, ambient loops and music.
+//
+// Gameplay never touches a handle: it sets a trigger (`death_sfx = 1`), a
+// start or stop flag of an ambient loop, or a music track's state, and the
+// audio phase at the end of the main tick carries the request out.
 #pragma once
 
-extern int end_sfx;  // title music state
+#include "world/codes.h"
 
-// Opens the audio device (once) and reports a failure once.
+// ---- The bank ------------------------------------------------------------------
+
+enum sound_kind : int {
+    SOUND_SINGLE,    // effect, one voice: a play restarts it
+    SOUND_MULTIPLE,  // effect, every play adds a voice
+    SOUND_MUSIC,     // stream at music_volume
+    SOUND_AMBIENT,   // stream at sfx_volume
+};
+
+// (handle, file under data/SFX/, kind, loading group, repeat at start-up),
+// in the order of opening. Effects never repeat.
+#define SOUND_BANK_LIST(X)                                      \
+    X(door_open, "victory.wav", SOUND_SINGLE, 1, false)         \
+    X(door_close, "mine_down.wav", SOUND_SINGLE, 1, false)      \
+    X(click_snd, "click.wav", SOUND_SINGLE, 1, false)           \
+    X(crow1_snd, "crow1.wav", SOUND_SINGLE, 1, false)           \
+    X(crow2_snd, "crow2.wav", SOUND_SINGLE, 1, false)           \
+    X(hatch_snd, "hatch.wav", SOUND_SINGLE, 1, false)           \
+    X(boss_snd, "boss_explosion.wav", SOUND_SINGLE, 1, false)   \
+    X(boss_ohh_snd, "boss_ohh.wav", SOUND_SINGLE, 1, false)     \
+    X(boss_ohh1_snd, "boss_ohh1.wav", SOUND_SINGLE, 1, false)   \
+    X(wakeup_snd, "wakeup.wav", SOUND_SINGLE, 1, false)         \
+    X(owl_snd, "owl.wav", SOUND_SINGLE, 1, false)               \
+    X(mgun_snd, "mgun.wav", SOUND_SINGLE, 1, false)             \
+    X(mgun1_snd, "mgun.wav", SOUND_SINGLE, 1, false)            \
+    X(destroy_snd, "destroyb.wav", SOUND_SINGLE, 1, false)      \
+    X(destroy1_snd, "destroyb.wav", SOUND_SINGLE, 1, false)     \
+    X(place_snd, "bang.wav", SOUND_MULTIPLE, 1, false)          \
+    X(splatted_snd, "splatted.wav", SOUND_MULTIPLE, 1, false)   \
+    X(monkey_snd, "monkey1.wav", SOUND_MULTIPLE, 1, false)      \
+    X(click_off_snd, "land1.wav", SOUND_SINGLE, 1, false)       \
+    X(switch_snd, "whoosh.wav", SOUND_MULTIPLE, 1, false)       \
+    X(sniper_snd, "KG60.wav", SOUND_MULTIPLE, 1, false)         \
+    X(sniperply_snd, "sniper.wav", SOUND_MULTIPLE, 1, false)    \
+    X(ric1_snd, "ric1.wav", SOUND_SINGLE, 1, false)             \
+    X(ric2_snd, "ric2.wav", SOUND_SINGLE, 1, false)             \
+    X(ric3_snd, "ric3.wav", SOUND_SINGLE, 1, false)             \
+    X(fall_snd, "falling.wav", SOUND_SINGLE, 1, false)          \
+    X(pick_up_snd, "click.wav", SOUND_SINGLE, 1, false)         \
+    X(potion_up_snd, "reload.wav", SOUND_SINGLE, 1, false)      \
+    X(cash_up_snd, "reloaded.wav", SOUND_SINGLE, 1, false)      \
+    X(death_snd, "pistol.wav", SOUND_MULTIPLE, 1, false)        \
+    X(whistle_snd, "whistle.wav", SOUND_MULTIPLE, 1, false)     \
+    X(teddy_roar_snd, "heal.wav", SOUND_SINGLE, 1, false)       \
+    X(step_snd, "die1.wav", SOUND_SINGLE, 1, false)             \
+    X(step1_snd, "die2.wav", SOUND_SINGLE, 1, false)            \
+    X(step2_snd, "die3.wav", SOUND_SINGLE, 1, false)            \
+    X(step3_snd, "die4.wav", SOUND_SINGLE, 1, false)            \
+    X(ladder_snd, "ladder.wav", SOUND_MULTIPLE, 1, false)       \
+    X(clank_snd, "exp1.wav", SOUND_SINGLE, 1, false)            \
+    X(clank1_snd, "exp2.wav", SOUND_SINGLE, 1, false)           \
+    X(smash1_snd, "smash1.wav", SOUND_SINGLE, 1, false)         \
+    X(beam_snd, "beam.wav", SOUND_MULTIPLE, 1, false)           \
+    X(glass1_snd, "glass1.wav", SOUND_MULTIPLE, 1, false)       \
+    X(glass2_snd, "glass2.wav", SOUND_MULTIPLE, 1, false)       \
+    X(glass3_snd, "glass3.wav", SOUND_MULTIPLE, 1, false)       \
+    X(glass4_snd, "glass4.wav", SOUND_MULTIPLE, 1, false)       \
+    X(laugh1_snd, "laugh1.wav", SOUND_MULTIPLE, 1, false)       \
+    X(laugh2_snd, "laugh2.wav", SOUND_MULTIPLE, 1, false)       \
+    X(laugh3_snd, "laugh3.wav", SOUND_MULTIPLE, 1, false)       \
+    X(laugh4_snd, "laugh4.wav", SOUND_MULTIPLE, 1, false)       \
+    X(evil_laugh_snd, "laugh4.wav", SOUND_SINGLE, 1, false)     \
+    X(splash_snd, "big_gun.wav", SOUND_SINGLE, 1, false)        \
+    X(splash1_snd, "big_gun.wav", SOUND_SINGLE, 1, false)       \
+    X(water_snd, "splash.wav", SOUND_MULTIPLE, 1, false)        \
+    X(emypain_snd, "emypain.wav", SOUND_MULTIPLE, 1, false)     \
+    X(sight_snd, "KG60.wav", SOUND_MULTIPLE, 1, false)          \
+    X(cough_snd, "cough.wav", SOUND_MULTIPLE, 1, false)         \
+    X(cough1_snd, "cough1.wav", SOUND_MULTIPLE, 1, false)       \
+    X(cough2_snd, "cough2.wav", SOUND_MULTIPLE, 1, false)       \
+    X(cough3_snd, "cough3.wav", SOUND_MULTIPLE, 1, false)       \
+    X(coins_snd, "coins1.wav", SOUND_MULTIPLE, 1, false)        \
+    X(coins1_snd, "coins.wav", SOUND_MULTIPLE, 1, false)        \
+    X(dogdie_snd, "dogdie.wav", SOUND_MULTIPLE, 1, false)       \
+    X(footstep_snd, "step1.wav", SOUND_MULTIPLE, 1, false)      \
+    X(footstep1_snd, "step2.wav", SOUND_MULTIPLE, 1, false)     \
+    X(softstep_snd, "step3.wav", SOUND_MULTIPLE, 1, false)      \
+    X(softstep1_snd, "step4.wav", SOUND_MULTIPLE, 1, false)     \
+    X(mudstep_snd, "step8.wav", SOUND_MULTIPLE, 1, false)       \
+    X(mudstep1_snd, "step9.wav", SOUND_MULTIPLE, 1, false)      \
+    X(hardstep_snd, "step5.wav", SOUND_MULTIPLE, 1, false)      \
+    X(hardstep1_snd, "step6.wav", SOUND_MULTIPLE, 1, false)     \
+    X(grassstep_snd, "step10.wav", SOUND_MULTIPLE, 1, false)    \
+    X(grassstep1_snd, "step11.wav", SOUND_MULTIPLE, 1, false)   \
+    X(medal_snd, "medal.wav", SOUND_MULTIPLE, 1, false)         \
+    X(mount_snd, "KG60A.wav", SOUND_MULTIPLE, 1, false)         \
+    X(ping_snd, "ping.wav", SOUND_MULTIPLE, 1, false)           \
+    X(cow_snd, "cow.wav", SOUND_MULTIPLE, 1, false)             \
+    X(cow1_snd, "cow1.wav", SOUND_MULTIPLE, 1, false)           \
+    X(cheer_snd, "victory.wav", SOUND_MULTIPLE, 1, false)       \
+    X(chute_snd, "heal.wav", SOUND_SINGLE, 1, false)            \
+    X(stamp_snd, "stamp.wav", SOUND_SINGLE, 1, false)           \
+    X(ok_snd, "ok.wav", SOUND_SINGLE, 1, false)                 \
+    X(apple_snd, "apple.wav", SOUND_SINGLE, 1, false)           \
+    X(medikit_snd, "medikit.wav", SOUND_SINGLE, 1, false)       \
+    X(beans_snd, "beans.wav", SOUND_SINGLE, 1, false)           \
+    X(firework_snd, "fireworks.wav", SOUND_SINGLE, 1, false)    \
+    X(switch_n_snd, "back_button.wav", SOUND_SINGLE, 1, false)  \
+    X(shotgun_snd, "shotgun.wav", SOUND_MULTIPLE, 1, false)     \
+    X(shotgun1_snd, "shotgun1.wav", SOUND_MULTIPLE, 1, false)   \
+    X(tink_snd, "pw_tink.wav", SOUND_MULTIPLE, 1, false)        \
+    X(chop_snd, "chop.wav", SOUND_MULTIPLE, 1, false)           \
+    X(splat_snd, "splat.wav", SOUND_MULTIPLE, 1, false)         \
+    X(gargle_snd, "gargle.wav", SOUND_SINGLE, 1, false)         \
+    X(gargle1_snd, "gargle1.wav", SOUND_SINGLE, 1, false)       \
+    X(gargle2_snd, "gargle2.wav", SOUND_SINGLE, 1, false)       \
+    X(cash_snd, "cash.wav", SOUND_MULTIPLE, 1, false)           \
+    X(spark_snd, "change.wav", SOUND_MULTIPLE, 1, false)        \
+    X(stolen_snd, "stolen.wav", SOUND_MULTIPLE, 1, false)       \
+    X(swim1_snd, "swim2.wav", SOUND_MULTIPLE, 1, false)         \
+    X(swim2_snd, "swim1.wav", SOUND_MULTIPLE, 1, false)         \
+    X(tada1_snd, "pain1.wav", SOUND_MULTIPLE, 1, false)         \
+    X(tada2_snd, "pain2.wav", SOUND_MULTIPLE, 1, false)         \
+    X(tada3_snd, "pain3.wav", SOUND_MULTIPLE, 1, false)         \
+    X(tada4_snd, "pain4.wav", SOUND_MULTIPLE, 1, false)         \
+    X(drown_snd, "drown1.wav", SOUND_MULTIPLE, 1, false)        \
+    X(wound_snd, "land1.wav", SOUND_SINGLE, 2, false)           \
+    X(wound1_snd, "land1.wav", SOUND_SINGLE, 2, false)          \
+    X(wound2_snd, "land1.wav", SOUND_SINGLE, 2, false)          \
+    X(wound3_snd, "land1.wav", SOUND_SINGLE, 2, false)          \
+    X(radio_snd, "fly.wav", SOUND_SINGLE, 2, false)             \
+    X(backspace_snd, "back_space.wav", SOUND_MULTIPLE, 2, false) \
+    X(burn_small_snd, "burn_small.wav", SOUND_MULTIPLE, 2, false) \
+    X(siren_snd, "siren.wav", SOUND_SINGLE, 2, false)           \
+    X(promo1_snd, "land1.wav", SOUND_SINGLE, 2, false)          \
+    X(promo2_snd, "land1.wav", SOUND_SINGLE, 2, false)          \
+    X(type1_snd, "type1.wav", SOUND_SINGLE, 2, false)           \
+    X(type4_snd, "type4.wav", SOUND_SINGLE, 2, false)           \
+    X(tank1_snd, "tank1.wav", SOUND_SINGLE, 2, false)           \
+    X(tank2_snd, "tank2.wav", SOUND_SINGLE, 2, false)           \
+    X(zip_snd, "zip.wav", SOUND_SINGLE, 2, false)               \
+    X(piss_snd, "piss.wav", SOUND_SINGLE, 2, false)             \
+    X(torch_snd, "torch.wav", SOUND_SINGLE, 2, false)           \
+    X(lightswitch_snd, "light_switch.wav", SOUND_SINGLE, 2, false) \
+    X(ready_snd, "grenade.wav", SOUND_SINGLE, 2, false)         \
+    X(bark_snd, "bark1.wav", SOUND_SINGLE, 2, false)            \
+    X(buoy_snd, "buoy.wav", SOUND_SINGLE, 2, false)             \
+    X(seagull_snd, "seagull2.wav", SOUND_SINGLE, 2, false)      \
+    X(seagull2_snd, "seagull1.wav", SOUND_SINGLE, 2, false)     \
+    X(drip_snd, "drip.wav", SOUND_SINGLE, 2, false)             \
+    X(end_snd, "song1.ogg", SOUND_MUSIC, 3, true)               \
+    X(jet_snd, "dungeon.ogg", SOUND_MUSIC, 3, true)             \
+    X(siege_snd, "siege.ogg", SOUND_MUSIC, 3, true)             \
+    X(war_snd, "boot.ogg", SOUND_MUSIC, 4, true)                \
+    X(lnd_snd, "front.ogg", SOUND_MUSIC, 4, true)               \
+    X(theatre_snd, "theatre.ogg", SOUND_MUSIC, 4, true)         \
+    X(credits_snd, "credits.ogg", SOUND_MUSIC, 4, false)        \
+    X(crd_snd, "beach.ogg", SOUND_MUSIC, 5, true)               \
+    X(army_snd, "boss.ogg", SOUND_MUSIC, 5, true)               \
+    X(fight_snd, "camp.ogg", SOUND_MUSIC, 6, true)              \
+    X(sad_snd, "camp_destroyed.ogg", SOUND_MUSIC, 6, true)      \
+    X(intro_snd, "intro.ogg", SOUND_MUSIC, 6, true)             \
+    X(mini_snd, "groove.ogg", SOUND_MUSIC, 6, true)             \
+    X(deathscreen_snd, "death.ogg", SOUND_MUSIC, 6, true)       \
+    X(urgency_snd, "urgency.ogg", SOUND_MUSIC, 6, true)         \
+    X(fanfare_snd, "fanfare.ogg", SOUND_MUSIC, 6, false)        \
+    X(fanfare2_snd, "fanfare2.ogg", SOUND_MUSIC, 6, false)      \
+    X(dgnb_snd, "dungeonb.ogg", SOUND_MUSIC, 7, true)           \
+    X(final_snd, "final_mission.ogg", SOUND_MUSIC, 7, true)     \
+    X(dangers_snd, "dungeon_danger.ogg", SOUND_MUSIC, 7, true)  \
+    X(untie_snd, "rain.ogg", SOUND_AMBIENT, 8, true)            \
+    X(waves_snd, "waves.ogg", SOUND_AMBIENT, 8, true)           \
+    X(woods_snd, "woods.ogg", SOUND_AMBIENT, 8, true)           \
+    X(burn_snd, "burn.wav", SOUND_AMBIENT, 8, true)             \
+    X(snore_snd, "snore.wav", SOUND_AMBIENT, 8, false)          \
+    X(exhaust_snd, "exhaust.ogg", SOUND_AMBIENT, 8, true)       \
+    X(tank_track_snd, "tank_track.ogg", SOUND_AMBIENT, 8, true) \
+    X(airplane_snd, "airplane.wav", SOUND_AMBIENT, 8, true)     \
+    X(tank_boss_snd, "tank.ogg", SOUND_AMBIENT, 8, true)        \
+    X(wind_snd, "wind.wav", SOUND_AMBIENT, 8, true)             \
+    X(battlefield_snd, "battle.ogg", SOUND_AMBIENT, 8, true)    \
+    X(train_snd, "train.ogg", SOUND_AMBIENT, 8, true)           \
+    X(tank_snd, "tank_engine.ogg", SOUND_AMBIENT, 8, false)
+
+#define KS_SOUND_ENUM(name, file, kind, group, repeat) name,
+namespace snd {
+// One id per handle, in the order of opening.
+enum : int { SOUND_BANK_LIST(KS_SOUND_ENUM) SOUND_COUNT };
+}  // namespace snd
+#undef KS_SOUND_ENUM
+
+struct sound_bank_entry {
+    const char* name;
+    const char* file;  // under SOUND_DIR
+    int kind;          // sound_kind
+    int group;         // 1..8
+    bool repeat;
+};
+constexpr int SOUND_GROUPS = 8;
+extern const char* const SOUND_DIR;  // "data/SFX/"
+extern const sound_bank_entry sound_bank[snd::SOUND_COUNT];
+
+// The audio layer's handle behind a bank id; -1 when empty (not open, or
+// its file was missing or broken).
+int Sound_Handle(int id);
+
+// ---- Music tracks and states ------------------------------------------------------
+
+#define MUSIC_TRACK_LIST(X)                                                           \
+    X(0, NON) X(1, TITLE) X(2, DUNGEON) X(3, BOOT) X(4, FRONT) X(5, BEACH) X(6, BOSS) \
+    X(7, CAMP) X(8, SAD) X(9, DGNB) X(10, FINAL) X(11, DANGERS) X(12, INTRO)          \
+    X(13, FANFARE) X(14, URGENCY) X(15, GROOVE) X(16, FANFARE2) X(17, DEATH)          \
+    X(18, SIEGE) X(19, THEATRE) X(21, CREDITS)
+KS_CODE_FAMILY(music_track, MUSIC_TRACK_LIST)
+
+#define MUSIC_STATE_LIST(X)                                                    \
+    X(0, MUSIC_IDLE) X(1, MUSIC_START) X(2, MUSIC_PLAYING) X(3, MUSIC_STOP)    \
+    X(4, MUSIC_RESTART) X(5, MUSIC_FADE_IN) X(6, MUSIC_FADE_OUT)               \
+    X(7, MUSIC_STOP_REWIND)
+KS_CODE_FAMILY(music_state, MUSIC_STATE_LIST)
+
+// Track states, one per music track (music_state values).
+extern int end_sfx, jet_sfx, war_sfx, lnd_sfx, crd_sfx, army_sfx, fight_sfx, sad_sfx;
+extern int dgnb_sfx, final_sfx, dangers_sfx, intro_sfx, fanfare_sfx, urgency_sfx;
+extern int mini_sfx, fanfare2_sfx, deathscreen_sfx, siege_sfx, theatre_sfx, credits_sfx;
+
+// The state int of a track number, nullptr for NON and numbers without one.
+int* Music_State_Of(int track);
+
+extern float sfx_volume;    // 0..1, read at every effect play
+extern float music_volume;  // 0..1; the music step clamps it
+extern bool half_volume;    // a track started with state 1 gets half volume
+extern bool music_fade;     // a cross-fade runs
+extern int music_timer;     // next fade step (ms on the clock)
+extern float fade_increment, fade_in_volume, fade_out_volume;
+extern int current_song, old_song, old_music_loop;
+
+// ---- One-shot triggers (1 = play at the next trigger phase) -----------------------
+
+// Plain: each plays its own handle.
+extern bool place_sfx, splatted_sfx, monkey_sfx, pick_up_sfx, switch_sfx, potion_up_sfx;
+extern bool cash_up_sfx, whistle_sfx, click_sfx, wakeup_sfx, boss_sfx, hatch_sfx, owl_sfx;
+extern bool crow1_sfx, click_off_sfx, spark_sfx, stolen_sfx, tink_sfx, fall_sfx, sniper_sfx;
+extern bool cheer_sfx, ping_sfx, splat_sfx, cash_sfx, smash1_sfx, beam_sfx, evil_laugh_sfx;
+extern bool sight_sfx, emypain_sfx, coins_sfx, coins1_sfx, dogdie_sfx, water_sfx, ladder_sfx;
+extern bool medal_sfx, chute_sfx, stamp_sfx, ok_sfx, medikit_sfx, beans_sfx, apple_sfx;
+extern bool firework_sfx, zip_sfx, piss_sfx, switch_n_sfx, drown_sfx, radio_sfx;
+extern bool burn_small_sfx, siren_sfx, torch_sfx, lightswitch_sfx, ready_sfx, bark_sfx;
+extern bool buoy_sfx, seagull_sfx, seagull2_sfx, drip_sfx, shotgun1_sfx;
+extern int teddy_roar_sfx;  // plays on 1 only; the scene loader parks it at 3
+extern bool door_open_sfx, door_close_sfx, ric_sfx, backspace_sfx, rocket_sfx;
+extern bool crow2_sfx;  // also silences the seagulls
+// Rows played in turn, at random or by position.
+extern bool destroy_sfx, mgun_sfx, swim_sfx, boss_ohh_sfx, cough_sfx, death_sfx, ric2_sfx;
+extern bool sniperply_sfx, mount_sfx, cow_sfx, chop_sfx, glass_sfx, laugh_sfx, gargle_sfx;
+extern bool splash_sfx, footstep_sfx, softstep_sfx, mudstep_sfx, hardstep_sfx, grassstep_sfx;
+extern bool tada_sfx, wound_sfx, type_sfx, promo_sfx, tank_sfx, shotgun_sfx, clank_sfx, step_sfx;
+
+// Turn counters: the position in the row that plays next.
+extern int destroy_sfx_counter, mgun_sfx_counter, swim_sfx_counter, gargle_sfx_counter;
+extern int splash_sfx_counter, wound_sfx_counter, type_sfx_counter, promo_sfx_counter;
+extern int tank_sfx_counter, clank_sfx_counter, step_sfx_counter;
+extern int footstep_counter, softstep_counter, mudstep_counter, hardstep_counter, grassstep_counter;
+
+// Positional parameters, set by the network reader for a remote player's
+// sound: the effect volume is divided by the factor, the pan places it.
+// Both return to 1 and 0.0 after the play.
+extern int death_sfx_factor, shotgun_sfx_factor, sniperply_sfx_factor, mount_sfx_factor;
+extern int chop_sfx_factor, ric2_sfx_factor, glass_sfx_factor;
+extern float death_sfx_pan, shotgun_sfx_pan, sniperply_sfx_pan, mount_sfx_pan;
+extern float chop_sfx_pan, ric2_sfx_pan, glass_sfx_pan;
+
+// ---- Ambient loops: start triggers and stop flags ---------------------------------
+
+extern bool untie_sfx, waves_sfx, woods_sfx, burn_sfx, snore_sfx, exhaust_sfx, tank_track_sfx;
+extern bool airplane_sfx, tank_boss_sfx, wind_sfx, train_sfx, battlefield_sfx, tank1_sfx;
+extern int stop_rain_sfx, stop_waves_sfx, stop_woods_sfx, stop_burn_sfx, stop_snore_sfx;
+extern int stop_exhaust_sfx, stop_tank_track_sfx, stop_airplane_sfx, stop_tank_boss_sfx;
+extern int stop_wind_sfx, stop_train_sfx, stop_battlefield_sfx;
+extern bool stop_tank_sfx;
+extern bool stop_siren;       // stops siren_snd
+extern int stop_seagull_sfx;  // stops seagull_snd and seagull2_snd
+
+// ---- Start-up, the audio phase, shutdown ------------------------------------------
+
+// Opens the audio device (once); a failure is reported after the bank.
 void Sound_Open_Device();
-// Opens sound bank group k (0..7) between the loading steps.
+// Opens bank group k (1..8) in table order. After the last group: reports a
+// missing device once, then gives every handle its volume and repeat mode.
 void Sound_Open_Bank_Group(int k);
-// The audio phase of the main tick: music, then triggers and loops.
+// The audio phase of the main tick, in game modes 2 to 5 only (requests made
+// in other modes wait): music step, then the trigger phase.
 void Play_Music();
 void Play_Sounds();
-// Releases the bank and the device at exit.
+// Feeds the playing streams; every main tick, whatever the mode, so music
+// and loops keep going while the audio phase does not run.
+void Sound_Stream_Upkeep();
+// Gives the title music stream a new volume at once (the main tick, on the
+// front end, after the music slider moved).
+void Title_Music_Volume(float volume);
+// Quit: carries out the tracks' pending stop requests at once (end_sfx = 3
+// on quit), since no further tick runs. Shutdown calls it first.
+void Music_Quit();
+// Releases every handle in reverse order of opening, then the device.
 void Sound_Release();
 
-// ---- Triggers and volume used by units, legs and the main tick ------------------
-extern bool drown_sfx, evil_laugh_sfx, water_sfx, spark_sfx, ladder_sfx, swim_sfx;
-extern bool footstep_sfx, softstep_sfx, hardstep_sfx, mudstep_sfx, grassstep_sfx;
-extern float music_volume;  // 0..1
-// Gives the title music stream a new volume at once.
-void Title_Music_Volume(float volume);
+// ---- Scene load ----------------------------------------------------------------------
+
+// Clears the pending sound requests of the leaving scene: every one-shot
+// trigger but click_sfx and switch_n_sfx, tank1_sfx, stop_siren and the
+// splash and wound counters; teddy_roar_sfx is parked at 3.
+void Sound_Scene_Reset();
+// Start of a load: the cross-fade restarts from the current music, the
+// current track becomes old_song and every track is asked to stop.
+void Music_Hand_Over_Begin();
+// After the new music_loop (with its overrides) is known: its track starts,
+// or fades in when it differs from old_song, which then fades out.
+void Music_Select_Track();
+
+// ---- Test seam -------------------------------------------------------------------------
+
+// The audio layer as the bank sees it; tests swap in a recording fake.
+struct sound_backend {
+    bool (*open_device)();
+    void (*close_device)();
+    int (*open_effect)(const char* path, int playback);  // AUDIO_SINGLE / AUDIO_MULTIPLE
+    int (*open_stream)(const char* path);
+    void (*close_effect)(int);
+    void (*close_stream)(int);
+    void (*effect_play)(int);
+    void (*effect_stop)(int);
+    void (*effect_volume)(int, float);
+    void (*effect_pan)(int, float);
+    void (*stream_play)(int);
+    void (*stream_stop)(int);
+    void (*stream_rewind)(int);
+    bool (*stream_playing)(int);
+    void (*stream_volume)(int, float);
+    void (*stream_repeat)(int, bool);
+    void (*update)();
+};
+// nullptr restores the platform's audio layer.
+void Sound_Set_Backend(const sound_backend* backend);

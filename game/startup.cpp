@@ -62,6 +62,7 @@ int Game_Startup() {
 }
 
 int Game_Shutdown() {
+    Music_Quit();
     Remove_Temps(0);
     Free_Textures();
     Free_Objects();

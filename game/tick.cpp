@@ -8,6 +8,7 @@
 #include "world/world.h"
 
 void Main_Tick_Body() {
+    Sound_Stream_Upkeep();
     if (f_rate1 <= 99) {
         Run_Scripts(f_rate1);
         Run_Boss(f_rate1);

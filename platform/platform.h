@@ -128,3 +128,50 @@ bool Platform_Hold_Instance_Lock(const char* name);
 void Platform_Release_Instance_Lock();
 // Writes path atomically: a temporary beside it, then a rename.
 bool Platform_Replace_File(const char* tmp_path, const char* path);
+
+// ---- Audio -----------------------------------------------------------------
+
+// One output device for the run. Effects are decoded whole when opened;
+// streams are decoded a little at a time while they play, so a long track
+// never sits in memory. Handles are small ints, -1 is the empty handle, and
+// every call on an empty handle does nothing (a query answers false or 0).
+// Volumes run 0..1 and pans -1 (left) .. 1 (right); values outside are
+// clamped.
+
+// Opens the default device; true when one is open (a second call keeps it).
+bool Audio_Open_Device();
+bool Audio_Has_Device();
+// Closes every effect and stream, then the device.
+void Audio_Close_Device();
+
+enum { AUDIO_SINGLE = 0, AUDIO_MULTIPLE = 1 };
+// SINGLE: one voice, a play restarts it. MULTIPLE: every play adds a voice.
+int Audio_Open_Effect(const char* path, int playback);
+void Audio_Close_Effect(int effect);
+void Audio_Effect_Play(int effect);
+void Audio_Effect_Stop(int effect);
+// A SINGLE effect's playing voice changes at once; a MULTIPLE effect's
+// volume and pan apply to the voices started after the call.
+void Audio_Effect_Volume(int effect, float volume);
+void Audio_Effect_Pan(int effect, float pan);
+// How many voices of the effect are sounding now.
+int Audio_Effect_Voices(int effect);
+
+int Audio_Open_Stream(const char* path);
+void Audio_Close_Stream(int stream);
+// Play does nothing to a playing stream; stop keeps the position, so the
+// next play resumes there; rewind moves the position back to the start.
+void Audio_Stream_Play(int stream);
+void Audio_Stream_Stop(int stream);
+void Audio_Stream_Rewind(int stream);
+bool Audio_Stream_Playing(int stream);
+void Audio_Stream_Volume(int stream, float volume);
+// On: the end of the file leads back to its start. Off: the stream ends.
+void Audio_Stream_Repeat(int stream, bool on);
+// The frame the stream plays (or resumes at) now, counted from the start.
+int64_t Audio_Stream_Position(int stream);
+
+// Feeds the playing streams their next decoded buffers. Call it often (every
+// main tick): a stream queues 0.2 s when it starts and up to 0.6 s later, so
+// a stall shorter than that goes unheard and a longer one only leaves a gap.
+void Audio_Update();
