@@ -109,3 +109,11 @@ void Loading_Step(int k);
 constexpr int GAME_RAND_MAX = 32767;
 void Game_Srand(unsigned seed);
 int Game_Rand();  // 0..GAME_RAND_MAX
+
+// ---- Read by the frame drawing (owned by the loop, front end and editor) ----
+extern bool red_swipe;        // full-screen colour flash
+extern int swipe_color;       // 1 red, 3 green, 4 white
+extern bool arrow_flash;      // toggled every 250 ms
+extern int fe_radar_selected;  // network radar setting 0..5
+extern int selection, pt_selection, nde_selection;  // editor selections
+extern int mouse_brush;       // tile-palette entry 0..511

@@ -8,3 +8,10 @@ void Editor_Click_Selection() {}
 void Scene_Countdown(int) {}
 void Talk_Screen_Dispatch(int) {}
 void Dialogue_Text(int) {}
+
+bool red_swipe = false;
+int swipe_color = 0;
+bool arrow_flash = false;
+int fe_radar_selected = 0;
+int selection = 0, pt_selection = 0, nde_selection = 0;
+int mouse_brush = 0;

@@ -2,3 +2,6 @@
 #include "hud/hud.h"
 
 void Hud_Overlays() {}
+
+bool radar_on = false;
+bool msg_fx = false;

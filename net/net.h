@@ -30,3 +30,7 @@ void mainNetworkReadLoop(const char* buffer, int length, const net_address& addr
 void MainNetworkReadAndWriteLoop(const net_address& sock, int player_number, bool bSendToAllClients);
 void Ping_This(int ping_type, int ping_value, int ping_value1, float x, float y);
 void DeleteClient(int slot);
+
+// ---- Read by the frame drawing: where each player's own copy drew him ----
+extern float p1_display_x, p1_display_y, p2_display_x, p2_display_y;
+extern float p3_display_x, p3_display_y, p4_display_x, p4_display_y;

@@ -17,3 +17,8 @@ int Get_Mouse_Row() { return 0; }
 void Reload_Gun() {}
 void Scroll_Next_Weapon(int) {}
 void Calculate_Inventory() {}
+
+int mouse_row_x = 0, mouse_row_y = 0;
+bool has_grenade_equipped = false;
+bool ply_dead = false;
+int player_type = -1;

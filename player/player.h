@@ -26,3 +26,9 @@ int Get_Mouse_Row();
 void Reload_Gun();
 void Scroll_Next_Weapon(int direction);
 void Calculate_Inventory();
+
+// ---- Read by the frame drawing ----
+extern int mouse_row_x, mouse_row_y;  // map cell under the mouse
+extern bool has_grenade_equipped;
+extern bool ply_dead;    // the local player has died
+extern int player_type;  // the player's side; -1 before a game starts

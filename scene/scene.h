@@ -128,3 +128,12 @@ int DumpScene(const char* filename);
 bool Dump_BG(const char* filename);
 bool DumpPoints(const char* filename);
 bool DumpNodes(const char* filename);
+
+// ---- Read by the frame drawing ----
+extern int tileset_selected;  // tile sheet shown by the editor's palette
+extern bool show_dummies;     // training targets appear on the radar
+extern int main_mission[25];  // 0 not offered, 2 accepted, 1 done, 3 closed
+extern int current_main;
+extern char global_objects[100];  // one-byte story flags
+// Glyph cell (column x, row y of the 16 x 16 sheet) and advance of a letter.
+int GetFont(float& x, float& y, char letter, float& s_width, int set, int modeset, int game_mode);

@@ -2,3 +2,9 @@
 #include "world/world.h"
 
 void Run_Fx(int) {}
+
+bool bump_player = false;
+int ply_legs_id = -1, p1_legs_id = -1, p2_legs_id = -1, p3_legs_id = -1, p4_legs_id = -1;
+void Run_Legs() {}
+void Animation_System(int, bool, bool, bool, bool) {}
+int Convert_Angle_To_Dir(float) { return 0; }

@@ -172,3 +172,13 @@ void Animate(int index, int array);
 void Set_Sprite(int id, int anim, int state, int array, bool reset);
 // The effect loop: moves, times and deletes effects.
 void Run_Fx(int f_rate);
+
+// ---- Read by the frame drawing ----
+extern bool bump_player;  // the player sprite swells briefly
+extern int ply_legs_id, p1_legs_id, p2_legs_id, p3_legs_id, p4_legs_id;  // -1 none
+// Moves each player's legs sprite onto its body and animates it.
+void Run_Legs();
+// Chooses and starts a unit's animation from its status, kind and facing.
+void Animation_System(int loop, bool bullet_check, bool interrupt, bool pain_anim, bool fire);
+// Eight-way direction code of an angle in radians, 0 when none applies.
+int Convert_Angle_To_Dir(float angle);
