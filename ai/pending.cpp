@@ -12,3 +12,5 @@ float Node_Distance1(float x1, float y1, float x2, float y2) {
     float dx = x1 - x2, dy = y1 - y2;
     return std::sqrt(dx * dx + dy * dy);
 }
+
+bool MOVING_BACKWARDS = false;

@@ -110,6 +110,9 @@ constexpr int GAME_RAND_MAX = 32767;
 void Game_Srand(unsigned seed);
 int Game_Rand();  // 0..GAME_RAND_MAX
 
+// Front-end choice of the network map (0..7), read by the texture list.
+extern int map_selected;
+
 // ---- Read by the frame drawing (owned by the loop, front end and editor) ----
 extern bool red_swipe;        // full-screen colour flash
 extern int swipe_color;       // 1 red, 3 green, 4 white

@@ -9,6 +9,8 @@ void Scene_Countdown(int) {}
 void Talk_Screen_Dispatch(int) {}
 void Dialogue_Text(int) {}
 
+int map_selected = 0;
+
 bool red_swipe = false;
 int swipe_color = 0;
 bool arrow_flash = false;

@@ -173,9 +173,15 @@ void Set_Sprite(int id, int anim, int state, int array, bool reset);
 // The effect loop: moves, times and deletes effects.
 void Run_Fx(int f_rate);
 
+// ---- Sheet animation needs ----------------------------------------------------------
+// The local player's legs sprite (-1 none).
+extern int ply_legs_id;
+// Sets the footstep trigger for unit id.
+void Play_Footstep(int id);
+
 // ---- Read by the frame drawing ----
 extern bool bump_player;  // the player sprite swells briefly
-extern int ply_legs_id, p1_legs_id, p2_legs_id, p3_legs_id, p4_legs_id;  // -1 none
+extern int p1_legs_id, p2_legs_id, p3_legs_id, p4_legs_id;  // -1 none
 // Moves each player's legs sprite onto its body and animates it.
 void Run_Legs();
 // Chooses and starts a unit's animation from its status, kind and facing.
