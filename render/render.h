@@ -127,6 +127,10 @@ void Draw_Quad(const sprite_quad& q);
 // in walk mode and records the player's drawn position, as the draw does.
 bool Prepare_Sprite(int combined_id, sprite_quad& q);
 
+// Fills q for position i of the HUD order; false when that object is not
+// drawn by the HUD pass.
+bool Prepare_Hud_Sprite(int i, sprite_quad& q);
+
 // Cell of a sheet as a HUD object is drawn with Draw_Hud: u0, width, top, bottom.
 bool Hud_Cell(int fx_id, int frame, float& u, float& u1, float& v_top, float& v_bottom);
 

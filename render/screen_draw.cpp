@@ -47,48 +47,55 @@ static void Place(sprite_quad& q, float x, float y, float w, float h) {
     q.sy = h;
 }
 
+bool Prepare_Hud_Sprite(int i, sprite_quad& q) {
+    if (!hud || i < 0 || i >= MAX_HUD_ORDER) return false;
+    int h = var4[i];
+    if (h < 0 || h >= MAX_HUD) return false;
+    if (h == 1 || h == 6 || h == 47 || h == 40 || h == 41) return false;  // drawn on their own
+    if (h == 2 && Level == 45) return false;
+    const object& o = hud[h];
+    if (mode == 0 && o.alpha == 0.0f) return false;
+
+    float c = fade;
+    if (mode == 0 && (game_mode == 3 || game_mode == 5 || game_mode == 4)) c = std::min(o.light, fade);
+    if (quit_active && game_mode != 4 && h != 2 && h != 40 && h != 41) c -= 0.5f;
+
+    q = sprite_quad{};
+    q.tex = o.id;
+    q.rgba[0] = q.rgba[1] = q.rgba[2] = c;
+    q.rgba[3] = o.alpha;
+    int kind = Texture_Kind(o.id);
+    if (kind == 2 || kind == 3) {
+        q.sheet = true;
+        Get_Texture_Coord(o.id, o.fx_id, o.frame, false);
+        Unmirrored_Cell(q, global_u, global_u1, global_v, global_v1);
+        q.flash_env = o.flash_target;
+        Place(q, o.x, o.y, o.width, o.height);
+        if ((h == 39 || h == 51) && Valid_Sprite(ply_id)) {
+            q.rotated = true;
+            q.angle = rain_angle + (sprite[ply_id].moving ? 2.0f : 0.0f);
+        } else if (h == 56) {
+            q.rotated = true;
+            q.angle = o.angle;
+        }
+    } else {
+        q.special_blend = kind == 5;
+        if (i == 0 && game_mode == 4)
+            Place(q, o.x - 2 * o.width, o.y - 2 * o.height, 2 * o.width, 2 * o.height);
+        else
+            Place(q, o.x, o.y, o.width, o.height);
+        for (int k = 0; k < 4; ++k) q.u[k] = o.u[k], q.v[k] = o.v[k];
+    }
+    return true;
+}
+
 void Draw_Hud_Sprites() {
-    if (!hud) return;
     int n = std::max(0, std::min(var4_count, MAX_HUD_ORDER));
     for (int i = 0; i < n; ++i) {
-        int h = var4[i];
-        if (h < 0 || h >= MAX_HUD) continue;
-        if (h == 1 || h == 6 || h == 47 || h == 40 || h == 41) continue;  // drawn on their own
-        if (h == 2 && Level == 45) continue;
-        const object& o = hud[h];
-        if (mode == 0 && o.alpha == 0.0f) continue;
-
-        float c = fade;
-        if (mode == 0 && (game_mode == 3 || game_mode == 5 || game_mode == 4)) c = std::min(o.light, fade);
-        if (quit_active && game_mode != 4 && h != 2 && h != 40 && h != 41) c -= 0.5f;
-
-        sprite_quad q{};
-        q.tex = o.id;
-        q.rgba[0] = q.rgba[1] = q.rgba[2] = c;
-        q.rgba[3] = o.alpha;
-        int kind = Texture_Kind(o.id);
-        if (kind == 2 || kind == 3) {
-            Get_Texture_Coord(o.id, o.fx_id, o.frame, false);
-            Unmirrored_Cell(q, global_u, global_u1, global_v, global_v1);
-            q.flash_env = o.flash_target;
-            Place(q, o.x, o.y, o.width, o.height);
-            if ((h == 39 || h == 51) && Valid_Sprite(ply_id)) {
-                q.rotated = true;
-                q.angle = rain_angle + (sprite[ply_id].moving ? 2.0f : 0.0f);
-            } else if (h == 56) {
-                q.rotated = true;
-                q.angle = o.angle;
-            }
-        } else {
-            q.special_blend = kind == 5;
-            if (i == 0 && game_mode == 4)
-                Place(q, o.x - 2 * o.width, o.y - 2 * o.height, 2 * o.width, 2 * o.height);
-            else
-                Place(q, o.x, o.y, o.width, o.height);
-            for (int k = 0; k < 4; ++k) q.u[k] = o.u[k], q.v[k] = o.v[k];
-        }
+        sprite_quad q;
+        if (!Prepare_Hud_Sprite(i, q)) continue;
         Draw_Quad(q);
-
+        int h = var4[i];
         if (mode == 0) {
             if (h == 2 && game_mode == 3) Draw_Font(4);
             if (h == 50) Draw_Font(9);

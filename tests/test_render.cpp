@@ -674,6 +674,90 @@ TEST_F(RenderRules, PlayerPositionAdjustments) {
     p2_id = -1;
 }
 
+// ---- HUD objects ------------------------------------------------------------------------
+
+class HudRules : public RenderRules {
+  protected:
+    void SetUp() override {
+        RenderRules::SetUp();
+        hud_no_sprites = 60;
+        for (int j = 0; j < 60; ++j) {
+            hud[j].alpha = 1.0f;
+            hud[j].light = 1.0f;
+            hud[j].priority = 0;
+            hud[j].x = 0.1f, hud[j].y = 0.2f, hud[j].width = 0.3f, hud[j].height = 0.1f;
+            hud[j].id = 9;
+        }
+        Z_Buffer(false);  // index order
+    }
+    sprite_quad q;
+};
+
+TEST_F(HudRules, ObjectsDrawnOnTheirOwnAreSkipped) {
+    for (int h : {1, 6, 40, 41, 47}) EXPECT_FALSE(Prepare_Hud_Sprite(h, q)) << h;
+    EXPECT_TRUE(Prepare_Hud_Sprite(2, q));
+    Level = 45;
+    EXPECT_FALSE(Prepare_Hud_Sprite(2, q));
+    hud[7].alpha = 0.0f;
+    EXPECT_FALSE(Prepare_Hud_Sprite(7, q));
+    mode = 1;  // the editor shows hidden HUD objects
+    EXPECT_TRUE(Prepare_Hud_Sprite(7, q));
+    EXPECT_FALSE(Prepare_Hud_Sprite(75, q));
+}
+
+TEST_F(HudRules, LightFadeAndMessageBoxDimming) {
+    hud[8].light = 0.7f;
+    ASSERT_TRUE(Prepare_Hud_Sprite(8, q));
+    EXPECT_FLOAT_EQ(q.rgba[0], 0.7f);
+    quit_active = true;
+    Prepare_Hud_Sprite(8, q);
+    EXPECT_NEAR(q.rgba[0], 0.2f, 1e-6);
+    Prepare_Hud_Sprite(2, q);  // the box itself is not dimmed
+    EXPECT_FLOAT_EQ(q.rgba[0], 1.0f);
+    game_mode = 4;  // nor anything in the front end
+    Prepare_Hud_Sprite(8, q);
+    EXPECT_FLOAT_EQ(q.rgba[0], 0.7f);
+    game_mode = 2;  // light is not used outside walk, world and front; the box dims
+    Prepare_Hud_Sprite(8, q);
+    EXPECT_FLOAT_EQ(q.rgba[0], 0.5f);
+}
+
+TEST_F(HudRules, FirstFrontEndObjectIsDoubleSizeBelowAndLeftOfItsCorner) {
+    game_mode = 4;
+    ASSERT_TRUE(Prepare_Hud_Sprite(0, q));
+    EXPECT_NEAR(q.cx - q.sx / 2, 0.1f - 0.6f, 1e-6);
+    EXPECT_NEAR(q.cx + q.sx / 2, 0.1f, 1e-6);
+    EXPECT_NEAR(q.cy - q.sy / 2, 0.2f - 0.2f, 1e-6);
+    EXPECT_NEAR(q.cy + q.sy / 2, 0.2f, 1e-6);
+    ASSERT_TRUE(Prepare_Hud_Sprite(3, q));
+    EXPECT_NEAR(q.cx, 0.25f, 1e-6);
+    EXPECT_NEAR(q.sx, 0.3f, 1e-6);
+}
+
+TEST_F(HudRules, RainOverlaysTurnWithTheWalkAndTheArrowByItsAngle) {
+    texture_fx[9] = 3;
+    a_texture[0].frames = 1;
+    a_texture[0].column = 1;
+    for (int j = 0; j < 60; ++j) hud[j].fx_id = 0;
+    rain_angle = 10.0f;
+    ASSERT_TRUE(Prepare_Hud_Sprite(39, q));
+    EXPECT_FALSE(q.rotated);  // no player
+    object& p = Add_Sprite(0, 0, 0.1f, 0.1f);
+    ply_id = 0;
+    Prepare_Hud_Sprite(51, q);
+    EXPECT_TRUE(q.rotated);
+    EXPECT_FLOAT_EQ(q.angle, 10.0f);
+    p.moving = true;
+    Prepare_Hud_Sprite(39, q);
+    EXPECT_FLOAT_EQ(q.angle, 12.0f);
+    hud[56].angle = -45.0f;
+    Prepare_Hud_Sprite(56, q);
+    EXPECT_TRUE(q.rotated);
+    EXPECT_FLOAT_EQ(q.angle, -45.0f);
+    // Sheet cells are never mirrored.
+    EXPECT_LT(q.u[0], q.u[1]);
+}
+
 // ---- Text layout ------------------------------------------------------------------------
 
 class TextLayout : public RenderRules {

@@ -325,14 +325,13 @@ TEST_F(RenderPictures, FixtureSceneLandsWhereItShould) {
     Expect_Near(At(-0.7f, -0.45f), rgb{51, 102, 51}, "friendly dot");
     Expect_Near(At(0.025f, 0.625f), rgb{255, 255, 255}, "cursor");
 
-    // Text slot 3: each glyph's cell centred at (x + pen - width/2, y + pen y).
-    float pen = 0.0f;
-    for (int k = 0; k < 2; ++k) {
-        float gu, gv, advance;
-        GetFont(gu, gv, counter[3].word[k], advance, 3, 1, 3);
-        Expect_Near(At(-0.5f + pen - 0.01f, 0.6f), Glyph_Colour((int)gu, (int)gv), k == 0 ? "first glyph" : "second glyph");
-        pen += advance * 0.02f + 0.005f;
-    }
+    // Text slot 3 "AB": each glyph cell centred at (x + pen - width/2, y),
+    // the pen advancing 1.8 widths plus 0.005; A and B sit in row 7.
+    const float advance = 1.8f * 0.02f + 0.005f;
+    Expect_Near(At(-0.51f, 0.6f), Glyph_Colour(0, 7), "glyph A");
+    Expect_Near(At(-0.51f + advance, 0.6f), Glyph_Colour(1, 7), "glyph B");
+    Expect_Near(At(-0.51f + 2 * advance, 0.6f), Tile_Colour(17, 0), "nothing after the text");
+    Expect_Near(At(-0.51f, 0.6f + 0.07f), Tile_Colour(17, 0), "nothing above the glyph");
 }
 
 TEST_F(RenderPictures, BackgroundRebuildAlternatesWater) {
