@@ -123,6 +123,13 @@ unsigned Texture_Name(int slot);
 // Draws one prepared quad on its own (binds, blends, restores the state).
 void Draw_Quad(const sprite_quad& q);
 
+// Orders prepared quads into runs of one texture state for drawing: a quad
+// joins the latest earlier run of its state when it overlaps no run drawn
+// after that one, so the picture is the one drawn quad by quad. order gets the
+// quad indices run by run; run r is order[run_start[r] .. run_start[r + 1]).
+// Returns the number of runs.
+int Group_Quads(const sprite_quad* quads, int n, int* order, int* run_start);
+
 // Fills q for combined id; false when the object is not drawn. Animates units
 // in walk mode and records the player's drawn position, as the draw does.
 bool Prepare_Sprite(int combined_id, sprite_quad& q);

@@ -215,20 +215,36 @@ unsigned Texture_Name(int slot) {
     return texID[slot];
 }
 
-// Quads sharing a texture and blend state go out in one glBegin/glEnd.
+// Quads sharing a texture and blend state go out in one draw. The vertices
+// are staged in client arrays rather than sent between glBegin and glEnd: the
+// same quads, but a texture change then costs one draw call instead of a
+// flush of the immediate-mode buffer.
 namespace {
 struct quad_batch {
-    bool open = false;
+    static constexpr int MAX_VERTS = 4 * (MAX_SPRITES + MAX_FX);
+    float xy[MAX_VERTS][2];
+    float uv[MAX_VERTS][2];
+    float rgba[MAX_VERTS][4];
+    int first = 0, count = 0;  // the pending run is [first, count)
+    bool started = false;
     unsigned tex = 0;
     bool env_blend = false, special = false;
 
-    void Close() {
-        if (open) glEnd();
-        open = false;
+    void Flush() {
+        if (count > first) glDrawArrays(GL_QUADS, first, count - first);
+        first = count;
     }
     void Use(unsigned t, bool env, bool spec) {
-        if (open && t == tex && env == env_blend && spec == special) return;
-        Close();
+        if (started && t == tex && env == env_blend && spec == special) return;
+        if (!started) {
+            glEnableClientState(GL_VERTEX_ARRAY);
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+            glEnableClientState(GL_COLOR_ARRAY);
+            glVertexPointer(2, GL_FLOAT, 0, xy);
+            glTexCoordPointer(2, GL_FLOAT, 0, uv);
+            glColorPointer(4, GL_FLOAT, 0, rgba);
+        }
+        Flush();
         if (env != env_blend) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, env ? GL_BLEND : GL_MODULATE);
         if (spec != special) {
             if (spec)
@@ -238,21 +254,39 @@ struct quad_batch {
         }
         glBindTexture(GL_TEXTURE_2D, t);
         tex = t, env_blend = env, special = spec;
-        glBegin(GL_QUADS);
-        open = true;
+        started = true;
+    }
+    // The vertex staged by Set_Values.
+    void Add() {
+        if (count >= MAX_VERTS) {
+            Flush();
+            first = count = 0;
+        }
+        xy[count][0] = Gvector[0], xy[count][1] = Gvector[1];
+        uv[count][0] = Gtex[0], uv[count][1] = Gtex[1];
+        for (int k = 0; k < 4; ++k) rgba[count][k] = Gcolor[k];
+        ++count;
     }
     // Back to the state every other pass expects.
     void Finish() {
-        Close();
+        if (!started) return;
+        Flush();
+        first = count = 0;
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
         if (env_blend) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
         if (special) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         env_blend = special = false;
+        started = false;
     }
 };
+quad_batch batch;
 }  // namespace
 
-// The unit square scaled, turned about (0, 0, angle) and moved to the centre.
-static void Emit_Vertices(const sprite_quad& q) {
+// The unit square scaled, turned about (0, 0, angle) and moved to the centre:
+// corners lower-left, lower-right, upper-right, upper-left.
+static void Quad_Corners(const sprite_quad& q, float out[4][2]) {
     static const float corner[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     float cs = 1.0f, sn = 0.0f;
     if (q.rotated && q.angle != 0.0f) {
@@ -263,35 +297,109 @@ static void Emit_Vertices(const sprite_quad& q) {
     }
     for (int k = 0; k < 4; ++k) {
         float px = corner[k][0] * q.sx, py = corner[k][1] * q.sy;
-        Set_Values(q.cx + px * cs - py * sn, q.cy + px * sn + py * cs, q.rgba[0], q.rgba[1], q.rgba[2],
-                   q.rgba[3], q.u[k], q.v[k]);
-        glColor4fv(Gcolor);
-        glTexCoord2fv(Gtex);
-        glVertex2fv(Gvector);
+        out[k][0] = q.cx + px * cs - py * sn;
+        out[k][1] = q.cy + px * sn + py * cs;
     }
 }
 
+static void Emit_Vertices(const sprite_quad& q) {
+    float c[4][2];
+    Quad_Corners(q, c);
+    for (int k = 0; k < 4; ++k) {
+        Set_Values(c[k][0], c[k][1], q.rgba[0], q.rgba[1], q.rgba[2], q.rgba[3], q.u[k], q.v[k]);
+        batch.Add();
+    }
+}
+
+int Group_Quads(const sprite_quad* quads, int n, int* order, int* run_start) {
+    struct run {
+        int tex;
+        bool env, spec;
+        float x0, y0, x1, y1;
+        int head, tail;
+    };
+    static run runs[MAX_SPRITES + MAX_FX];
+    static int next_in_run[MAX_SPRITES + MAX_FX];
+    n = std::max(0, std::min(n, MAX_SPRITES + MAX_FX));
+    // How far back a quad looks for a run of its state; bounds the cost.
+    const int reach = 64;
+    int nr = 0;
+    for (int i = 0; i < n; ++i) {
+        const sprite_quad& q = quads[i];
+        float c[4][2];
+        Quad_Corners(q, c);
+        float x0 = c[0][0], x1 = c[0][0], y0 = c[0][1], y1 = c[0][1];
+        for (int k = 1; k < 4; ++k) {
+            x0 = std::min(x0, c[k][0]), x1 = std::max(x1, c[k][0]);
+            y0 = std::min(y0, c[k][1]), y1 = std::max(y1, c[k][1]);
+        }
+        int target = -1;
+        for (int r = nr - 1, steps = 0; r >= 0 && steps < reach; --r, ++steps) {
+            const run& b = runs[r];
+            if (b.tex == q.tex && b.env == q.flash_env && b.spec == q.special_blend) {
+                target = r;
+                break;
+            }
+            // Touching counts, and so does a coordinate that is not a number.
+            bool apart = b.x1 < x0 || x1 < b.x0 || b.y1 < y0 || y1 < b.y0;
+            if (!apart) break;
+        }
+        next_in_run[i] = -1;
+        if (target < 0) {
+            runs[nr++] = run{q.tex, q.flash_env, q.special_blend, x0, y0, x1, y1, i, i};
+        } else {
+            run& b = runs[target];
+            next_in_run[b.tail] = i;
+            b.tail = i;
+            b.x0 = std::min(b.x0, x0), b.x1 = std::max(b.x1, x1);
+            b.y0 = std::min(b.y0, y0), b.y1 = std::max(b.y1, y1);
+        }
+    }
+    int pos = 0;
+    for (int r = 0; r < nr; ++r) {
+        run_start[r] = pos;
+        for (int j = runs[r].head; j != -1; j = next_in_run[j]) order[pos++] = j;
+    }
+    run_start[nr] = pos;
+    return nr;
+}
+
 void Draw_Quad(const sprite_quad& q) {
-    quad_batch batch;
     batch.Use(Texture_Name(q.tex), q.flash_env, q.special_blend);
     Emit_Vertices(q);
     batch.Finish();
 }
 
 void Draw_Sprite() {
-    quad_batch batch;
+    static sprite_quad prepared[MAX_VISIBLE];
+    static int order[MAX_VISIBLE], run_start[MAX_VISIBLE + 1];
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     int n = std::max(0, std::min(var3_count, MAX_VISIBLE));
-    for (int i = 0; i < n; ++i) {
-        sprite_quad q;
-        if (!Prepare_Sprite(var3[i], q)) continue;
-        batch.Use(Texture_Name(q.tex), q.flash_env, q.special_blend);
-        Emit_Vertices(q);
-        if (q.outline) {
-            batch.Finish();
-            DrawLine(q.box[0], q.box[1], q.box[2], q.box[3], 0.5f, 1);
+    if (mode != 0) {
+        // The editor outlines its selection between quads: strictly in order.
+        for (int i = 0; i < n; ++i) {
+            sprite_quad q;
+            if (!Prepare_Sprite(var3[i], q)) continue;
+            batch.Use(Texture_Name(q.tex), q.flash_env, q.special_blend);
+            Emit_Vertices(q);
+            if (q.outline) {
+                batch.Finish();
+                DrawLine(q.box[0], q.box[1], q.box[2], q.box[3], 0.5f, 1);
+            }
         }
+        batch.Finish();
+        return;
     }
+    int m = 0;
+    for (int i = 0; i < n; ++i)
+        if (Prepare_Sprite(var3[i], prepared[m])) ++m;
+    int runs = Group_Quads(prepared, m, order, run_start);
+    for (int r = 0; r < runs; ++r)
+        for (int k = run_start[r]; k < run_start[r + 1]; ++k) {
+            const sprite_quad& q = prepared[order[k]];
+            batch.Use(Texture_Name(q.tex), q.flash_env, q.special_blend);
+            Emit_Vertices(q);
+        }
     batch.Finish();
 }
 

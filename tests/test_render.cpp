@@ -2,6 +2,7 @@
 // selection, sheet cells, mirroring, sprite colour, text layout and radar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -672,6 +673,103 @@ TEST_F(RenderRules, PlayerPositionAdjustments) {
     EXPECT_NEAR(q.cx, 3.1f, 1e-6);
     EXPECT_NEAR(q.cy, 4.15f, 1e-6);
     p2_id = -1;
+}
+
+// ---- Grouping quads by texture state ----------------------------------------------------
+
+sprite_quad Quad(int tex, float cx, float cy, float size = 0.1f) {
+    sprite_quad q{};
+    q.tex = tex;
+    q.cx = cx, q.cy = cy, q.sx = q.sy = size;
+    return q;
+}
+
+std::vector<int> Grouped(const std::vector<sprite_quad>& qs, int* runs_out = nullptr) {
+    std::vector<int> order(qs.size()), start(qs.size() + 1);
+    int runs = Group_Quads(qs.data(), (int)qs.size(), order.data(), start.data());
+    if (runs_out) *runs_out = runs;
+    EXPECT_EQ(start[runs], (int)qs.size());
+    return order;
+}
+
+TEST(QuadGroups, ApartQuadsShareARunPerTexture) {
+    int runs = 0;
+    auto order = Grouped({Quad(1, 0, 0), Quad(2, 1, 0), Quad(1, 2, 0), Quad(2, 3, 0)}, &runs);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(order, (std::vector<int>{0, 2, 1, 3}));
+}
+
+TEST(QuadGroups, OverlapKeepsTheDrawingOrder) {
+    int runs = 0;
+    // 2 overlaps 1, which lies over 0: 2 must stay after 1.
+    auto order = Grouped({Quad(1, 0, 0), Quad(2, 0.05f, 0), Quad(1, 0.1f, 0)}, &runs);
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+    // Touching edges count as overlapping.
+    Grouped({Quad(1, 0, 0), Quad(2, 0.1f, 0), Quad(1, 0.2f, 0)}, &runs);
+    EXPECT_EQ(runs, 3);
+    // A quad over its own run's quad but clear of the others may join it.
+    order = Grouped({Quad(1, 0, 0), Quad(2, 1, 0), Quad(1, 0.05f, 0)}, &runs);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(order, (std::vector<int>{0, 2, 1}));
+}
+
+TEST(QuadGroups, StateAndTurnsAreRespected) {
+    int runs = 0;
+    sprite_quad flash = Quad(1, 2, 0);
+    flash.flash_env = true;
+    sprite_quad special = Quad(1, 3, 0);
+    special.special_blend = true;
+    Grouped({Quad(1, 0, 0), flash, special, Quad(1, 4, 0)}, &runs);
+    EXPECT_EQ(runs, 3);
+    // Turned by 45 degrees the long quad reaches the other one.
+    sprite_quad turned = Quad(2, 0.0f, 0.0f);
+    turned.sx = 0.6f, turned.sy = 0.02f;
+    turned.rotated = true, turned.angle = 45.0f;
+    auto order = Grouped({Quad(1, 1.0f, 1.0f), turned, Quad(1, 0.2f, 0.2f, 0.05f)}, &runs);
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+    turned.rotated = false;  // lying flat it stays clear, and the two join
+    order = Grouped({Quad(1, 1.0f, 1.0f), turned, Quad(1, 0.2f, 0.2f, 0.05f)}, &runs);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(QuadGroups, SameFinalPictureAsDrawingInOrder) {
+    // Painter's check on a coarse grid: the last texture over every cell must
+    // be the same whether the quads are drawn in order or by runs.
+    Game_Srand(11);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<sprite_quad> qs;
+        int n = 50 + round * 45;
+        for (int i = 0; i < n; ++i) {
+            sprite_quad q = Quad(Game_Rand() % 5, (Game_Rand() % 200) / 100.0f, (Game_Rand() % 150) / 100.0f,
+                                 0.05f + (Game_Rand() % 20) / 100.0f);
+            q.flash_env = Game_Rand() % 13 == 0;
+            qs.push_back(q);
+        }
+        auto paint = [&](const std::vector<int>& seq) {
+            std::vector<int> grid(60 * 50, -1);
+            for (int i : seq) {
+                const sprite_quad& q = qs[i];
+                for (int gy = 0; gy < 50; ++gy)
+                    for (int gx = 0; gx < 60; ++gx) {
+                        float x = gx * 0.04f - 0.1f, y = gy * 0.04f - 0.1f;
+                        if (std::fabs(x - q.cx) <= q.sx / 2 && std::fabs(y - q.cy) <= q.sy / 2)
+                            grid[gy * 60 + gx] = q.tex * 2 + (q.flash_env ? 1 : 0);
+                    }
+            }
+            return grid;
+        };
+        std::vector<int> in_order(n);
+        for (int i = 0; i < n; ++i) in_order[i] = i;
+        int runs = 0;
+        std::vector<int> grouped = Grouped(qs, &runs);
+        EXPECT_EQ(paint(grouped), paint(in_order)) << "round " << round;
+        std::vector<int> sorted = grouped;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, in_order);  // every quad exactly once
+        EXPECT_LT(runs, n);
+    }
 }
 
 // ---- HUD objects ------------------------------------------------------------------------

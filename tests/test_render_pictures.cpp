@@ -197,7 +197,9 @@ class RenderPictures : public ::testing::Test {
 
         Sprite_At(0.2f, 0.2f, 0.2f, 0.2f, SLOT_ORANGE, 4);  // 0: behind
         Sprite_At(0.3f, 0.3f, 0.2f, 0.2f, SLOT_CYAN, 1);    // 1: in front, overlapping 0
-        for (int k = 0; k < 2; ++k) {                        // 2, 3: units facing left, right
+        // 2: the texture of 0 again, over 1: it must not be drawn with 0.
+        Sprite_At(0.42f, 0.42f, 0.1f, 0.1f, SLOT_ORANGE, 0);
+        for (int k = 0; k < 2; ++k) {                        // 3, 4: units facing left, right
             object& u = Sprite_At(-0.6f + 0.3f * k, -0.2f, 0.2f, 0.2f, SLOT_UNIT_SHEET, 2);
             u.type = object_kind::UNT;
             u.fx_id = 0;
@@ -205,13 +207,13 @@ class RenderPictures : public ::testing::Test {
             u.anim_state = 2;
             u.angle = k == 0 ? 3.0f : 0.0f;
         }
-        Sprite_At(0.0f, -0.6f, 0.1f, 0.1f, SLOT_ORANGE, 2).alpha = 0.0f;    // 4: not drawn
-        Sprite_At(0.1f, -0.6f, 0.1f, 0.1f, SLOT_ORANGE, 2).mouseover = true;  // 5: hidden
-        object& flashing = Sprite_At(0.6f, 0.2f, 0.2f, 0.2f, SLOT_UNIT_SHEET, 3);  // 6: hit flash
+        Sprite_At(0.0f, -0.6f, 0.1f, 0.1f, SLOT_ORANGE, 2).alpha = 0.0f;    // 5: not drawn
+        Sprite_At(0.1f, -0.6f, 0.1f, 0.1f, SLOT_ORANGE, 2).mouseover = true;  // 6: hidden
+        object& flashing = Sprite_At(0.6f, 0.2f, 0.2f, 0.2f, SLOT_UNIT_SHEET, 3);  // 7: hit flash
         flashing.fx_id = 0;
         flashing.frame = 1;
         flashing.flash_target = true;
-        // 7, 8: units off screen for the radar only.
+        // 8, 9: units off screen for the radar only.
         const float far[2][2] = {{-5.0f, -5.0f}, {5.0f, 5.0f}};
         for (int k = 0; k < 2; ++k) {
             object& u = Sprite_At(far[k][0], far[k][1], 0.1f, 0.1f, SLOT_CYAN, 2);
@@ -306,7 +308,8 @@ TEST_F(RenderPictures, FixtureSceneLandsWhereItShould) {
     // Layers: the front sprite covers the one behind where they overlap.
     Expect_Near(At(0.25f, 0.25f), ORANGE, "sprite behind");
     Expect_Near(At(0.35f, 0.35f), CYAN, "overlap shows the front sprite");
-    Expect_Near(At(0.45f, 0.45f), CYAN, "sprite in front");
+    Expect_Near(At(0.45f, 0.35f), CYAN, "sprite in front");
+    Expect_Near(At(0.47f, 0.47f), ORANGE, "the front sprite's own cover");
     // A unit facing left is drawn as the sheet has it, one facing right mirrored.
     Expect_Near(At(-0.55f, -0.1f), RED, "left half, facing left");
     Expect_Near(At(-0.45f, -0.1f), BLUE, "right half, facing left");
@@ -371,7 +374,7 @@ TEST_F(RenderPictures, LoadingScreenDrawsBothHalvesInOneCall) {
     EXPECT_EQ(render_sequence, 1);
     EXPECT_EQ(double_main_code, 0);
     Expect_Near(At(0.15f, 0.65f), Tile_Colour(17, 0), "background");
-    Expect_Near(At(0.45f, 0.45f), CYAN, "sprite");
+    Expect_Near(At(0.45f, 0.35f), CYAN, "sprite");
     Expect_Near(At(0.8f, 0.6f), YELLOW, "HUD");
     Expect_Near(At(-0.9f, -0.65f), rgb{153, 51, 51}, "radar");
 }
@@ -380,7 +383,7 @@ TEST_F(RenderPictures, LightCapsTheSprite) {
     Light_Level = 20.0f;
     std::memset(map_light, 50, sizeof map_light);
     Draw_Frame();
-    Expect_Near(At(0.45f, 0.45f), rgb{0, 128, 128}, "sprite at half light");
+    Expect_Near(At(0.45f, 0.35f), rgb{0, 128, 128}, "sprite at half light");
     Expect_Near(At(0.65f, -0.45f), rgb{128, 0, 128}, "effect at half light");
 }
 
