@@ -675,6 +675,27 @@ TEST_F(RenderRules, PlayerPositionAdjustments) {
     p2_id = -1;
 }
 
+TEST(Staging, MinusOneKeepsTheStagedColour) {
+    Set_Values(0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f);
+    Set_Values(1.0f, 2.0f, -1.0f, 0.9f, -1.0f, -1.0f, 3.0f, 4.0f);
+    EXPECT_FLOAT_EQ(Gvector[0], 1.0f);
+    EXPECT_FLOAT_EQ(Gvector[1], 2.0f);
+    EXPECT_FLOAT_EQ(Gtex[0], 3.0f);
+    EXPECT_FLOAT_EQ(Gtex[1], 4.0f);
+    const float want[4] = {0.3f, 0.9f, 0.5f, 0.6f};
+    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(Gcolor[k], want[k]) << k;
+}
+
+TEST_F(RenderRules, CameraDistanceToTheDrawnPlayer) {
+    EXPECT_FLOAT_EQ(GetCamDistance(), 0.0f);  // no player
+    Add_Sprite(2.9f, 3.9f, 0.2f, 0.2f);
+    ply_id = 0;
+    camX = -3.0f, camY = -4.0f;  // the view centre is the player's centre
+    EXPECT_NEAR(GetCamDistance(), 0.0f, 1e-6);
+    camX = 0.0f, camY = 0.0f;
+    EXPECT_NEAR(GetCamDistance(), 5.0f, 1e-5);
+}
+
 // ---- Grouping quads by texture state ----------------------------------------------------
 
 sprite_quad Quad(int tex, float cx, float cy, float size = 0.1f) {

@@ -387,4 +387,28 @@ TEST_F(RenderPictures, LightCapsTheSprite) {
     Expect_Near(At(0.65f, -0.45f), rgb{128, 0, 128}, "effect at half light");
 }
 
+TEST_F(RenderPictures, NetworkPlayRebuildsSoonerWhenTheViewLeavesThePlayer) {
+    object& p = Sprite_At(0.0f, 0.0f, 0.1f, 0.1f, SLOT_CYAN, 2);
+    ply_id = no_sprites - 1;
+    dm_game = 1;
+    int now = TimerNow();
+    DrawGLScene(false);
+    EXPECT_FLOAT_EQ(render_bg, (float)(now + 400));  // the view is on the player
+    p.x = 1.5f;  // more than a unit away
+    render_bg = 0.0f;
+    render_sequence = 0;
+    DrawGLScene(false);
+    EXPECT_FLOAT_EQ(render_bg, (float)(now + 50));
+    dm_game = 0;
+    render_bg = 0.0f;
+    render_sequence = 0;
+    DrawGLScene(false);
+    EXPECT_FLOAT_EQ(render_bg, (float)(now + 400));
+    // The second half never rebuilds.
+    render_bg = 0.0f;
+    render_sequence = 1;
+    DrawGLScene(false);
+    EXPECT_FLOAT_EQ(render_bg, 0.0f);
+}
+
 }  // namespace
