@@ -114,8 +114,6 @@ int Game_Rand();  // 0..GAME_RAND_MAX
 extern int map_selected;
 
 // ---- Read by the frame drawing (owned by the loop, front end and editor) ----
-extern bool red_swipe;        // full-screen colour flash
-extern int swipe_color;       // 1 red, 3 green, 4 white
 extern bool arrow_flash;      // toggled every 250 ms
 extern int fe_radar_selected;  // network radar setting 0..5
 extern int selection, pt_selection, nde_selection;  // editor selections

@@ -11,8 +11,6 @@ void Dialogue_Text(int) {}
 
 int map_selected = 0;
 
-bool red_swipe = false;
-int swipe_color = 0;
 bool arrow_flash = false;
 int fe_radar_selected = 0;
 int selection = 0, pt_selection = 0, nde_selection = 0;

@@ -10,6 +10,7 @@
 #include "player/player.h"
 #include "render/render.h"
 #include "scene/scene.h"
+#include "scripts/scripts.h"
 #include "world/world.h"
 
 frame_passes Frame_Passes(bool render_all, int now) {

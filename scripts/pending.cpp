@@ -3,3 +3,6 @@
 
 void Run_Scripts(int) {}
 void Run_Boss(int) {}
+
+bool red_swipe = false;
+int swipe_color = 0;

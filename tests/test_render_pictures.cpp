@@ -17,6 +17,7 @@
 #include "player/player.h"
 #include "render/render.h"
 #include "scene/scene.h"
+#include "scripts/scripts.h"
 #include "world/world.h"
 
 namespace {
