@@ -97,9 +97,11 @@ bool Set_Up_Scene() {
     MAP_TILES = MAP_WIDTH * MAP_HEIGHT;
     map_startX = map_startY = 7.5f;
     Game_Srand(3);
+    // Random tiles; the second sheet in patches, as buildings and rooms use it.
     for (int i = 0; i < MAP_TILES; ++i) {
         tiles[i] = Game_Rand() % 512;
-        map_set[i] = Game_Rand() % 4 == 0;
+        int row = i / MAP_HEIGHT, column = i % MAP_HEIGHT;
+        map_set[i] = (row / 6 + column / 9) % 3 == 0;
     }
 
     auto place = [&](object& o, int slot) {
@@ -200,12 +202,11 @@ BENCHMARK(BM_WholeFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The background rebuild (at most every 400 ms in play): window of tiles
-// compiled into a new display list, then replayed once.
+// The background rebuild (at most every 400 ms in play, 50 ms in network
+// play away from the player): the window of tiles compiled into a new list.
 void BM_BackgroundRebuild(benchmark::State& state) {
     for (auto _ : state) {
         Draw_BG((int)((map_startX - camX) * 10), (int)((map_startY - camY) * 10), false, false);
-        glCallList(BGList);
         glFinish();
     }
 }

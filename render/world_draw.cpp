@@ -467,25 +467,24 @@ void Draw_BG(int temp1, int temp2, bool, bool) {
     BGList = glGenLists(1);
     if (BGList == 0) return;
     glNewList(BGList, GL_COMPILE);
-    int bound = 0;
-    glBindTexture(GL_TEXTURE_2D, Texture_Name(10));
-    glBegin(GL_QUADS);
-    for (const bg_quad& q : bg_quads) {
-        if (q.sheet != bound) {
-            glEnd();
-            glBindTexture(GL_TEXTURE_2D, Texture_Name(10 + q.sheet));
-            bound = q.sheet;
-            glBegin(GL_QUADS);
+    // Tiles never overlap and are drawn without blending, so each sheet's
+    // tiles go out together: one texture change per list instead of one per
+    // change of sheet along the rows.
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        glBindTexture(GL_TEXTURE_2D, Texture_Name(10 + sheet));
+        glBegin(GL_QUADS);
+        for (const bg_quad& q : bg_quads) {
+            if (q.sheet != sheet) continue;
+            const float vx[4][2] = {{q.x, q.y}, {q.x + 0.1f, q.y}, {q.x + 0.1f, q.y + 0.1f}, {q.x, q.y + 0.1f}};
+            const float tx[4][2] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
+            for (int k = 0; k < 4; ++k) {
+                glColor4f(q.c[k], q.c[k], q.c[k], 1.0f);
+                glTexCoord2fv(tx[k]);
+                glVertex2fv(vx[k]);
+            }
         }
-        const float vx[4][2] = {{q.x, q.y}, {q.x + 0.1f, q.y}, {q.x + 0.1f, q.y + 0.1f}, {q.x, q.y + 0.1f}};
-        const float tx[4][2] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
-        for (int k = 0; k < 4; ++k) {
-            glColor4f(q.c[k], q.c[k], q.c[k], 1.0f);
-            glTexCoord2fv(tx[k]);
-            glVertex2fv(vx[k]);
-        }
+        glEnd();
     }
-    glEnd();
     glEndList();
     bg_quads.clear();
 }
