@@ -138,3 +138,5 @@ extern int fade_timer;  // end of the black hold of a scene without fade-in
 // Test seam: called with the name of each neighbouring service the upkeep is
 // about to call (camp screens, HUD, inventory).
 void Upkeep_Set_Call_Trace(void (*trace)(const char* call));
+// ---- Read by the frame drawing (owned by the loop, front end and editor) ----
+extern int fe_radar_selected;  // network radar setting 0..5

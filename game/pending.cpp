@@ -10,3 +10,5 @@ void Talk_Screen_Dispatch(int) {}
 void Dialogue_Text(int) {}
 
 int map_selected = 0;
+
+int fe_radar_selected = 0;

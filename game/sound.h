@@ -205,12 +205,7 @@ int Sound_Handle(int id);
 
 // ---- Music tracks and states ------------------------------------------------------
 
-#define MUSIC_TRACK_LIST(X)                                                           \
-    X(0, NON) X(1, TITLE) X(2, DUNGEON) X(3, BOOT) X(4, FRONT) X(5, BEACH) X(6, BOSS) \
-    X(7, CAMP) X(8, SAD) X(9, DGNB) X(10, FINAL) X(11, DANGERS) X(12, INTRO)          \
-    X(13, FANFARE) X(14, URGENCY) X(15, GROOVE) X(16, FANFARE2) X(17, DEATH)          \
-    X(18, SIEGE) X(19, THEATRE) X(21, CREDITS)
-KS_CODE_FAMILY(music_track, MUSIC_TRACK_LIST)
+// Track numbers: the music_track family of world/codes.h.
 
 #define MUSIC_STATE_LIST(X)                                                    \
     X(0, MUSIC_IDLE) X(1, MUSIC_START) X(2, MUSIC_PLAYING) X(3, MUSIC_STOP)    \

@@ -2,7 +2,6 @@
 // track states and the cross-fade.
 #include "game/sound.h"
 
-KS_CODE_TABLE(music_track, MUSIC_TRACK_LIST)
 KS_CODE_TABLE(music_state, MUSIC_STATE_LIST)
 
 int end_sfx = 0, jet_sfx = 0, war_sfx = 0, lnd_sfx = 0, crd_sfx = 0, army_sfx = 0, fight_sfx = 0;

@@ -22,3 +22,5 @@ void Calculate_Bullet_Flash();
 void Calculate_Target_Arrow();
 void Help_Limits();
 void Message_Limits();
+// ---- Read by the frame drawing ----
+extern bool radar_on;  // the radar frame hud[3] is shown

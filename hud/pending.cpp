@@ -17,3 +17,4 @@ void Calculate_Bullet_Flash() {}
 void Calculate_Target_Arrow() {}
 void Help_Limits() {}
 void Message_Limits() {}
+bool radar_on = false;

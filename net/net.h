@@ -36,3 +36,6 @@ extern int p1_kills, p2_kills, p3_kills, p4_kills;
 // Time the last heartbeat of each player arrived.
 extern int client1_ping_time, client2_ping_time, client3_ping_time, client4_ping_time;
 void Quit_From_Multiplayer();
+// ---- Read by the frame drawing: where each player's own copy drew him ----
+extern float p1_display_x, p1_display_y, p2_display_x, p2_display_y;
+extern float p3_display_x, p3_display_y, p4_display_x, p4_display_y;

@@ -10,3 +10,5 @@ void Ping_This(int, int, int, float, float) {}
 int p1_kills = 0, p2_kills = 0, p3_kills = 0, p4_kills = 0;
 int client1_ping_time = 0, client2_ping_time = 0, client3_ping_time = 0, client4_ping_time = 0;
 void Quit_From_Multiplayer() {}
+float p1_display_x = 0, p1_display_y = 0, p2_display_x = 0, p2_display_y = 0;
+float p3_display_x = 0, p3_display_y = 0, p4_display_x = 0, p4_display_y = 0;

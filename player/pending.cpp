@@ -30,3 +30,7 @@ int ply_ammo_cur = 0;
 bool has_shotgun_equipped = false;
 void Calculate_Inventory_Front() {}
 void Calculate_Stats() {}
+int mouse_row_x = 0, mouse_row_y = 0;
+bool has_grenade_equipped = false;
+bool ply_dead = false;
+int player_type = -1;

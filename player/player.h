@@ -35,3 +35,8 @@ extern int ply_ammo_cur;      // bullets left in the equipped clip
 extern bool has_shotgun_equipped;
 void Calculate_Inventory_Front();
 void Calculate_Stats();
+// ---- Read by the frame drawing ----
+extern int mouse_row_x, mouse_row_y;  // map cell under the mouse
+extern bool has_grenade_equipped;
+extern bool ply_dead;    // the local player has died
+extern int player_type;  // the player's side; -1 before a game starts

@@ -2,8 +2,26 @@
 
 int render_sequence = 0;
 int double_main_code = 0;
-int var5[750];
+int view_cone_timer = 0;
+float render_bg = 0.0f;
+unsigned int BGList = 0;
+int var5[MAX_VISIBLE];
 int new_no_sprites = 0;
-int var3[750];
+int sprite_list[1000];
+int var3[MAX_VISIBLE];
+int var3_count = 0;
+int var4[MAX_HUD_ORDER];
+int var4_count = 0;
+int hud_list[MAX_HUD_ORDER];
 bool daytime = false;
 float camX = 0.0f, camY = 0.0f;
+
+float Gvector[2];
+float Gcolor[4];
+float Gtex[2];
+float global_u = 0, global_u1 = 0, global_v = 0, global_v1 = 0;
+int mud_index = 0;
+float ply_display_x = 0, ply_display_y = 0;
+
+float Light_Level = 101.0f;
+float rain_angle = 0.0f;

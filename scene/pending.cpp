@@ -7,3 +7,6 @@ bool SaveLevel(const char*) { return true; }
 void LoadIP() {}
 void LoadCFG() {}
 void SaveCFG() {}
+
+int tileset_selected = 0;
+bool show_dummies = false;

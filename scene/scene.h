@@ -243,3 +243,7 @@ int Layout_Cell(int fx_id, int anim, int cur);
 int Layout_Frames(int fx_id, int anim);
 // Display time of a cell of slot fx_id (0 when outside the layout).
 int Layout_Delay(int fx_id, int cell);
+
+// ---- Read by the frame drawing ----
+extern int tileset_selected;  // tile sheet shown by the editor's palette
+extern bool show_dummies;     // training targets appear on the radar

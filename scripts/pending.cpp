@@ -9,3 +9,4 @@ int arrow_point = -1;
 bool red_swipe = false;
 int red_timer = 0;
 void Calculate_Act() {}
+int swipe_color = 0;

@@ -13,3 +13,5 @@ extern int arrow_point;           // sprite the target arrow points to, -1 none
 extern bool red_swipe;            // full-screen flash until red_timer
 extern int red_timer;
 void Calculate_Act();
+// ---- Read by the frame drawing ----
+extern int swipe_color;  // 1 red, 3 green, 4 white

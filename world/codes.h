@@ -1,11 +1,22 @@
-// Enumerated codes of the object record. Each family is one table of
-// (value, name); the constants and the name lookups come from that table.
+// Enumerated codes kept in object fields, waypoints and scene headers. Each
+// family is one list of (value, identifier[, display text]); the constants,
+// the (value, name) table and the lookups all come from that one list.
+//
+// A list entry is X(value, IDENT) when the name shown to the user is the
+// identifier itself, or X(value, IDENT, "display text") when the shown name is
+// not a C++ identifier ("NEW GAME", "ANIM+1"). Where one value has two names,
+// the first one listed is the one Code_Name gives; both constants exist.
 #pragma once
 
 struct code_entry {
     int value;
-    const char* name;
+    const char* name;   // the shown name
+    const char* ident;  // the constant's identifier (equal to name when it is one)
 };
+
+constexpr code_entry Code_Entry(int value, const char* ident, const char* display = nullptr) {
+    return {value, display ? display : ident, ident};
+}
 
 struct code_table {
     const char* family;
@@ -13,13 +24,14 @@ struct code_table {
     int count;
 };
 
-// Name of value in the table, or nullptr when the value has no name.
+// Shown name of value in the table, or nullptr when the value has no name.
 const char* Code_Name(const code_table& table, int value);
-// Value of a name, or fallback when the table has no such name.
+// Value of a shown name (or of a constant's identifier), or fallback when
+// the table has no such name. Names differing only in case are distinct.
 int Code_Value(const code_table& table, const char* name, int fallback);
 
-#define KS_CODE_ENUM(value, name) name = value,
-#define KS_CODE_ENTRY(value, name) {value, #name},
+#define KS_CODE_ENUM(value, ident, ...) ident = value,
+#define KS_CODE_ENTRY(value, ident, ...) Code_Entry(value, #ident, ##__VA_ARGS__),
 
 // Declares namespace `family` with one constant per entry and its table.
 #define KS_CODE_FAMILY(family, LIST)                          \
@@ -29,12 +41,13 @@ int Code_Value(const code_table& table, const char* name, int fallback);
     }
 
 // Defines the table of a family declared with KS_CODE_FAMILY (one .cpp only).
-#define KS_CODE_TABLE(family, LIST)                                          \
-    namespace family {                                                       \
-    static const code_entry entries_[] = {LIST(KS_CODE_ENTRY)};              \
-    const code_table table = {#family, entries_,                             \
+#define KS_CODE_TABLE_NAMED(family, shown, LIST)                              \
+    namespace family {                                                        \
+    static const code_entry entries_[] = {LIST(KS_CODE_ENTRY)};               \
+    const code_table table = {shown, entries_,                                \
                               (int)(sizeof(entries_) / sizeof(entries_[0]))}; \
     }
+#define KS_CODE_TABLE(family, LIST) KS_CODE_TABLE_NAMED(family, #family, LIST)
 
 #define OBJECT_KIND_LIST(X)                                                          \
     X(0, NON) X(1, COL) X(2, PLY) X(3, OBJ) X(4, DOR) X(5, BOD) X(6, SFE) X(7, TRI) \
@@ -91,3 +104,347 @@ KS_CODE_FAMILY(brain_mode, BRAIN_MODE_LIST)
 
 #define IDLE_KIND_LIST(X) X(0, IDLE_NORMAL) X(3, IDLE_KNEEL)
 KS_CODE_FAMILY(idle_kind, IDLE_KIND_LIST)
+
+// ---- Scene header, play state and editor --------------------------------------
+// The `game_mode` global shares its name with this set, hence the suffix.
+#define GAME_MODE_LIST(X) \
+    X(0, norm) X(1, game) X(2, cine) X(3, walk) X(4, front) X(5, world)
+KS_CODE_FAMILY(game_mode_code, GAME_MODE_LIST)
+
+#define SCENE_KIND_LIST(X)                                                         \
+    X(0, NON) X(1, ACT) X(2, FGT) X(3, WLK) X(4, BLK) X(5, SHT) X(6, SGN) X(7, STS) \
+    X(8, ZIN) X(9, ZOT) X(10, SLI) X(11, FLL) X(12, FLY) X(13, OLD)
+KS_CODE_FAMILY(scene_kind, SCENE_KIND_LIST)
+
+#define MUSIC_TRACK_LIST(X) \
+    X(0, NON) X(1, TITLE) X(2, DUNGEON) X(3, BOOT) X(4, FRONT) X(5, BEACH) X(6, BOSS) \
+    X(7, CAMP) X(8, SAD) X(9, DGNB) X(10, FINAL) X(11, DANGERS) X(12, INTRO) \
+    X(13, FANFARE) X(14, URGENCY) X(15, GROOVE) X(16, FANFARE2) X(17, DEATH) \
+    X(18, SIEGE) X(19, THEATRE) X(21, CREDITS)
+KS_CODE_FAMILY(music_track, MUSIC_TRACK_LIST)
+
+// Play (0) and waypoint editing (5) have no label.
+#define EDITOR_MODE_LIST(X)                                                         \
+    X(1, PLACEMENT_MODE, "Placement Mode") X(2, TEXTURE_MODE, "Texture Mode")       \
+    X(3, COLLISION_MODE, "Collision Mode") X(4, CAMERA_MODE, "Camera Mode")         \
+    X(6, NODES_MODE, "Nodes Mode") X(7, TILING_MODE, "Tiling Mode")
+KS_CODE_FAMILY(editor_mode, EDITOR_MODE_LIST)
+
+#define BRUSH_SIZE_LIST(X) \
+    X(0, SIZE_1X1, "1X1") X(1, SIZE_2X2, "2X2") X(2, SIZE_4X4, "4X4") X(3, SIZE_8X8, "8X8")
+KS_CODE_FAMILY(brush_size, BRUSH_SIZE_LIST)
+
+// The tiling editor's copy switch (`mouse_copy`).
+#define COPY_SWITCH_LIST(X) X(0, OFF) X(1, ON)
+KS_CODE_FAMILY(copy_switch, COPY_SWITCH_LIST)
+
+// ---- Object kinds of the front end (`type` while game_mode is 4) -----------
+#define FRONTEND_KIND_LIST(X) \
+    X(0, NON) X(1, NEW_GAME, "NEW GAME") X(2, OPTIONS) X(3, SECRET) \
+    X(4, QUIT_GAME, "QUIT GAME") X(5, LOAD_GAME, "LOAD GAME") X(6, SCROLL) X(7, FILE) \
+    X(8, BACK1) X(9, SINGLE) X(10, MULTI) X(11, FE_MOVE) X(13, FE_DELETE) \
+    X(14, FE_OPTIONS) X(15, FE_GFX) X(16, FE_START) X(17, FE_ACCEPT) X(18, FE_DECLINE) \
+    X(19, FE_RIFLE) X(20, FE_FLAME) X(21, FE_MGUN) X(22, FE_TEXT) X(23, FE_CREATE) \
+    X(24, FE_FILE_CREATE) X(25, FE_FILE_DELETE) X(26, FE_BACK) X(27, FE_DUCK) \
+    X(28, FE_BULLETHOLE) X(29, FE_LOGO) X(30, FE_MUSIC) X(31, FE_SFX) \
+    X(32, FE_OPTION_CREATE) X(33, FE_CARD) X(34, FE_HIT) X(35, FE_STICK) \
+    X(36, FE_INCREASE) X(37, FE_DECREASE) X(38, FE_CREDITS) X(39, FE_TARGET) \
+    X(40, FE_SHOOTABLE) X(41, FE_VERSION) X(42, FE_FLIP) X(43, FE_SKIP) \
+    X(44, FE_MKEYBOARD) X(45, FE_MONLY) X(47, FE_VERSION1) X(48, FE_EASY) \
+    X(49, FE_NORMAL) X(50, FE_HARD) X(51, FE_GREENLIGHT) X(52, FE_KICKSTARTER) \
+    X(53, FE_HOST) X(54, FE_JOIN) X(55, FE_LAUNCH) X(57, FE_LAUNCH_GAME) X(58, FE_MAP) \
+    X(59, FE_TIME) X(60, FE_KILLS) X(61, FE_NET_P1) X(62, FE_NET_P2) X(63, FE_NET_P3) \
+    X(64, FE_NET_P4) X(65, FE_RADAR) X(66, FE_WEAPONS) X(67, FE_MKEYBOARD1)
+KS_CODE_FAMILY(frontend_kind, FRONTEND_KIND_LIST)
+
+// ---- Per-kind fields of level objects -------------------------------------------
+#define OBJ_KIND_LIST(X) \
+    X(0, OBJ_NONE) X(1, OBJ_BETSY) X(2, OBJ_MEDIC) X(3, OBJ_SHOP) X(4, OBJ_TALK1) \
+    X(5, OBJ_TALK2) X(6, OBJ_SELL) X(7, OBJ_LADDER) X(8, OBJ_INFO) X(10, OBJ_NOCOL) \
+    X(11, OBJ_DRILL) X(12, OBJ_HELMUTT) X(13, OBJ_BABE) X(14, OBJ_KING) X(15, OBJ_WAGES) \
+    X(16, OBJ_CASINO) X(17, OBJ_STARTUP) X(18, OBJ_VAN) X(19, OBJ_VAN_SHADOW) \
+    X(20, OBJ_LETTERS) X(21, OBJ_LETTERS1) X(22, OBJ_NEWSHOP) X(23, OBJ_SHOPMAIN) \
+    X(24, OBJ_SEAGULL) X(25, OBJ_SEAGULL2) X(26, OBJ_DANCER) X(27, OBJ_DANCER1) \
+    X(28, OBJ_GALLERY) X(29, OBJ_SCORING) X(30, OBJ_GALLERY_START) \
+    X(31, OBJ_CAMP_BUSTED) X(32, OBJ_ARTY) X(33, OBJ_FATMAN) X(34, OBJ_GENERAL) \
+    X(35, OBJ_BETSY_TIED) X(36, OBJ_CARD_START) X(37, OBJ_LIGHT) X(38, OBJ_LIGHT1) \
+    X(40, OBJ_PATCHES) X(41, OBJ_DOGMATE) X(42, OBJ_EVENT) X(43, OBJ_SCARE) \
+    X(44, OBJ_MUSICBOX) X(45, OBJ_MEDALBOX) X(46, OBJ_DODGYDAN) X(47, OBJ_SPY) \
+    X(48, OBJ_UPGRADE) X(49, OBJ_BOATGIRL) X(50, OBJ_BATTLESHIP) X(51, OBJ_SUB_INTRO) \
+    X(52, OBJ_MAP) X(53, OBJ_SPY_RESCUE) X(54, OBJ_SPY_CAMP) X(55, OBJ_MADMAN) \
+    X(56, OBJ_SPLASH) X(57, OBJ_ADMIRAL) X(58, OBJ_ADMIRAL_D) X(59, OBJ_ADMIRAL_SUB) \
+    X(60, OBJ_DINGHY) X(61, OBJ_TELESCOPE) X(62, OBJ_SWITCH) X(63, OBJ_MONK) \
+    X(64, OBJ_MAUSER) X(65, OBJ_KEISER) X(66, OBJ_HQ_FATMAN) X(67, OBJ_NUN) \
+    X(68, OBJ_BOSS_M) X(69, OBJ_BOSS_M1) X(70, OBJ_CHEF) X(71, OBJ_PRISON) \
+    X(72, OBJ_RESCUE) X(73, OBJ_PROF_KEISER) X(74, OBJ_HQ_BETSY) X(75, OBJ_AIRPLANE) \
+    X(76, OBJ_AIRPLANE1) X(77, OBJ_SCARECROW) X(78, OBJ_NUN1) X(79, OBJ_COMMAND) \
+    X(80, OBJ_SWITCH1) X(81, OBJ_MISSILEL) X(82, OBJ_CLAY) X(83, OBJ_BETSY4) \
+    X(84, OBJ_KNIFE) X(85, OBJ_BUDDY) X(86, OBJ_STRAY) X(87, OBJ_MONKEY) \
+    X(88, OBJ_SHAFT) X(89, OBJ_DUMMY) X(90, OBJ_RAILCAR) X(91, OBJ_DUMMY1) \
+    X(92, OBJ_STATIONCT) X(93, OBJ_SHOTGUN) X(94, OBJ_PISTOL) X(95, OBJ_MACHINE) \
+    X(96, OBJ_RIFLE) X(97, OBJ_SAW) X(98, OBJ_SAW_MAUSER) X(99, OBJ_HEALTH) \
+    X(100, OBJ_GRENADE) X(101, OBJ_FANYMEISTER)
+KS_CODE_FAMILY(obj_kind, OBJ_KIND_LIST)
+
+#define DOOR_TYPE_LIST(X)                                                             \
+    X(0, SINGLE) X(1, DOUBLE) X(2, DOUBLE_BACK, "DOUBLE-BACK") X(3, BARREL) X(4, CHEST) \
+    X(5, DOCK) X(6, HEALTH) X(7, TYPE_AMMO) X(8, TYPE_AMMO_RIFLE) X(9, TYPE_SPARE_A)  \
+    X(10, TYPE_SPARE_B) X(11, TYPE_SPARE_C) X(12, TYPE_TREE) X(13, TYPE_GOLDTREE)     \
+    X(14, TYPE_APPLE) X(15, TYPE_GRENADE) X(16, TYPE_SINGLE_DOOR) X(17, TYPE_SUBMARINE)
+KS_CODE_FAMILY(door_type, DOOR_TYPE_LIST)
+
+// 34 has two names; the shown one is ONMISSION1.
+#define MESSAGE_ID_LIST(X) \
+    X(1, BUY) X(2, SELL) X(3, TUNNEL) X(4, RELOAD) X(5, ATTACK) X(6, COLLECT) \
+    X(7, EQUIP) X(8, HELLO) X(9, BETSY1) X(10, WOUND) X(11, BASE) X(12, HELPER) \
+    X(13, STATUE) X(14, MEDIC) X(15, DANGER) X(16, PURCHASE) X(17, NEED) X(18, TOILET) \
+    X(19, RANK) X(20, SIGHT) X(21, GENERAL) X(22, RETURN) X(23, GENERAL2) X(24, INVFULL) \
+    X(25, START) X(26, MERCY) X(27, LEVEL) X(28, BATH) X(29, MERCY_BIRD) X(30, DAYTIME) \
+    X(31, NIGHTTIME) X(32, RESCUE) X(33, TOOMANY) X(34, ONMISSION1) X(34, HATCH) \
+    X(36, MSG_MISSIONR) X(37, FAILED) X(38, SUCCESS) X(39, LEAD) X(42, TARGETS) \
+    X(43, TARGETS_HEAD) X(44, TARGETS_FULL) X(45, HEADSHOT) X(46, KNIFE) X(47, FOOTSHOT) \
+    X(48, MSG_VANMAN) X(49, MSG_OUTAMMO) X(50, MSG_BUNKER) X(51, MSG_CAPTURED) \
+    X(52, MSG_GRENADE) X(53, MSG_SWIM) X(54, MSG_NOUSE) X(55, MSG_PISTOL) \
+    X(56, MSG_LETTERS) X(57, MSG_DELIVER) X(58, MSG_LEVELUP) X(59, MSG_TRAINTIRED) \
+    X(60, MSG_DANCER) X(61, MSG_DANCER1) X(62, MSG_DOG) X(63, MSG_GONE) \
+    X(64, MSG_ACCOMPLISHED) X(65, MSG_INJURY1) X(66, MSG_INJURY2) X(67, MSG_INJURY3) \
+    X(68, MSG_INJURY4) X(69, MSG_ARTY1) X(70, MSG_ARTY2) X(71, MSG_BUDDY) \
+    X(72, MSG_TANK) X(73, MSG_TANK_INFO) X(74, MSG_SHITTER) X(75, MSG_MEDAL) \
+    X(76, MSG_GOLDAPPLE) X(77, MSG_SLEEP) X(78, MSG_SCRAP) X(79, MSG_NOPISTOL) \
+    X(80, MSG_NOSHOTGUN) X(81, MSG_NOMACHINE) X(82, MSG_NORIFLE) X(83, MSG_NOGRENADE) \
+    X(84, MSG_SWITCH) X(85, MSG_SCOTS) X(86, MSG_GUARD) X(87, MSG_DUDE) \
+    X(88, MSG_GATEGUY) X(89, MSG_GUY1) X(90, MSG_GUY2) X(91, MSG_OLDDEAD) \
+    X(92, MSG_ROCKS) X(93, MSG_INCOMING) X(94, MSG_SHITTER1) X(95, MSG_TUNNEL1) \
+    X(96, MSG_ARMOUR) X(101, MSG_TARGETTING) X(102, MSG_HEALING) X(103, MSG_LOST) \
+    X(104, MSG_COVER) X(105, MSG_ANTENNA) X(106, MSG_MERCY_MONKEY) X(107, MSG_HUMAN) \
+    X(108, MSG_HUMAN1) X(109, MSG_SLEEP1) X(110, MSG_PARTY) X(111, MSG_BOOBY) \
+    X(112, MSG_TRIGGER) X(113, MSG_SHUTTER) X(114, MSG_FRONT1) X(115, MSG_FRONT2) \
+    X(116, MSG_FRONT3) X(117, MSG_FRONT4) X(118, MSG_D_FOOD) X(119, MSG_D_AMMO) \
+    X(120, MSG_TRENCHWAR) X(121, MSG_EXPLODE) X(122, MSG_ALARM) X(123, MSG_PRISON) \
+    X(124, MSG_HELPME) X(125, MSG_MISSILE) X(126, MSG_BROKEN) X(127, MSG_WELCOME) \
+    X(128, MSG_CELLAR) X(129, MSG_CELLAR1) X(130, MSG_MORTARS) X(131, MSG_HOTDATE) \
+    X(132, MSG_HOTDATE1) X(134, MSG_FIXED1) X(135, MSG_FIXED2) X(136, MSG_FIXED3) \
+    X(137, MSG_FIXED4) X(138, MSG_FIXED5) X(139, MSG_FIXED6) X(140, MSG_FIXED7) \
+    X(141, MSG_EMBARASS) X(142, MSG_LEVEL_BUDDY) X(143, MSG_CONVOY1) X(144, MSG_CONVOY2) \
+    X(145, MSG_CONVOY3) X(146, MSG_RESUPPLY) X(148, MSG_VILLAGE1) X(149, MSG_VILLAGE2) \
+    X(150, MSG_VILLAGE3) X(151, MSG_VILLAGE4) X(152, MSG_INCOMING1) \
+    X(153, MSG_BUDDYGONE) X(154, MSG_MAID) X(155, MSG_LOCKED) X(156, MSG_BATHTUB) \
+    X(157, MSG_NOHEALTH) X(158, MSG_MULTIKILL) X(159, MSG_MULTIDEATH) X(160, MSG_CHARGE) \
+    X(161, MSG_CHARGE_BUNKER) X(162, MSG_CHARGE_MONKEY) X(163, MSG_CHARGE_DOG) \
+    X(164, MSG_KILLMONKEY) X(165, MSG_SWEARING) X(166, MSG_CHARGE_TOWN) \
+    X(168, MSG_ALIEN) X(169, MSG_PLANE1) X(170, MSG_PLANE2) X(171, MSG_PLANE3) \
+    X(172, MSG_PLANE4) X(173, MSG_CHARGE_GUARD) X(174, MSG_CHARGE_DUNGEON) \
+    X(175, MSG_SPIDER) X(176, MSG_CHARGE_CINEMA) X(177, MSG_CHARGE_STATION) \
+    X(178, MSG_CHARGE_TANK) X(179, MSG_BLANKET)
+KS_CODE_FAMILY(message_id, MESSAGE_ID_LIST)
+
+#define MISSION_ID_LIST(X)                                                           \
+    X(-3, MISSION_T_START) X(-2, MISSION_T_COMPLETE) X(-1, MISSION_GIVER)            \
+    X(0, MISSION_NONE) X(1, MISSION_TRAINING) X(3, MISSION_SUPPLIES)                 \
+    X(6, MISSION_HIGHLANDERS) X(7, MISSION_CONVOY) X(8, MISSION_NUN)                 \
+    X(10, MISSION_REVENGE) X(11, MISSION_TRENCH) X(12, MISSION_FORTRESS)             \
+    X(14, MISSION_WINDMILL) X(15, MISSION_RADAR) X(16, MISSION_SILO)
+KS_CODE_FAMILY(mission_id, MISSION_ID_LIST)
+
+#define LEVEL_ID_LIST(X) \
+    X(0, LVL_BASE) X(1, LVL_HIGHWAY) X(2, LVL_VILLAGE) X(4, LVL_WINDMILL) \
+    X(5, LVL_ESCAPE) X(6, LVL_TRAINING) X(7, LVL_CASINO) X(8, LVL_CONVOY) \
+    X(9, LVL_SUPPLIES) X(10, LVL_BUNKER_A) X(11, LVL_BUNKER_B) X(12, LVL_BUNKER_C) \
+    X(13, LVL_TEST) X(15, LVL_CAVE) X(16, LVL_GALLERY) X(17, LVL_ROADWAY) \
+    X(18, LVL_ACT2) X(19, LVL_BASEMENT_A) X(20, LVL_BASEMENT_B) X(21, LVL_BASEMENT_C) \
+    X(22, LVL_ACT3) X(23, LVL_CELLAR) X(24, LVL_CARDS) X(25, LVL_PIRATE) \
+    X(26, LVL_FILE_SELECT) X(27, LVL_MENU) X(28, LVL_TENT) X(29, LVL_ORCHARD) \
+    X(30, LVL_BAY) X(31, LVL_TUNNEL) X(32, LVL_BOATYARD) X(33, LVL_BATTLESHIP) \
+    X(34, LVL_SUB_PEN) X(35, LVL_CLIFFS) X(36, LVL_SECRET_LAB) X(37, LVL_BOTTOM_LAB) \
+    X(38, LVL_BOOT_ROAD) X(39, LVL_BEACH_ROAD) X(40, LVL_BETSY) X(41, LVL_SARGE) \
+    X(42, LVL_GLASSES) X(43, LVL_TUNE) X(44, LVL_JACK) X(45, LVL_SHOP) X(46, LVL_DOGMAN) \
+    X(47, LVL_GLASSES_START) X(48, LVL_PATCHES) X(49, LVL_CLOSED) X(50, LVL_TRANS_BEACH) \
+    X(51, LVL_TRANS_CAMP) X(52, LVL_TRANS_CAMP1) X(53, LVL_TRANS_BOOT) \
+    X(54, LVL_TRANS_FRONT) X(55, LVL_TRANS_CAMP2) X(56, LVL_TRENCH_A) \
+    X(57, LVL_TRENCH_B) X(58, LVL_SH00T_TRENCH) X(59, LVL_FORTRESS) X(60, LVL_CHEF) \
+    X(61, LVL_LIBRARY) X(62, LVL_VAULTS) X(63, LVL_DUNGEON) X(64, LVL_AIRFIELD) \
+    X(65, LVL_FARMS) X(66, LVL_FARMS1) X(67, LVL_TRANS_FORK) X(68, LVL_TRANS_FORK1) \
+    X(69, LVL_TRANS_FORK2) X(70, LVL_TRANS_FORK3) X(71, LVL_TRANS_VILLAGE) \
+    X(72, LVL_CONTROL) X(73, LVL_CONTROLROOM) X(74, LVL_SILO1) X(75, LVL_SILO2) \
+    X(76, LVL_SILO3) X(77, LVL_SILO4) X(78, LVL_SUPER) X(79, LVL_SUPER1) \
+    X(80, LVL_MISSILEL) X(81, LVL_TUNNELS) X(82, LVL_BETSY4) X(83, LVL_BUDDY) \
+    X(84, LVL_INTRO) X(85, LVL_VICTORY) X(86, LVL_TOWN) X(87, LVL_STAIRWELL) \
+    X(88, LVL_ALLEY1) X(89, LVL_ALLEY2) X(90, LVL_ALLEY3) X(91, LVL_ALLEY4) \
+    X(92, LVL_STATION) X(93, LVL_TANK_BOSS) X(94, LVL_TRANS_TANK) X(95, LVL_ALLEY5) \
+    X(96, LVL_ALLEY6) X(97, LVL_HOUSE_TRAP) X(98, LVL_HOUSE_TRAP1) \
+    X(99, LVL_HOUSE_TRAP2) X(100, LVL_UNDERGROUND) X(101, LVL_CASTLEROOF) \
+    X(102, LVL_GRAND) X(103, LVL_ORGAN) X(104, LVL_GASLAB) X(105, LVL_GASLAB1) \
+    X(106, LVL_MULTI1) X(107, LVL_MULTI2) X(108, LVL_MULTI3) X(109, LVL_MULTI4) \
+    X(110, LVL_MULTI5) X(111, LVL_LOBBY) X(112, LVL_HOSTING) X(113, LVL_JOINING) \
+    X(114, LVL_CINEMA) X(115, LVL_SCREENING) X(116, LVL_MULTI6) X(117, LVL_MULTI7) \
+    X(118, LVL_MULTI8)
+KS_CODE_FAMILY(level_id, LEVEL_ID_LIST)
+
+#define HIT_TYPE_LIST(X) X(0, HIT_PLAYER) X(1, HIT_VEHICLE) X(2, HIT_BUDDY)
+KS_CODE_FAMILY(hit_type, HIT_TYPE_LIST)
+
+// COMPUTER (4) is named for front-end objects only.
+#define PLAYER_SLOT_LIST(X) \
+    X(0, SERVER) X(1, CLIENT1) X(2, CLIENT2) X(3, CLIENT3) X(4, COMPUTER)
+KS_CODE_FAMILY(player_slot, PLAYER_SLOT_LIST)
+
+#define LINKED_KIND_LIST(X)                                                    \
+    X(0, LINKED_NONE) X(1, LINKED_SEAGULL) X(2, LINKED_SEAGULL2) X(3, LINKED_DOG) \
+    X(4, LINKED_BUOY) X(5, LINKED_DRIP) X(6, LINKED_SNIPER)
+KS_CODE_FAMILY(linked_kind, LINKED_KIND_LIST)
+
+#define LIGHT_STATE_LIST(X) X(0, LIGHT_OFF) X(1, LIGHT_ON)
+KS_CODE_FAMILY(light_state, LIGHT_STATE_LIST)
+
+#define LIGHT_KIND_LIST(X) X(0, LIGHT_TORCH) X(1, LIGHT_ELECTRIC)
+KS_CODE_FAMILY(light_kind, LIGHT_KIND_LIST)
+
+#define PICKUP_KIND_LIST(X)                                                             \
+    X(0, Health) X(1, Bannana) X(2, Key) X(3, Tube) X(4, Tube_sml) X(5, Tube_lrg)        \
+    X(6, Radio) X(7, Spring) X(8, Coat) X(9, Laser) X(10, Gear) X(11, Tape) X(13, Crowbar) \
+    X(14, Hostage) X(20, Shotgun) X(21, Rocket) X(22, Clip) X(23, red_key, "red key")   \
+    X(24, blue_key, "blue key") X(25, yellow_key, "yellow key") X(26, Flame) X(27, Mine) \
+    X(28, Pistol)
+KS_CODE_FAMILY(pickup_kind, PICKUP_KIND_LIST)
+
+#define BIN_TYPE_LIST(X) X(0, WASTEBIN) X(1, DRAWER)
+KS_CODE_FAMILY(bin_type, BIN_TYPE_LIST)
+
+#define SWITCH_REQUIREMENT_LIST(X)                                                  \
+    X(-1, NON) X(0, KEY) X(1, BANNANA) X(2, PASSWORD) X(3, ORDER) X(4, GEAR) X(5, TAPE) \
+    X(6, CROWBAR)
+KS_CODE_FAMILY(switch_requirement, SWITCH_REQUIREMENT_LIST)
+
+#define BOX_CONTENT_LIST(X) X(0, BOX_AMMO) X(1, BOX_NON) X(3, BOX_RND) X(10, BOX_HEALTH)
+KS_CODE_FAMILY(box_content, BOX_CONTENT_LIST)
+
+#define SLEEP_KIND_LIST(X) \
+    X(0, NO) X(1, ANIM_PLUS1, "ANIM+1") X(2, ANIM_PLUS2, "ANIM+2") X(3, DAY_ONLY) X(4, NIGHT_ONLY)
+KS_CODE_FAMILY(sleep_kind, SLEEP_KIND_LIST)
+
+#define MOVABLE_KIND_LIST(X) X(0, MOVABLE) X(1, UNMOVABLE) X(2, TURRET) X(3, TANK_TOP)
+KS_CODE_FAMILY(movable_kind, MOVABLE_KIND_LIST)
+
+#define DIRECTION_CODE_LIST(X)                                                   \
+    X(0, RESET) X(1, UP) X(2, DOWN) X(3, LEFT) X(4, RIGHT) X(5, UP_RIGHT) X(6, UP_LEFT) \
+    X(7, DOWN_RIGHT) X(8, DOWN_LEFT)
+KS_CODE_FAMILY(direction_code, DIRECTION_CODE_LIST)
+
+#define ZAP_TYPE_LIST(X) X(0, TYPE_ZAPPER) X(1, TYPE_GRABBER)
+KS_CODE_FAMILY(zap_type, ZAP_TYPE_LIST)
+
+// 0 (no cover) has no name.
+#define COVER_KIND_LIST(X) X(1, DUCKABLE) X(2, SHOOTTHRU)
+KS_CODE_FAMILY(cover_kind, COVER_KIND_LIST)
+
+#define SHARK_SPEED_LIST(X)                                                      \
+    X(0, SHARK_FAST) X(1, SHARK_MEDIUM) X(2, SHARK_SLOW) X(3, SHARK_BACK_FAST)   \
+    X(4, SHARK_BACK_MEDIUM) X(5, SHARK_BACK_SLOW)
+KS_CODE_FAMILY(shark_speed, SHARK_SPEED_LIST)
+
+#define SECTOR_COMMAND_LIST(X)                                                      \
+    X(0, RESET) X(1, SEC_PLAY_ANIM0) X(2, SEC_PLAY_ANIM1) X(3, SEC_PLAY_ANIM2)       \
+    X(4, SEC_PLAY_ANIM3) X(5, SEC_AI_NONE) X(6, SEC_AI_ATTACK) X(7, SEC_AI_DEFEND)   \
+    X(8, SEC_COL) X(9, SEC_NOCOL)
+KS_CODE_FAMILY(sector_command, SECTOR_COMMAND_LIST)
+
+#define KEY_COLOUR_LIST(X) X(0, NO) X(1, RED) X(2, BLUE) X(3, YELLOW)
+KS_CODE_FAMILY(key_colour, KEY_COLOUR_LIST)
+
+// 0 is ON and 1 is OFF here.
+#define DEATH_FX_KIND_LIST(X) \
+    X(0, ON) X(1, OFF) X(2, VEHICLE) X(3, TYPE_EMY, "TYPE-EMY") X(4, ELEVATOR)
+KS_CODE_FAMILY(death_fx_kind, DEATH_FX_KIND_LIST)
+
+// ---- Two-valued labels of single kinds ------------------------------------------
+// `score` of PLY.
+#define PLY_HEALTH_LIST(X) X(1, FULLHEALTH) X(2, LOWHEALTH)
+KS_CODE_FAMILY(ply_health, PLY_HEALTH_LIST)
+
+// `score` of JBK, the bouncy switch.
+#define BOUNCY_SWITCH_LIST(X) X(0, OFF) X(1, ON)
+KS_CODE_FAMILY(bouncy_switch, BOUNCY_SWITCH_LIST)
+
+// `rank` of DOR, the spawn switch: 0 is ON.
+#define SPAWN_SWITCH_LIST(X) X(0, ON) X(1, OFF)
+KS_CODE_FAMILY(spawn_switch, SPAWN_SWITCH_LIST)
+
+// `rank` of TRI (IS_A_TALL).
+#define TALL_FLAG_LIST(X) X(0, NO) X(1, YES)
+KS_CODE_FAMILY(tall_flag, TALL_FLAG_LIST)
+
+// `rank` of LAD: only -1 has a name; other values show as numbers.
+#define LADDER_VISIBILITY_LIST(X) X(-1, NO)
+KS_CODE_FAMILY(ladder_visibility, LADDER_VISIBILITY_LIST)
+
+// `mouseover` of TRI and LAD.
+#define PORTAL_FLAG_LIST(X) X(0, IS_A_PORTAL) X(1, NOT_A_PORTAL)
+KS_CODE_FAMILY(portal_flag, PORTAL_FLAG_LIST)
+
+// `mouseover` of CUT and LVL.
+#define BUTTON_SWITCH_LIST(X) X(0, BUTTON_OFF, "BUTTON-OFF") X(1, BUTTON_ON, "BUTTON-ON")
+KS_CODE_FAMILY(button_switch, BUTTON_SWITCH_LIST)
+
+// `mouseover` of ZAP.
+#define MOVE_SWITCH_LIST(X) X(0, MOVE_OFF, "MOVE-OFF") X(1, MOVE_ON, "MOVE-ON")
+KS_CODE_FAMILY(move_switch, MOVE_SWITCH_LIST)
+
+// `mouseover` of SWI.
+#define RESET_SWITCH_LIST(X) X(0, RESET_OFF, "RESET-OFF") X(1, RESET_ON, "RESET-ON")
+KS_CODE_FAMILY(reset_switch, RESET_SWITCH_LIST)
+
+// `onCreate` of LVL, the start point.
+#define DSPAWN_POINT_LIST(X)                                                        \
+    X(1, DSPAWN_POINT_1) X(2, DSPAWN_POINT_2) X(3, DSPAWN_POINT_3) X(4, DSPAWN_POINT_4) \
+    X(5, DSPAWN_POINT_5) X(6, DSPAWN_POINT_6)
+KS_CODE_FAMILY(dspawn_point, DSPAWN_POINT_LIST)
+
+// `onCreate_action` of LVL, the hallway value.
+#define HALLWAY_LIST(X) X(0, RESET)
+KS_CODE_FAMILY(hallway, HALLWAY_LIST)
+
+// `global_flag` of every kind.
+#define GLOBAL_FLAG_LIST(X) X(0, NONE)
+KS_CODE_FAMILY(global_flag_label, GLOBAL_FLAG_LIST)
+
+// ---- Front-end object fields -----------------------------------------------------
+#define BUTTON_TARGET_LIST(X)                                                        \
+    X(0, TYPE_BACK) X(1, TYPE_START) X(2, TYPE_OPTIONS) X(3, TYPE_CREDITS) X(4, TYPE_SHOP) \
+    X(5, TYPE_ACTIVATE) X(6, TYPE_MULTI) X(7, TYPE_MAP) X(8, TYPE_SETTINGS)          \
+    X(9, TYPE_RADAR) X(10, TYPE_WEAPONS)
+KS_CODE_FAMILY(button_target, BUTTON_TARGET_LIST)
+
+#define MP_MAP_LIST(X)                                                          \
+    X(0, MAP_MULTI1) X(1, MAP_MULTI2) X(2, MAP_MULTI3) X(3, MAP_MULTI4) X(4, MAP_MULTI5) \
+    X(5, MAP_MULTI6)
+KS_CODE_FAMILY(mp_map, MP_MAP_LIST)
+
+#define MP_TIME_LIST(X)                                                        \
+    X(0, TIME_BOTH) X(1, TIME_DAY) X(2, TIME_NIGHT) X(3, TIME_RAIN) X(4, TIME_CLOUDS) \
+    X(5, TIME_RANDOM)
+KS_CODE_FAMILY(mp_time, MP_TIME_LIST)
+
+// `onDeath_action` of FE_KILLS.
+#define KILL_LIMIT_LIST(X) X(0, KILLS1) X(1, KILLS2) X(2, KILLS3)
+KS_CODE_FAMILY(kill_limit, KILL_LIMIT_LIST)
+
+// ---- Waypoints and nodes ---------------------------------------------------------
+#define POINT_TYPE_LIST(X)                                                             \
+    X(0, NON) X(1, CAM_P1) X(2, CAM_SPAWN) X(3, CAM_P3) X(4, CAM_P4) X(5, DEFEND_PNT)   \
+    X(6, PICKUP_PNT) X(7, ROOM_PNT) X(8, PATROL_PNT) X(9, NPC_PNT) X(10, WOOD_PNT)       \
+    X(11, GONE_PNT) X(12, RALLY_PNT) X(13, LAUNCH_PNT) X(14, ATTACK_PNT)               \
+    X(15, GENERAL_PNT) X(16, ROOM1_PNT) X(17, BARREL_PNT) X(18, MAP_HQ_PNT)            \
+    X(19, MAP_M1_PNT) X(20, MAP_M2_PNT) X(21, MAP_M3_PNT) X(22, MAP_M4_PNT)            \
+    X(23, MAP_M5_PNT) X(24, MAP_M6_PNT) X(25, MAP_M7_PNT) X(26, MAP_M8_PNT)            \
+    X(27, MAP_M9_PNT) X(28, MAP_M10_PNT) X(29, TITLE_PNT) X(30, GLOBAL_BASE_PNT)       \
+    X(31, GLOBAL_MAP_PNT) X(32, GLOBAL_SIDE_PNT) X(33, DEAD_PNT) X(34, LIGHT_PNT)      \
+    X(35, SPECIAL_PNT)
+KS_CODE_FAMILY(point_type, POINT_TYPE_LIST)
+
+#define SALE_KIND_LIST(X)                                                          \
+    X(0, SALE_CLOTHES) X(1, SALE_WEAPON) X(2, SALE_SPECIAL) X(3, SALE_BASIC)        \
+    X(4, SALE_MANUAL) X(5, SALE_SUPERMANUAL) X(6, SALE_HEALTH) X(7, SALE_BOOTS)
+KS_CODE_FAMILY(sale_kind, SALE_KIND_LIST)
+
+#define MAP_COLOUR_LIST(X) X(0, COLOR_GREY) X(1, COLOR_RED) X(2, COLOR_YELLOW) X(3, COLOR_GREEN)
+KS_CODE_FAMILY(map_colour, MAP_COLOUR_LIST)

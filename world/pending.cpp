@@ -6,3 +6,6 @@ bool New_FX(float, float, float, float, int, int, float, float, float, float, in
             int, int, int, int, int, int) {
     return false;
 }
+
+
+bool bump_player = false;

@@ -218,3 +218,6 @@ bool New_FX(float x, float y, float w, float z, int anim, int anim_state, float 
             float box_height, float width, float height, int priority, int type, float alpha,
             int i_value, int i_type, int state, int linked_sprite, int tex_id, int i_value1,
             int i_value2);
+
+// ---- Read by the frame drawing ----
+extern bool bump_player;  // the player sprite swells briefly

@@ -1,0 +1,490 @@
+// The world: the tile background as one display list, and every visible
+// sprite and effect as a textured quad.
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "game/game.h"
+#include "hud/hud.h"
+#include "net/net.h"
+#include "player/player.h"
+#include "render/render.h"
+#include "scene/scene.h"
+#include "world/world.h"
+
+void Set_Values(float x, float y, float R, float G, float B, float A, float u, float v) {
+    Gvector[0] = x;
+    Gvector[1] = y;
+    const float c[4] = {R, G, B, A};
+    for (int k = 0; k < 4; ++k)
+        if (c[k] != -1.0f) Gcolor[k] = c[k];
+    Gtex[0] = u;
+    Gtex[1] = v;
+}
+
+float Get_Texture_Coord(int id, int fx_id, int frame, bool) {
+    global_u = global_u1 = global_v = global_v1 = 0.0f;
+    if (id < 0 || id >= MAX_TEXTURES) return 0.0f;
+    int kind = texture_fx[id];
+    if (kind != 2 && kind != 3 && kind != 4) return 0.0f;
+    if (fx_id < 0 || fx_id >= MAX_LAYOUTS) return 0.0f;
+    animation_texture& a = a_texture[fx_id];
+    if (a.column == 0) a.column = 1;
+    int rows = a.column;
+    if (rows != 1 && rows != 2 && rows != 4 && rows != 8) return 0.0f;
+    // A sheet with fewer cells than rows is drawn as one cell per row.
+    int n = std::max(1, a.frames / rows);
+    if (frame < 0) return 0.0f;
+    int column = frame % n, row = frame / n;
+    if (row >= rows) return 0.0f;  // past the layout: nothing visible
+    global_u = (float)column / n;
+    global_u1 = 1.0f / n - 0.001f;
+    global_v = (float)(rows - row) / rows - 0.0001f;
+    global_v1 = (float)(rows - 1 - row) / rows;
+    return global_u;
+}
+
+// Grid column (or row) of a world coordinate, truncated toward zero; a value
+// far outside any grid gives -1 rather than an out-of-range conversion.
+static int Grid_Of(float coord, float start) {
+    float c = (coord + start) * 10.0f;
+    if (!(c > -1.0f && c < 1.0e6f)) return -1;
+    return (int)c;
+}
+
+static int Light_Sample(float px, float py) {
+    int i = Cell_Index(Grid_Of(px, map_startX), Grid_Of(py, map_startY));
+    if (i < 0 || i >= MAP_TILES) {
+        // Off the grid: the ambient level, as cells outside the lit window hold.
+        int ambient = (int)std::max(0.0f, std::min(100.0f, Light_Level));
+        return ambient;
+    }
+    return map_light[i];
+}
+
+int Sprite_Light_Sample(const object& d, bool is_fx) {
+    if (is_fx) return std::max(0, Light_Sample(d.x + d.width / 2, d.y + d.height / 2));
+    int best = 0;
+    best = std::max(best, Light_Sample(d.x, d.y));
+    best = std::max(best, Light_Sample(d.x + d.width, d.y));
+    best = std::max(best, Light_Sample(d.x, d.y + d.height));
+    best = std::max(best, Light_Sample(d.x + d.width, d.y + d.height));
+    return best;
+}
+
+bool Sprite_Mirrored(const object& d) {
+    bool legs = d.sector >= 50 && d.sector <= 53;
+    if ((d.type == object_kind::UNT || legs) && d.angle > -1.875f && d.angle < 1.875f) return true;
+    if (game_mode == 4 && d.type == frontend_kind::FE_FLIP) return true;
+    return d.on_ladder;
+}
+
+static bool Is_Player_Sprite(int id) {
+    if (id < 0) return false;
+    return id == p1_id || id == p2_id || id == p3_id || id == p4_id || id == p1_legs_id ||
+           id == p2_legs_id || id == p3_legs_id || id == p4_legs_id;
+}
+
+bool Prepare_Sprite(int cid, sprite_quad& q) {
+    object* src = Combined_Object(cid);
+    if (!src) return false;
+    bool is_fx = Combined_Is_Fx(cid);
+    display = *src;
+    object& d = display;
+
+    if (mode == 0) {
+        bool trigger = d.type == object_kind::TRI || d.type == object_kind::CUT || d.type == object_kind::SWI;
+        if (trigger && game_mode != 4) return false;
+        if (d.alpha == 0.0f) return false;
+        if (d.mouseover && d.type != object_kind::LAD) return false;
+        if (d.turn_off) return false;
+    }
+
+    float c = fade;
+    if (mode != 0) c = cid == selection ? 1.0f : 0.6f;
+    if (mode == 0 && game_mode == 3) {
+        if (!is_fx && d.type == object_kind::UNT) {
+            if (sprite[cid].anim_state == 0) Animation_System(cid, false, false, false, false);
+            Animate(cid, 0);
+        }
+        bool lamp = d.type == object_kind::OBJ &&
+                    (d.sector_action == obj_kind::OBJ_LIGHT || d.sector_action == obj_kind::OBJ_LIGHT1);
+        if (lamp)
+            d.light = 1.0f;
+        else if (Light_Level <= 99.99f || in_dungeon)
+            d.light = Sprite_Light_Sample(d, is_fx) / 100.0f;
+        else
+            d.light = 1.0f;
+    }
+    if (mode == 0 && (game_mode == 3 || game_mode == 4 || game_mode == 5)) c = std::min(d.light, fade);
+    if (quit_active && game_mode == 3) c -= 0.5f;
+
+    bool is_player = !is_fx && ply_id != -1 && cid == ply_id;
+    if (is_player && bump_player) {
+        d.width += 0.04f;
+        d.height += 0.03f;
+        d.x -= 0.02f;
+        d.y -= 0.015f;
+    }
+    if (d.type == 0 && d.sector >= 50 && d.sector <= 53) d.y -= 0.01f;
+    if (is_player && (d.status == unit_status::STATUS_FIRE || d.status == unit_status::STATUS_ALERT) &&
+        !reloading && next_weapon == -1 && !has_grenade_equipped) {
+        switch (Convert_Angle_To_Dir(d.angle)) {
+            case direction_code::UP: d.y += 0.028f; break;
+            case direction_code::LEFT: d.x -= 0.015f; break;
+            case direction_code::RIGHT: d.x += 0.015f; break;
+            case direction_code::DOWN_LEFT:
+            case direction_code::UP_LEFT: d.x -= 0.02f; break;
+            case direction_code::DOWN_RIGHT:
+            case direction_code::UP_RIGHT: d.x += 0.02f; break;
+            default: break;
+        }
+    }
+    if (is_player) {
+        ply_display_x = d.x;
+        ply_display_y = d.y;
+    }
+    if (!is_fx && dm_game != 0 && cid != ply_id) {
+        const struct {
+            int id;
+            float x, y;
+        } remote[4] = {{p1_id, p1_display_x, p1_display_y}, {p2_id, p2_display_x, p2_display_y},
+                       {p3_id, p3_display_x, p3_display_y}, {p4_id, p4_display_x, p4_display_y}};
+        for (const auto& r : remote)
+            if (r.id != -1 && r.id == cid) {
+                d.x = r.x;
+                d.y = r.y;
+            }
+    }
+
+    int kind = (d.id >= 0 && d.id < MAX_TEXTURES) ? texture_fx[d.id] : 0;
+    bool flash = d.flash_target && !ply_dead;
+    float x = d.x, y = d.y, w = d.width, h = d.height;
+    q = sprite_quad{};
+    q.tex = d.id;
+    q.rotated = d.type == 15 || (game_mode == 4 && d.type == frontend_kind::FE_CARD);
+    q.angle = d.angle;
+    q.rgba[0] = q.rgba[1] = q.rgba[2] = c;
+    q.rgba[3] = d.alpha;
+
+    if (kind == 2 || kind == 3 || kind == 4) {
+        q.sheet = true;
+        Get_Texture_Coord(d.id, d.fx_id, d.frame, true);
+        float gv = global_v, gv1 = global_v1;
+        if (d.depth > 0) {
+            // Sinking: the bottom of the picture is cut off by the same share.
+            h = d.height * (1 - d.depth);
+            gv1 += (gv - gv1) * d.depth;
+            y += d.height / 8;
+        } else if (d.depth > -1 && d.depth < 0) {
+            y -= d.depth / 8;
+        } else if (d.depth < -1) {
+            y -= (-1 - d.depth) / 8;
+        }
+        bool unit = d.type == object_kind::UNT || d.type == object_kind::BAG;
+        if (unit && d.sector == unit_type::UNIT_PLANE) y += 0.3f;
+        q.flash_env = flash;
+        if (flash && Is_Player_Sprite(cid)) q.rgba[0] = 1, q.rgba[1] = 0, q.rgba[2] = 0;
+        q.mirrored = Sprite_Mirrored(d);
+        float ul = global_u, ur = global_u + global_u1;
+        if (q.mirrored) std::swap(ul, ur);
+        q.u[0] = ul, q.v[0] = gv1;
+        q.u[1] = ur, q.v[1] = gv1;
+        q.u[2] = ur, q.v[2] = gv;
+        q.u[3] = ul, q.v[3] = gv;
+    } else {
+        if (flash && is_player) q.rgba[0] = 1, q.rgba[1] = 0, q.rgba[2] = 0;
+        q.special_blend = kind == 5;
+        for (int k = 0; k < 4; ++k) q.u[k] = d.u[k], q.v[k] = d.v[k];
+    }
+    q.cx = x + w / 2;
+    q.cy = y + h / 2;
+    q.sx = w;
+    q.sy = h;
+    q.outline = mode == 3 && cid == selection;
+    q.box[0] = d.w, q.box[1] = d.z, q.box[2] = d.box_width, q.box[3] = d.box_height;
+    return true;
+}
+
+// ---- Emitting quads ----------------------------------------------------------------
+
+unsigned Texture_Name(int slot) {
+    if (!texID || slot < 0 || slot >= numsubmtls || slot >= MAX_TEXTURES) return 0;
+    return texID[slot];
+}
+
+// Quads sharing a texture and blend state go out in one draw. The vertices
+// are staged in client arrays rather than sent between glBegin and glEnd: the
+// same quads, but a texture change then costs one draw call instead of a
+// flush of the immediate-mode buffer.
+namespace {
+struct quad_batch {
+    static constexpr int MAX_VERTS = 4 * (MAX_SPRITES + MAX_FX);
+    float xy[MAX_VERTS][2];
+    float uv[MAX_VERTS][2];
+    float rgba[MAX_VERTS][4];
+    int first = 0, count = 0;  // the pending run is [first, count)
+    bool started = false;
+    unsigned tex = 0;
+    bool env_blend = false, special = false;
+
+    void Flush() {
+        if (count > first) glDrawArrays(GL_QUADS, first, count - first);
+        first = count;
+    }
+    void Use(unsigned t, bool env, bool spec) {
+        if (started && t == tex && env == env_blend && spec == special) return;
+        if (!started) {
+            glEnableClientState(GL_VERTEX_ARRAY);
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+            glEnableClientState(GL_COLOR_ARRAY);
+            glVertexPointer(2, GL_FLOAT, 0, xy);
+            glTexCoordPointer(2, GL_FLOAT, 0, uv);
+            glColorPointer(4, GL_FLOAT, 0, rgba);
+        }
+        Flush();
+        if (env != env_blend) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, env ? GL_BLEND : GL_MODULATE);
+        if (spec != special) {
+            if (spec)
+                glBlendFunc(src_one, src_two);
+            else
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        glBindTexture(GL_TEXTURE_2D, t);
+        tex = t, env_blend = env, special = spec;
+        started = true;
+    }
+    // The vertex staged by Set_Values.
+    void Add() {
+        if (count >= MAX_VERTS) {
+            Flush();
+            first = count = 0;
+        }
+        xy[count][0] = Gvector[0], xy[count][1] = Gvector[1];
+        uv[count][0] = Gtex[0], uv[count][1] = Gtex[1];
+        for (int k = 0; k < 4; ++k) rgba[count][k] = Gcolor[k];
+        ++count;
+    }
+    // Back to the state every other pass expects.
+    void Finish() {
+        if (!started) return;
+        Flush();
+        first = count = 0;
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        if (env_blend) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        if (special) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        env_blend = special = false;
+        started = false;
+    }
+};
+quad_batch batch;
+}  // namespace
+
+// The unit square scaled, turned about (0, 0, angle) and moved to the centre:
+// corners lower-left, lower-right, upper-right, upper-left.
+static void Quad_Corners(const sprite_quad& q, float out[4][2]) {
+    static const float corner[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    float cs = 1.0f, sn = 0.0f;
+    if (q.rotated && q.angle != 0.0f) {
+        // The axis follows the angle's sign, so the turn is always by |angle|.
+        float a = std::fabs(q.angle) * 3.14159265f / 180.0f;
+        cs = std::cos(a);
+        sn = std::sin(a);
+    }
+    for (int k = 0; k < 4; ++k) {
+        float px = corner[k][0] * q.sx, py = corner[k][1] * q.sy;
+        out[k][0] = q.cx + px * cs - py * sn;
+        out[k][1] = q.cy + px * sn + py * cs;
+    }
+}
+
+static void Emit_Vertices(const sprite_quad& q) {
+    float c[4][2];
+    Quad_Corners(q, c);
+    for (int k = 0; k < 4; ++k) {
+        Set_Values(c[k][0], c[k][1], q.rgba[0], q.rgba[1], q.rgba[2], q.rgba[3], q.u[k], q.v[k]);
+        batch.Add();
+    }
+}
+
+int Group_Quads(const sprite_quad* quads, int n, int* order, int* run_start) {
+    struct run {
+        int tex;
+        bool env, spec;
+        float x0, y0, x1, y1;
+        int head, tail;
+    };
+    static run runs[MAX_SPRITES + MAX_FX];
+    static int next_in_run[MAX_SPRITES + MAX_FX];
+    n = std::max(0, std::min(n, MAX_SPRITES + MAX_FX));
+    // How far back a quad looks for a run of its state; bounds the cost.
+    const int reach = 64;
+    int nr = 0;
+    for (int i = 0; i < n; ++i) {
+        const sprite_quad& q = quads[i];
+        float c[4][2];
+        Quad_Corners(q, c);
+        float x0 = c[0][0], x1 = c[0][0], y0 = c[0][1], y1 = c[0][1];
+        for (int k = 1; k < 4; ++k) {
+            x0 = std::min(x0, c[k][0]), x1 = std::max(x1, c[k][0]);
+            y0 = std::min(y0, c[k][1]), y1 = std::max(y1, c[k][1]);
+        }
+        int target = -1;
+        for (int r = nr - 1, steps = 0; r >= 0 && steps < reach; --r, ++steps) {
+            const run& b = runs[r];
+            if (b.tex == q.tex && b.env == q.flash_env && b.spec == q.special_blend) {
+                target = r;
+                break;
+            }
+            // Touching counts, and so does a coordinate that is not a number.
+            bool apart = b.x1 < x0 || x1 < b.x0 || b.y1 < y0 || y1 < b.y0;
+            if (!apart) break;
+        }
+        next_in_run[i] = -1;
+        if (target < 0) {
+            runs[nr++] = run{q.tex, q.flash_env, q.special_blend, x0, y0, x1, y1, i, i};
+        } else {
+            run& b = runs[target];
+            next_in_run[b.tail] = i;
+            b.tail = i;
+            b.x0 = std::min(b.x0, x0), b.x1 = std::max(b.x1, x1);
+            b.y0 = std::min(b.y0, y0), b.y1 = std::max(b.y1, y1);
+        }
+    }
+    int pos = 0;
+    for (int r = 0; r < nr; ++r) {
+        run_start[r] = pos;
+        for (int j = runs[r].head; j != -1; j = next_in_run[j]) order[pos++] = j;
+    }
+    run_start[nr] = pos;
+    return nr;
+}
+
+void Draw_Quad(const sprite_quad& q) {
+    batch.Use(Texture_Name(q.tex), q.flash_env, q.special_blend);
+    Emit_Vertices(q);
+    batch.Finish();
+}
+
+void Draw_Sprite() {
+    static sprite_quad prepared[MAX_VISIBLE];
+    static int order[MAX_VISIBLE], run_start[MAX_VISIBLE + 1];
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    int n = std::max(0, std::min(var3_count, MAX_VISIBLE));
+    if (mode != 0) {
+        // The editor outlines its selection between quads: strictly in order.
+        for (int i = 0; i < n; ++i) {
+            sprite_quad q;
+            if (!Prepare_Sprite(var3[i], q)) continue;
+            batch.Use(Texture_Name(q.tex), q.flash_env, q.special_blend);
+            Emit_Vertices(q);
+            if (q.outline) {
+                batch.Finish();
+                DrawLine(q.box[0], q.box[1], q.box[2], q.box[3], 0.5f, 1);
+            }
+        }
+        batch.Finish();
+        return;
+    }
+    int m = 0;
+    for (int i = 0; i < n; ++i)
+        if (Prepare_Sprite(var3[i], prepared[m])) ++m;
+    int runs = Group_Quads(prepared, m, order, run_start);
+    for (int r = 0; r < runs; ++r)
+        for (int k = run_start[r]; k < run_start[r + 1]; ++k) {
+            const sprite_quad& q = prepared[order[k]];
+            batch.Use(Texture_Name(q.tex), q.flash_env, q.special_blend);
+            Emit_Vertices(q);
+        }
+    batch.Finish();
+}
+
+// ---- Tile background ----------------------------------------------------------------
+
+namespace {
+struct bg_quad {
+    float x, y;
+    float u0, v0, u1, v1;
+    float c[4];  // lower-left, lower-right, upper-right, upper-left
+    int sheet;
+};
+}  // namespace
+
+static std::vector<bg_quad> bg_quads;
+
+// The tile window around (temp1, temp2) as quads, in row-major order.
+static void Collect_BG(int temp1, int temp2) {
+    bg_quads.clear();
+    int cols = (int)(zoom_factor * 28);
+    int rows = (int)(zoom_factor * sc_ratio * 30);
+    int c0 = std::max(0, std::min(MAP_WIDTH, temp1 - cols / 2));
+    int r0 = std::max(0, std::min(MAP_HEIGHT, temp2 - rows / 2));
+    bool flat = Light_Level >= 99.99f || mode != 0;
+    float flat_c = std::min(1.0f, fade);
+    if (quit_active && game_mode == 3) flat_c -= 0.5f;
+    for (int r = r0; r < r0 + rows; ++r) {
+        if (r >= MAP_HEIGHT) break;
+        for (int c = c0; c < c0 + cols; ++c) {
+            if (c >= MAP_WIDTH) break;
+            int index = r * MAP_HEIGHT + c;
+            int tile = 0, sheet = 0;
+            if (index >= 0 && index < MAP_TILES && index < MAP_MAX_TILES) {
+                tile = tiles[index];
+                sheet = map_set[index] ? 1 : 0;
+            }
+            if (mud_index == 1 && tile >= 480 && tile <= 501) tile = (tile % 2 == 0) ? tile + 1 : tile - 1;
+            int tc = tile % 16, tr = tile / 16;
+            bg_quad q;
+            q.x = c * 0.1f - map_startX;
+            q.y = r * 0.1f - map_startY;
+            q.u0 = tc / 16.0f + 0.0015f;
+            q.u1 = (tc + 1) / 16.0f - 0.0015f;
+            q.v0 = tr / 32.0f + 0.0007f;
+            q.v1 = (tr + 1) / 32.0f - 0.0007f;
+            if (flat) {
+                for (float& k : q.c) k = flat_c;
+            } else {
+                q.c[0] = Get_Vert_Fade(r, c, 8);
+                q.c[1] = Get_Vert_Fade(r, c, 7);
+                q.c[2] = Get_Vert_Fade(r, c, 5);
+                q.c[3] = Get_Vert_Fade(r, c, 6);
+            }
+            q.sheet = sheet;
+            bg_quads.push_back(q);
+        }
+    }
+}
+
+void Draw_BG(int temp1, int temp2, bool, bool) {
+    mud_index = mud_index == 0 ? 1 : 0;
+    Collect_BG(temp1, temp2);
+
+    if (BGList != 0 && glIsList(BGList)) glDeleteLists(BGList, 1);
+    BGList = glGenLists(1);
+    if (BGList == 0) return;
+    glNewList(BGList, GL_COMPILE);
+    // Tiles never overlap and are drawn without blending, so each sheet's
+    // tiles go out together: one texture change per list instead of one per
+    // change of sheet along the rows.
+    for (int sheet = 0; sheet < 2; ++sheet) {
+        glBindTexture(GL_TEXTURE_2D, Texture_Name(10 + sheet));
+        glBegin(GL_QUADS);
+        for (const bg_quad& q : bg_quads) {
+            if (q.sheet != sheet) continue;
+            const float vx[4][2] = {{q.x, q.y}, {q.x + 0.1f, q.y}, {q.x + 0.1f, q.y + 0.1f}, {q.x, q.y + 0.1f}};
+            const float tx[4][2] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
+            for (int k = 0; k < 4; ++k) {
+                glColor4f(q.c[k], q.c[k], q.c[k], 1.0f);
+                glTexCoord2fv(tx[k]);
+                glVertex2fv(vx[k]);
+            }
+        }
+        glEnd();
+    }
+    glEndList();
+    bg_quads.clear();
+}

@@ -1,0 +1,415 @@
+// Frames drawn by the real passes into a Mesa context and read back: a small
+// fixture scene whose tiles, sprites, HUD, text and radar have known colours
+// at known places.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "hud/hud.h"
+#include "net/net.h"
+#include "player/player.h"
+#include "render/render.h"
+#include "scene/scene.h"
+#include "scripts/scripts.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int W = 1024, H = 768;
+
+struct rgb {
+    int r, g, b;
+};
+
+// Texture slots of the fixture.
+enum : int {
+    SLOT_GLYPHS = 0,
+    SLOT_UNIT_SHEET = 3,
+    SLOT_CYAN = 4,
+    SLOT_ORANGE = 5,
+    SLOT_MAGENTA = 6,
+    SLOT_YELLOW = 7,
+    SLOT_GREY = 8,
+    SLOT_WHITE = 9,
+    SLOT_TILES0 = 10,
+    SLOT_TILES1 = 11,
+    SLOT_COUNT = 12,
+};
+
+unsigned fixture_names[SLOT_COUNT];
+
+unsigned Make_Texture(int w, int h, const std::function<rgb(int, int)>& texel) {
+    std::vector<unsigned char> px(w * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            rgb c = texel(x, y);  // y = 0 is the bottom row (v = 0)
+            unsigned char* p = &px[(y * w + x) * 4];
+            p[0] = (unsigned char)c.r, p[1] = (unsigned char)c.g, p[2] = (unsigned char)c.b, p[3] = 255;
+        }
+    unsigned name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    return name;
+}
+
+rgb Glyph_Colour(int column, int row) { return {column * 16 + 8, row * 16 + 8, 200}; }
+rgb Tile_Colour(int tile, int sheet) { return {(tile % 16) * 16 + 8, (tile / 16) * 8 + 4, sheet ? 230 : 90}; }
+const rgb RED{255, 0, 0}, BLUE{0, 0, 255}, GREEN{0, 255, 0}, CYAN{0, 255, 255}, ORANGE{255, 128, 0},
+    MAGENTA{255, 0, 255}, YELLOW{255, 255, 0}, GREY{60, 60, 60};
+
+bool Make_Fixture_Textures() {
+    auto solid = [](rgb c) { return [c](int, int) { return c; }; };
+    fixture_names[SLOT_GLYPHS] = Make_Texture(256, 256, [](int x, int y) { return Glyph_Colour(x / 16, y / 16); });
+    // Two cells side by side; in each the left half and the right half differ,
+    // so a mirrored cell shows its halves swapped.
+    fixture_names[SLOT_UNIT_SHEET] = Make_Texture(64, 32, [](int x, int) {
+        int in_cell = x % 32;
+        if (x < 32) return in_cell < 16 ? RED : BLUE;
+        return in_cell < 16 ? GREEN : GREEN;
+    });
+    fixture_names[SLOT_CYAN] = Make_Texture(8, 8, solid(CYAN));
+    fixture_names[SLOT_ORANGE] = Make_Texture(8, 8, solid(ORANGE));
+    fixture_names[SLOT_MAGENTA] = Make_Texture(8, 8, solid(MAGENTA));
+    fixture_names[SLOT_YELLOW] = Make_Texture(8, 8, solid(YELLOW));
+    fixture_names[SLOT_GREY] = Make_Texture(8, 8, solid(GREY));
+    fixture_names[SLOT_WHITE] = Make_Texture(8, 8, solid(rgb{255, 255, 255}));
+    for (int sheet = 0; sheet < 2; ++sheet)
+        fixture_names[SLOT_TILES0 + sheet] = Make_Texture(
+            256, 512, [sheet](int x, int y) { return Tile_Colour((y / 16) * 16 + x / 16, sheet); });
+    return glGetError() == GL_NO_ERROR;
+}
+
+// Map cell of a world point with the fixture's map origin.
+int Cell(float x, float y) {
+    int c = (int)((x + map_startX) * 10), r = (int)((y + map_startY) * 10);
+    return r * MAP_HEIGHT + c;
+}
+
+class RenderPictures : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (!std::getenv("DISPLAY")) return;
+        const char* error = nullptr;
+        if (!Platform_Create_Window("render test", 0, 0, W, H, false, &error)) return;
+        int dw = 0, dh = 0;
+        Platform_Drawable_Size(&dw, &dh);
+        if (dw != W || dh != H) return;
+        zoom_factor = 1.0f;
+        sc_ratio = 0.75f;
+        ReSizeGLScene(W, H);
+        InitGL();
+        window_ready = Make_Fixture_Textures();
+    }
+
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+        ASSERT_TRUE(window_ready) << "no 1024x768 OpenGL window";
+        Clock_Use_Fake(true);
+        TimerInit();
+        Clock_Fake_Advance(1000);
+        ASSERT_TRUE(Allocate_Objects());
+        Reset_State();
+        Build_Scene();
+    }
+    void TearDown() override {
+        Free_Objects();
+        texID = nullptr;
+        numsubmtls = 0;
+        Clock_Use_Fake(false);
+    }
+
+    void Reset_State() {
+        texID = fixture_names;
+        numsubmtls = SLOT_COUNT;
+        std::memset(texture_fx, 0, sizeof texture_fx);
+        std::memset(a_texture, 0, sizeof a_texture);
+        std::memset(counter, 0, sizeof counter);
+        std::memset(text, 0, sizeof text);
+        std::memset(global_objects, 0, sizeof global_objects);
+        Clear_Id_Lists();
+        mode = 0;
+        game_mode = 3;
+        fade = 1.0f;
+        zoom_factor = 1.0f;
+        sc_ratio = 0.75f;
+        camX = camY = 0.0f;
+        Level = 0;
+        episode = 1, scene = 1;
+        g_type = 0;
+        quit_active = false;
+        red_swipe = false;
+        msg_fx = false;
+        next_scene = false;
+        radar_on = true;
+        dm_game = 0;
+        in_dungeon = false;
+        Light_Level = 101.0f;
+        ply_id = p1_id = p2_id = p3_id = p4_id = -1;
+        ply_legs_id = p1_legs_id = p2_legs_id = p3_legs_id = p4_legs_id = -1;
+        ply_dead = false;
+        player_type = 0;
+        render_sequence = 0;
+        double_main_code = 0;
+        view_cone_timer = 0;
+        render_bg = 0.0f;
+        mud_index = 0;
+        MAP_WIDTH = MAP_HEIGHT = 150;
+        MAP_TILES = MAP_WIDTH * MAP_HEIGHT;
+        map_startX = map_startY = 7.5f;
+    }
+
+    object& Sprite_At(float x, float y, float w, float h, int slot, int priority) {
+        object& o = sprite[no_sprites++];
+        o.x = x, o.y = y, o.width = w, o.height = h;
+        o.id = slot;
+        o.fx_id = -1;
+        o.priority = priority;
+        o.alpha = 1.0f;
+        o.light = 1.0f;
+        o.type = object_kind::OBJ;
+        o.sector_action = -1;
+        const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+        std::memcpy(o.u, u, sizeof u);
+        std::memcpy(o.v, v, sizeof v);
+        return o;
+    }
+
+    void Build_Scene() {
+        for (int i = 0; i < MAP_TILES; ++i) tiles[i] = 17, map_set[i] = false;
+        tiles[Cell(-0.85f, 0.55f)] = 35;
+        tiles[Cell(-0.75f, 0.55f)] = 5;
+        map_set[Cell(-0.75f, 0.55f)] = true;
+        tiles[Cell(-0.65f, 0.55f)] = 480;  // water alternates with 481
+
+        texture_fx[SLOT_UNIT_SHEET] = 3;
+        animation_fx[SLOT_UNIT_SHEET] = 0;
+        a_texture[0].frames = 2;
+        a_texture[0].column = 1;
+
+        Sprite_At(0.2f, 0.2f, 0.2f, 0.2f, SLOT_ORANGE, 4);  // 0: behind
+        Sprite_At(0.3f, 0.3f, 0.2f, 0.2f, SLOT_CYAN, 1);    // 1: in front, overlapping 0
+        // 2: the texture of 0 again, over 1: it must not be drawn with 0.
+        Sprite_At(0.42f, 0.42f, 0.1f, 0.1f, SLOT_ORANGE, 0);
+        for (int k = 0; k < 2; ++k) {                        // 3, 4: units facing left, right
+            object& u = Sprite_At(-0.6f + 0.3f * k, -0.2f, 0.2f, 0.2f, SLOT_UNIT_SHEET, 2);
+            u.type = object_kind::UNT;
+            u.fx_id = 0;
+            u.frame = 0;
+            u.anim_state = 2;
+            u.angle = k == 0 ? 3.0f : 0.0f;
+        }
+        Sprite_At(0.0f, -0.6f, 0.1f, 0.1f, SLOT_ORANGE, 2).alpha = 0.0f;    // 5: not drawn
+        Sprite_At(0.1f, -0.6f, 0.1f, 0.1f, SLOT_ORANGE, 2).mouseover = true;  // 6: hidden
+        object& flashing = Sprite_At(0.6f, 0.2f, 0.2f, 0.2f, SLOT_UNIT_SHEET, 3);  // 7: hit flash
+        flashing.fx_id = 0;
+        flashing.frame = 1;
+        flashing.flash_target = true;
+        // 8, 9: units off screen for the radar only.
+        const float far[2][2] = {{-5.0f, -5.0f}, {5.0f, 5.0f}};
+        for (int k = 0; k < 2; ++k) {
+            object& u = Sprite_At(far[k][0], far[k][1], 0.1f, 0.1f, SLOT_CYAN, 2);
+            u.type = object_kind::UNT;
+            u.anim_state = 2;
+            u.w = far[k][0], u.z = far[k][1], u.box_width = u.box_height = 0.1f;
+            u.linked_sprite = k == 0 ? 1 : 0;
+            u.score = 10;
+            u.status = unit_status::STATUS_IDLE;
+            u.on_screen = true;
+            player_list[player_counter++] = no_sprites - 1;
+        }
+
+        object& fx = Fx[no_fx++];  // an effect in front of the tiles
+        fx.x = 0.6f, fx.y = -0.5f, fx.width = fx.height = 0.1f;
+        fx.id = SLOT_MAGENTA, fx.alpha = 1.0f, fx.light = 1.0f, fx.priority = 0, fx.type = 15;
+        const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+        std::memcpy(fx.u, u, sizeof u);
+        std::memcpy(fx.v, v, sizeof v);
+
+        hud_no_sprites = 6;
+        auto panel = [&](int j, float x, float y, float w, float h, int slot, int priority) {
+            object& o = hud[j];
+            o.x = x, o.y = y, o.width = w, o.height = h;
+            o.id = slot, o.fx_id = -1, o.alpha = 1.0f, o.light = 1.0f, o.priority = priority;
+            std::memcpy(o.u, u, sizeof u);
+            std::memcpy(o.v, v, sizeof v);
+        };
+        panel(3, -0.95f, -0.7f, 0.3f, 0.3f, SLOT_GREY, 3);  // radar frame
+        panel(5, 0.7f, 0.5f, 0.2f, 0.2f, SLOT_YELLOW, 2);
+        panel(1, 0.0f, 0.6f, 0.05f, 0.05f, SLOT_WHITE, 0);  // the cursor
+
+        font& f = counter[3];
+        f.x = -0.5f, f.y = 0.6f, f.width = 0.02f, f.height = 0.05f, f.alpha = 1.0f, f.id = SLOT_GLYPHS;
+        std::strcpy(f.word, "AB");
+    }
+
+    void Draw_Frame() {
+        DrawGLScene(false);
+        DrawGLScene(false);
+        Read();
+    }
+    void Read() {
+        pixels.assign(W * H * 3, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    // Colour at a world point (the screen passes share the mapping here, the
+    // camera being at the origin).
+    rgb At(float x, float y) const {
+        int px = (int)((x + camX + zoom_factor) / (2 * zoom_factor) * W);
+        int py = (int)((y + camY + zoom_factor * sc_ratio) / (2 * zoom_factor * sc_ratio) * H);
+        const unsigned char* p = &pixels[(py * W + px) * 3];
+        return {p[0], p[1], p[2]};
+    }
+    static void Expect_Near(rgb got, rgb want, const char* what, int tolerance = 3) {
+        EXPECT_TRUE(std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+                    std::abs(got.b - want.b) <= tolerance)
+            << what << ": got (" << got.r << "," << got.g << "," << got.b << ") want (" << want.r << ","
+            << want.g << "," << want.b << ")";
+    }
+    void Save_Tga(const std::string& path) const {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f) return;
+        unsigned char header[18] = {0, 0, 2};
+        header[12] = W & 255, header[13] = W >> 8, header[14] = H & 255, header[15] = H >> 8, header[16] = 24;
+        std::fwrite(header, 1, 18, f);
+        std::vector<unsigned char> bgr(pixels.size());
+        for (size_t i = 0; i < pixels.size(); i += 3)
+            bgr[i] = pixels[i + 2], bgr[i + 1] = pixels[i + 1], bgr[i + 2] = pixels[i];
+        std::fwrite(bgr.data(), 1, bgr.size(), f);  // bottom row first, as TGA stores it
+        std::fclose(f);
+    }
+
+    static bool window_ready;
+    std::vector<unsigned char> pixels;
+};
+bool RenderPictures::window_ready = false;
+
+TEST_F(RenderPictures, FixtureSceneLandsWhereItShould) {
+    Draw_Frame();
+    Save_Tga(std::string(KESTROVE_RUNDIR) + "/../render_fixture_frame.tga");
+    EXPECT_EQ(double_main_code, 1);
+    EXPECT_EQ(render_sequence, 0);
+
+    // Tiles.
+    Expect_Near(At(0.15f, 0.65f), Tile_Colour(17, 0), "background tile");
+    Expect_Near(At(-0.85f, 0.55f), Tile_Colour(35, 0), "tile 35");
+    Expect_Near(At(-0.75f, 0.55f), Tile_Colour(5, 1), "tile 5 of the second sheet");
+    Expect_Near(At(-0.65f, 0.55f), Tile_Colour(481, 0), "water on the first rebuild");
+    // Layers: the front sprite covers the one behind where they overlap.
+    Expect_Near(At(0.25f, 0.25f), ORANGE, "sprite behind");
+    Expect_Near(At(0.35f, 0.35f), CYAN, "overlap shows the front sprite");
+    Expect_Near(At(0.45f, 0.35f), CYAN, "sprite in front");
+    Expect_Near(At(0.47f, 0.47f), ORANGE, "the front sprite's own cover");
+    // A unit facing left is drawn as the sheet has it, one facing right mirrored.
+    Expect_Near(At(-0.55f, -0.1f), RED, "left half, facing left");
+    Expect_Near(At(-0.45f, -0.1f), BLUE, "right half, facing left");
+    Expect_Near(At(-0.25f, -0.1f), BLUE, "left half, facing right");
+    Expect_Near(At(-0.15f, -0.1f), RED, "right half, facing right");
+    // Hidden objects leave the tiles showing.
+    Expect_Near(At(0.05f, -0.55f), Tile_Colour(17, 0), "alpha 0 sprite");
+    Expect_Near(At(0.15f, -0.55f), Tile_Colour(17, 0), "hidden sprite");
+    // A hit flash draws the picture's negative.
+    Expect_Near(At(0.7f, 0.3f), MAGENTA, "hit flash of a green cell");
+    Expect_Near(At(0.65f, -0.45f), MAGENTA, "effect");
+    // Screen space: HUD panel, radar frame and the radar dots on it.
+    Expect_Near(At(0.8f, 0.6f), YELLOW, "HUD panel");
+    Expect_Near(At(-0.75f, -0.6f), GREY, "radar frame");
+    Expect_Near(At(-0.9f, -0.65f), rgb{153, 51, 51}, "enemy dot");
+    Expect_Near(At(-0.7f, -0.45f), rgb{51, 102, 51}, "friendly dot");
+    Expect_Near(At(0.025f, 0.625f), rgb{255, 255, 255}, "cursor");
+
+    // Text slot 3 "AB": each glyph cell centred at (x + pen - width/2, y),
+    // the pen advancing 1.8 widths plus 0.005; A and B sit in row 7.
+    const float advance = 1.8f * 0.02f + 0.005f;
+    Expect_Near(At(-0.51f, 0.6f), Glyph_Colour(0, 7), "glyph A");
+    Expect_Near(At(-0.51f + advance, 0.6f), Glyph_Colour(1, 7), "glyph B");
+    Expect_Near(At(-0.51f + 2 * advance, 0.6f), Tile_Colour(17, 0), "nothing after the text");
+    Expect_Near(At(-0.51f, 0.6f + 0.07f), Tile_Colour(17, 0), "nothing above the glyph");
+}
+
+TEST_F(RenderPictures, BackgroundRebuildAlternatesWater) {
+    Draw_Frame();
+    Expect_Near(At(-0.65f, 0.55f), Tile_Colour(481, 0), "first rebuild");
+    Clock_Fake_Advance(100);
+    Draw_Frame();  // within 400 ms: the same list is replayed
+    Expect_Near(At(-0.65f, 0.55f), Tile_Colour(481, 0), "replayed");
+    Clock_Fake_Advance(400);
+    Draw_Frame();
+    Expect_Near(At(-0.65f, 0.55f), Tile_Colour(480, 0), "second rebuild");
+}
+
+TEST_F(RenderPictures, MessageBoxDimsHudAndHidesTextAndRadar) {
+    quit_active = true;
+    Draw_Frame();
+    Expect_Near(At(0.8f, 0.6f), rgb{128, 128, 0}, "dimmed HUD panel");
+    Expect_Near(At(-0.9f, -0.65f), rgb{30, 30, 30}, "no radar dot on the dimmed frame");
+    Expect_Near(At(0.35f, 0.35f), rgb{0, 128, 128}, "dimmed sprite");
+    Expect_Near(At(0.15f, 0.65f), rgb{(17 % 16) * 8 + 4, 6, 45}, "dimmed tile", 4);
+    // No glyph: the dimmed tile shows where the text would be.
+    Expect_Near(At(-0.51f, 0.6f), rgb{(17 % 16) * 8 + 4, 6, 45}, "no text", 4);
+}
+
+TEST_F(RenderPictures, FlashShowsOnlyItsColourAndTheTopObjects) {
+    red_swipe = true;
+    swipe_color = 3;
+    Draw_Frame();
+    Expect_Near(At(0.35f, 0.35f), rgb{0, 204, 0}, "flash over a sprite");
+    Expect_Near(At(0.8f, 0.6f), rgb{0, 204, 0}, "flash over the HUD");
+    Expect_Near(At(0.025f, 0.625f), rgb{255, 255, 255}, "cursor over the flash");
+}
+
+TEST_F(RenderPictures, LoadingScreenDrawsBothHalvesInOneCall) {
+    DrawGLScene(true);
+    Read();
+    EXPECT_EQ(render_sequence, 1);
+    EXPECT_EQ(double_main_code, 0);
+    Expect_Near(At(0.15f, 0.65f), Tile_Colour(17, 0), "background");
+    Expect_Near(At(0.45f, 0.35f), CYAN, "sprite");
+    Expect_Near(At(0.8f, 0.6f), YELLOW, "HUD");
+    Expect_Near(At(-0.9f, -0.65f), rgb{153, 51, 51}, "radar");
+}
+
+TEST_F(RenderPictures, LightCapsTheSprite) {
+    Light_Level = 20.0f;
+    std::memset(map_light, 50, sizeof map_light);
+    Draw_Frame();
+    Expect_Near(At(0.45f, 0.35f), rgb{0, 128, 128}, "sprite at half light");
+    Expect_Near(At(0.65f, -0.45f), rgb{128, 0, 128}, "effect at half light");
+}
+
+TEST_F(RenderPictures, NetworkPlayRebuildsSoonerWhenTheViewLeavesThePlayer) {
+    object& p = Sprite_At(0.0f, 0.0f, 0.1f, 0.1f, SLOT_CYAN, 2);
+    ply_id = no_sprites - 1;
+    dm_game = 1;
+    int now = TimerNow();
+    DrawGLScene(false);
+    EXPECT_FLOAT_EQ(render_bg, (float)(now + 400));  // the view is on the player
+    p.x = 1.5f;  // more than a unit away
+    render_bg = 0.0f;
+    render_sequence = 0;
+    DrawGLScene(false);
+    EXPECT_FLOAT_EQ(render_bg, (float)(now + 50));
+    dm_game = 0;
+    render_bg = 0.0f;
+    render_sequence = 0;
+    DrawGLScene(false);
+    EXPECT_FLOAT_EQ(render_bg, (float)(now + 400));
+    // The second half never rebuilds.
+    render_bg = 0.0f;
+    render_sequence = 1;
+    DrawGLScene(false);
+    EXPECT_FLOAT_EQ(render_bg, 0.0f);
+}
+
+}  // namespace
