@@ -115,3 +115,16 @@ void Loading_Step(int k);
 constexpr int GAME_RAND_MAX = 32767;
 void Game_Srand(unsigned seed);
 int Game_Rand();  // 0..GAME_RAND_MAX
+
+// ---- Scene change and game start ------------------------------------------------
+extern int c_fade_out;  // fade-out speed of the pending change, 0 cuts
+extern bool new_game, cutscene;
+// Prepares a new single-player game (the caller names the first scene) or
+// starts a network game (asks for the map introduction).
+void Start_Game();
+// Start-of-scene fade, set by the scene loader.
+extern int c_fade_in;
+extern float cos_fade;
+extern int fade_timer;
+// Per-scene state of the front end and the loop back to its starting values.
+void Reset_Game_Scene();

@@ -1,10 +1,13 @@
 // Steps of the main tick whose real bodies are still to be built.
 #include "game/game.h"
 
-void Scene_Change(int) {}
 void Editor_Tile_Painting() {}
 void Front_End_Pass(int) {}
 void Editor_Click_Selection() {}
 void Scene_Countdown(int) {}
 void Talk_Screen_Dispatch(int) {}
 void Dialogue_Text(int) {}
+
+int c_fade_in = 0;
+float cos_fade = 0;
+int fade_timer = 0;

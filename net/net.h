@@ -30,3 +30,9 @@ void mainNetworkReadLoop(const char* buffer, int length, const net_address& addr
 void MainNetworkReadAndWriteLoop(const net_address& sock, int player_number, bool bSendToAllClients);
 void Ping_This(int ping_type, int ping_value, int ping_value1, float x, float y);
 void DeleteClient(int slot);
+
+// ---- Used by the scene road ------------------------------------------------------
+extern int my_kills, no_game_kills;
+extern int map_selected;
+// Per-scene network event state back to its start (de-duplication tables).
+void Reset_Net_Scene();

@@ -22,3 +22,14 @@ int Get_Mouse_Row() { return 0; }
 void Reload_Gun() {}
 void Scroll_Next_Weapon(int) {}
 void Calculate_Inventory() {}
+
+bool ply_dead = false;
+int PLY_VITALITY = 60;
+float ply_speed = 0;
+int ply_potion = 0;
+int player_type = 0;
+bool has_grenade = false, has_pistol = false, has_water = false;
+bool first_time_playing = false;
+bool was_sleeping = false;
+void Init_Player() {}
+int Generate_Item(int, int) { return 0; }

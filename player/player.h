@@ -26,3 +26,17 @@ int Get_Mouse_Row();
 void Reload_Gun();
 void Scroll_Next_Weapon(int direction);
 void Calculate_Inventory();
+
+// ---- Used by the scene road ------------------------------------------------------
+extern bool ply_dead;  // the local player has died
+extern int PLY_VITALITY;
+extern float ply_speed;
+extern int ply_potion;
+extern int player_type;  // side of the player's units
+extern bool has_grenade, has_pistol, has_water;
+extern bool first_time_playing;
+extern bool was_sleeping;
+void Init_Player();
+int Generate_Item(int type, int rank);
+// Per-scene player state (movement, aiming, weapon switch) back to its start.
+void Reset_Player_Scene();

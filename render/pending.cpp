@@ -14,3 +14,10 @@ void Calculate_Rain(int) {}
 void Draw_Light() {}
 void Turn_On_Lights() {}
 void Sleep_Sprites(int) {}
+
+float old_camX = 0, old_camY = 0;
+int weather = 0, weather_type = 0;
+int next_rain = 0;
+float Light_Level = 100.1f;
+int camera_point = -1;
+void Present_Black_Frame() {}

@@ -16,3 +16,14 @@ void Calculate_Rain(int f_rate);
 void Draw_Light();
 void Turn_On_Lights();
 void Sleep_Sprites(int j);
+
+// ---- Used by the scene road ------------------------------------------------------
+extern float old_camX, old_camY;
+extern int weather, weather_type;
+extern int next_rain;
+extern float Light_Level;
+extern int camera_point;
+// Clears the colour buffer to black and presents it (the screen during a load).
+void Present_Black_Frame();
+// Per-scene drawing and lighting state back to its start.
+void Reset_Render_Scene();

@@ -3,3 +3,5 @@
 
 void Run_Scripts(int) {}
 void Run_Boss(int) {}
+
+int global_triggers[GLOBAL_TRIGGERS];

@@ -6,3 +6,9 @@ extern int current_difficulty;
 
 void Run_Scripts(int f_rate);
 void Run_Boss(int f_rate);
+
+// ---- Used by the scene road ------------------------------------------------------
+constexpr int GLOBAL_TRIGGERS = 12;
+extern int global_triggers[GLOBAL_TRIGGERS];
+// Per-scene script state (sequences, conditions, the card table) back to its start.
+void Reset_Scripts_Scene();
