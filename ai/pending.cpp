@@ -12,3 +12,7 @@ float Node_Distance1(float x1, float y1, float x2, float y2) {
     float dx = x1 - x2, dy = y1 - y2;
     return std::sqrt(dx * dx + dy * dy);
 }
+
+void Set_Heading(int, float, float, bool) {}
+bool Find_Path(int, float, float) { return false; }
+void Reposition_Unit(int) {}

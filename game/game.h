@@ -122,9 +122,26 @@ extern bool new_game, cutscene;
 // Prepares a new single-player game (the caller names the first scene) or
 // starts a network game (asks for the map introduction).
 void Start_Game();
-// Start-of-scene fade, set by the scene loader.
-extern int c_fade_in;
-extern float cos_fade;
-extern int fade_timer;
 // Per-scene state of the front end and the loop back to its starting values.
 void Reset_Game_Scene();
+
+// ---- Main tick upkeep state ----------------------------------------------------
+// Deathmatch scoreboard: per rank the best kill count and its player (1..4).
+extern int best_yet[4], best_player[4];
+extern bool check_p1, check_p2, check_p3, check_p4;
+extern char test_string_value[32];
+extern int ping_times_delay;  // next network-silence measurement
+// The weapon panel's shown and lowered y (from the HUD layout).
+extern float bullet_start_y, bullet_bottom_y;
+extern bool arrow_flash;
+extern int arrow_flash_timer;
+extern int inventory_timer;
+extern bool update_title;  // the title music must take the new music volume
+// Start-of-scene fade, set by the scene loader.
+extern int fade_in;     // the scene header's fade-in value
+extern int c_fade_in;   // speed, 0 when no fade-in runs
+extern float cos_fade;  // easing angle (radians)
+extern int fade_timer;  // end of the black hold of a scene without fade-in
+// Test seam: called with the name of each neighbouring service the upkeep is
+// about to call (camp screens, HUD, inventory).
+void Upkeep_Set_Call_Trace(void (*trace)(const char* call));

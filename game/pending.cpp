@@ -7,7 +7,3 @@ void Editor_Click_Selection() {}
 void Scene_Countdown(int) {}
 void Talk_Screen_Dispatch(int) {}
 void Dialogue_Text(int) {}
-
-int c_fade_in = 0;
-float cos_fade = 0;
-int fade_timer = 0;

@@ -26,7 +26,7 @@ extern int current_song, old_song, old_music_loop;
 extern bool half_volume, music_fade;
 extern int music_timer;
 extern float temp_music_volume, fade_increment, fade_in_volume, fade_out_volume;
-extern float sfx_volume, music_volume;
+extern float sfx_volume;
 extern int teddy_roar_sfx;  // int trigger: 1 play, 3 ignored
 extern bool untie_sfx, tank1_sfx, stop_siren, stop_tank_sfx;
 extern int stop_airplane_sfx, stop_tank_boss_sfx, stop_train_sfx, stop_battlefield_sfx;
@@ -36,3 +36,10 @@ extern int splash_sfx_counter, wound_sfx_counter;
 // Per-scene sound state back to its starting values (pending triggers, turn
 // counters, button latches, the music hand-over).
 void Reset_Sound_Scene();
+
+// ---- Triggers and volume used by units, legs and the main tick ------------------
+extern bool drown_sfx, evil_laugh_sfx, water_sfx, spark_sfx, ladder_sfx, swim_sfx;
+extern bool footstep_sfx, softstep_sfx, hardstep_sfx, mudstep_sfx, grassstep_sfx;
+extern float music_volume;  // 0..1
+// Gives the title music stream a new volume at once.
+void Title_Music_Volume(float volume);

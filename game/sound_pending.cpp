@@ -16,7 +16,7 @@ int current_song = 0, old_song = 0, old_music_loop = 0;
 bool half_volume = false, music_fade = false;
 int music_timer = 0;
 float temp_music_volume = 0, fade_increment = 0, fade_in_volume = 0, fade_out_volume = 0;
-float sfx_volume = 1.0f, music_volume = 1.0f;
+float sfx_volume = 1.0f;
 int teddy_roar_sfx = 0;
 bool untie_sfx = false, tank1_sfx = false, stop_siren = false, stop_tank_sfx = false;
 int stop_airplane_sfx = 0, stop_tank_boss_sfx = 0, stop_train_sfx = 0, stop_battlefield_sfx = 0;
@@ -24,3 +24,6 @@ int stop_exhaust_sfx = 0, stop_tank_track_sfx = 0, stop_wind_sfx = 0, stop_woods
 int stop_waves_sfx = 0, stop_seagull_sfx = 0, stop_gallery_sfx = 0, stop_snore_sfx = 0;
 int stop_burn_sfx = 0, stop_rain_sfx = 0;
 int splash_sfx_counter = 0, wound_sfx_counter = 0;
+
+float music_volume = 1.0f;
+void Title_Music_Volume(float) {}

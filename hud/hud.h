@@ -5,3 +5,17 @@ extern bool quit_active;  // a message box is open
 extern bool text_select;  // a two-way dialogue choice is on screen
 
 void Hud_Overlays();
+
+// ---- Used by the main tick and the unit animation ------------------------------
+extern bool msg_fx;        // the flash of a new message runs
+extern int msg_fx_timer;   // until then
+extern int dialog_active;  // speaker sprite of the speech bubble, -1 none
+extern int dialog_timer;   // time the bubble closes
+extern int displaying_message;  // -1 none
+void Calculate_Lifebar();
+void Hud_Face_Unit(int sprite_id, int slot);
+void Calculate_Bullets();
+void Calculate_Bullet_Flash();
+void Calculate_Target_Arrow();
+void Help_Limits();
+void Message_Limits();

@@ -2,3 +2,16 @@
 #include "hud/hud.h"
 
 void Hud_Overlays() {}
+
+bool msg_fx = false;
+int msg_fx_timer = 0;
+int dialog_active = -1;
+int dialog_timer = 0;
+int displaying_message = -1;
+void Calculate_Lifebar() {}
+void Hud_Face_Unit(int, int) {}
+void Calculate_Bullets() {}
+void Calculate_Bullet_Flash() {}
+void Calculate_Target_Arrow() {}
+void Help_Limits() {}
+void Message_Limits() {}

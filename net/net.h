@@ -36,3 +36,9 @@ extern int my_kills, no_game_kills;
 extern int map_selected;
 // Per-scene network event state back to its start (de-duplication tables).
 void Reset_Net_Scene();
+
+// ---- Used by the main tick ----------------------------------------------------------
+extern int p1_kills, p2_kills, p3_kills, p4_kills;
+// Time the last heartbeat of each player arrived.
+extern int client1_ping_time, client2_ping_time, client3_ping_time, client4_ping_time;
+void Quit_From_Multiplayer();

@@ -33,3 +33,11 @@ bool first_time_playing = false;
 bool was_sleeping = false;
 void Init_Player() {}
 int Generate_Item(int, int) { return 0; }
+
+int buddy_rank = 1;
+int BUDDY_VITALITY = 0;
+bool switched_weapon = false;
+int ply_ammo_cur = 0;
+bool has_shotgun_equipped = false;
+void Calculate_Inventory_Front() {}
+void Calculate_Stats() {}

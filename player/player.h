@@ -40,3 +40,12 @@ void Init_Player();
 int Generate_Item(int type, int rank);
 // Per-scene player state (movement, aiming, weapon switch) back to its start.
 void Reset_Player_Scene();
+
+// ---- Used by unit creation and the main tick's weapon switch ----------------
+extern int buddy_rank;      // the buddy's rank, 1 at start
+extern int BUDDY_VITALITY;  // the buddy's maximum health
+extern bool switched_weapon;  // the first step of a weapon switch is done
+extern int ply_ammo_cur;      // bullets left in the equipped clip
+extern bool has_shotgun_equipped;
+void Calculate_Inventory_Front();
+void Calculate_Stats();

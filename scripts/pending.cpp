@@ -5,3 +5,10 @@ void Run_Scripts(int) {}
 void Run_Boss(int) {}
 
 int global_triggers[GLOBAL_TRIGGERS];
+
+char global_objects[100];
+int has_buddy = 0;
+int arrow_point = -1;
+bool red_swipe = false;
+int red_timer = 0;
+void Calculate_Act() {}

@@ -104,7 +104,9 @@ TEST_F(LoopTest, FramePairingDrawsTwoHalvesThenSwaps) {
 
 TEST_F(LoopTest, ZeroFadeNeitherDrawsNorSwaps) {
     fade = 0.0f;
+    fade_timer = TimerNow() + 1000;  // a scene without fade-in, held black
     Run(100);
+    fade_timer = 0;
     EXPECT_TRUE(Times(4).empty());
     EXPECT_TRUE(Times(5).empty());
 }

@@ -2,3 +2,7 @@
 #include "world/world.h"
 
 void Run_Fx(int) {}
+bool New_FX(float, float, float, float, int, int, float, float, float, float, int, int, float, int,
+            int, int, int, int, int, int) {
+    return false;
+}

@@ -172,3 +172,49 @@ void Animate(int index, int array);
 void Set_Sprite(int id, int anim, int state, int array, bool reset);
 // The effect loop: moves, times and deletes effects.
 void Run_Fx(int f_rate);
+
+// ---- Units on the map: creation, unit animation, directions, legs ------------
+// Legs sprites of the four players and of the local player (-1 none).
+extern int ply_legs_id;
+extern int p1_legs_id, p2_legs_id, p3_legs_id, p4_legs_id;
+// The buddy carried between scenes, and who is in deep water.
+extern int buddy_health;
+extern bool ply_buddy_dead;
+extern bool buddy_in_water;
+extern int enemy_count;  // enemy units alive in the level
+
+// Creates a sprite at run time; returns its index, or -1 when the cell under
+// (x, y) is blocked or no slot is free.
+int New_Sprite(float x, float y, float w, float z, int anim, int anim_state, float box_width,
+               float box_height, float width, float height, int priority, int type, float alpha,
+               int sideways, int upways, int state, int linked_sprite, int tex_id, int a_global,
+               float angle, int p_type);
+// Picks the animation of unit loop from its status, facing and role.
+void Animation_System(int loop, bool bullet_check = false, bool interrupt = false,
+                      bool pain_anim = false, bool fire = false);
+void Check_Crouch(int loop);
+void Check_Ladder(int loop);
+void Set_Player_TexID(int index);
+// Keeps each player's legs on the body; legs visibility; footstep triggers.
+void Run_Legs();
+void Run_Legs_Check(int index, int the_player_id);
+void Play_Footstep(int loop);
+
+// Direction codes: 1 up, 2 down, 3 left, 4 right, 5 up-right, 6 up-left,
+// 7 down-right, 8 down-left; 0 none.
+void Convert_Dir_To_Angle(int loop, int direction);
+float Convert_Dir_To_Angle1(int direction);
+int Convert_Angle_To_Dir(float my_angle);
+int Is_Guy_In_Sight(float my_angle, float target_angle);
+bool Is_Grey_Area(float my_angle);
+
+// Map cell containing the world point (x, y), or -1 off the grid.
+int World_Cell_At(float x, float y);
+// Map cell under the centre of sprite loop's collision box, or -1.
+int Unit_Cell(int loop);
+
+// Appends an effect to Fx; false when none was added or it could not be placed.
+bool New_FX(float x, float y, float w, float z, int anim, int anim_state, float box_width,
+            float box_height, float width, float height, int priority, int type, float alpha,
+            int i_value, int i_type, int state, int linked_sprite, int tex_id, int i_value1,
+            int i_value2);

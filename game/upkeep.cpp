@@ -1,0 +1,335 @@
+// The main tick's upkeep between the boss step and the scene change: HUD in
+// step with the game, camp screens, expiring flags, network silence, the
+// weapon switch, the HUD pass and the start-of-scene fade.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "camp/camp.h"
+#include "game/game.h"
+#include "game/sound.h"
+#include "hud/hud.h"
+#include "net/net.h"
+#include "player/player.h"
+#include "render/render.h"
+#include "scene/scene.h"
+#include "scripts/scripts.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int LVL_CARDS = 24, LVL_FILE_SELECT = 26, LVL_SHOP = 45;
+
+// HUD elements by their fixed index.
+constexpr int HUD_CURSOR = 1, HUD_BUBBLE = 2, HUD_TOOLTIP = 6, HUD_PANEL_FIRST = 7, HUD_PANEL_LAST = 10;
+constexpr int HUD_SCORE = 30, HUD_OK = 40, HUD_CANCEL = 41, HUD_ARROW = 56, HUD_CLIP = 58, HUD_CLIP_DIGIT = 59;
+
+constexpr float PANEL_SPEED = 0.004f;  // world units per ms
+
+void (*call_trace)(const char*) = nullptr;
+void Trace(const char* call) {
+    if (call_trace) call_trace(call);
+}
+
+bool Walk() { return game_mode == 3; }
+bool Front() { return game_mode == 4; }
+
+void Append(char* text, size_t size, const char* piece) {
+    size_t used = std::strlen(text);
+    if (used + 1 >= size) return;
+    std::snprintf(text + used, size - used, "%s", piece);
+}
+
+void Hud_Faces() {
+    if (!Walk()) return;
+    Trace("Calculate_Lifebar");
+    Calculate_Lifebar();
+    if (ply_id != -1) Hud_Face_Unit(ply_id, 0);
+    if (p1_buddy != -1 && has_buddy == 2 && dm_game == 0) Hud_Face_Unit(p1_buddy, 1);
+}
+
+// The digit sprite counts down the last nine bullets (a second row for shotguns).
+void Clip_Counter() {
+    if (!Walk() || hud[HUD_CLIP].alpha == 0) return;
+    int base = has_shotgun_equipped ? 10 : 0;
+    if (ply_ammo_cur >= 0 && ply_ammo_cur <= 8)
+        Set_Sprite(HUD_CLIP_DIGIT, base + 9 - ply_ammo_cur, anim_mode::ANIM_ONCE_HOLD, 1, true);
+    else if (ply_ammo_cur > 8)
+        Set_Sprite(HUD_CLIP_DIGIT, base, anim_mode::ANIM_ONCE_HOLD, 1, true);
+}
+
+void Scoreboard() {
+    if (dm_game == 0 || hud[HUD_SCORE].alpha == 0 || !Walk()) return;
+    object& panel = hud[HUD_SCORE];
+    panel.alpha = 1.0f;
+    font& board = counter[7];
+    board.x = panel.x + panel.width / 3.5f;
+    board.y = panel.y + panel.height / 1.4f;
+    board.width = 0.014f;
+    board.height = 0.028f;
+    board.id = 0;
+    board.alpha = 1.0f;
+    board.word[0] = 0;
+
+    struct entry {
+        bool* unchecked;
+        const bool* active;
+        const int* kills;
+        const char* marker;
+    };
+    // Candidates from player 4 down to 1: ties go to the lower number.
+    const entry players[4] = {
+        {&check_p4, &p4_active, &p4_kills, "\xD7\x7E_"},
+        {&check_p3, &p3_active, &p3_kills, "\x24\x8E_"},
+        {&check_p2, &p2_active, &p2_kills, "\xDD\xDE_"},
+        {&check_p1, &p1_active, &p1_kills, "\xF9\xA1_"},
+    };
+    for (int i = 0; i < 4; ++i) best_yet[i] = best_player[i] = -1;
+    check_p1 = check_p2 = check_p3 = check_p4 = true;
+
+    for (int i = 0; i < 4; ++i) {
+        best_yet[i] = best_player[i] = -1;
+        const entry* winner = nullptr;
+        for (int c = 0; c < 4; ++c) {
+            const entry& e = players[c];
+            if (*e.unchecked && *e.active && *e.kills >= best_yet[i]) {
+                best_yet[i] = *e.kills;
+                best_player[i] = 4 - c;
+                winner = &e;
+            }
+        }
+        if (winner) {
+            Append(board.word, sizeof board.word, winner->marker);
+            std::snprintf(test_string_value, sizeof test_string_value, "%i", best_yet[i]);
+            Append(board.word, sizeof board.word, test_string_value);
+            Append(board.word, sizeof board.word, "^");
+            *winner->unchecked = false;
+        } else {
+            Append(board.word, sizeof board.word, "\xA2\xAA_--^");
+        }
+    }
+}
+
+void Network_Silence(int now) {
+    if (now <= ping_times_delay) return;
+    ping_times_delay = now + 250;
+    if (dm_game == 1) {
+        temp_client2_ping_time = p2_active ? now - client2_ping_time : 0;
+        temp_client3_ping_time = p3_active ? now - client3_ping_time : 0;
+        temp_client4_ping_time = p4_active ? now - client4_ping_time : 0;
+    } else if (dm_game == 2) {
+        bool lobby = episode == 0 && scene == 23;
+        temp_client1_ping_time = (!next_scene && (lobby || Walk())) ? now - client1_ping_time : 0;
+    }
+}
+
+void Panel_Set_Y(float y) {
+    for (int h = HUD_PANEL_FIRST; h <= HUD_PANEL_LAST; ++h) hud[h].y = y;
+}
+
+void Panel_Move(float dy) {
+    for (int h = HUD_PANEL_FIRST; h <= HUD_PANEL_LAST; ++h) hud[h].y += dy;
+}
+
+// Requested: the panel slides down; switched: it slides back up.
+void Weapon_Switch(int now, int f_rate) {
+    if (next_weapon == -1) return;
+    float step = f_rate * PANEL_SPEED;
+    if (!switched_weapon) {
+        if (hud[HUD_PANEL_LAST].y >= bullet_bottom_y) Panel_Move(-step);
+        if (hud[HUD_PANEL_LAST].y < bullet_bottom_y) Panel_Set_Y(bullet_bottom_y);
+    } else {
+        if (bullet_start_y >= hud[HUD_PANEL_LAST].y) Panel_Move(step);
+        if (hud[HUD_PANEL_LAST].y > bullet_start_y) Panel_Set_Y(bullet_start_y);
+    }
+    if (now <= next_weapon_timer) return;
+    if (!switched_weapon) {
+        next_weapon_timer = now + 50;
+        if (next_weapon != 101) current_weapon = next_weapon;  // 101 is a reload
+        Trace("Calculate_Bullets");
+        Calculate_Bullets();
+        Trace("Calculate_Inventory");
+        Calculate_Inventory();
+        Trace("Calculate_Stats");
+        Calculate_Stats();
+        switched_weapon = true;
+        Panel_Set_Y(bullet_bottom_y);
+    } else {
+        next_weapon = -1;
+        if (!reloading) spark_sfx = true;
+        switched_weapon = false;
+        Trace("Calculate_Inventory");
+        Calculate_Inventory();
+        Trace("Calculate_Stats");
+        Calculate_Stats();
+        Panel_Set_Y(bullet_start_y);
+    }
+}
+
+void Inventory_Refresh(int now) {
+    if (mode == 0 && now > inventory_timer) {
+        inventory_timer = now + 100;
+        if (Front()) {
+            Trace("Calculate_Inventory_Front");
+            Calculate_Inventory_Front();
+        } else if (Walk()) {
+            Trace("Calculate_Inventory");
+            Calculate_Inventory();
+        }
+    }
+    if (Walk()) Calculate_Bullet_Flash();
+}
+
+bool Camp_Screen_Due(int camp_scene) {
+    return Front() && mode == 0 && !next_scene && episode == 1 && scene == camp_scene;
+}
+
+// Each line reads the globals again: a screen that asks for a scene change
+// stops every screen tested after it.
+void Camp_Screens(int f_rate) {
+    static const int gallery_scenes[] = {8, 21, 22, 23, 69, 70, 71, 73, 95, 96, 97, 98, 112, 113, 114, 115, 146};
+    if (Camp_Screen_Due(7)) {
+        Trace("Run_Shop");
+        Run_Shop(f_rate, 0);
+    }
+    if (Camp_Screen_Due(30)) {
+        Trace("Run_Shop");
+        Run_Shop(f_rate, 1);
+    }
+    if (Camp_Screen_Due(25) || Camp_Screen_Due(170)) {
+        Trace("Run_Tent");
+        Run_Tent(f_rate);
+    }
+    if (Camp_Screen_Due(52)) {
+        Trace("Run_Stats");
+        Run_Stats(f_rate);
+    }
+    if (Camp_Screen_Due(31)) {
+        Trace("Run_Tunnel");
+        Run_Tunnel(f_rate);
+    }
+    for (int s : gallery_scenes) {
+        if (Camp_Screen_Due(s)) {
+            Trace("Run_Gallery");
+            Run_Gallery(f_rate);
+            break;
+        }
+    }
+    if (Camp_Screen_Due(18)) {
+        Trace("Run_Cards");
+        Run_Cards(f_rate);
+    }
+    if (Camp_Screen_Due(24)) {
+        Trace("Run_Medals");
+        Run_Medals(f_rate);
+    }
+}
+
+void Walk_Upkeep(int f_rate) {
+    if (!Walk() || mode != 0) return;
+    if (!lock_player) Calculate_Act();
+    if (!in_dungeon) Calculate_Rain(f_rate);
+    if (arrow_point != -1) Calculate_Target_Arrow();
+    else hud[HUD_ARROW].alpha = 0.0f;
+}
+
+void Tooltip_Bubble_Message_Box(int now) {
+    if (!Walk() && !Front()) return;
+    hud[HUD_TOOLTIP].alpha = counter[5].word[0] ? 1.0f : 0.0f;
+    if (dialog_active != -1) {
+        Help_Limits();
+        if (now > dialog_timer) {
+            hud[HUD_BUBBLE].alpha = 0.0f;
+            counter[4].word[0] = 0;
+            dialog_active = -1;
+            displaying_message = -1;
+        }
+    }
+    // A message box is hud[2] at alpha exactly 1.0 (0.99 is a speech bubble).
+    if (Level != LVL_SHOP && hud[HUD_BUBBLE].alpha == 1.0f) {
+        hud[HUD_OK].alpha = 1.0f;
+        hud[HUD_CANCEL].alpha = 1.0f;
+        hud[HUD_TOOLTIP].alpha = 0.0f;
+        if (Level == LVL_FILE_SELECT) {
+            counter[5].word[0] = 0;
+        } else {
+            quit_active = true;
+            Set_Sprite(HUD_CURSOR, mouseleft ? 6 : 0, anim_mode::ANIM_LOOP, 1, false);
+        }
+    }
+}
+
+void Fade(int now, int f_rate) {
+    // Starts slowly and speeds up: the angle grows linearly with time.
+    if (c_fade_in != 0 && !next_scene) {
+        if (fade < 1.0f) {
+            fade += 1.0f - std::cos(cos_fade);
+            cos_fade += c_fade_in / 50000.0f * f_rate;
+            if (cos_fade > 1.5f) cos_fade = 1.5f;
+        }
+        if (fade >= 1.0f) {
+            fade = 1.0f;
+            cos_fade = 0.0f;
+            c_fade_in = 0;
+        }
+    }
+    if (fade_in == 0 && !next_scene) {
+        if (now <= fade_timer) fade = 0.0f;  // held black until the fade timer
+        else if (fade == 0.0f) fade = 1.0f;
+    }
+}
+
+}  // namespace
+
+void Upkeep_Set_Call_Trace(void (*trace)(const char*)) { call_trace = trace; }
+
+void Main_Tick_Upkeep(int f_rate) {
+    const int now = TimerNow();
+    const bool have_hud = hud != nullptr;
+
+    if (have_hud) {
+        Hud_Faces();
+        Clip_Counter();
+        Scoreboard();
+    }
+    Network_Silence(now);
+    if (red_swipe && now > red_timer) red_swipe = false;
+    if (have_hud && Walk() && hud[HUD_BUBBLE].alpha != 0)
+        hud[HUD_BUBBLE].alpha = msg_fx ? 0.5f : (Level == LVL_SHOP ? 1.0f : 0.99f);
+    if (msg_fx && now > msg_fx_timer) {
+        msg_fx = false;
+        msg_fx_timer = 0;
+    }
+    if (have_hud) Weapon_Switch(now, f_rate);
+    if (now > arrow_flash_timer) {
+        arrow_flash = !arrow_flash;
+        arrow_flash_timer = now + 250;
+    }
+    Inventory_Refresh(now);
+    if (Walk()) Do_Fireworks(fireworks);
+    Camp_Screens(f_rate);
+    if (have_hud) {
+        Walk_Upkeep(f_rate);
+        Tooltip_Bubble_Message_Box(now);
+    }
+    if (Front() && update_title) {
+        Title_Music_Volume(music_volume);
+        update_title = false;
+    }
+    if (!Front()) counter[0].word[0] = 0;
+    if (Walk() || Front()) {
+        Trace("Message_Limits");
+        Message_Limits();
+    }
+    if (quitting && now > quit_timer) {
+        done = true;
+        quitting = false;
+        end_sfx = 3;  // the title music stops
+    }
+    if (dm_game != 0) Quit_From_Multiplayer();
+    if ((Walk() && mode == 0) || (Front() && Level != LVL_CARDS && Level != LVL_SHOP)) {
+        Trace("Hud_Overlays");
+        Hud_Overlays();
+    }
+    Fade(now, f_rate);
+}

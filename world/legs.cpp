@@ -1,0 +1,112 @@
+// The players' separate legs sprites, and footstep sounds by the ground.
+#include "game/game.h"
+#include "game/sound.h"
+#include "net/net.h"
+#include "player/player.h"
+#include "scene/scene.h"
+#include "scripts/scripts.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int LVL_SUPPLIES = 9, LVL_BAY = 30, LVL_BOATYARD = 32;
+constexpr int TILE_WATER_FIRST = 480, TILE_WATER_LAST = 483;
+constexpr int STORY_LEGS_SHOWN = 60;  // global_objects entry that turns the legs on
+
+bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+void Copy_Body_To_Legs(const object& body, object& legs) {
+    legs.x = body.x;
+    legs.y = body.y + 0.01f;  // drawn just behind the body among priority-2 sprites
+    legs.w = body.w;
+    legs.z = body.z;
+    legs.box_width = body.box_width;
+    legs.box_height = body.box_height;
+    legs.mov_x = body.mov_x;
+    legs.mov_y = body.mov_y;
+    legs.end_x = body.end_x;
+    legs.end_y = body.end_y;
+    legs.angle = body.angle;
+    legs.tar_angle = body.tar_angle;
+    legs.moving = body.moving;
+    legs.status = body.status;
+    legs.depth = body.depth;
+    legs.flash_target = body.flash_target;
+    legs.flash_timer = body.flash_timer;
+    legs.factor = body.factor;
+}
+
+}  // namespace
+
+void Run_Legs() {
+    if (!sprite) return;
+    const int bodies[4] = {p1_id, p2_id, p3_id, p4_id};
+    const int legs[4] = {p1_legs_id, p2_legs_id, p3_legs_id, p4_legs_id};
+    for (int n = 0; n < 4; ++n) {
+        if (bodies[n] == -1 || legs[n] == -1) continue;
+        if (!Valid_Sprite(bodies[n]) || !Valid_Sprite(legs[n])) continue;
+        Copy_Body_To_Legs(sprite[bodies[n]], sprite[legs[n]]);
+        Animation_System(legs[n]);
+        Run_Legs_Check(legs[n], bodies[n]);
+    }
+}
+
+void Run_Legs_Check(int index, int the_player_id) {
+    if (!sprite || !Valid_Sprite(index) || !Valid_Sprite(the_player_id)) return;
+    object& legs = sprite[index];
+    const object& body = sprite[the_player_id];
+    const int st = legs.status;
+    bool hidden = false;
+    if (st == unit_status::STATUS_DYING || st == unit_status::STATUS_FALLEN || st == unit_status::STATUS_CORPSE)
+        hidden = true;
+    if (the_player_id == ply_id && (player_in_water || body.on_ladder)) hidden = true;
+    if (st == unit_status::STATUS_FALLING || st == unit_status::STATUS_KNOCKED_DOWN ||
+        st == unit_status::STATUS_FOOTSHOT || st == unit_status::STATUS_ACCOMPLISHED ||
+        st == unit_status::STATUS_SUCCESS)
+        hidden = true;
+    if (st == unit_status::STATUS_HIT && !legs.moving) hidden = true;
+    if (the_player_id != ply_id) {
+        int cell = Unit_Cell(the_player_id);
+        if (cell >= 0 && In(tiles[cell], TILE_WATER_FIRST, TILE_WATER_LAST)) hidden = true;
+    }
+    if (dm_game == 0 && global_objects[STORY_LEGS_SHOWN] != 1) hidden = true;
+    legs.alpha = hidden ? 0.0f : 1.0f;
+}
+
+void Play_Footstep(int loop) {
+    if (!sprite || !Valid_Sprite(loop)) return;
+    const object& u = sprite[loop];
+    const bool swims = (loop == ply_id && player_in_water) || (loop == p1_buddy && buddy_in_water);
+    bool any = false;
+    auto fire = [&any](bool& trigger) {
+        trigger = true;
+        any = true;
+    };
+
+    int cell = Unit_Cell(loop);
+    // Off the grid there is no ground to sound.
+    if (!swims && cell >= 0) {
+        const int t = tiles[cell];
+        if (episode == 2 && scene == 2) {
+            if (In(t, 389, 392)) fire(softstep_sfx);
+            if (In(t, 421, 424)) fire(hardstep_sfx);
+        }
+        if (episode == 2 && scene == 1) {
+            if (In(t, 16, 31)) fire(mudstep_sfx);
+            if (In(t, 421, 424)) fire(mudstep_sfx);
+            if (In(t, 425, 428)) fire(grassstep_sfx);
+            if (In(t, 429, 430)) fire(hardstep_sfx);
+        }
+        if (scene == 0 || (episode == 2 && scene == 3)) {
+            if (In(t, 421, 424) || In(t, 432, 436) || t == 3 || t == 4) fire(grassstep_sfx);
+            if (In(t, 16, 31)) fire(mudstep_sfx);
+        }
+        if (Level == LVL_SUPPLIES || Level == LVL_BAY || Level == LVL_BOATYARD) {
+            if (In(t, 416, 420) || t == 8 || t == 9 || t <= 6) fire(hardstep_sfx);
+            else fire(grassstep_sfx);
+        }
+    }
+    if (u.on_ladder) fire(ladder_sfx);
+    if (swims) fire(swim_sfx);
+    if (!any) footstep_sfx = true;
+}

@@ -1,0 +1,25 @@
+// The map cell under a point or a unit, checked against the grid: units at or
+// past the map's edge must not index tiles or map_col outside it.
+#include "scene/scene.h"
+#include "world/world.h"
+
+// Whole cells from the grid's left or bottom edge, truncated toward zero as the
+// map files count them; values no int can hold are off the grid.
+static bool Cell_Coordinate(float world, float start, int& out) {
+    float v = (world + start) * 10.0f;
+    if (!(v > -1.0e6f && v < 1.0e6f)) return false;  // also rejects NaN and infinities
+    out = (int)v;
+    return true;
+}
+
+int World_Cell_At(float x, float y) {
+    int column, row;
+    if (!Cell_Coordinate(x, map_startX, column) || !Cell_Coordinate(y, map_startY, row)) return -1;
+    return Cell_Index(column, row);
+}
+
+int Unit_Cell(int loop) {
+    if (!sprite || !Valid_Sprite(loop)) return -1;
+    const object& u = sprite[loop];
+    return World_Cell_At(u.w + u.box_width / 2, u.z + u.box_height / 2);
+}
