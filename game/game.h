@@ -138,7 +138,6 @@ extern int arrow_flash_timer;
 extern int inventory_timer;
 extern bool update_title;  // the title music must take the new music volume
 // Start-of-scene fade, set by the scene loader.
-extern int fade_in;     // the scene header's fade-in value
 extern int c_fade_in;   // speed, 0 when no fade-in runs
 extern float cos_fade;  // easing angle (radians)
 extern int fade_timer;  // end of the black hold of a scene without fade-in

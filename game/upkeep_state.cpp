@@ -9,7 +9,6 @@ bool arrow_flash = false;
 int arrow_flash_timer = 0;
 int inventory_timer = 0;
 bool update_title = false;
-int fade_in = 0;
 int c_fade_in = 0;
 float cos_fade = 0.0f;
 int fade_timer = 0;

@@ -19,3 +19,6 @@ void Calculate_Bullet_Flash();
 void Calculate_Target_Arrow();
 void Help_Limits();
 void Message_Limits();
+
+// The speech-bubble box, copied from hud[2] by the HUD layout reader.
+extern float message_x, message_y, message_width, message_height;

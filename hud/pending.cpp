@@ -15,3 +15,5 @@ void Calculate_Bullet_Flash() {}
 void Calculate_Target_Arrow() {}
 void Help_Limits() {}
 void Message_Limits() {}
+
+float message_x = 0, message_y = 0, message_width = 0, message_height = 0;

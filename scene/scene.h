@@ -2,6 +2,7 @@
 // textures and sheet layouts, the font table, settings, saves, snapshots.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // A fixed 256-character string passed by value to the loaders.
@@ -129,6 +130,116 @@ bool Dump_BG(const char* filename);
 bool DumpPoints(const char* filename);
 bool DumpNodes(const char* filename);
 
+// ---- Scene sprite file header (read by the sprite file, used by the loader) -------------
+extern int no_of_keyframes;
+extern int game_time;
+extern int fade_in, fade_out;
+extern int scene_shake;
+extern int scene_score;  // the scores of the scene's sprites, summed while reading
+
+// ---- Settings read by the texture list ----------------------------------------------
+extern bool sc_blur;  // linear texture filtering
+
+// ---- Story and camp state the texture list reads -------------------------------------
+constexpr int GLOBAL_OBJECTS = 100;
+constexpr int MAIN_MISSIONS = 25;
+constexpr int GLOBAL_CARDS = 48;
+extern char global_objects[GLOBAL_OBJECTS];
+extern int main_mission[MAIN_MISSIONS];
+extern int current_main;
+extern int global_cards[GLOBAL_CARDS];
+extern int card_selected, medal_page, tunnel_page;
+extern int stats_episode, stats_scene;
+
+// ---- Scene text tables -------------------------------------------------------------------
+constexpr int MAX_SCENE_TEXTS = 30;
+extern int multi_txt[MAX_SCENE_TEXTS];
+extern int multi_frames[MAX_SCENE_TEXTS][MAX_SCENE_TEXTS];
+extern int hud_face_id[MAX_SCENE_TEXTS];
+extern sString hud_text_A[MAX_SCENE_TEXTS];
+extern sString hud_text_B[MAX_SCENE_TEXTS];
+
+// ---- Scene file readers ------------------------------------------------------------------
+// All readers take the scene path without extension ("scene/episode%i/scene%i"),
+// or the full file name where noted. A file that breaks a bound, ends early or
+// holds garbage changes nothing that it would have filled.
+
+// The sprite file (full file name): header into the scene globals, records into
+// sprite[0..no_sprites-1]. A missing or broken file shows "Couldn't load
+// sceneX.dat", leaves the header alone, empties the sprite list (no_sprites 0)
+// and gives false.
+bool Load_Scene_Sprites(const char* filename);
+// The HUD layout (full file name) into hud and hud_no_sprites; always 1.
+int LoadHud(const char* filename);
+// Tile map (".bg"). False only when the file is there but broken (then the grid
+// is left as it was); a missing file empties the grid and gives true.
+bool Load_BG(sString sfilename);
+// Points (".pt") and nodes (".nde"). False only when the file is there but broken.
+bool LoadPoints(sString sfilename);
+bool LoadNodes(sString sfilename);
+// Scene texts (".txt") and the layout of the text slots. False only when the
+// file is there but broken (the tables keep what they held; the slots are laid out).
+bool LoadText(sString sfilename);
+
+// ---- Font glyph table ----------------------------------------------------------------------
+// Cell (column x, row y) of letter in the 16 x 16 glyph sheet and its advance.
+int GetFont(float& x, float& y, char letter, float& s_width, int set, int modeset, int game_mode);
+
+// ---- TGA images ------------------------------------------------------------------------------
+// Plain reader (types 2 and 10) and sprite reader (colour keys, RGBA). On
+// true imageData holds width x height pixels (free with std::free); on false
+// nothing is left allocated.
+bool LoadTGA(Texture* texture, const char* filename);
+bool sLoadTGA(Texture* texture, const char* filename);
+// The same readers over a file already in memory.
+bool Decode_TGA(Texture* texture, const unsigned char* data, size_t size, bool sprite_keys);
+
+// ---- Texture list and sheet layouts --------------------------------------------------------
+constexpr int TEXTURE_NAME_MAX = 251;  // room for ".tga" in 256 bytes
+
+struct texture_list {
+    int count;
+    int kind[MAX_TEXTURES];
+    char name[MAX_TEXTURES][TEXTURE_NAME_MAX + 1];
+};
+
+// Reads a texture list file (full file name) and applies the name substitutions;
+// false when it is missing or broken (more than 200 textures, more than 50
+// animated ones, a name too long, a short file).
+bool Read_Texture_List(const char* filename, texture_list* list);
+// The name substitutions by story, clock and album state, in place.
+void Substitute_Texture_Name(char* name, size_t cap);
+// One sheet layout from memory into layout; false (layout unchanged) when the
+// text breaks a bound or ends early.
+bool Read_Layout(const void* data, size_t size, animation_texture* layout);
+// Reads sfilename + ".dat" into slot the_tex_id, or the next free slot g_fx_id
+// when it is -1 (then g_fx_id advances). Returns the slot, -1 when the slot
+// lies outside the table.
+int LoadAnim(sString sfilename, int texture_id, int the_tex_id);
+
+// Loads the layouts and pictures of a list without touching the globals:
+// layouts go to layouts[0..] (*layout_count of them, starting from the
+// contents layouts holds) with anim_fx[i] the slot of texture i; each decoded
+// picture goes to sink, which owns its pixels from then on. Stops with false
+// at the first picture that fails.
+using picture_sink = bool (*)(int index, Texture* picture, void* context);
+bool Load_Texture_Pictures(const texture_list& list, animation_texture* layouts, int* layout_count,
+                           int* anim_fx, picture_sink sink, void* context);
+// The scene's texture list: sfilename + ".txd", its layouts and pictures,
+// uploaded as GL textures. On false the previous list stays loaded.
+bool LoadGLTextures(sString sfilename, bool delete_textures);
+
+// Texture rectangle of cell n of a sheet; false when the layout gives none
+// (rows not 1, 2, 4 or 8, fewer cells than rows, n outside the sheet).
+bool Sheet_Cell(const animation_texture& layout, int n, float* u0, float* u1, float* v0, float* v1);
+// Cell shown at position cur of animation anim of layout slot fx_id, or -1
+// when any of them lies outside the layout.
+int Layout_Cell(int fx_id, int anim, int cur);
+// Frames of animation anim of slot fx_id (0 when outside the layout).
+int Layout_Frames(int fx_id, int anim);
+// Display time of a cell of slot fx_id (0 when outside the layout).
+int Layout_Delay(int fx_id, int cell);
+
 // ---- The scene road: loader hand-over, per-scene tables, snapshots, camera ----
 extern int old_episode, old_scene;     // the scene loaded last
 extern int old_mode, old_game_mode;    // editor mode and game_mode of the scene being left
@@ -189,27 +300,6 @@ void Run_skip_diff();
 void Prepare_Sprites_And_Hud();
 void Points_Pass_And_Spawn();
 void Spawn_Sale_Pickup(int index, int type);
-
-// ---- Scene files the loader reads (readers and header globals) ---------------
-extern int no_of_keyframes;
-extern int game_time;
-extern int fade_in, fade_out;
-extern int scene_shake;
-extern int scene_score;
-constexpr int GLOBAL_OBJECTS = 100;
-constexpr int MAIN_MISSIONS = 25;
-extern char global_objects[GLOBAL_OBJECTS];
-extern int main_mission[MAIN_MISSIONS];
-extern int current_main;
-constexpr int MAX_SCENE_TEXTS = 30;
-extern sString hud_text_A[MAX_SCENE_TEXTS];
-bool Load_Scene_Sprites(const char* filename);
-int LoadHud(const char* filename);
-bool Load_BG(sString sfilename);
-bool LoadPoints(sString sfilename);
-bool LoadNodes(sString sfilename);
-bool LoadText(sString sfilename);
-bool LoadGLTextures(sString sfilename, bool delete_textures);
 
 // ---- Save-slot preview ----------------------------------------------------------
 // What the file-select screen shows of a slot, read without touching the live

@@ -31,3 +31,24 @@ int no_nodes = 0;
 font counter[MAX_TEXT_SLOTS];
 font text[MAX_TEXT_SLOTS];
 font display_font;
+
+int no_of_keyframes = 0;
+int game_time = 0;
+int fade_in = 0, fade_out = 0;
+int scene_shake = 0;
+int scene_score = 0;
+
+bool sc_blur = true;
+
+char global_objects[GLOBAL_OBJECTS];
+int main_mission[MAIN_MISSIONS];
+int current_main = 0;
+int global_cards[GLOBAL_CARDS];
+int card_selected = 0, medal_page = 0, tunnel_page = 0;
+int stats_episode = 0, stats_scene = 0;
+
+int multi_txt[MAX_SCENE_TEXTS];
+int multi_frames[MAX_SCENE_TEXTS][MAX_SCENE_TEXTS];
+int hud_face_id[MAX_SCENE_TEXTS];
+sString hud_text_A[MAX_SCENE_TEXTS];
+sString hud_text_B[MAX_SCENE_TEXTS];

@@ -6,7 +6,6 @@ void Run_Boss(int) {}
 
 int global_triggers[GLOBAL_TRIGGERS];
 
-char global_objects[100];
 int has_buddy = 0;
 int arrow_point = -1;
 bool red_swipe = false;

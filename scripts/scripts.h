@@ -14,7 +14,6 @@ extern int global_triggers[GLOBAL_TRIGGERS];
 void Reset_Scripts_Scene();
 
 // ---- Used by the main tick and the legs ------------------------------------------
-extern char global_objects[100];  // story flags by fixed index
 extern int has_buddy;             // 2: the buddy comes along
 extern int arrow_point;           // sprite the target arrow points to, -1 none
 extern bool red_swipe;            // full-screen flash until red_timer

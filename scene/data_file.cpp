@@ -1,0 +1,173 @@
+#include "scene/data_file.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/platform.h"
+
+FILE* Scene_Open_File(const char* path, const char* mode) {
+    if (!path || !path[0]) return nullptr;
+    FILE* f = std::fopen(path, mode);
+    if (f) return f;
+    char c = path[0];
+    char flipped;
+    if (c >= 'a' && c <= 'z') flipped = (char)(c - 'a' + 'A');
+    else if (c >= 'A' && c <= 'Z') flipped = (char)(c - 'A' + 'a');
+    else return nullptr;
+    std::string other(path);
+    other[0] = flipped;
+    return std::fopen(other.c_str(), mode);
+}
+
+file_read_result Scene_Read_File(const char* path, std::vector<unsigned char>& out, size_t max_bytes) {
+    out.clear();
+    FILE* f = Scene_Open_File(path, "rb");
+    if (!f) return FILE_MISSING;
+    unsigned char chunk[65536];
+    file_read_result result = FILE_READ;
+    for (;;) {
+        size_t n = std::fread(chunk, 1, sizeof chunk, f);
+        if (n > 0) {
+            if (out.size() + n > max_bytes) {
+                result = FILE_BROKEN;
+                break;
+            }
+            out.insert(out.end(), chunk, chunk + n);
+        }
+        if (n < sizeof chunk) {
+            if (std::ferror(f)) result = FILE_BROKEN;
+            break;
+        }
+    }
+    std::fclose(f);
+    if (result != FILE_READ) out.clear();
+    return result;
+}
+
+void Text_Reader_Init(text_reader& r, const void* data, size_t size) {
+    r.pos = static_cast<const char*>(data);
+    r.end = r.pos + (data ? size : 0);
+    r.failed = false;
+}
+
+static bool Is_Space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+static void Skip_Space(text_reader& r) {
+    while (r.pos < r.end && Is_Space(*r.pos)) ++r.pos;
+}
+
+static int Digit_Value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 99;
+}
+
+static bool Fail(text_reader& r) {
+    r.failed = true;
+    return false;
+}
+
+bool Read_Int(text_reader& r, int& v) {
+    if (r.failed) return false;
+    Skip_Space(r);
+    const char* p = r.pos;
+    bool negative = false;
+    if (p < r.end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    int base = 10;
+    if (p < r.end && *p == '0') {
+        base = 8;  // the 0 itself counts as a digit
+        if (p + 2 < r.end && (p[1] == 'x' || p[1] == 'X') && Digit_Value(p[2]) < 16) {
+            base = 16;
+            p += 2;
+        }
+    }
+    const char* digits = p;
+    long long value = 0;
+    while (p < r.end && Digit_Value(*p) < base) {
+        value = value * base + Digit_Value(*p++);
+        if (value > 2147483648LL) return Fail(r);
+    }
+    if (p == digits) return Fail(r);
+    if (negative) value = -value;
+    if (value > 2147483647LL) return Fail(r);
+    v = (int)value;
+    r.pos = p;
+    return true;
+}
+
+bool Read_Int_In(text_reader& r, int& v, int lo, int hi) {
+    int value;
+    if (!Read_Int(r, value)) return false;
+    if (value < lo || value > hi) return Fail(r);
+    v = value;
+    return true;
+}
+
+bool Read_Float(text_reader& r, float& v) {
+    if (r.failed) return false;
+    Skip_Space(r);
+    char token[64];
+    size_t n = 0;
+    while (r.pos + n < r.end && !Is_Space(r.pos[n])) {
+        if (n + 1 >= sizeof token) return Fail(r);
+        token[n] = r.pos[n];
+        ++n;
+    }
+    token[n] = 0;
+    if (n == 0 || std::strlen(token) != n) return Fail(r);
+    char* stop = nullptr;
+    float value = std::strtof(token, &stop);
+    if (stop == token || !std::isfinite(value)) return Fail(r);
+    v = value;
+    r.pos += stop - token;
+    return true;
+}
+
+bool Read_Word(text_reader& r, char* out, size_t cap) {
+    if (r.failed) return false;
+    Skip_Space(r);
+    const char* p = r.pos;
+    while (p < r.end && !Is_Space(*p)) ++p;
+    size_t n = (size_t)(p - r.pos);
+    if (n == 0 || n + 1 > cap) return Fail(r);
+    std::memcpy(out, r.pos, n);
+    out[n] = 0;
+    r.pos = p;
+    return true;
+}
+
+void Put_Int(std::string& out, int v) {
+    char buf[24];
+    int n = std::snprintf(buf, sizeof buf, "%i\n", v);
+    out.append(buf, (size_t)n);
+}
+
+void Put_Float(std::string& out, float v) {
+    char buf[64];
+    int n = std::snprintf(buf, sizeof buf, "%f\n", (double)v);
+    if (n < 0 || n >= (int)sizeof buf) {
+        out += "0.000000\n";  // only far outside any world coordinate
+        return;
+    }
+    out.append(buf, (size_t)n);
+}
+
+void Put_Word(std::string& out, const char* w) {
+    out += w;
+    out += '\n';
+}
+
+bool Write_File_Atomic(const char* path, const std::string& text) {
+    std::string tmp = std::string(path) + ".tmp";
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok || !Platform_Replace_File(tmp.c_str(), path)) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,188 @@
+// Tile map (.bg), points (.pt) and nodes (.nde) files and their writers.
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "scene/data_file.h"
+#include "scene/scene.h"
+
+namespace {
+
+struct map_scratch {
+    int width;
+    int tile[MAP_MAX_TILES];
+    bool set[MAP_MAX_TILES];
+};
+
+bool Read_Map(text_reader& r, map_scratch& m) {
+    int height;
+    if (!Read_Int_In(r, m.width, 1, MAP_MAX_SIDE) || !Read_Int_In(r, height, 1, MAP_MAX_SIDE)) return false;
+    if (m.width != height) return false;  // maps are square: the row stride is the height
+    int cells = m.width * height;
+    for (int i = 0; i < cells; ++i) {
+        int set = 0;
+        Read_Int(r, m.tile[i]);
+        Read_Int(r, set);
+        m.set[i] = set != 0;
+    }
+    return !r.failed;
+}
+
+char Collision_Of_Tile(int t) {
+    if (t == 0 && in_dungeon) return 1;
+    if ((t >= 32 && t <= 287) || (t >= 496 && t <= 501)) return 7;
+    if (t >= 480 && t <= 483) return 9;
+    return 0;
+}
+
+// The two lab levels show one of two variants of the same tile pictures.
+int Lab_Tile_Variant(int t) {
+    if (Level != 36 && Level != 37) return t;
+    if (global_objects[20] == 1 && ((t >= 406 && t <= 411) || (t >= 454 && t <= 459))) return t - 16;
+    if (global_objects[20] == 0 && ((t >= 390 && t <= 395) || (t >= 438 && t <= 443))) return t + 16;
+    return t;
+}
+
+void Clear_Grid() {
+    std::memset(tiles, 0, sizeof tiles);
+    std::memset(map_col, 0, sizeof map_col);
+    std::memset(map_set, 0, sizeof map_set);
+    total_no_bottles = 0;
+}
+
+const int POINT_FIELDS = 11;
+
+bool Read_Points(text_reader& r, a_point* out, int capacity, int& count) {
+    if (!Read_Int_In(r, count, 0, capacity)) return false;
+    for (int i = 0; i < count; ++i) {
+        a_point& p = out[i];
+        int active = 0;
+        Read_Float(r, p.x);
+        Read_Float(r, p.y);
+        Read_Int(r, p.anim_state);
+        Read_Int(r, p.anim);
+        Read_Int(r, active);
+        Read_Float(r, p.speed);
+        Read_Int(r, p.score);
+        Read_Int(r, p.c1);
+        Read_Int(r, p.c2);
+        Read_Int(r, p.c3);
+        Read_Int(r, p.c4);
+        p.active = active != 0;
+    }
+    return !r.failed;
+}
+
+// Shared by points and nodes. A missing file: message, every record cleared,
+// count kept. A broken file: message, nothing changed, false.
+bool Load_Point_File(sString sfilename, const char* ext, const char* message, a_point* table, int capacity,
+                     int& count, bool clear_active) {
+    std::string path = std::string(sfilename.s, strnlen(sfilename.s, sizeof sfilename.s)) + ext;
+    std::vector<unsigned char> data;
+    file_read_result got = Scene_Read_File(path.c_str(), data);
+    if (got != FILE_READ) Platform_Message_Box(message, "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK);
+    if (got == FILE_MISSING) {
+        std::memset(table, 0, sizeof(a_point) * (size_t)capacity);
+        return true;
+    }
+    if (got == FILE_BROKEN) return false;
+    std::vector<a_point> scratch((size_t)capacity, a_point{});
+    int n = 0;
+    text_reader r;
+    Text_Reader_Init(r, data.data(), data.size());
+    if (!Read_Points(r, scratch.data(), capacity, n)) {
+        Platform_Message_Box(message, "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK);
+        return false;
+    }
+    if (clear_active)
+        for (int i = 0; i < n; ++i) scratch[(size_t)i].active = false;
+    std::memcpy(table, scratch.data(), sizeof(a_point) * (size_t)capacity);
+    count = n;
+    return true;
+}
+
+bool Dump_Point_File(const char* filename, const char* message, const a_point* table, int capacity, int count) {
+    if (count < 0) count = 0;
+    if (count > capacity) count = capacity;
+    std::string out;
+    out.reserve((size_t)count * POINT_FIELDS * 10 + 8);
+    Put_Int(out, count);
+    for (int i = 0; i < count; ++i) {
+        const a_point& p = table[i];
+        Put_Float(out, p.x);
+        Put_Float(out, p.y);
+        Put_Int(out, p.anim_state);
+        Put_Int(out, p.anim);
+        Put_Int(out, p.active ? 1 : 0);
+        Put_Float(out, p.speed);
+        Put_Int(out, p.score);
+        Put_Int(out, p.c1);
+        Put_Int(out, p.c2);
+        Put_Int(out, p.c3);
+        Put_Int(out, p.c4);
+    }
+    if (!Write_File_Atomic(filename, out))
+        Platform_Message_Box(message, "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK);
+    return true;
+}
+
+}  // namespace
+
+bool Load_BG(sString sfilename) {
+    std::string path = std::string(sfilename.s, strnlen(sfilename.s, sizeof sfilename.s)) + ".bg";
+    std::vector<unsigned char> data;
+    file_read_result got = Scene_Read_File(path.c_str(), data);
+    if (got == FILE_MISSING) {
+        Clear_Grid();  // an empty map of the previous dimensions
+        return true;
+    }
+    if (got == FILE_BROKEN) return false;
+    std::unique_ptr<map_scratch> m(new map_scratch);
+    text_reader r;
+    Text_Reader_Init(r, data.data(), data.size());
+    if (!Read_Map(r, *m)) return false;
+
+    Clear_Grid();
+    MAP_WIDTH = MAP_HEIGHT = m->width;
+    MAP_TILES = MAP_WIDTH * MAP_HEIGHT;
+    for (int i = 0; i < MAP_TILES; ++i) {
+        int t = m->tile[i];
+        map_col[i] = Collision_Of_Tile(t);
+        if (t == 502 || t == 504) ++total_no_bottles;
+        tiles[i] = Lab_Tile_Variant(t);
+        map_set[i] = m->set[i];
+    }
+    return true;
+}
+
+bool Dump_BG(const char* filename) {
+    int cells = MAP_WIDTH * MAP_HEIGHT;
+    if (MAP_WIDTH < 0 || MAP_HEIGHT < 0 || cells > MAP_MAX_TILES) cells = 0;
+    std::string out;
+    out.reserve((size_t)cells * 6 + 16);
+    Put_Int(out, MAP_WIDTH);
+    Put_Int(out, MAP_HEIGHT);
+    for (int i = 0; i < cells; ++i) {
+        Put_Int(out, tiles[i]);
+        Put_Int(out, map_set[i] ? 1 : 0);
+    }
+    return Write_File_Atomic(filename, out);
+}
+
+bool LoadPoints(sString sfilename) {
+    return Load_Point_File(sfilename, ".pt", "Couldn't load scene.pnt", points, MAX_POINTS, no_points, true);
+}
+
+bool LoadNodes(sString sfilename) {
+    return Load_Point_File(sfilename, ".nde", "Couldn't load scene.nde", nodes, MAX_NODES, no_nodes, false);
+}
+
+bool DumpPoints(const char* filename) {
+    return Dump_Point_File(filename, "Couldn't dump sceneX.pnt", points, MAX_POINTS, no_points);
+}
+
+bool DumpNodes(const char* filename) {
+    return Dump_Point_File(filename, "Couldn't dump sceneX.nde", nodes, MAX_NODES, no_nodes);
+}
