@@ -22,3 +22,17 @@ void Message_Limits();
 
 // The speech-bubble box, copied from hud[2] by the HUD layout reader.
 extern float message_x, message_y, message_width, message_height;
+
+// ---- Used by the scene road ------------------------------------------------------
+extern bool start_text;  // the scene's opening line waits for start_timer
+extern int start_timer;
+extern bool text_active;
+extern int old_message;
+extern int hud_target_health, hud_target_health_timer;
+extern float health_width;
+extern bool msg_left;
+extern float hud1width, hud1height;
+void Reset_Hud_Stat();
+void Time_conversion();
+// Per-scene HUD and dialogue state back to its start.
+void Reset_Hud_Scene();

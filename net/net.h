@@ -42,3 +42,7 @@ extern int p1_kills, p2_kills, p3_kills, p4_kills;
 // Time the last heartbeat of each player arrived.
 extern int client1_ping_time, client2_ping_time, client3_ping_time, client4_ping_time;
 void Quit_From_Multiplayer();
+constexpr int PING_SHOT_UIDS = 50, PING_SHOT_SUIDS = 200, PING_RESPAWN_SUIDS = 10, PING_SFX_SUIDS = 200;
+extern int ping_shot_uid[PING_SHOT_UIDS], ping_shot_suid[PING_SHOT_SUIDS];
+extern int ping_respawn_suid[PING_RESPAWN_SUIDS], ping_sfx_suid[PING_SFX_SUIDS];
+extern int ping_tile_count;

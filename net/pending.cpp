@@ -13,3 +13,6 @@ int map_selected = 0;
 int p1_kills = 0, p2_kills = 0, p3_kills = 0, p4_kills = 0;
 int client1_ping_time = 0, client2_ping_time = 0, client3_ping_time = 0, client4_ping_time = 0;
 void Quit_From_Multiplayer() {}
+int ping_shot_uid[PING_SHOT_UIDS], ping_shot_suid[PING_SHOT_SUIDS];
+int ping_respawn_suid[PING_RESPAWN_SUIDS], ping_sfx_suid[PING_SFX_SUIDS];
+int ping_tile_count = 0;

@@ -41,3 +41,7 @@ int ply_ammo_cur = 0;
 bool has_shotgun_equipped = false;
 void Calculate_Inventory_Front() {}
 void Calculate_Stats() {}
+int ply_pickup_target = -1, pkp_msg_target = -1;
+bool has_armour_piercing = false;
+int cur_letter = 0;
+char lvl_text[17];

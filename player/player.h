@@ -49,3 +49,7 @@ extern int ply_ammo_cur;      // bullets left in the equipped clip
 extern bool has_shotgun_equipped;
 void Calculate_Inventory_Front();
 void Calculate_Stats();
+extern int ply_pickup_target, pkp_msg_target;  // Fx indices, -1 none
+extern bool has_armour_piercing;
+extern int cur_letter;
+extern char lvl_text[17];

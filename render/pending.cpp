@@ -21,3 +21,5 @@ int next_rain = 0;
 float Light_Level = 100.1f;
 int camera_point = -1;
 void Present_Black_Frame() {}
+float camX_OFFSET = 0, camY_OFFSET = 0;
+int shake = 0;

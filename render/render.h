@@ -27,3 +27,5 @@ extern int camera_point;
 void Present_Black_Frame();
 // Per-scene drawing and lighting state back to its start.
 void Reset_Render_Scene();
+extern float camX_OFFSET, camY_OFFSET;
+extern int shake;

@@ -314,3 +314,7 @@ struct profile_preview {
 bool Preview_Profile(const char* path, profile_preview* out);
 extern char file_names[16][16];
 extern int file_check_id, hud_name_id;
+// The per-scene resets: the first block before the sprite file is read, the
+// second after the music choice.
+void Reset_Scene_First_Block();
+void Reset_Scene_Second_Block();

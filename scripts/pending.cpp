@@ -11,3 +11,8 @@ int arrow_point = -1;
 bool red_swipe = false;
 int red_timer = 0;
 void Calculate_Act() {}
+int exploding_type = 0;
+int total_success_condition = 1000, total_fail_condition = 1000;
+int success_condition = 0, fail_condition = 0;
+int on_course = 0;
+int bet_size = 50, ply_food = 50, cpu_food = 50, ply_wood = 0, cpu_wood = 0;

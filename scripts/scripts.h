@@ -19,3 +19,8 @@ extern int arrow_point;           // sprite the target arrow points to, -1 none
 extern bool red_swipe;            // full-screen flash until red_timer
 extern int red_timer;
 void Calculate_Act();
+extern int exploding_type;
+extern int total_success_condition, total_fail_condition;
+extern int success_condition, fail_condition;
+extern int on_course;
+extern int bet_size, ply_food, cpu_food, ply_wood, cpu_wood;
