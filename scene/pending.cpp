@@ -2,7 +2,6 @@
 #include "scene/scene.h"
 
 bool LoadScene(int, int, bool) { return true; }
-void Remove_Temps(int) {}
 bool SaveLevel(const char*) { return true; }
 void LoadIP() {}
 void LoadCFG() {}
