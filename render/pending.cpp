@@ -23,3 +23,4 @@ int camera_point = -1;
 void Present_Black_Frame() {}
 float camX_OFFSET = 0, camY_OFFSET = 0;
 int shake = 0;
+int cur_keyframe = 0, target_frame = 0;

@@ -29,3 +29,4 @@ void Present_Black_Frame();
 void Reset_Render_Scene();
 extern float camX_OFFSET, camY_OFFSET;
 extern int shake;
+extern int cur_keyframe, target_frame;  // camera keyframes of the scene

@@ -1,7 +1,6 @@
 // Services of this subsystem whose real bodies are still to be built.
 #include "scene/scene.h"
 
-bool LoadScene(int, int, bool) { return true; }
 bool SaveLevel(const char*) { return true; }
 void LoadIP() {}
 void LoadCFG() {}

@@ -297,7 +297,7 @@ void Run_Camera();
 void Run_skip_diff();
 
 // The loader's passes (in load order after the files).
-void Prepare_Sprites_And_Hud();
+void Prepare_Sprites_And_Hud(bool has_snapshot);
 void Points_Pass_And_Spawn();
 void Spawn_Sale_Pickup(int index, int type);
 
