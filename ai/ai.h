@@ -26,3 +26,6 @@ void Generate_Object_Collision(int loop, bool clear);
 void Spawn_A_Guy(int number_of_dudes, int best_point, bool buddy, int trap);
 // Per-scene AI state (noise report, explosion sequence) back to its start.
 void Reset_AI_Scene();
+
+// The local player walks against his facing (his legs animate backwards).
+extern bool MOVING_BACKWARDS;

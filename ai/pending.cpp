@@ -23,3 +23,5 @@ int exploding_id = -1;
 int exploding_count = 0, exploding_timer = 0;
 void Generate_Object_Collision(int, bool) {}
 void Spawn_A_Guy(int, int, bool, int) {}
+
+bool MOVING_BACKWARDS = false;

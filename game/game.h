@@ -144,3 +144,6 @@ extern int fade_timer;  // end of the black hold of a scene without fade-in
 // Test seam: called with the name of each neighbouring service the upkeep is
 // about to call (camp screens, HUD, inventory).
 void Upkeep_Set_Call_Trace(void (*trace)(const char* call));
+
+// Front-end choice of the network map (0..7), read by the texture list.
+extern int map_selected;

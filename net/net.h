@@ -33,7 +33,6 @@ void DeleteClient(int slot);
 
 // ---- Used by the scene road ------------------------------------------------------
 extern int my_kills, no_game_kills;
-extern int map_selected;
 // Per-scene network event state back to its start (de-duplication tables).
 void Reset_Net_Scene();
 

@@ -8,7 +8,6 @@ void MainNetworkReadAndWriteLoop(const net_address&, int, bool) {}
 void Ping_This(int, int, int, float, float) {}
 
 int my_kills = 0, no_game_kills = 0;
-int map_selected = 0;
 
 int p1_kills = 0, p2_kills = 0, p3_kills = 0, p4_kills = 0;
 int client1_ping_time = 0, client2_ping_time = 0, client3_ping_time = 0, client4_ping_time = 0;

@@ -193,6 +193,10 @@ bool LoadTGA(Texture* texture, const char* filename);
 bool sLoadTGA(Texture* texture, const char* filename);
 // The same readers over a file already in memory.
 bool Decode_TGA(Texture* texture, const unsigned char* data, size_t size, bool sprite_keys);
+// The type-specific parts, over the bytes that follow the 12-byte header.
+bool LoadUncompressedTGA(Texture* texture, const unsigned char* data, size_t size);
+bool LoadCompressedTGA(Texture* texture, const unsigned char* data, size_t size);
+bool sLoadCompressedTGA(Texture* texture, const unsigned char* data, size_t size);
 
 // ---- Texture list and sheet layouts --------------------------------------------------------
 constexpr int TEXTURE_NAME_MAX = 251;  // room for ".tga" in 256 bytes

@@ -240,3 +240,9 @@ extern bool animate_sprites;
 // Per-scene world state (effects, ids, lists) back to its start.
 void Reset_World_Scene();
 void Reset_World_Lists();
+
+// ---- Sheet animation needs ----------------------------------------------------------
+// The local player's legs sprite (-1 none).
+extern int ply_legs_id;
+// Sets the footstep trigger for unit id.
+void Play_Footstep(int id);

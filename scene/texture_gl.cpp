@@ -1,0 +1,84 @@
+// The scene's texture list as OpenGL textures. The new list is loaded in
+// full before the old one is let go, so a failed load leaves the previous
+// scene's textures and names usable.
+#include <GL/gl.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "scene/scene.h"
+
+namespace {
+
+struct upload_state {
+    unsigned int* names;
+    int uploaded;  // names[0..uploaded-1] hold GL textures
+};
+
+bool Upload_Picture(int index, Texture* picture, void* context) {
+    auto* state = static_cast<upload_state*>(context);
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    GLint filter = sc_blur ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    GLenum format = picture->bpp == 24 ? GL_RGB : GL_RGBA;
+    // Rows of a 24-bit picture are packed: an odd width must not make GL
+    // read past the end of the pixels.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, (GLint)format, (GLsizei)picture->width, (GLsizei)picture->height, 0, format,
+                 GL_UNSIGNED_BYTE, picture->imageData);
+    std::free(picture->imageData);
+    picture->imageData = nullptr;
+    picture->texID = name;
+    state->names[index] = name;
+    state->uploaded = index + 1;
+    return true;
+}
+
+}  // namespace
+
+bool LoadGLTextures(sString sfilename, bool delete_textures) {
+    std::string path = std::string(sfilename.s, strnlen(sfilename.s, sizeof sfilename.s)) + ".txd";
+    std::unique_ptr<texture_list> list(new texture_list);
+    if (!Read_Texture_List(path.c_str(), list.get())) {
+        Platform_Message_Box("Couldn't load sceneX.txd", "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK);
+        return false;
+    }
+    // Layouts start from the slots' current contents: a missing description
+    // leaves its slot as it was.
+    std::vector<animation_texture> layouts(a_texture, a_texture + MAX_LAYOUTS);
+    int anim_fx[MAX_TEXTURES];
+    int layout_count = 0;
+    upload_state state{new unsigned int[(size_t)(list->count > 0 ? list->count : 1)](), 0};
+    if (!Load_Texture_Pictures(*list, layouts.data(), &layout_count, anim_fx, Upload_Picture, &state)) {
+        if (state.uploaded > 0) glDeleteTextures(state.uploaded, state.names);
+        delete[] state.names;
+        return false;
+    }
+
+    if (texID) {
+        if (delete_textures && numsubmtls > 0) glDeleteTextures(numsubmtls, texID);
+        delete[] texID;
+    }
+    texID = state.names;
+    numsubmtls = list->count;
+    for (int i = 0; i < MAX_TEXTURES; ++i) {
+        texture_fx[i] = i < list->count ? list->kind[i] : 0;
+        animation_fx[i] = i < list->count ? anim_fx[i] : -1;
+    }
+    std::copy(layouts.begin(), layouts.begin() + layout_count, a_texture);
+    g_fx_id = layout_count;
+    return true;
+}
+
+void Free_Textures() {
+    delete[] texID;
+    texID = nullptr;
+    numsubmtls = 0;  // nothing may index the freed names
+}
