@@ -7,6 +7,9 @@ void ShotIdle(int sprite_id);
 float Node_Distance(float x1, float y1, float x2, float y2);
 float Node_Distance1(float x1, float y1, float x2, float y2);
 
+// The local player walks against his facing (his legs animate backwards).
+extern bool MOVING_BACKWARDS;
+
 // ---- Used by unit creation ----------------------------------------------------
 // Turns unit loop toward the world point (x1, y1).
 void Set_Heading(int loop, float x1, float y1, bool hulk_ladder);
@@ -26,6 +29,3 @@ void Generate_Object_Collision(int loop, bool clear);
 void Spawn_A_Guy(int number_of_dudes, int best_point, bool buddy, int trap);
 // Per-scene AI state (noise report, explosion sequence) back to its start.
 void Reset_AI_Scene();
-
-// The local player walks against his facing (his legs animate backwards).
-extern bool MOVING_BACKWARDS;

@@ -125,6 +125,9 @@ void Start_Game();
 // Per-scene state of the front end and the loop back to its starting values.
 void Reset_Game_Scene();
 
+// Front-end choice of the network map (0..7), read by the texture list.
+extern int map_selected;
+
 // ---- Main tick upkeep state ----------------------------------------------------
 // Deathmatch scoreboard: per rank the best kill count and its player (1..4).
 extern int best_yet[4], best_player[4];
@@ -138,6 +141,8 @@ extern int arrow_flash_timer;
 extern int inventory_timer;
 extern bool update_title;  // the title music must take the new music volume
 // Start-of-scene fade, set by the scene loader.
+
+// Start-of-scene fade, set by the scene loader (fade_in: scene/scene.h).
 extern int c_fade_in;   // speed, 0 when no fade-in runs
 extern float cos_fade;  // easing angle (radians)
 extern int fade_timer;  // end of the black hold of a scene without fade-in
@@ -145,5 +150,3 @@ extern int fade_timer;  // end of the black hold of a scene without fade-in
 // about to call (camp screens, HUD, inventory).
 void Upkeep_Set_Call_Trace(void (*trace)(const char* call));
 
-// Front-end choice of the network map (0..7), read by the texture list.
-extern int map_selected;

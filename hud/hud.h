@@ -6,6 +6,9 @@ extern bool text_select;  // a two-way dialogue choice is on screen
 
 void Hud_Overlays();
 
+// The speech-bubble box, copied from hud[2] by the HUD layout reader.
+extern float message_x, message_y, message_width, message_height;
+
 // ---- Used by the main tick and the unit animation ------------------------------
 extern bool msg_fx;        // the flash of a new message runs
 extern int msg_fx_timer;   // until then
@@ -19,9 +22,6 @@ void Calculate_Bullet_Flash();
 void Calculate_Target_Arrow();
 void Help_Limits();
 void Message_Limits();
-
-// The speech-bubble box, copied from hud[2] by the HUD layout reader.
-extern float message_x, message_y, message_width, message_height;
 
 // ---- Used by the scene road ------------------------------------------------------
 extern bool start_text;  // the scene's opening line waits for start_timer

@@ -3,6 +3,8 @@
 
 void Hud_Overlays() {}
 
+float message_x = 0, message_y = 0, message_width = 0, message_height = 0;
+
 bool msg_fx = false;
 int msg_fx_timer = 0;
 int dialog_active = -1;
@@ -15,8 +17,6 @@ void Calculate_Bullet_Flash() {}
 void Calculate_Target_Arrow() {}
 void Help_Limits() {}
 void Message_Limits() {}
-
-float message_x = 0, message_y = 0, message_width = 0, message_height = 0;
 
 bool start_text = false;
 int start_timer = 0;

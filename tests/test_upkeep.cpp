@@ -1,0 +1,516 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "camp/camp.h"
+#include "game/game.h"
+#include "game/sound.h"
+#include "hud/hud.h"
+#include "net/net.h"
+#include "player/player.h"
+#include "scene/scene.h"
+#include "scripts/scripts.h"
+#include "world/world.h"
+
+namespace {
+
+std::vector<std::string> calls;
+void (*on_call)(const std::string&) = nullptr;
+void Record(const char* call) {
+    calls.push_back(call);
+    if (on_call) on_call(call);
+}
+
+int Count(const std::string& name) {
+    int n = 0;
+    for (auto& c : calls) n += c == name;
+    return n;
+}
+
+constexpr int WALK = 3, FRONT = 4;
+
+class UpkeepTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Clock_Use_Fake(true);
+        TimerInit();
+        Clock_Fake_Advance(1000);
+        ASSERT_TRUE(Allocate_Objects());
+        hud_no_sprites = MAX_HUD;
+        game_mode = WALK;
+        mode = 0;
+        dm_game = 0;
+        episode = 2;
+        scene = 1;
+        Level = 57;
+        next_scene = false;
+        done = quitting = false;
+        fade = 1.0f;
+        fade_in = 10;
+        c_fade_in = 0;
+        cos_fade = 0.0f;
+        fade_timer = 0;
+        next_weapon = -1;
+        switched_weapon = reloading = false;
+        spark_sfx = false;
+        quit_active = false;
+        dialog_active = -1;
+        arrow_flash_timer = inventory_timer = ping_times_delay = 0;
+        msg_fx = red_swipe = false;
+        for (auto& c : counter) c.word[0] = 0;
+        calls.clear();
+        on_call = nullptr;
+        Upkeep_Set_Call_Trace(Record);
+    }
+    void TearDown() override {
+        Upkeep_Set_Call_Trace(nullptr);
+        on_call = nullptr;
+        Free_Objects();
+        game_mode = 0;
+        episode = 10;
+        scene = 0;
+        dm_game = 0;
+        fade = 1.0f;
+        fade_in = 0;
+        c_fade_in = 0;
+        next_weapon = -1;
+        current_weapon = -1;
+        quit_active = false;
+        p1_active = p2_active = p3_active = p4_active = false;
+        Clock_Use_Fake(false);
+    }
+    // One main tick every 5 ms, as the loop runs it.
+    void Tick(int ms = 5) {
+        Clock_Fake_Advance(ms);
+        Main_Tick_Upkeep(ms);
+    }
+    static float Panel_Y(int h) { return hud[h].y; }
+};
+
+}  // namespace
+
+TEST_F(UpkeepTest, WeaponSwitchSlidesThePanelDownSwitchesAndSlidesItBack) {
+    bullet_start_y = 0.5f;
+    bullet_bottom_y = 0.4f;
+    const float start[4] = {0.62f, 0.56f, 0.53f, 0.5f};
+    for (int h = 7; h <= 10; ++h) hud[h].y = start[h - 7];
+    current_weapon = 1;
+    next_weapon = 3;
+    next_weapon_timer = TimerNow() + 50;
+
+    // Requested: down by 0.004 per ms, the four together, never below the bottom.
+    int ticks = 0;
+    while (!switched_weapon) {
+        float before[4];
+        for (int h = 7; h <= 10; ++h) before[h - 7] = hud[h].y;
+        Tick();
+        ++ticks;
+        ASSERT_LT(ticks, 50);
+        if (switched_weapon) break;
+        EXPECT_GE(Panel_Y(10), bullet_bottom_y);
+        if (Panel_Y(10) > bullet_bottom_y) {
+            for (int h = 7; h <= 10; ++h) EXPECT_NEAR(before[h - 7] - hud[h].y, 0.02f, 1e-5) << "tick " << ticks;
+        }
+    }
+    EXPECT_EQ(ticks, 11);  // the first tick past the 50 ms deadline
+    EXPECT_EQ(current_weapon, 3);
+    for (int h = 7; h <= 10; ++h) EXPECT_FLOAT_EQ(Panel_Y(h), 0.4f);
+    EXPECT_EQ(Count("Calculate_Bullets"), 1);
+    EXPECT_EQ(Count("Calculate_Stats"), 1);
+    EXPECT_FALSE(spark_sfx);
+
+    // Switched: back up, never above the start, then idle with the sound.
+    ticks = 0;
+    while (next_weapon != -1) {
+        Tick();
+        ++ticks;
+        ASSERT_LT(ticks, 50);
+        EXPECT_LE(Panel_Y(10), bullet_start_y);
+    }
+    EXPECT_EQ(ticks, 11);
+    for (int h = 7; h <= 10; ++h) EXPECT_FLOAT_EQ(Panel_Y(h), 0.5f);
+    EXPECT_FALSE(switched_weapon);
+    EXPECT_TRUE(spark_sfx);
+    EXPECT_EQ(current_weapon, 3);
+    EXPECT_EQ(Count("Calculate_Bullets"), 1);
+    EXPECT_EQ(Count("Calculate_Stats"), 2);
+
+    // Idle: the panel stays.
+    hud[10].y = 0.45f;
+    Tick();
+    EXPECT_FLOAT_EQ(Panel_Y(10), 0.45f);
+}
+
+TEST_F(UpkeepTest, ReloadUsesTheSwitchStepsButKeepsTheWeaponAndIsSilent) {
+    bullet_start_y = 0.5f;
+    bullet_bottom_y = 0.4f;
+    for (int h = 7; h <= 10; ++h) hud[h].y = 0.5f;
+    current_weapon = 2;
+    next_weapon = 101;
+    reloading = true;
+    next_weapon_timer = TimerNow() + 50;
+    for (int i = 0; i < 30 && next_weapon != -1; ++i) Tick();
+    EXPECT_EQ(next_weapon, -1);
+    EXPECT_EQ(current_weapon, 2);
+    EXPECT_FALSE(spark_sfx);
+}
+
+TEST_F(UpkeepTest, FadeInStartsSlowlyAndSpeedsUp) {
+    fade = 0.0f;
+    c_fade_in = 10;  // the angle grows by 0.0002 per ms
+    std::vector<float> seen;
+    while (fade < 1.0f && seen.size() < 1000) {
+        Tick();
+        seen.push_back(fade);
+    }
+    // The sum of 1 - cos(0.001 n) reaches 1 after about (6 / 0.001^2)^(1/3) ticks.
+    ASSERT_GE(seen.size(), 178u);
+    ASSERT_LE(seen.size(), 186u);
+    EXPECT_FLOAT_EQ(seen.front(), 0.0f);  // 1 - cos(0)
+    EXPECT_LT(seen[seen.size() / 2], 0.2f);
+    for (size_t i = 2; i + 1 < seen.size(); ++i)
+        EXPECT_GT(seen[i] - seen[i - 1], seen[i - 1] - seen[i - 2]) << "tick " << i;
+    EXPECT_FLOAT_EQ(fade, 1.0f);
+    EXPECT_EQ(c_fade_in, 0);
+    EXPECT_FLOAT_EQ(cos_fade, 0.0f);
+    Tick();
+    EXPECT_FLOAT_EQ(fade, 1.0f);
+}
+
+TEST_F(UpkeepTest, FadeAngleStopsAtOnePointFive) {
+    fade = 0.0f;
+    c_fade_in = 1000000;
+    Tick();
+    EXPECT_FLOAT_EQ(fade, 0.0f);
+    EXPECT_FLOAT_EQ(cos_fade, 1.5f);
+    Tick();
+    EXPECT_NEAR(fade, 1.0f - std::cos(1.5f), 1e-6);
+    Tick();
+    EXPECT_FLOAT_EQ(fade, 1.0f);
+}
+
+TEST_F(UpkeepTest, NoFadeWhileASceneChangeIsPending) {
+    fade = 0.3f;
+    c_fade_in = 10;
+    cos_fade = 1.0f;
+    next_scene = true;
+    Tick();
+    EXPECT_FLOAT_EQ(fade, 0.3f);
+    EXPECT_FLOAT_EQ(cos_fade, 1.0f);
+    fade_in = 0;
+    fade = 0.0f;
+    Tick();
+    EXPECT_FLOAT_EQ(fade, 0.0f);
+}
+
+TEST_F(UpkeepTest, SceneWithoutFadeInHeldBlackThenShown) {
+    fade_in = 0;
+    fade = 1.0f;
+    fade_timer = TimerNow() + 10;
+    Tick();
+    EXPECT_FLOAT_EQ(fade, 0.0f);
+    Tick();
+    EXPECT_FLOAT_EQ(fade, 0.0f);  // now equals the timer: not past yet
+    Tick();
+    EXPECT_FLOAT_EQ(fade, 1.0f);
+    // Only an exact 0 snaps.
+    fade = 0.5f;
+    Tick();
+    EXPECT_FLOAT_EQ(fade, 0.5f);
+}
+
+namespace {
+
+struct BoardCase {
+    bool active[4];
+    int kills[4];
+    int order[4];  // player numbers by rank, -1 an empty line
+};
+
+std::string Line(int player, int kills) {
+    static const char* const marker[5] = {"", "\xF9\xA1", "\xDD\xDE", "\x24\x8E", "\xD7\x7E"};
+    if (player == -1) return "\xA2\xAA_--^";
+    return std::string(marker[player]) + "_" + std::to_string(kills) + "^";
+}
+
+}  // namespace
+
+TEST_F(UpkeepTest, ScoreboardOrderWithTies) {
+    dm_game = 1;
+    hud[30].x = 0.1f;
+    hud[30].y = 0.2f;
+    hud[30].width = 0.35f;
+    hud[30].height = 0.14f;
+    const BoardCase cases[] = {
+        {{true, true, true, true}, {3, 3, 5, 0}, {3, 1, 2, 4}},
+        {{true, true, false, false}, {2, 2, 0, 0}, {1, 2, -1, -1}},   // equal kills: player 1 first
+        {{true, true, true, true}, {0, 0, 0, 0}, {1, 2, 3, 4}},
+        {{false, true, false, true}, {9, 1, 9, 4}, {4, 2, -1, -1}},   // inactive players are left out
+        {{false, false, false, false}, {1, 1, 1, 1}, {-1, -1, -1, -1}},
+        {{true, true, true, true}, {12, 7, 12, 100}, {4, 1, 3, 2}},
+    };
+    for (const BoardCase& c : cases) {
+        p1_active = c.active[0];
+        p2_active = c.active[1];
+        p3_active = c.active[2];
+        p4_active = c.active[3];
+        p1_kills = c.kills[0];
+        p2_kills = c.kills[1];
+        p3_kills = c.kills[2];
+        p4_kills = c.kills[3];
+        hud[30].alpha = 0.5f;
+        std::strcpy(counter[7].word, "stale");
+        Tick();
+        std::string expected;
+        for (int r = 0; r < 4; ++r) {
+            int p = c.order[r];
+            expected += Line(p, p == -1 ? 0 : c.kills[p - 1]);
+            EXPECT_EQ(best_player[r], p) << "rank " << r;
+        }
+        EXPECT_EQ(std::string(counter[7].word), expected);
+    }
+    EXPECT_FLOAT_EQ(hud[30].alpha, 1.0f);
+    EXPECT_FLOAT_EQ(counter[7].x, 0.2f);
+    EXPECT_FLOAT_EQ(counter[7].y, 0.3f);
+    EXPECT_FLOAT_EQ(counter[7].width, 0.014f);
+    EXPECT_FLOAT_EQ(counter[7].height, 0.028f);
+    EXPECT_FLOAT_EQ(counter[7].alpha, 1.0f);
+}
+
+TEST_F(UpkeepTest, ScoreboardOnlyInNetworkWalkWithThePanelShown) {
+    p1_active = true;
+    p1_kills = 4;
+    struct {
+        int dm, game_mode;
+        float alpha;
+    } off[] = {{0, WALK, 1.0f}, {1, WALK, 0.0f}, {1, FRONT, 1.0f}};
+    for (auto& c : off) {
+        dm_game = c.dm;
+        game_mode = c.game_mode;
+        hud[30].alpha = c.alpha;
+        std::strcpy(counter[7].word, "untouched");
+        Tick();
+        EXPECT_STREQ(counter[7].word, "untouched");
+    }
+}
+
+TEST_F(UpkeepTest, CampScreenBySceneOfEpisodeOne) {
+    game_mode = FRONT;
+    struct {
+        int episode, scene;
+        const char* call;
+    } cases[] = {
+        {1, 7, "Run_Shop"},     {1, 30, "Run_Shop"},    {1, 25, "Run_Tent"},   {1, 170, "Run_Tent"},
+        {1, 52, "Run_Stats"},   {1, 31, "Run_Tunnel"},  {1, 8, "Run_Gallery"}, {1, 146, "Run_Gallery"},
+        {1, 69, "Run_Gallery"}, {1, 18, "Run_Cards"},   {1, 24, "Run_Medals"}, {1, 99, nullptr},
+        {2, 7, nullptr},        {0, 25, nullptr},
+    };
+    for (auto& c : cases) {
+        episode = c.episode;
+        scene = c.scene;
+        calls.clear();
+        Tick();
+        std::vector<std::string> camp;
+        for (auto& name : calls)
+            if (name.rfind("Run_", 0) == 0) camp.push_back(name);
+        if (c.call) {
+            ASSERT_EQ(camp.size(), 1u) << "scene " << c.scene;
+            EXPECT_EQ(camp[0], c.call) << "scene " << c.scene;
+        } else {
+            EXPECT_TRUE(camp.empty()) << "episode " << c.episode << " scene " << c.scene;
+        }
+    }
+}
+
+TEST_F(UpkeepTest, CampScreensStopOnceASceneChangeIsAsked) {
+    game_mode = FRONT;
+    episode = 1;
+    scene = 7;
+    // The shop leaves for the tent's scene.
+    on_call = [](const std::string& call) {
+        if (call == "Run_Shop") {
+            scene = 25;
+            next_scene = true;
+        }
+    };
+    Tick();
+    EXPECT_EQ(Count("Run_Shop"), 1);
+    EXPECT_EQ(Count("Run_Tent"), 0);
+
+    // Without a scene change asked, the next line sees the new scene.
+    next_scene = false;
+    scene = 7;
+    calls.clear();
+    on_call = [](const std::string& call) {
+        if (call == "Run_Shop") scene = 25;
+    };
+    Tick();
+    EXPECT_EQ(Count("Run_Shop"), 1);
+    EXPECT_EQ(Count("Run_Tent"), 1);
+
+    // No screens outside play mode 0, outside front mode or with a change pending.
+    on_call = nullptr;
+    scene = 7;
+    for (int variant = 0; variant < 3; ++variant) {
+        calls.clear();
+        mode = variant == 0 ? 2 : 0;
+        game_mode = variant == 1 ? WALK : FRONT;
+        next_scene = variant == 2;
+        Tick();
+        EXPECT_EQ(Count("Run_Shop"), 0) << "variant " << variant;
+    }
+    mode = 0;
+    next_scene = false;
+}
+
+TEST_F(UpkeepTest, HudPassByModeAndLevel) {
+    struct {
+        int game_mode, mode, level;
+        bool runs;
+    } cases[] = {
+        {WALK, 0, 57, true}, {WALK, 2, 57, false}, {WALK, 0, 45, true},  {FRONT, 0, 57, true},
+        {FRONT, 3, 57, true}, {FRONT, 0, 24, false}, {FRONT, 0, 45, false}, {2, 0, 57, false},
+    };
+    for (auto& c : cases) {
+        game_mode = c.game_mode;
+        mode = c.mode;
+        Level = c.level;
+        calls.clear();
+        Tick();
+        EXPECT_EQ(Count("Hud_Overlays"), c.runs ? 1 : 0) << "mode " << c.game_mode << " level " << c.level;
+    }
+}
+
+TEST_F(UpkeepTest, MessageBoxIsHud2AtExactlyOne) {
+    game_mode = FRONT;
+    struct {
+        int level;
+        float alpha;
+        bool box;
+    } cases[] = {{57, 1.0f, true}, {57, 0.99f, false}, {45, 1.0f, false}, {26, 1.0f, true}};
+    for (auto& c : cases) {
+        Level = c.level;
+        quit_active = false;
+        hud[2].alpha = c.alpha;
+        hud[40].alpha = hud[41].alpha = 0.0f;
+        std::strcpy(counter[5].word, "tip");
+        Tick();
+        EXPECT_EQ(hud[40].alpha, c.box ? 1.0f : 0.0f) << "level " << c.level;
+        EXPECT_EQ(hud[41].alpha, c.box ? 1.0f : 0.0f) << "level " << c.level;
+        // The file-select screen only drops the tooltip; elsewhere the box holds the game.
+        EXPECT_EQ(quit_active, c.box && c.level != 26) << "level " << c.level;
+        EXPECT_EQ(counter[5].word[0] == 0, c.box && c.level == 26) << "level " << c.level;
+        EXPECT_EQ(hud[6].alpha, c.box ? 0.0f : 1.0f) << "level " << c.level;
+    }
+}
+
+TEST_F(UpkeepTest, BubbleFlashAndExpiringFlags) {
+    // In walk mode a shown hud[2] is a bubble: 0.5 while the flash runs.
+    hud[2].alpha = 1.0f;
+    msg_fx = true;
+    msg_fx_timer = TimerNow() + 20;
+    Tick();
+    EXPECT_FLOAT_EQ(hud[2].alpha, 0.5f);
+    for (int i = 0; i < 4; ++i) Tick();
+    EXPECT_FALSE(msg_fx);
+    Tick();
+    EXPECT_FLOAT_EQ(hud[2].alpha, 0.99f);
+    Level = 45;
+    Tick();
+    EXPECT_FLOAT_EQ(hud[2].alpha, 1.0f);
+    Level = 57;
+
+    // The speech bubble closes at its time.
+    dialog_active = 3;
+    displaying_message = 12;
+    dialog_timer = TimerNow() + 5;
+    std::strcpy(counter[4].word, "HELLO");
+    Tick();
+    EXPECT_EQ(dialog_active, 3);
+    Tick();
+    EXPECT_EQ(dialog_active, -1);
+    EXPECT_EQ(displaying_message, -1);
+    EXPECT_EQ(counter[4].word[0], 0);
+    EXPECT_FLOAT_EQ(hud[2].alpha, 0.0f);
+
+    red_swipe = true;
+    red_timer = TimerNow() + 3;
+    Tick();
+    EXPECT_FALSE(red_swipe);
+
+    // The target arrow blinks every 250 ms in every mode.
+    game_mode = 0;
+    bool flash = arrow_flash;
+    std::vector<int> flips;
+    for (int i = 0; i < 400; ++i) {  // two seconds
+        Tick();
+        if (arrow_flash != flash) flips.push_back(TimerNow()), flash = arrow_flash;
+    }
+    ASSERT_GE(flips.size(), 7u);
+    // Due 250 ms after the last flip, taken by the first 5 ms tick past it.
+    for (size_t i = 1; i < flips.size(); ++i) EXPECT_EQ(flips[i] - flips[i - 1], 255);
+
+    // The panel line is emptied outside front mode.
+    std::strcpy(counter[0].word, "panel");
+    Tick();
+    EXPECT_EQ(counter[0].word[0], 0);
+}
+
+TEST_F(UpkeepTest, QuitEndsTheGameAfterItsDelay) {
+    quitting = true;
+    quit_timer = TimerNow() + 7;
+    end_sfx = 0;
+    Tick();
+    EXPECT_FALSE(done);
+    Tick();
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(quitting);
+    EXPECT_EQ(end_sfx, 3);  // the title music stops
+    done = false;
+    end_sfx = 0;
+}
+
+TEST_F(UpkeepTest, NetworkSilenceEvery250ms) {
+    dm_game = 1;
+    p2_active = true;
+    p3_active = false;
+    p4_active = true;
+    int now = TimerNow();
+    client2_ping_time = now - 300;
+    client3_ping_time = now - 5000;
+    client4_ping_time = now;
+    temp_client3_ping_time = 77;
+    ping_times_delay = 0;
+    Tick();
+    EXPECT_EQ(temp_client2_ping_time, 305);
+    EXPECT_EQ(temp_client3_ping_time, 0);
+    EXPECT_EQ(temp_client4_ping_time, 5);
+    Tick();  // not measured again before 250 ms
+    EXPECT_EQ(temp_client2_ping_time, 305);
+
+    // A client measures the host only in the lobby or in walk mode, with no
+    // scene change pending.
+    dm_game = 2;
+    p1_active = true;
+    client1_ping_time = TimerNow();
+    struct {
+        int game_mode, episode, scene;
+        bool pending;
+        bool measured;
+    } cases[] = {{WALK, 2, 1, false, true}, {FRONT, 0, 23, false, true}, {FRONT, 0, 22, false, false},
+                 {WALK, 2, 1, true, false}};
+    for (auto& c : cases) {
+        game_mode = c.game_mode;
+        episode = c.episode;
+        scene = c.scene;
+        next_scene = c.pending;
+        temp_client1_ping_time = -1;
+        Tick(251);
+        EXPECT_EQ(temp_client1_ping_time, c.measured ? TimerNow() - client1_ping_time : 0)
+            << "mode " << c.game_mode << " scene " << c.scene;
+    }
+    next_scene = false;
+}
