@@ -24,21 +24,29 @@ file_read_result Scene_Read_File(const char* path, std::vector<unsigned char>& o
     out.clear();
     FILE* f = Scene_Open_File(path, "rb");
     if (!f) return FILE_MISSING;
-    unsigned char chunk[65536];
     file_read_result result = FILE_READ;
-    for (;;) {
-        size_t n = std::fread(chunk, 1, sizeof chunk, f);
-        if (n > 0) {
+    long size = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    if (size >= 0 && std::fseek(f, 0, SEEK_SET) == 0) {
+        // A file of known size: one allocation, one read.
+        if ((unsigned long)size > max_bytes) {
+            result = FILE_BROKEN;
+        } else {
+            out.resize((size_t)size);
+            if (size > 0 && std::fread(out.data(), 1, out.size(), f) != out.size()) result = FILE_BROKEN;
+        }
+    } else {
+        std::clearerr(f);
+        unsigned char chunk[65536];
+        size_t n;
+        while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
             if (out.size() + n > max_bytes) {
                 result = FILE_BROKEN;
                 break;
             }
             out.insert(out.end(), chunk, chunk + n);
         }
-        if (n < sizeof chunk) {
-            if (std::ferror(f)) result = FILE_BROKEN;
-            break;
-        }
+        if (std::ferror(f)) result = FILE_BROKEN;
     }
     std::fclose(f);
     if (result != FILE_READ) out.clear();

@@ -100,6 +100,21 @@ bool Decode_Packets(byte_cursor& in, const tga_info& info, unsigned char* out, b
         unsigned char header;
         if (!in.Take(&header, 1)) return Fail("Could not read RLE header");
         if (header < 128) {
+            size_t n_pixels = (size_t)header + 1;
+            if (in.left >= n_pixels * info.bytes_per_pixel && current + n_pixels <= info.pixels) {
+                // The whole packet is there and fits: no per-pixel checks.
+                if (out) {
+                    const unsigned char* src = in.p;
+                    for (size_t n = 0; n < n_pixels; ++n, src += info.bytes_per_pixel) {
+                        if (keyed) Store_Keyed(out + (current + n) * 4, src);
+                        else Store_Plain(out + (current + n) * out_bpp, src, out_bpp, true);
+                    }
+                }
+                in.p += n_pixels * info.bytes_per_pixel;
+                in.left -= n_pixels * info.bytes_per_pixel;
+                current += n_pixels;
+                continue;
+            }
             for (int n = 0; n <= header; ++n) {
                 if (!in.Take(px, info.bytes_per_pixel)) return Fail("Could not read image data");
                 if (current >= info.pixels) {
@@ -214,9 +229,14 @@ bool Decode_TGA(Texture* texture, const unsigned char* data, size_t size, bool s
 }
 
 static bool Load_File(Texture* texture, const char* filename, bool sprite_keys) {
-    std::vector<unsigned char> bytes;
-    if (Scene_Read_File(filename, bytes) != FILE_READ) return Fail("Could not open texture file");
-    return Decode_TGA(texture, bytes.data(), bytes.size(), sprite_keys);
+    // One file buffer for every picture of a list, so its pages are not
+    // mapped anew for each one.
+    static std::vector<unsigned char> bytes;
+    file_read_result got = Scene_Read_File(filename, bytes);
+    bool ok = got == FILE_READ ? Decode_TGA(texture, bytes.data(), bytes.size(), sprite_keys)
+                               : Fail("Could not open texture file");
+    if (bytes.capacity() > (64u << 20)) std::vector<unsigned char>().swap(bytes);
+    return ok;
 }
 
 bool LoadTGA(Texture* texture, const char* filename) { return Load_File(texture, filename, false); }

@@ -46,9 +46,9 @@ TEST(KeyMap, SdlKeysToVirtualKeys) {
 
 TEST_F(InputTest, KeyTableFollowsKeyMessages) {
     WndProc(WM_KEYDOWN, 'W', 0);
-    EXPECT_TRUE(keys['W']);
+    EXPECT_TRUE(keys[(int)'W']);
     WndProc(WM_KEYUP, 'W', 0);
-    EXPECT_FALSE(keys['W']);
+    EXPECT_FALSE(keys[(int)'W']);
     // A code outside the table is dropped without touching memory.
     EXPECT_EQ(WndProc(WM_KEYDOWN, 256, 0), 0);
     EXPECT_EQ(WndProc(WM_KEYDOWN, 0xFFFFFFFFull, 0), 0);

@@ -39,7 +39,8 @@ struct Cwd_Guard {
 };
 
 inline bool Write_Bytes(const std::string& file, const std::vector<unsigned char>& bytes) {
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    auto parent = std::filesystem::path(file).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent);
     FILE* f = std::fopen(file.c_str(), "wb");
     if (!f) return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();

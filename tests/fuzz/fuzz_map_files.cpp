@@ -1,0 +1,50 @@
+// Tile map, points and nodes files over the same bytes; whatever reads is
+// written back and must read and write again to the same text.
+#include <cstdint>
+#include <cstring>
+
+#include "scene/scene.h"
+#include "tests/fuzz/fuzz_common.h"
+
+static sString Path(const std::string& s) {
+    sString p;
+    std::snprintf(p.s, sizeof p.s, "%s", s.c_str());
+    return p;
+}
+
+static void Round_Trip(bool (*dump)(const char*), bool (*load)(sString), const char* ext) {
+    const std::string a = fuzz::Base() + "_a", b = fuzz::Base() + "_b";
+    fuzz::Check(dump((a + ext).c_str()), "writer");
+    fuzz::Check(load(Path(a)), "written file reads back");
+    fuzz::Check(dump((b + ext).c_str()), "writer");
+    fuzz::Check(fuzz::Read(a + ext) == fuzz::Read(b + ext), ext);
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string base = fuzz::Base();
+    for (const char* ext : {".bg", ".pt", ".nde"}) fuzz::Write(base + ext, data, size);
+    in_dungeon = size % 2 == 1;
+    Level = size % 3 == 0 ? 36 : 1;
+
+    int old_width = MAP_WIDTH, old_tile = tiles[0];
+    if (Load_BG(Path(base))) {
+        fuzz::Check(MAP_WIDTH == MAP_HEIGHT && MAP_WIDTH >= 1 && MAP_WIDTH <= MAP_MAX_SIDE, "map size");
+        fuzz::Check(MAP_TILES == MAP_WIDTH * MAP_HEIGHT, "map tiles");
+        if (Level != 36) Round_Trip(Dump_BG, Load_BG, ".bg");  // the lab swap is not an identity
+    } else {
+        fuzz::Check(MAP_WIDTH == old_width && tiles[0] == old_tile, "broken map changed the grid");
+    }
+
+    int old_points = no_points;
+    if (LoadPoints(Path(base))) {
+        fuzz::Check(no_points >= 0 && no_points <= MAX_POINTS, "points count");
+        Round_Trip(DumpPoints, LoadPoints, ".pt");
+    } else {
+        fuzz::Check(no_points == old_points, "broken points changed the count");
+    }
+    if (LoadNodes(Path(base))) {
+        fuzz::Check(no_nodes >= 0 && no_nodes <= MAX_NODES, "nodes count");
+        Round_Trip(DumpNodes, LoadNodes, ".nde");
+    }
+    return 0;
+}

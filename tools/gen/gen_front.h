@@ -1,0 +1,35 @@
+// Pictures of the start-up, title and menu scenes.
+#pragma once
+
+namespace front {
+// Start-up scene.
+constexpr const char* BOOT_BG = "data/front/boot_bg";
+constexpr const char* BOOT_TITLE = "data/front/boot_title";
+constexpr const char* PROGRESS = "data/front/progress";  // animation k: loading step k (0..7)
+constexpr int LOADING_STEPS = 8;
+// Logo sequence.
+constexpr const char* DESK = "data/front/desk";
+constexpr const char* CARD = "data/front/card";    // 0 still, 1 jolted by the stamp
+constexpr const char* STAMP = "data/front/stamp";  // 0 landing, 1 glint
+constexpr const char* PEN = "data/front/pen";
+constexpr const char* WORDS[3] = {"data/front/word_ready", "data/front/word_aim", "data/front/word_play"};
+// Title hold and menu.
+constexpr const char* TITLE_BG = "data/front/title_bg";
+constexpr const char* TITLE_LOGO = "data/front/title_logo";
+constexpr const char* CLOUD = "data/front/cloud";
+constexpr const char* BIRD = "data/front/bird";
+constexpr const char* MENU_BG = "data/front/menu_bg";
+constexpr const char* LOGO = "data/front/logo";  // 0, 1 still, 2 shining
+constexpr const char* BUTTONS[5] = {"data/front/btn_start", "data/front/btn_options", "data/front/btn_multi",
+                                    "data/front/btn_credits", "data/front/btn_quit"};
+constexpr const char* VERSION = "data/front/version";
+constexpr const char* FIGURE = "data/front/figure";        // 0 walk, 1 stop, 2 salute, 3 idle, 4 wave
+constexpr const char* SERGEANT = "data/front/sergeant";    // 0 idle, 1 ready, 2 startled
+constexpr const char* DOG = "data/front/dog";              // 0 sitting, 1 barking
+constexpr const char* LEAF = "data/front/leaf";            // 0..2 turning
+constexpr const char* BULLET_HOLE = "data/front/bullet_hole";  // 0 none, 1 struck
+constexpr const char* SCENERY = "data/front/scenery";
+namespace scenery {
+constexpr int TENT = 0, TREE = 1, SANDBAGS = 2, CRATES = 3, FLAG = 4, FENCE = 5, BOARD = 6, LAMP = 7, JEEP = 8;
+}
+}  // namespace front

@@ -1,0 +1,20 @@
+// Effect and prop sheets: names, cell size and the rows scenes refer to.
+#pragma once
+
+constexpr int FX_CELL = 48;
+constexpr const char* FX_SHEET = "data/fx/effects";
+constexpr int FX_ROWS = 100;
+constexpr const char* SMALL_FX_SHEET = "data/fx/small";
+constexpr int SMALL_FX_ROWS = 40;
+constexpr const char* MUZZLE_SHEET = "data/fx/muzzle";
+constexpr int MUZZLE_ROWS = 77;
+constexpr const char* BARREL_SHEET = "data/fx/barrel";
+constexpr const char* VEHICLE_SHEET = "data/fx/vehicle";
+constexpr const char* PROPS_SHEET = "data/props/props";
+
+// Rows of the props sheet: each object shows its row and the rows after it
+// (a door broken or open, a lamp lit, a crow pecking or flying...).
+namespace prop {
+constexpr int DOOR = 0, CRATE = 3, BARREL = 5, LAMP = 7, CROW = 9, SUPPLY = 12, SIGN = 14, HATCH = 16, EXIT = 18,
+              RADIO = 19, ROWS = 20;
+}

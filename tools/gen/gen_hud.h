@@ -1,0 +1,32 @@
+// HUD pictures: names and the animation rows the HUD code selects.
+#pragma once
+
+// Shared by every scene (texture slot 1): cursor pictures in rows 0..9,
+// tooltip box, volume-slider fill and the HUD buttons.
+constexpr const char* HUD_COMMON = "data/hud/common";
+namespace common_row {
+constexpr int CURSOR = 0, TOOLTIP = 10, SLIDER = 11, STATS = 12, STATS_HOVER = 13, OK = 14, OK_HOVER = 15,
+              CANCEL = 16, CANCEL_HOVER = 17, QUIT = 18, QUIT_HOVER = 19, STATS_OFF = 23, ROWS = 24;
+}
+// Play HUD sheets.
+constexpr const char* HUD_PANELS = "data/hud/panels";
+namespace panel_row {
+constexpr int LEFT = 0, RIGHT = 1, BOTTOM = 2, RADAR = 3, TOP = 4, BUDDY = 5, INVENTORY = 6, ALARM = 7,
+              ALARM_ON = 8, CLOCK = 9, DIM = 10, ARROW = 11, DIM2 = 12, CLIP = 13, DECOR = 14, BAG = 16, DIM3 = 20,
+              ROWS = 21;
+}
+constexpr const char* HUD_AMMO = "data/hud/ammo";      // rows 0..19 by weapon family
+constexpr const char* HUD_ITEMS = "data/hud/items";    // rows 0..99, the inventory pictures
+constexpr const char* HUD_PORTRAITS = "data/hud/portraits";  // rows 0..25
+constexpr const char* HUD_DIGITS = "data/hud/digits";  // rows 0..19, clip count
+constexpr const char* HUD_BARS = "data/hud/bars";      // 0 frame, 14 fill, 15 alarm fill
+constexpr const char* HUD_BUBBLE = "data/hud/bubble";  // 1, 2 speech bubbles, 9 delete question
+constexpr const char* HUD_BOXES = "data/hud/boxes";    // 0 options, 1 network notice, 2 waiting
+constexpr const char* HUD_RAIN = "data/hud/rain";
+constexpr const char* HUD_CLOUDS = "data/hud/clouds";
+constexpr int ITEM_ROWS = 100, PORTRAIT_ROWS = 26;
+
+// Texture slots the HUD layout names. Every scene has 0..3 (see
+// Base_Textures); play scenes also put the play HUD sheets here.
+constexpr int SLOT_PANELS = 4, SLOT_AMMO = 5, SLOT_ITEMS = 6, SLOT_PORTRAITS = 7, SLOT_BARS = 9, SLOT_DIGITS = 12,
+              SLOT_TILES = 10, SLOT_RAIN = 21, SLOT_CLOUDS = 32;

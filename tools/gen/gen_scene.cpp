@@ -1,0 +1,168 @@
+#include "tools/gen/gen_scene.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "tools/gen/gen.h"
+#include "tools/gen/gen_draw.h"
+#include "tools/gen/gen_font.h"
+#include "tools/gen/gen_fx.h"
+#include "tools/gen/gen_hud.h"
+
+namespace {
+bool Exists(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+std::string Texture_List(const Scene& s) {
+    std::string out = std::to_string(s.textures.size()) + "\n";
+    for (const auto& t : s.textures) out += std::to_string(t.first) + "\n" + t.second + "\n";
+    return out;
+}
+
+std::string Text_File(const Scene& s) {
+    std::string out;
+    auto add = [&out](const std::string& v) { out += v + "\n"; };
+    add(std::to_string(s.texts.size()));
+    add(std::to_string(s.multi.size()));
+    for (const auto& m : s.multi) add(std::to_string(m.size()));
+    for (const auto& m : s.multi)
+        for (int id : m) add(std::to_string(id));
+    for (const Scene_Text& t : s.texts) {
+        add(std::to_string(t.code));
+        add(t.a.empty() ? "_" : t.a);
+        add(t.b.empty() ? "_" : t.b);
+    }
+    return out;
+}
+
+// The sprite writer works on the game's globals: fill them from the records.
+bool Dump_Records(const std::string& path, const Scene& s, const std::vector<object>& records) {
+    if (!sprite && !Allocate_Objects()) return false;
+    if (records.size() > (size_t)MAX_SPRITES) return false;
+    game_mode = s.mode;
+    no_of_keyframes = s.keyframes;
+    game_time = s.time;
+    fade_in = s.fade_in;
+    fade_out = s.fade_out;
+    scene_shake = s.shake;
+    music_loop = s.music;
+    g_type = s.kind;
+    no_sprites = (int)records.size();
+    for (size_t i = 0; i < records.size(); ++i) sprite[i] = records[i];
+    DumpScene(path.c_str());
+    return Exists(path);
+}
+
+bool Dump_Points(const std::string& path, const std::vector<a_point>& list, bool nodes_file) {
+    a_point* table = nodes_file ? nodes : points;
+    int cap = nodes_file ? MAX_NODES : MAX_POINTS;
+    if ((int)list.size() > cap) return false;
+    std::memset(table, 0, sizeof(a_point) * cap);
+    for (size_t i = 0; i < list.size(); ++i) table[i] = list[i];
+    if (nodes_file) {
+        no_nodes = (int)list.size();
+        DumpNodes(path.c_str());
+    } else {
+        no_points = (int)list.size();
+        DumpPoints(path.c_str());
+    }
+    return Exists(path);
+}
+}  // namespace
+
+int Scene::texture(int kind, const std::string& name) {
+    textures.push_back({kind, name});
+    return (int)textures.size() - 1;
+}
+
+int Scene::add(const object& o) {
+    sprites.push_back(o);
+    return (int)sprites.size() - 1;
+}
+
+int Scene::point(float x, float y, int type, int c2, int c3, int score) {
+    a_point p{};
+    p.x = x;
+    p.y = y;
+    p.c1 = type;
+    p.c2 = c2;
+    p.c3 = c3;
+    p.score = score;
+    p.active = true;
+    points.push_back(p);
+    return (int)points.size() - 1;
+}
+
+void Scene::map(int side_cells) {
+    has_map = true;
+    side = side_cells;
+    tiles.assign((size_t)side * side, 0);
+    sheets.assign((size_t)side * side, 0);
+}
+
+void Base_Textures(Scene& s) {
+    s.texture(TEX_SPRITE, FONT_TEXTURE);
+    s.texture(TEX_SHEET, HUD_COMMON);
+    s.texture(TEX_SHEET, FX_SHEET);
+    s.texture(TEX_SHEET, HUD_BUBBLE);
+}
+
+object Sprite_At(float x, float y, float w, float h, int texture, int anim) {
+    object o{};
+    o.x = x;
+    o.y = y;
+    o.width = w;
+    o.height = h;
+    o.w = x;
+    o.z = y;
+    o.box_width = w;
+    o.box_height = h;
+    // Corners lower-left, lower-right, upper-right, upper-left.
+    const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+    for (int k = 0; k < 4; ++k) {
+        o.u[k] = u[k];
+        o.v[k] = v[k];
+    }
+    o.id = texture;
+    o.anim = anim;
+    o.anim_state = 2;
+    o.alpha = 1;
+    o.light = 1;
+    o.priority = 2;
+    o.onDeath_action = -1;
+    return o;
+}
+
+std::string Scene_Path(const std::string& root, int episode, int number) {
+    return root + "/scene/episode" + std::to_string(episode) + "/scene" + std::to_string(number);
+}
+
+bool Write_Scene(const std::string& root, const Scene& s) {
+    std::string base = Scene_Path(root, s.episode, s.number);
+    if (!Make_Parent(base)) return false;
+    if (!Write_Text_File(base + ".txd", Texture_List(s))) return false;
+    if (!Dump_Points(base + ".pt", s.points, false) || !Dump_Points(base + ".nde", s.nodes, true)) return false;
+    Scene with_text = s;
+    if (with_text.texts.empty()) with_text.texts.push_back({0, "_", "_"});
+    if (!Write_Text_File(base + ".txt", Text_File(with_text))) return false;
+    if (s.has_map) {
+        MAP_WIDTH = MAP_HEIGHT = s.side;
+        MAP_TILES = s.side * s.side;
+        for (int i = 0; i < MAP_TILES; ++i) {
+            tiles[i] = s.tiles[i];
+            map_set[i] = s.sheets[i] != 0;
+        }
+        if (!Dump_BG((base + ".bg").c_str())) return false;
+    }
+    return Dump_Records(base + ".dat", s, s.sprites);
+}
+
+bool Write_Hud_Layout(const std::string& root, const std::vector<object>& records) {
+    Scene hud(0, 3);
+    std::string path = Scene_Path(root, 0, 3) + ".dat";
+    return Make_Parent(path) && Dump_Records(path, hud, records);
+}
