@@ -24,3 +24,6 @@ extern int total_success_condition, total_fail_condition;
 extern int success_condition, fail_condition;
 extern int on_course;
 extern int bet_size, ply_food, cpu_food, ply_wood, cpu_wood;
+// How long the start-up and logo scenes stay before the placeholder script
+// moves on to the next one.
+constexpr int SCRIPT_HOP_HOLD_MS = 1500;
