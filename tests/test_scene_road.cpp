@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,19 @@ struct RoadTest : ::testing::Test {
         episode = ep;
         scene = sc;
         ASSERT_TRUE(LoadScene(ep, sc, true)) << ep << "/" << sc;
+    }
+    // A request as an exit makes it: target, spawn point, flag; then the
+    // main tick's scene-change step.
+    void Request(int ep, int sc, int spawn) {
+        episode = ep;
+        scene = sc;
+        current_spawn = spawn;
+        c_fade_out = 0;
+        next_scene = true;
+        Scene_Change(5);
+        ASSERT_FALSE(next_scene);
+        ASSERT_EQ(old_episode, ep);
+        ASSERT_EQ(old_scene, sc);
     }
     // The first unit of the scene that is not one of the players.
     int Enemy(int skip = 0) {
@@ -178,6 +192,19 @@ TEST_F(RoadTest, ResetsHoldAfterALoad) {
     weather = 0;
 }
 
+TEST_F(RoadTest, FadeSpeedsIgnoreTheSign) {
+    // Header values 5 and 6 (fade in, fade out) of the death screen, negated.
+    std::string dat = Read_Text("scene/episode0/scene8.dat");
+    std::istringstream in(dat);
+    std::string v, out;
+    for (int k = 0; in >> v; ++k) out += (k == 4 ? "-5" : k == 5 ? "-7" : v) + "\n";
+    ASSERT_TRUE(Write_Text("scene/episode0/scene8.dat", out));
+    Load(0, 8);
+    EXPECT_EQ(fade_in, -5);
+    EXPECT_EQ(c_fade_in, 5);
+    EXPECT_EQ(c_fade_out, 7);
+}
+
 TEST_F(RoadTest, CosTableAfterTheLogoScene) {
     Load(0, 0);
     EXPECT_FLOAT_EQ(cos_table[0], 1.0f);
@@ -198,8 +225,7 @@ TEST_F(RoadTest, LeaveALevelAndReturn) {
     Clock_Fake_Advance(3000);
     sprite[moved].all_timer = TimerNow() + 2500;
     sprite[ply_id].score = 42;
-    current_spawn = 0;
-    Load(2, 9);  // through the east exit to the farms
+    Request(2, 9, 0);  // through the east exit to the farms
     EXPECT_TRUE(HasTemp("scene/episode2/scene4.tmp"));
     EXPECT_EQ(old_health, 42);
     EXPECT_EQ(Level, 65);
@@ -207,8 +233,7 @@ TEST_F(RoadTest, LeaveALevelAndReturn) {
     sprite[ply_id].score = 37;  // hurt in the farms
 
     Clock_Fake_Advance(9000);
-    current_spawn = 8;  // back through the farms' west exit
-    Load(2, 4);
+    Request(2, 4, 8);  // back through the farms' west exit
     EXPECT_EQ(sprite[dead].score, 0);
     EXPECT_EQ(sprite[dead].status, unit_status::STATUS_CORPSE);
     EXPECT_FLOAT_EQ(sprite[moved].x, moved_x);
