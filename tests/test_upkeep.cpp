@@ -514,3 +514,47 @@ TEST_F(UpkeepTest, NetworkSilenceEvery250ms) {
     }
     next_scene = false;
 }
+
+TEST_F(UpkeepTest, ClipCounterShowsTheLastNineBullets) {
+    animation_texture saved = a_texture[1];
+    animation_texture& digits = a_texture[1];
+    std::memset(&digits, 0, sizeof digits);
+    digits.frames = 20;
+    digits.column = 2;
+    digits.no_of_anims = 20;
+    for (int a = 0; a < 20; ++a) {
+        digits.anim_frames[a] = 1;
+        digits.anims[a][0] = a;
+    }
+    hud[59].fx_id = 1;
+    hud[58].alpha = 1.0f;
+    struct {
+        bool shotgun;
+        int ammo;
+        int cell;
+    } cases[] = {{false, 0, 9}, {false, 1, 8}, {false, 8, 1}, {false, 9, 0}, {false, 30, 0},
+                 {true, 0, 19}, {true, 2, 17}, {true, 9, 10}, {true, 12, 10}};
+    for (auto& c : cases) {
+        has_shotgun_equipped = c.shotgun;
+        ply_ammo_cur = c.ammo;
+        hud[59].anim = -1;
+        Tick();
+        EXPECT_EQ(hud[59].anim, c.cell) << "ammo " << c.ammo << " shotgun " << c.shotgun;
+        EXPECT_EQ(hud[59].anim_state, anim_mode::ANIM_ONCE_HOLD);
+    }
+    // A negative count changes nothing; neither does a hidden panel or front mode.
+    ply_ammo_cur = -1;
+    hud[59].anim = 3;
+    Tick();
+    EXPECT_EQ(hud[59].anim, 3);
+    ply_ammo_cur = 0;
+    hud[58].alpha = 0.0f;
+    Tick();
+    EXPECT_EQ(hud[59].anim, 3);
+    hud[58].alpha = 1.0f;
+    game_mode = FRONT;
+    Tick();
+    EXPECT_EQ(hud[59].anim, 3);
+    has_shotgun_equipped = false;
+    a_texture[1] = saved;
+}
