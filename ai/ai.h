@@ -17,3 +17,15 @@ void Set_Heading(int loop, float x1, float y1, bool hulk_ladder);
 bool Find_Path(int loop, float destX, float destY);
 // Size and collision box of sprite loop by its unit kind.
 void Reposition_Unit(int loop);
+
+// ---- Used by the scene road ------------------------------------------------------
+extern bool alert_enemies;
+extern int noise_type;
+extern int exploding_id;  // sprite of the running explosion sequence, -1 none
+extern int exploding_count, exploding_timer;
+// Writes sprite loop's collision box into map_col (clear: frees the cells).
+void Generate_Object_Collision(int loop, bool clear);
+// With number 1 and buddy true: creates the buddy near points[best_point].
+void Spawn_A_Guy(int number_of_dudes, int best_point, bool buddy, int trap);
+// Per-scene AI state (noise report, explosion sequence) back to its start.
+void Reset_AI_Scene();

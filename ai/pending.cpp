@@ -13,8 +13,15 @@ float Node_Distance1(float x1, float y1, float x2, float y2) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-bool MOVING_BACKWARDS = false;
-
 void Set_Heading(int, float, float, bool) {}
 bool Find_Path(int, float, float) { return false; }
 void Reposition_Unit(int) {}
+
+bool alert_enemies = false;
+int noise_type = 0;
+int exploding_id = -1;
+int exploding_count = 0, exploding_timer = 0;
+void Generate_Object_Collision(int, bool) {}
+void Spawn_A_Guy(int, int, bool, int) {}
+
+bool MOVING_BACKWARDS = false;

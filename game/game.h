@@ -116,6 +116,15 @@ constexpr int GAME_RAND_MAX = 32767;
 void Game_Srand(unsigned seed);
 int Game_Rand();  // 0..GAME_RAND_MAX
 
+// ---- Scene change and game start ------------------------------------------------
+extern int c_fade_out;  // fade-out speed of the pending change, 0 cuts
+extern bool new_game, cutscene;
+// Prepares a new single-player game (the caller names the first scene) or
+// starts a network game (asks for the map introduction).
+void Start_Game();
+// Per-scene state of the front end and the loop back to its starting values.
+void Reset_Game_Scene();
+
 // Front-end choice of the network map (0..7), read by the texture list.
 extern int map_selected;
 
@@ -131,6 +140,8 @@ extern bool arrow_flash;
 extern int arrow_flash_timer;
 extern int inventory_timer;
 extern bool update_title;  // the title music must take the new music volume
+// Start-of-scene fade, set by the scene loader.
+
 // Start-of-scene fade, set by the scene loader (fade_in: scene/scene.h).
 extern int c_fade_in;   // speed, 0 when no fade-in runs
 extern float cos_fade;  // easing angle (radians)
@@ -140,3 +151,4 @@ extern int fade_timer;  // end of the black hold of a scene without fade-in
 void Upkeep_Set_Call_Trace(void (*trace)(const char* call));
 // ---- Read by the frame drawing (owned by the loop, front end and editor) ----
 extern int fe_radar_selected;  // network radar setting 0..5
+

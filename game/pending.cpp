@@ -1,7 +1,6 @@
 // Steps of the main tick whose real bodies are still to be built.
 #include "game/game.h"
 
-void Scene_Change(int) {}
 void Editor_Tile_Painting() {}
 void Front_End_Pass(int) {}
 void Editor_Click_Selection() {}

@@ -310,6 +310,11 @@ void Music_Hand_Over_Begin();
 // After the new music_loop (with its overrides) is known: its track starts,
 // or fades in when it differs from old_song, which then fades out.
 void Music_Select_Track();
+// Per-scene sound state back to its starting values: pending requests and
+// the music hand-over (called by the scene loader's resets).
+void Reset_Sound_Scene();
+extern float temp_music_volume;  // the music volume kept across a scene change
+extern int stop_gallery_sfx;     // the gallery's own loop stops (set at every load)
 
 // ---- Test seam -------------------------------------------------------------------------
 

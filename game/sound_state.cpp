@@ -55,3 +55,5 @@ int stop_wind_sfx, stop_train_sfx, stop_battlefield_sfx;
 bool stop_tank_sfx;
 bool stop_siren;
 int stop_seagull_sfx;
+float temp_music_volume = 0.0f;
+int stop_gallery_sfx = 0;

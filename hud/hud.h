@@ -24,3 +24,17 @@ void Help_Limits();
 void Message_Limits();
 // ---- Read by the frame drawing ----
 extern bool radar_on;  // the radar frame hud[3] is shown
+
+// ---- Used by the scene road ------------------------------------------------------
+extern bool start_text;  // the scene's opening line waits for start_timer
+extern int start_timer;
+extern bool text_active;
+extern int old_message;
+extern int hud_target_health, hud_target_health_timer;
+extern float health_width;
+extern bool msg_left;
+extern float hud1width, hud1height;
+void Reset_Hud_Stat();
+void Time_conversion();
+// Per-scene HUD and dialogue state back to its start.
+void Reset_Hud_Scene();

@@ -18,3 +18,14 @@ void Calculate_Target_Arrow() {}
 void Help_Limits() {}
 void Message_Limits() {}
 bool radar_on = false;
+
+bool start_text = false;
+int start_timer = 0;
+bool text_active = false;
+int old_message = -1;
+int hud_target_health = 0, hud_target_health_timer = 0;
+float health_width = 0;
+bool msg_left = false;
+float hud1width = 0, hud1height = 0;
+void Reset_Hud_Stat() {}
+void Time_conversion() {}

@@ -31,6 +31,11 @@ void MainNetworkReadAndWriteLoop(const net_address& sock, int player_number, boo
 void Ping_This(int ping_type, int ping_value, int ping_value1, float x, float y);
 void DeleteClient(int slot);
 
+// ---- Used by the scene road ------------------------------------------------------
+extern int my_kills, no_game_kills;
+// Per-scene network event state back to its start (de-duplication tables).
+void Reset_Net_Scene();
+
 // ---- Used by the main tick ----------------------------------------------------------
 extern int p1_kills, p2_kills, p3_kills, p4_kills;
 // Time the last heartbeat of each player arrived.
@@ -39,3 +44,7 @@ void Quit_From_Multiplayer();
 // ---- Read by the frame drawing: where each player's own copy drew him ----
 extern float p1_display_x, p1_display_y, p2_display_x, p2_display_y;
 extern float p3_display_x, p3_display_y, p4_display_x, p4_display_y;
+constexpr int PING_SHOT_UIDS = 50, PING_SHOT_SUIDS = 200, PING_RESPAWN_SUIDS = 10, PING_SFX_SUIDS = 200;
+extern int ping_shot_uid[PING_SHOT_UIDS], ping_shot_suid[PING_SHOT_SUIDS];
+extern int ping_respawn_suid[PING_RESPAWN_SUIDS], ping_sfx_suid[PING_SFX_SUIDS];
+extern int ping_tile_count;

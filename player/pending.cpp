@@ -23,6 +23,17 @@ void Reload_Gun() {}
 void Scroll_Next_Weapon(int) {}
 void Calculate_Inventory() {}
 
+bool ply_dead = false;
+int PLY_VITALITY = 60;
+float ply_speed = 0;
+int ply_potion = 0;
+int player_type = 0;
+bool has_grenade = false, has_pistol = false, has_water = false;
+bool first_time_playing = false;
+bool was_sleeping = false;
+void Init_Player() {}
+int Generate_Item(int, int) { return 0; }
+
 int buddy_rank = 1;
 int BUDDY_VITALITY = 0;
 bool switched_weapon = false;
@@ -32,5 +43,7 @@ void Calculate_Inventory_Front() {}
 void Calculate_Stats() {}
 int mouse_row_x = 0, mouse_row_y = 0;
 bool has_grenade_equipped = false;
-bool ply_dead = false;
-int player_type = -1;
+int ply_pickup_target = -1, pkp_msg_target = -1;
+bool has_armour_piercing = false;
+int cur_letter = 0;
+char lvl_text[17];

@@ -27,6 +27,20 @@ void Reload_Gun();
 void Scroll_Next_Weapon(int direction);
 void Calculate_Inventory();
 
+// ---- Used by the scene road ------------------------------------------------------
+extern bool ply_dead;  // the local player has died
+extern int PLY_VITALITY;
+extern float ply_speed;
+extern int ply_potion;
+extern int player_type;  // side of the player's units
+extern bool has_grenade, has_pistol, has_water;
+extern bool first_time_playing;
+extern bool was_sleeping;
+void Init_Player();
+int Generate_Item(int type, int rank);
+// Per-scene player state (movement, aiming, weapon switch) back to its start.
+void Reset_Player_Scene();
+
 // ---- Used by unit creation and the main tick's weapon switch ----------------
 extern int buddy_rank;      // the buddy's rank, 1 at start
 extern int BUDDY_VITALITY;  // the buddy's maximum health
@@ -38,5 +52,7 @@ void Calculate_Stats();
 // ---- Read by the frame drawing ----
 extern int mouse_row_x, mouse_row_y;  // map cell under the mouse
 extern bool has_grenade_equipped;
-extern bool ply_dead;    // the local player has died
-extern int player_type;  // the player's side; -1 before a game starts
+extern int ply_pickup_target, pkp_msg_target;  // Fx indices, -1 none
+extern bool has_armour_piercing;
+extern int cur_letter;
+extern char lvl_text[17];

@@ -163,3 +163,15 @@ struct radar_icon {
 };
 int Radar_Dots(radar_dot* out, int max);
 int Radar_Icons(radar_icon* out, int max);
+// ---- Used by the scene road ------------------------------------------------------
+extern float old_camX, old_camY;
+extern int weather, weather_type;
+extern int next_rain;
+extern int camera_point;
+// Clears the colour buffer to black and presents it (the screen during a load).
+void Present_Black_Frame();
+// Per-scene drawing and lighting state back to its start.
+void Reset_Render_Scene();
+extern float camX_OFFSET, camY_OFFSET;
+extern int shake;
+extern int cur_keyframe, target_frame;  // camera keyframes of the scene

@@ -247,3 +247,79 @@ int Layout_Delay(int fx_id, int cell);
 // ---- Read by the frame drawing ----
 extern int tileset_selected;  // tile sheet shown by the editor's palette
 extern bool show_dummies;     // training targets appear on the radar
+// ---- The scene road: loader hand-over, per-scene tables, snapshots, camera ----
+extern int old_episode, old_scene;     // the scene loaded last
+extern int old_mode, old_game_mode;    // editor mode and game_mode of the scene being left
+extern int last_spawn;                 // spawn point the scene was entered at
+extern int old_health;                 // the player's health when a walk scene is left
+extern bool has_all_furniture;         // all 22 tent furnishings are owned
+constexpr int COS_TABLE_SIZE = 20;
+extern float cos_table[COS_TABLE_SIZE];
+extern bool is_crate_level;
+extern long global_time;  // clock of the last snapshot written or read
+extern bool in_stats;     // the load is a return from the statistics screen
+
+// Level id, screen class and flags of a scene, before any of its files is read.
+struct scene_levels {
+    int level;
+    int level_scene;
+    bool in_dungeon;
+    bool in_open_world;
+    int spawn_level_number;
+    bool gallery;
+};
+scene_levels Scene_Level_Of(int episode_no, int scene_no, int editor_mode);
+// Sets Level, Level_Scene, the indoor/open flags, the gallery rules and, in a
+// network game, the clock for the scene about to load.
+void Apply_Level_Tables(int episode_no, int scene_no);
+// The main menu and episode 1 scene 39 make every snapshot stale.
+bool Scene_Deletes_Snapshots(int episode_no, int scene_no);
+bool Is_Stats_Or_End_Screen(int episode_no, int scene_no);
+bool Is_Camp_Scene(int episode_no, int scene_no);
+// Music: the state int of a track (nullptr for none), the hand-over kept before
+// the header is read, and the choice after it.
+void Select_Music(int episode_no, int scene_no);
+// Stop flags of the ambient loops the new scene does not keep; rain start.
+void Ambient_Stops(int episode_no, int scene_no);
+// Death screen (episode 0 scene) for a death in the level being left; coin is
+// the random draw that picks one of the two beach screens.
+int Death_Scene_Choice(int level, int difficulty, int coin);
+bool Death_Scene_Draws(int level);
+// The slide sequence (episode 4) moves the target on by one; after scene 6 the menu.
+void Advance_Slide(int& episode_no, int& scene_no);
+
+// Snapshots of play levels: "scene/episode%i/scene%i.tmp".
+bool DumpTemp(const char* filename);
+// Restores a snapshot onto the freshly loaded scene. A missing file gives false
+// with nothing changed; so does a corrupt or truncated one (the scene then
+// runs from its own files).
+bool LoadTemp(const char* filename);
+bool HasTemp(const char* filename);
+void Snapshot_Path(char* out, int size, int episode_no, int scene_no);
+
+// Camera on the player, kept inside the map; wide-screen nudges of story screens.
+void Run_Camera();
+void Run_skip_diff();
+
+// The loader's passes (in load order after the files).
+void Prepare_Sprites_And_Hud(bool has_snapshot);
+void Points_Pass_And_Spawn();
+void Spawn_Sale_Pickup(int index, int type);
+
+// ---- Save-slot preview ----------------------------------------------------------
+// What the file-select screen shows of a slot, read without touching the live
+// profile (inventory, flags and name stay as they are).
+struct profile_preview {
+    char name[16];
+    int rank;
+    int difficulty;
+    int act;
+    int death_count;
+};
+bool Preview_Profile(const char* path, profile_preview* out);
+extern char file_names[16][16];
+extern int file_check_id, hud_name_id;
+// The per-scene resets: the first block before the sprite file is read, the
+// second after the music choice.
+void Reset_Scene_First_Block();
+void Reset_Scene_Second_Block();

@@ -1,8 +1,34 @@
 // Services of this subsystem whose real bodies are still to be built.
+#include "game/game.h"
 #include "scripts/scripts.h"
 
-void Run_Scripts(int) {}
+// Until the title and menu scripts exist, the start-up scene leads on as
+// they will: start-up, then episode 0 scene 0, then the main menu, each
+// shown for a moment.
+void Run_Scripts(int) {
+    static int shown_episode = -1, shown_scene = -1, shown_since = 0;
+    if (next_scene) return;
+    int now = TimerNow();
+    if (episode != shown_episode || scene != shown_scene) {
+        shown_episode = episode;
+        shown_scene = scene;
+        shown_since = now;
+        return;
+    }
+    if (now - shown_since < SCRIPT_HOP_HOLD_MS) return;
+    if (episode == 10 && scene == 0) {
+        episode = 0;
+        scene = 0;
+        next_scene = true;
+    } else if (episode == 0 && scene == 0) {
+        episode = 0;
+        scene = 1;
+        next_scene = true;
+    }
+}
 void Run_Boss(int) {}
+
+int global_triggers[GLOBAL_TRIGGERS];
 
 int has_buddy = 0;
 int arrow_point = -1;
@@ -10,3 +36,8 @@ bool red_swipe = false;
 int red_timer = 0;
 void Calculate_Act() {}
 int swipe_color = 0;
+int exploding_type = 0;
+int total_success_condition = 1000, total_fail_condition = 1000;
+int success_condition = 0, fail_condition = 0;
+int on_course = 0;
+int bet_size = 50, ply_food = 50, cpu_food = 50, ply_wood = 0, cpu_wood = 0;

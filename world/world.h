@@ -221,3 +221,25 @@ bool New_FX(float x, float y, float w, float z, int anim, int anim_state, float 
 
 // ---- Read by the frame drawing ----
 extern bool bump_player;  // the player sprite swells briefly
+// ---- Used by the scene road ------------------------------------------------------
+constexpr int CPATROL_LIST_MAX = 10;
+constexpr int BULLETHOLE_MAX = 10;
+constexpr int PATROL_LIST_MAX = 100;
+extern int cpatrol_list[CPATROL_LIST_MAX];
+extern int cpatrol_count;
+extern int bullethole[BULLETHOLE_MAX];
+extern int bullet_hole_count;
+extern int patrol_list[PATROL_LIST_MAX];
+extern int patrol_counter;
+extern int a_patrol_pnt;
+extern int chasers, runners;  // camp patrol animations of this scene
+extern int a_vehicle;         // the scene's vehicle unit, -1 none
+extern int duck_guy, logo_sprite;
+extern int no_lights_on;
+extern int total_cow_count, total_gate_count, total_crow_count, total_doors_count,
+    total_village_crow_count;
+extern bool animate_sprites;
+// Per-scene world state (effects, ids, lists) back to its start.
+void Reset_World_Scene();
+void Reset_World_Lists();
+

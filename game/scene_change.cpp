@@ -1,0 +1,78 @@
+// The scene-change step of the main tick and the start of a new game.
+#include <cmath>
+#include <cstdio>
+
+#include "game/game.h"
+#include "hud/hud.h"
+#include "net/net.h"
+#include "player/player.h"
+#include "render/render.h"
+#include "scene/scene.h"
+#include "scripts/scripts.h"
+#include "world/world.h"
+
+int c_fade_out = 0;
+bool new_game = false;
+bool cutscene = false;
+
+void Scene_Change(int f_rate) {
+    if (!next_scene) return;
+    if (game_mode == 4) counter[5].word[0] = '\0';
+
+    if (c_fade_out != 0) {
+        if (fade > 0) {
+            fade -= 1.0f - std::cos(cos_fade);
+            cos_fade += (float)c_fade_out / 50000.0f * (float)f_rate;
+            if (cos_fade > 1.5f) cos_fade = 1.5f;
+        }
+        if (fade <= 0) {
+            fade = 0;
+            c_fade_out = 0;
+        }
+        return;
+    }
+
+    fade = 0;
+    Present_Black_Frame();
+
+    Advance_Slide(episode, scene);
+    if (dm_game == 0 && game_mode == 3 && ply_dead) {
+        for (int i = 0; i < GLOBAL_TRIGGERS; ++i) global_triggers[i] = 0;
+        int coin = Death_Scene_Draws(Level) ? Game_Rand() : 0;
+        scene = Death_Scene_Choice(Level, current_difficulty, coin);
+        episode = 0;
+    }
+
+    int want_episode = episode, want_scene = scene;
+    if (!LoadScene(episode, scene, true)) {
+        // The previous scene is still whole; stay there instead of asking for
+        // the broken one again on every tick.
+        episode = old_episode;
+        scene = old_scene;
+        next_scene = false;
+        std::fprintf(stderr, "scene %i/%i could not be loaded; staying on %i/%i\n", want_episode,
+                     want_scene, episode, scene);
+    }
+}
+
+void Start_Game() {
+    if (dm_game != 0) {
+        Init_Player();
+        my_kills = 0;
+        hours = 8;
+        minutes = 0;
+        if (map_selected >= 0 && map_selected <= 5) {
+            episode = 1;
+            scene = 160;
+        }
+        global_objects[60] = 1;
+        current_spawn = dm_game == 1 ? 0 : 1;
+        next_scene = true;
+    } else {
+        new_game = true;
+        fade_out = 5;
+        cutscene = true;
+        current_spawn = -1;
+    }
+    if (hud) hud[2].alpha = 0;
+}

@@ -1,0 +1,17 @@
+// Per-scene HUD and dialogue state back to its start.
+#include "hud/hud.h"
+
+void Reset_Hud_Scene() {
+    // Ending a two-way choice here is the only way one ends on a scene change;
+    // the AI waits while it is set.
+    text_select = false;
+    text_active = false;
+    start_text = false;
+    msg_fx = false;
+    msg_fx_timer = 0;
+    dialog_active = -1;
+    displaying_message = -1;
+    old_message = -1;
+    hud_target_health = 0;
+    hud_target_health_timer = 0;
+}

@@ -1,0 +1,16 @@
+// Per-scene player state back to its start: no weapon switch, reload, aim or
+// pickup carries over into the next scene.
+#include "player/player.h"
+
+void Reset_Player_Scene() {
+    reloading = false;
+    next_weapon = -1;
+    next_weapon_timer = 0;
+    player_in_water = false;
+    on_selected_man = 0;
+    has_armour_piercing = false;
+    ply_pickup_target = -1;
+    pkp_msg_target = -1;
+    cur_letter = 0;
+    lvl_text[0] = '\0';
+}

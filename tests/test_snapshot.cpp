@@ -1,0 +1,353 @@
+// Scene snapshots: round trips, deadlines across the time away, the
+// collision corrections, clean-up, and damaged files that must change nothing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "player/player.h"
+#include "scene/scene.h"
+#include "scripts/scripts.h"
+#include "tests/test_scene_files.h"
+#include "world/world.h"
+
+using namespace scene_fixture;
+
+namespace {
+
+const char* const SNAP = "scene/episode2/scene4.tmp";
+
+struct SnapshotTest : ::testing::Test {
+    Temp_Dir dir;
+    std::unique_ptr<Cwd_Guard> cwd;
+    void SetUp() override {
+        ASSERT_TRUE(Allocate_Objects());
+        cwd.reset(new Cwd_Guard(dir.path));
+        std::filesystem::create_directories("scene/episode2");
+        std::filesystem::create_directories("scene/episode3");
+        Clock_Use_Fake(true);
+        TimerInit();
+        Clock_Fake_Advance(100000);
+        game_mode = 3;
+        Level = 17;
+        in_dungeon = false;
+        player_type = 0;
+        MAP_WIDTH = MAP_HEIGHT = 150;
+        MAP_TILES = 150 * 150;
+        map_startX = map_startY = 7.5f;
+        std::memset(tiles, 0, sizeof tiles);
+        std::memset(map_set, 0, sizeof map_set);
+        std::memset(map_col, 0, sizeof map_col);
+        Build_Level();
+    }
+    void TearDown() override {
+        cwd.reset();
+        Clock_Use_Fake(false);
+        Free_Objects();
+        ply_id = p1_id = p1_legs_id = ply_legs_id = p1_buddy = -1;
+        no_sprites = no_points = no_fx = 0;
+    }
+    static object Unit(float x, float y, int score) {
+        object o{};
+        o.type = object_kind::UNT;
+        o.x = x;
+        o.y = y;
+        o.w = x + 0.1f;
+        o.z = y + 0.04f;
+        o.box_width = o.box_height = 0.05f;
+        o.width = 0.275f;
+        o.height = 0.285f;
+        o.score = score;
+        o.linked_sprite = 1;
+        o.status = unit_status::STATUS_IDLE;
+        o.alpha = 1;
+        return o;
+    }
+    // A small level: player, legs, three enemies, a door, a barrel, a lamp,
+    // a sign; two points; a dropped pickup and a plain effect.
+    void Build_Level() {
+        no_sprites = 9;
+        sprite[0] = Unit(0, 0, 60);
+        sprite[0].linked_sprite = 0;
+        ply_id = p1_id = 0;
+        sprite[1] = object{};
+        sprite[1].type = object_kind::NON;
+        sprite[1].sector = unit_type::UNIT_LEGS1;
+        ply_legs_id = p1_legs_id = 1;
+        sprite[2] = Unit(1.0f, 1.0f, 40);
+        sprite[3] = Unit(2.0f, 1.0f, 40);
+        sprite[4] = Unit(-1.0f, 2.0f, 40);
+        sprite[5] = object{};
+        sprite[5].type = object_kind::DOR;
+        sprite[5].w = 0.5f;
+        sprite[5].z = -1.0f;
+        sprite[5].box_width = sprite[5].box_height = 0.08f;
+        sprite[5].score = 90;
+        sprite[5].sector_action = 2;
+        sprite[6] = object{};
+        sprite[6].type = object_kind::BAG;
+        sprite[6].sector = unit_type::UNIT_BARREL;
+        sprite[6].score = 1;
+        sprite[7] = object{};
+        sprite[7].type = object_kind::OBJ;
+        sprite[7].sector_action = 38;
+        sprite[7].linked_sprite = 1;
+        sprite[8] = object{};
+        sprite[8].type = object_kind::OBJ;
+        sprite[8].sector_action = 8;
+        sprite[8].x = 3.0f;
+        sprite[8].score = 5;
+
+        no_points = 2;
+        points[0] = a_point{};
+        points[0].x = 0.75f;
+        points[0].c1 = 1;
+        points[1] = a_point{};
+        points[1].c1 = 5;  // a timed light
+        points[1].score = TimerNow() + 4000;
+        points[1].active = true;
+
+        no_fx = 2;
+        Fx[0] = object{};
+        Fx[0].type = object_kind::PKU;
+        Fx[0].item_type = 5;
+        Fx[0].value = 2;
+        Fx[0].x = 0.3f;
+        Fx[0].sparkle_timer = TimerNow() + 700;
+        Fx[0].action_timer = TimerNow() + 900;
+        Fx[1] = object{};
+        Fx[1].type = 15;
+        Fx[1].cur_time = TimerNow() + 50;
+
+        for (int i = 0; i < 500; ++i) tiles[i] = i % 512;
+        map_set[3] = true;
+    }
+    std::string Snapshot_Text() { return Read_Text(SNAP); }
+};
+
+TEST_F(SnapshotTest, RoundTripKeepsWhatHappened) {
+    // In play: unit 2 killed, unit 3 moved, the barrel blown up, the lamp off.
+    sprite[2].score = 0;
+    sprite[2].status = unit_status::STATUS_CORPSE;
+    sprite[3].x = 2.5f;
+    sprite[3].w = 2.6f;
+    sprite[6].score = 0;
+    sprite[7].linked_sprite = 0;
+    sprite[0].all_timer = TimerNow() + 3000;
+    old_health = 33;
+    ASSERT_TRUE(DumpTemp(SNAP));
+
+    // The scene is read fresh from its files...
+    Build_Level();
+    std::memset(tiles, 0, sizeof tiles);
+    Clock_Fake_Advance(10000);
+    ASSERT_TRUE(LoadTemp(SNAP));
+
+    EXPECT_EQ(no_sprites, 9);
+    EXPECT_EQ(ply_id, 0);
+    EXPECT_EQ(ply_legs_id, 1);
+    EXPECT_EQ(sprite[2].score, 0);
+    EXPECT_EQ(sprite[2].status, unit_status::STATUS_CORPSE);
+    EXPECT_FLOAT_EQ(sprite[3].x, 2.5f);
+    EXPECT_FLOAT_EQ(sprite[3].w, 2.6f);
+    EXPECT_EQ(sprite[6].score, 0);
+    EXPECT_EQ(sprite[7].linked_sprite, 0);
+    EXPECT_EQ(sprite[0].score, 33);  // the player's health carried from the scene he left
+    // The deadline keeps its 3 s, the timed light its 4 s, the pickup its sparkle.
+    EXPECT_EQ(sprite[0].all_timer, TimerNow() + 3000);
+    EXPECT_EQ(points[1].score, TimerNow() + 4000);
+    EXPECT_EQ(Fx[0].sparkle_timer, TimerNow() + 700);
+    EXPECT_EQ(Fx[0].action_timer, TimerNow() + 900);
+    EXPECT_EQ(Fx[1].cur_time, TimerNow() + 50);
+    EXPECT_EQ(no_points, 2);
+    EXPECT_FLOAT_EQ(points[0].x, 0.75f);
+    EXPECT_EQ(no_fx, 2);
+    EXPECT_EQ(Fx[0].item_type, 5);
+    EXPECT_EQ(tiles[499], 499 % 512);
+    EXPECT_TRUE(map_set[3]);
+    // The switched-off lamp is neither counted nor listed.
+    EXPECT_EQ(no_lights_on, 0);
+    for (int k = 0; k < draw_light_count; ++k) EXPECT_NE(draw_light_list[k], 7);
+}
+
+TEST_F(SnapshotTest, OnlyKeptKindsCarryTheirRecord) {
+    sprite[8].x = 9.0f;  // a sign moved in play: not a kept kind
+    sprite[8].sector = 3;
+    ASSERT_TRUE(DumpTemp(SNAP));
+    sprite[8].x = 3.0f;
+    sprite[8].sector = 0;
+    ASSERT_TRUE(LoadTemp(SNAP));
+    EXPECT_FLOAT_EQ(sprite[8].x, 3.0f);
+    EXPECT_EQ(sprite[8].sector, 3);
+}
+
+TEST_F(SnapshotTest, RemovedUnitComesBackInvisibleAndFreesItsCell) {
+    sprite[4].status = unit_status::STATUS_REMOVED;
+    ASSERT_TRUE(DumpTemp(SNAP));
+    std::memset(map_col, 0, sizeof map_col);
+    ASSERT_TRUE(LoadTemp(SNAP));
+    EXPECT_FLOAT_EQ(sprite[4].alpha, 0);
+    EXPECT_TRUE(sprite[4].turn_off);
+    auto cell = [](const object& o) {
+        return Cell_Index((int)((o.w + o.box_width / 2 + 7.5f) * 10), (int)((o.z + o.box_height / 2 + 7.5f) * 10));
+    };
+    EXPECT_EQ(map_col[cell(sprite[4])], 0);
+    EXPECT_EQ(map_col[cell(sprite[2])], 6);  // a living enemy stands on its cell
+    EXPECT_EQ(map_col[cell(sprite[0])], 0);  // the player does not
+}
+
+TEST_F(SnapshotTest, BrokenDoorFreesItsDoorway) {
+    sprite[5].score = 0;
+    ASSERT_TRUE(DumpTemp(SNAP));
+    int c = Cell_Index((int)((0.54f + 7.5f) * 10), (int)((-0.96f + 7.5f) * 10));
+    int col = c % MAP_HEIGHT, row = c / MAP_HEIGHT;
+    int second = Cell_Index(col - 1, row + 1);
+    map_col[c] = 6;
+    map_col[second] = 6;
+    ASSERT_TRUE(LoadTemp(SNAP));
+    EXPECT_EQ(map_col[c], 0);
+    EXPECT_EQ(map_col[second], 0);
+}
+
+TEST_F(SnapshotTest, ZeroPointsLeaveThePointsEmpty) {
+    no_points = 0;
+    ASSERT_TRUE(DumpTemp(SNAP));
+    Build_Level();
+    ASSERT_TRUE(LoadTemp(SNAP));
+    EXPECT_EQ(no_points, 0);
+    EXPECT_EQ(points[0].c1, 0);
+    EXPECT_FLOAT_EQ(points[0].x, 0);
+}
+
+TEST_F(SnapshotTest, WritesThroughATemporaryFile) {
+    ASSERT_TRUE(DumpTemp(SNAP));
+    EXPECT_FALSE(std::filesystem::exists(std::string(SNAP) + ".tmp"));
+    EXPECT_TRUE(HasTemp(SNAP));
+    EXPECT_FALSE(HasTemp("scene/episode2/scene5.tmp"));
+    EXPECT_FALSE(LoadTemp("scene/episode2/scene5.tmp"));
+}
+
+// Everything a damaged snapshot could have touched, to compare before and after.
+std::string Live_State() {
+    std::string s;
+    auto add = [&](const void* p, size_t n) { s.append(static_cast<const char*>(p), n); };
+    add(&no_sprites, sizeof no_sprites);
+    add(&ply_id, sizeof ply_id);
+    add(&p1_legs_id, sizeof p1_legs_id);
+    add(&no_points, sizeof no_points);
+    add(&no_fx, sizeof no_fx);
+    add(&MAP_WIDTH, sizeof MAP_WIDTH);
+    add(tiles, sizeof tiles);
+    add(map_col, sizeof map_col);
+    for (int i = 0; i < 12; ++i) {
+        add(&sprite[i].x, sizeof(float));
+        add(&sprite[i].score, sizeof(int));
+        add(&sprite[i].type, sizeof(int));
+        add(&sprite[i].status, sizeof(int));
+    }
+    add(points, sizeof points);
+    for (int i = 0; i < 3; ++i) add(&Fx[i].x, sizeof(float));
+    add(&player_counter, sizeof player_counter);
+    add(&enemy_count, sizeof enemy_count);
+    return s;
+}
+
+TEST_F(SnapshotTest, TruncatedSnapshotIsDiscardedWithNothingChanged) {
+    ASSERT_TRUE(DumpTemp(SNAP));
+    std::string good = Snapshot_Text();
+    // Cut at the map block, in the sprite header, inside a record, in the
+    // points and in the effects.
+    for (size_t cut : {size_t(5), good.size() / 4, good.size() * 3 / 4, good.size() - 40, good.size() - 3}) {
+        ASSERT_TRUE(Write_Text(SNAP, good.substr(0, cut)));
+        std::string before = Live_State();
+        EXPECT_FALSE(LoadTemp(SNAP)) << cut;
+        EXPECT_EQ(Live_State(), before) << cut;
+        EXPECT_FALSE(HasTemp(SNAP)) << "a damaged snapshot is removed";
+    }
+}
+
+// Replaces the n-th whitespace-separated value of text.
+std::string Replace_Value(const std::string& text, int n, const std::string& value) {
+    size_t pos = 0;
+    for (int k = 0;; ++k) {
+        while (pos < text.size() && std::isspace((unsigned char)text[pos])) ++pos;
+        size_t end = pos;
+        while (end < text.size() && !std::isspace((unsigned char)text[end])) ++end;
+        if (k == n) return text.substr(0, pos) + value + text.substr(end);
+        if (end >= text.size()) return text;
+        pos = end;
+    }
+}
+
+TEST_F(SnapshotTest, OutOfBoundCountsAndIdsAreDiscarded) {
+    MAP_WIDTH = MAP_HEIGHT = 2;  // a small map keeps the value positions short
+    ASSERT_TRUE(DumpTemp(SNAP));
+    std::string good = Snapshot_Text();
+    // Layout: 0 width, 1 height, 2..9 cells, 10 clock, 11 no_sprites,
+    // 12 ply_id, 13 p1_id, 14 p1_legs_id, 15 ply_legs_id, 16.. sprite 0.
+    struct bad {
+        int index;
+        const char* value;
+    };
+    const bad cases[] = {
+        {0, "151"},   {1, "-1"},       {2, "9999"},     {3, "2"},   {11, "751"}, {11, "-4"},
+        {12, "9"},    {12, "-2"},      {14, "100000"},  {15, "750"},
+        {16 + 3 + 12, "77"},        // sprite 0's texture sheet slot
+        {16 + 3 + 13, "5000"},      // sprite 0's texture id
+        {16 + 3 + 18, "-1"},        // sprite 0's animation row
+        {16 + 3 + 30, "900"},       // sprite 0's special: not a byte
+        {16 + 3 + 9, "2"},          // a flag that is not 0 or 1
+        {4, "abc"},
+    };
+    for (const bad& b : cases) {
+        ASSERT_TRUE(Write_Text(SNAP, Replace_Value(good, b.index, b.value)));
+        std::string before = Live_State();
+        EXPECT_FALSE(LoadTemp(SNAP)) << b.index << "=" << b.value;
+        EXPECT_EQ(Live_State(), before) << b.index << "=" << b.value;
+    }
+    // The untouched snapshot still loads.
+    ASSERT_TRUE(Write_Text(SNAP, good));
+    EXPECT_TRUE(LoadTemp(SNAP));
+}
+
+TEST_F(SnapshotTest, OversizedPointAndEffectCountsAreDiscarded) {
+    no_points = 0;
+    no_fx = 0;
+    MAP_WIDTH = MAP_HEIGHT = 0;
+    no_sprites = 0;
+    ply_id = p1_id = p1_legs_id = ply_legs_id = -1;
+    ASSERT_TRUE(DumpTemp(SNAP));
+    std::string good = Snapshot_Text();  // 0 0 clock 0 -1 -1 -1 -1 0 0
+    for (auto edit : {std::make_pair(8, "401"), std::make_pair(9, "251")}) {
+        ASSERT_TRUE(Write_Text(SNAP, Replace_Value(good, edit.first, edit.second)));
+        EXPECT_FALSE(LoadTemp(SNAP)) << edit.second;
+    }
+}
+
+TEST_F(SnapshotTest, RemoveTempsByKind) {
+    auto touch = [](int ep, int sc) {
+        char p[64];
+        Snapshot_Path(p, sizeof p, ep, sc);
+        Write_Text(p, "0");
+    };
+    for (int sc = 0; sc <= 14; ++sc) touch(2, sc);
+    for (int sc = 0; sc <= 60; ++sc) touch(3, sc);
+    Remove_Temps(2);
+    EXPECT_FALSE(HasTemp("scene/episode3/scene20.tmp"));
+    EXPECT_TRUE(HasTemp("scene/episode3/scene19.tmp"));
+    EXPECT_TRUE(HasTemp("scene/episode2/scene0.tmp"));
+    touch(3, 20);
+    Remove_Temps(1);
+    EXPECT_TRUE(HasTemp("scene/episode3/scene20.tmp"));
+    EXPECT_FALSE(HasTemp("scene/episode3/scene60.tmp"));
+    EXPECT_FALSE(HasTemp("scene/episode2/scene14.tmp"));
+    for (int sc = 0; sc <= 14; ++sc) touch(2, sc);
+    Remove_Temps(0);
+    int left = 0;
+    for (auto& e : std::filesystem::recursive_directory_iterator("scene")) left += e.is_regular_file();
+    EXPECT_EQ(left, 0);
+}
+
+}  // namespace
