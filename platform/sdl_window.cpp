@@ -35,6 +35,15 @@ bool Platform_Create_Window(const char* title, int x, int y, int width, int heig
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     int px = fullscreen ? 0 : x;
     int py = fullscreen ? 0 : y;
+    if (fullscreen) {
+        // Created at the desktop's size, so the window covers the screen even
+        // where no window manager carries out the full-screen request.
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+            width = mode.w;
+            height = mode.h;
+        }
+    }
     window = SDL_CreateWindow(title, px, py, width, height, flags);
     if (!window) {
         *error = "Window Creation Error.";
