@@ -15,7 +15,6 @@ float Node_Distance1(float x1, float y1, float x2, float y2) {
 
 void Set_Heading(int, float, float, bool) {}
 bool Find_Path(int, float, float) { return false; }
-void Reposition_Unit(int) {}
 
 bool alert_enemies = false;
 int noise_type = 0;

@@ -240,8 +240,10 @@ TEST_F(RoadTest, LeaveALevelAndReturn) {
     EXPECT_EQ(sprite[moved].all_timer, TimerNow() + 2500);  // 2.5 s left, as when he left
     ASSERT_TRUE(Valid_Sprite(ply_id));
     EXPECT_EQ(sprite[ply_id].score, 37);  // the health he comes back with
-    EXPECT_FLOAT_EQ(sprite[ply_id].x, points[8].x);  // at the spawn point he came through
-    EXPECT_FLOAT_EQ(sprite[ply_id].y, points[8].y);
+    // At the spawn point he came through: his box centre is on it.
+    const object& p = sprite[ply_id];
+    EXPECT_NEAR(p.w + p.box_width / 2, points[8].x, 1e-5);
+    EXPECT_NEAR(p.z + p.box_height / 2, points[8].y, 1e-5);
 }
 
 TEST_F(RoadTest, DamagedSnapshotLoadsTheLevelFresh) {

@@ -252,7 +252,8 @@ TEST_F(NewSpriteTest, NoFacingMeansFacingDown) {
 }
 
 TEST_F(NewSpriteTest, GeometryHalvesTheBoxAndCentresIt) {
-    int i = New_Sprite(1.0f, 2.0f, 1.02f, 2.01f, 0, 2, 0.2f, 0.06f, 0.3f, 0.4f, 2, UNT, 0.5f, 9, 9, GUNNER, 1, 7, 9,
+    // A bird keeps the size it is made with (other kinds take their standard size).
+    int i = New_Sprite(1.0f, 2.0f, 1.02f, 2.01f, 0, 2, 0.2f, 0.06f, 0.3f, 0.4f, 2, UNT, 0.5f, 9, 9, UNIT_BIRD, 1, 7, 9,
                        0.0f, -1);
     const object& s = sprite[i];
     EXPECT_FLOAT_EQ(s.x, 1.0f);
