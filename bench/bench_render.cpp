@@ -10,13 +10,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "game/game.h"
 #include "hud/hud.h"
 #include "player/player.h"
 #include "render/render.h"
 #include "scene/scene.h"
+#include "tests/render_fixture.h"
 #include "world/world.h"
 
 namespace {
@@ -24,20 +24,12 @@ namespace {
 constexpr int W = 1024, H = 768;
 unsigned names[12];
 
+// A noisy picture with some transparent texels, as sprite pictures have.
 unsigned Texture(int w, int h, unsigned seed) {
-    std::vector<unsigned char> px(w * h * 4);
-    for (int i = 0; i < w * h; ++i) {
-        unsigned v = (i * 2654435761u) ^ seed;
-        px[i * 4] = v & 255, px[i * 4 + 1] = (v >> 8) & 255, px[i * 4 + 2] = (v >> 16) & 255;
-        px[i * 4 + 3] = (i % 7) ? 255 : 0;  // some transparent texels, as sprite pictures have
-    }
-    unsigned name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-    return name;
+    return render_fixture::Make_Texture(w, h, [w, seed](int x, int y) {
+        unsigned i = (unsigned)(y * w + x), v = (i * 2654435761u) ^ seed;
+        return render_fixture::rgb{(int)(v & 255), (int)((v >> 8) & 255), (int)((v >> 16) & 255), (i % 7) ? 255 : 0};
+    });
 }
 
 float Rand01() { return Game_Rand() / (float)GAME_RAND_MAX; }
@@ -67,15 +59,11 @@ void Place_Objects(int size_class) {
 
 bool Set_Up_Scene() {
     TimerInit();
-    const char* error = nullptr;
-    if (!Platform_Create_Window("render bench", 0, 0, W, H, false, &error)) {
-        std::fprintf(stderr, "no window: %s\n", error ? error : "?");
+    std::string why;
+    if (!render_fixture::Open_Window("render bench", W, H, 1.1f, &why)) {  // the walk-mode view
+        std::fprintf(stderr, "%s\n", why.c_str());
         return false;
     }
-    sc_ratio = 0.75f;
-    zoom_factor = 1.1f;  // the walk-mode view
-    ReSizeGLScene(W, H);
-    InitGL();
     if (!Allocate_Objects()) return false;
 
     for (int i = 0; i < 12; ++i) names[i] = Texture(i >= 10 ? 256 : 128, i >= 10 ? 512 : 128, i * 77u);

@@ -41,6 +41,7 @@ inline bool Open_Window(const char* title, int width, int height, float zoom, st
         if (why) *why = "drawable is " + std::to_string(dw) + "x" + std::to_string(dh);
         return false;
     }
+    Platform_Set_Swap_Interval(0);  // as the game's window: the loop paces the swaps
     zoom_factor = zoom;
     sc_ratio = (float)height / (float)width;
     ReSizeGLScene(width, height);

@@ -7,9 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "game/game.h"
 #include "hud/hud.h"
@@ -18,15 +16,15 @@
 #include "render/render.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
+#include "tests/render_fixture.h"
 #include "world/world.h"
 
 namespace {
 
-constexpr int W = 1024, H = 768;
+using render_fixture::Make_Texture;
+using render_fixture::rgb;
 
-struct rgb {
-    int r, g, b;
-};
+constexpr int W = 1024, H = 768;
 
 // Texture slots of the fixture.
 enum : int {
@@ -44,23 +42,6 @@ enum : int {
 };
 
 unsigned fixture_names[SLOT_COUNT];
-
-unsigned Make_Texture(int w, int h, const std::function<rgb(int, int)>& texel) {
-    std::vector<unsigned char> px(w * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            rgb c = texel(x, y);  // y = 0 is the bottom row (v = 0)
-            unsigned char* p = &px[(y * w + x) * 4];
-            p[0] = (unsigned char)c.r, p[1] = (unsigned char)c.g, p[2] = (unsigned char)c.b, p[3] = 255;
-        }
-    unsigned name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-    return name;
-}
 
 rgb Glyph_Colour(int column, int row) { return {column * 16 + 8, row * 16 + 8, 200}; }
 rgb Tile_Colour(int tile, int sheet) { return {(tile % 16) * 16 + 8, (tile / 16) * 8 + 4, sheet ? 230 : 90}; }
@@ -98,16 +79,7 @@ int Cell(float x, float y) {
 class RenderPictures : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        if (!std::getenv("DISPLAY")) return;
-        const char* error = nullptr;
-        if (!Platform_Create_Window("render test", 0, 0, W, H, false, &error)) return;
-        int dw = 0, dh = 0;
-        Platform_Drawable_Size(&dw, &dh);
-        if (dw != W || dh != H) return;
-        zoom_factor = 1.0f;
-        sc_ratio = 0.75f;
-        ReSizeGLScene(W, H);
-        InitGL();
+        if (!render_fixture::Open_Window("render test", W, H, 1.0f, nullptr)) return;
         window_ready = Make_Fixture_Textures();
     }
 
@@ -257,19 +229,13 @@ class RenderPictures : public ::testing::Test {
         DrawGLScene(false);
         Read();
     }
-    void Read() {
-        pixels.assign(W * H * 3, 0);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadBuffer(GL_BACK);
-        glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    }
+    void Read() { shot.Read(W, H); }
     // Colour at a world point (the screen passes share the mapping here, the
     // camera being at the origin).
     rgb At(float x, float y) const {
         int px = (int)((x + camX + zoom_factor) / (2 * zoom_factor) * W);
         int py = (int)((y + camY + zoom_factor * sc_ratio) / (2 * zoom_factor * sc_ratio) * H);
-        const unsigned char* p = &pixels[(py * W + px) * 3];
-        return {p[0], p[1], p[2]};
+        return shot.At(px, py);
     }
     static void Expect_Near(rgb got, rgb want, const char* what, int tolerance = 3) {
         EXPECT_TRUE(std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
@@ -277,27 +243,14 @@ class RenderPictures : public ::testing::Test {
             << what << ": got (" << got.r << "," << got.g << "," << got.b << ") want (" << want.r << ","
             << want.g << "," << want.b << ")";
     }
-    void Save_Tga(const std::string& path) const {
-        FILE* f = std::fopen(path.c_str(), "wb");
-        if (!f) return;
-        unsigned char header[18] = {0, 0, 2};
-        header[12] = W & 255, header[13] = W >> 8, header[14] = H & 255, header[15] = H >> 8, header[16] = 24;
-        std::fwrite(header, 1, 18, f);
-        std::vector<unsigned char> bgr(pixels.size());
-        for (size_t i = 0; i < pixels.size(); i += 3)
-            bgr[i] = pixels[i + 2], bgr[i + 1] = pixels[i + 1], bgr[i + 2] = pixels[i];
-        std::fwrite(bgr.data(), 1, bgr.size(), f);  // bottom row first, as TGA stores it
-        std::fclose(f);
-    }
-
     static bool window_ready;
-    std::vector<unsigned char> pixels;
+    render_fixture::frame shot;
 };
 bool RenderPictures::window_ready = false;
 
 TEST_F(RenderPictures, FixtureSceneLandsWhereItShould) {
     Draw_Frame();
-    Save_Tga(std::string(KESTROVE_RUNDIR) + "/../render_fixture_frame.tga");
+    shot.Save_Tga(std::string(KESTROVE_RUNDIR) + "/../render_fixture_frame.tga");
     EXPECT_EQ(double_main_code, 1);
     EXPECT_EQ(render_sequence, 0);
 
