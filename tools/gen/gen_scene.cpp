@@ -4,10 +4,12 @@
 #include <cstring>
 
 #include "tools/gen/gen.h"
+#include "tools/gen/gen_assets.h"
 #include "tools/gen/gen_draw.h"
 #include "tools/gen/gen_font.h"
 #include "tools/gen/gen_fx.h"
 #include "tools/gen/gen_hud.h"
+#include "tools/gen/gen_units.h"
 
 namespace {
 bool Exists(const std::string& path) {
@@ -134,6 +136,65 @@ object Sprite_At(float x, float y, float w, float h, int texture, int anim) {
     o.light = 1;
     o.priority = 2;
     o.onDeath_action = -1;
+    return o;
+}
+
+Scene Play_Scene(int episode, int number, int music) {
+    Scene s(episode, number);
+    s.mode = game_mode_code::walk;
+    s.kind = scene_kind::BLK;
+    s.music = music;
+    Base_Textures(s);
+    const std::pair<int, const char*> list[] = {
+        {TEX_SHEET, HUD_PANELS}, {TEX_SHEET, HUD_AMMO}, {TEX_SHEET, HUD_ITEMS}, {TEX_SHEET, HUD_PORTRAITS},
+        {TEX_SHEET, MUZZLE_SHEET}, {TEX_SHEET, HUD_BARS}, {TEX_PLAIN, TILES_OUTDOOR}, {TEX_PLAIN, TILES_TOWN},
+        {TEX_SHEET, HUD_DIGITS}, {TEX_SHEET, BARREL_SHEET}, {TEX_SHEET, VEHICLE_SHEET},
+        {TEX_SHEET, "data/chars/player"}, {TEX_SHEET, "data/chars/player_rifle"},
+        {TEX_SHEET, "data/chars/player_pistol"}, {TEX_SHEET, "data/chars/gunner"}, {TEX_SHEET, "data/chars/buddy"},
+        {TEX_SHEET, "data/chars/chief"}, {TEX_SPRITE, HUD_RAIN}, {TEX_SHEET, "data/chars/general"},
+        {TEX_SHEET, "data/chars/sailor"}, {TEX_SHEET, "data/chars/elite"}, {TEX_SHEET, "data/chars/dog"},
+        {TEX_SHEET, "data/chars/shield"}, {TEX_SHEET, SMALL_FX_SHEET}, {TEX_SHEET, "data/chars/mortar"},
+        {TEX_SHEET, POSE_SHEET}, {TEX_SHEET, "data/chars/player_wading"}, {TEX_SHEET, "data/chars/player_mg"},
+        {TEX_SPRITE, HUD_CLOUDS}, {TEX_SHEET, "data/chars/heavy"}, {TEX_SHEET, "data/chars/buddy_wading"},
+        {TEX_SHEET, "data/chars/legs"}, {TEX_SHEET, PROPS_SHEET}};
+    for (const auto& t : list) s.texture(t.first, t.second);
+    return s;
+}
+
+object Play_Unit(int c, int r, int texture, int kind, int ai, int rank, float w, float h) {
+    float cx = Cell_Centre(c), cy = Cell_Centre(r);
+    float x = cx - w / 2, y = cy - h / 7 - 0.025f;
+    object o = Sprite_At(x, y, w, h, texture, 5);
+    o.w = x + w / 2 - 0.025f;
+    o.z = y + h / 7;
+    o.box_width = o.box_height = 0.05f;
+    o.type = object_kind::UNT;
+    o.sector = kind;
+    o.sector_action = ai;
+    o.rank = rank;
+    o.linked_sprite = 1;
+    o.grab_switch = true;
+    return o;
+}
+
+object Play_Thing(int c, int r, float w, float h, int texture, int anim, int type) {
+    float cx = Cell_Centre(c);
+    object o = Sprite_At(cx - w / 2, Cell_Edge(r), w, h, texture, anim);
+    o.w = cx - 0.04f;
+    o.z = Cell_Edge(r) + 0.01f;
+    o.box_width = o.box_height = 0.08f;
+    o.type = type;
+    o.grab_switch = true;
+    return o;
+}
+
+object Play_Exit(float x, float y, float w, float h, int texture, int level, int spawn) {
+    object o = Sprite_At(x, y, w, h, texture, prop::EXIT);
+    o.type = object_kind::TRI;
+    o.sector = level;
+    o.score = spawn;
+    o.grab_switch = true;
+    o.priority = 0;
     return o;
 }
 
