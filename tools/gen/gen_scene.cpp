@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "scene/data_file.h"
 #include "tools/gen/gen.h"
 #include "tools/gen/gen_assets.h"
 #include "tools/gen/gen_draw.h"
@@ -20,23 +21,26 @@ bool Exists(const std::string& path) {
 }
 
 std::string Texture_List(const Scene& s) {
-    std::string out = std::to_string(s.textures.size()) + "\n";
-    for (const auto& t : s.textures) out += std::to_string(t.first) + "\n" + t.second + "\n";
+    std::string out;
+    Put_Int(out, (int)s.textures.size());
+    for (const auto& t : s.textures) {
+        Put_Int(out, t.first);
+        Put_Word(out, t.second.c_str());
+    }
     return out;
 }
 
 std::string Text_File(const Scene& s) {
     std::string out;
-    auto add = [&out](const std::string& v) { out += v + "\n"; };
-    add(std::to_string(s.texts.size()));
-    add(std::to_string(s.multi.size()));
-    for (const auto& m : s.multi) add(std::to_string(m.size()));
+    Put_Int(out, (int)s.texts.size());
+    Put_Int(out, (int)s.multi.size());
+    for (const auto& m : s.multi) Put_Int(out, (int)m.size());
     for (const auto& m : s.multi)
-        for (int id : m) add(std::to_string(id));
+        for (int id : m) Put_Int(out, id);
     for (const Scene_Text& t : s.texts) {
-        add(std::to_string(t.code));
-        add(t.a.empty() ? "_" : t.a);
-        add(t.b.empty() ? "_" : t.b);
+        Put_Int(out, t.code);
+        Put_Word(out, t.a.empty() ? "_" : t.a.c_str());
+        Put_Word(out, t.b.empty() ? "_" : t.b.c_str());
     }
     return out;
 }
@@ -205,11 +209,11 @@ std::string Scene_Path(const std::string& root, int episode, int number) {
 bool Write_Scene(const std::string& root, const Scene& s) {
     std::string base = Scene_Path(root, s.episode, s.number);
     if (!Make_Parent(base)) return false;
-    if (!Write_Text_File(base + ".txd", Texture_List(s))) return false;
+    if (!Write_File(base + ".txd", Texture_List(s))) return false;
     if (!Dump_Points(base + ".pt", s.points, false) || !Dump_Points(base + ".nde", s.nodes, true)) return false;
     Scene with_text = s;
     if (with_text.texts.empty()) with_text.texts.push_back({0, "_", "_"});
-    if (!Write_Text_File(base + ".txt", Text_File(with_text))) return false;
+    if (!Write_File(base + ".txt", Text_File(with_text))) return false;
     if (s.has_map) {
         MAP_WIDTH = MAP_HEIGHT = s.side;
         MAP_TILES = s.side * s.side;
