@@ -203,7 +203,9 @@ object Play_Exit(float x, float y, float w, float h, int texture, int level, int
 }
 
 std::string Scene_Path(const std::string& root, int episode, int number) {
-    return root + "/scene/episode" + std::to_string(episode) + "/scene" + std::to_string(number);
+    char base[64];
+    Scene_Base_Path(base, (int)sizeof base, episode, number);
+    return root + "/" + base;
 }
 
 bool Write_Scene(const std::string& root, const Scene& s) {
