@@ -124,12 +124,6 @@ Scene_Fixture& Fixture() {
     return fixture;
 }
 
-sString Scene_Path() {
-    sString s;
-    std::snprintf(s.s, sizeof s.s, "%s", SCENE);
-    return s;
-}
-
 // One GL context for the upload figures (needs an X server, e.g. xvfb-run).
 bool Has_Window() {
     static bool window = Platform_Create_Window("bench", 0, 0, 64, 64, false, nullptr);
@@ -165,7 +159,7 @@ void BM_TextureList_Upload(benchmark::State& state) {
         return;
     }
     for (auto _ : state)
-        if (!LoadGLTextures(Scene_Path(), texID != nullptr)) state.SkipWithError("LoadGLTextures failed");
+        if (!LoadGLTextures(Path(SCENE), texID != nullptr)) state.SkipWithError("LoadGLTextures failed");
 }
 BENCHMARK(BM_TextureList_Upload)->Unit(benchmark::kMillisecond);
 
@@ -180,28 +174,28 @@ BENCHMARK(BM_Sprites)->Unit(benchmark::kMillisecond);
 void BM_Tiles(benchmark::State& state) {
     Fixture();
     for (auto _ : state)
-        if (!Load_BG(Scene_Path()) || MAP_WIDTH != 150) state.SkipWithError("tiles failed");
+        if (!Load_BG(Path(SCENE)) || MAP_WIDTH != 150) state.SkipWithError("tiles failed");
 }
 BENCHMARK(BM_Tiles)->Unit(benchmark::kMillisecond);
 
 void BM_Points(benchmark::State& state) {
     Fixture();
     for (auto _ : state)
-        if (!LoadPoints(Scene_Path()) || no_points != 200) state.SkipWithError("points failed");
+        if (!LoadPoints(Path(SCENE)) || no_points != 200) state.SkipWithError("points failed");
 }
 BENCHMARK(BM_Points)->Unit(benchmark::kMillisecond);
 
 void BM_Nodes(benchmark::State& state) {
     Fixture();
     for (auto _ : state)
-        if (!LoadNodes(Scene_Path()) || no_nodes != MAX_NODES) state.SkipWithError("nodes failed");
+        if (!LoadNodes(Path(SCENE)) || no_nodes != MAX_NODES) state.SkipWithError("nodes failed");
 }
 BENCHMARK(BM_Nodes)->Unit(benchmark::kMillisecond);
 
 void BM_Texts(benchmark::State& state) {
     Fixture();
     for (auto _ : state)
-        if (!LoadText(Scene_Path())) state.SkipWithError("texts failed");
+        if (!LoadText(Path(SCENE))) state.SkipWithError("texts failed");
 }
 BENCHMARK(BM_Texts)->Unit(benchmark::kMillisecond);
 
@@ -210,8 +204,8 @@ void BM_Whole_Scene(benchmark::State& state) {
     Fixture();
     std::string sprites = std::string(SCENE) + ".dat";
     for (auto _ : state) {
-        bool ok = Read_Textures() && Load_Scene_Sprites(sprites.c_str()) && Load_BG(Scene_Path()) &&
-                  LoadPoints(Scene_Path()) && LoadNodes(Scene_Path()) && LoadText(Scene_Path());
+        bool ok = Read_Textures() && Load_Scene_Sprites(sprites.c_str()) && Load_BG(Path(SCENE)) &&
+                  LoadPoints(Path(SCENE)) && LoadNodes(Path(SCENE)) && LoadText(Path(SCENE));
         if (!ok) state.SkipWithError("scene failed");
     }
 }
@@ -226,9 +220,9 @@ void BM_Whole_Scene_Upload(benchmark::State& state) {
     }
     std::string sprites = std::string(SCENE) + ".dat";
     for (auto _ : state) {
-        bool ok = LoadGLTextures(Scene_Path(), texID != nullptr) && Load_Scene_Sprites(sprites.c_str()) &&
-                  Load_BG(Scene_Path()) && LoadPoints(Scene_Path()) && LoadNodes(Scene_Path()) &&
-                  LoadText(Scene_Path());
+        bool ok = LoadGLTextures(Path(SCENE), texID != nullptr) && Load_Scene_Sprites(sprites.c_str()) &&
+                  Load_BG(Path(SCENE)) && LoadPoints(Path(SCENE)) && LoadNodes(Path(SCENE)) &&
+                  LoadText(Path(SCENE));
         if (!ok) state.SkipWithError("scene failed");
     }
 }

@@ -110,7 +110,7 @@ void Sound_Open_Bank_Group(int k) {
     }
     if (k != SOUND_GROUPS) return;
     if (!device_open)
-        Platform_Message_Box("Initialization of Audio Failed.", "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK);
+        Error_Box("Initialization of Audio Failed.");
     Set_Start_Volumes();
 }
 

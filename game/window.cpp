@@ -9,7 +9,7 @@ static int pfd_bits = 0;  // colour depth of the first request, kept for the run
 
 static void Window_Failure(const char* text) {
     KillGLWindow();
-    Platform_Message_Box(text, "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK);
+    Error_Box(text);
 }
 
 int CreateGLWindow(const char* title, int width, int height, int bits, bool fullscreenflag) {

@@ -25,11 +25,9 @@ bool Leaving_Walk_Scene() { return old_mode == 0 && old_game_mode == 3; }
 
 sString Base_Path(int ep, int sc) {
     sString s;
-    std::snprintf(s.s, sizeof s.s, "scene/episode%i/scene%i", ep, sc);
+    Scene_Base_Path(s.s, (int)sizeof s.s, ep, sc);
     return s;
 }
-
-void Load_Error(const char* text) { Platform_Message_Box(text, "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK); }
 
 // What the steps before the texture list change, so that a scene whose
 // textures cannot be loaded leaves the running scene exactly as it was.
@@ -141,6 +139,10 @@ void Light_Map() {
 
 }  // namespace
 
+void Scene_Base_Path(char* out, int size, int episode_no, int scene_no) {
+    std::snprintf(out, (size_t)size, "scene/episode%i/scene%i", episode_no, scene_no);
+}
+
 bool LoadScene(int episode1, int scene1, bool delete_textures) {
     if (!sprite || !hud || !Fx) return false;
     hand_over before = Keep_Hand_Over();
@@ -193,7 +195,7 @@ bool LoadScene(int episode1, int scene1, bool delete_textures) {
     // 8
     sString base = Base_Path(episode1, scene1);
     if (!LoadGLTextures(base, delete_textures)) {
-        Load_Error("Couldn't load GLTextures");
+        Error_Box("Couldn't load GLTextures");
         // The scene running goes on as it was; the request stays with the caller.
         Restore_Hand_Over(before);
         return false;

@@ -82,7 +82,7 @@ bool Load_Point_File(sString sfilename, const char* ext, const char* message, a_
     std::string path = std::string(sfilename.s, strnlen(sfilename.s, sizeof sfilename.s)) + ext;
     std::vector<unsigned char> data;
     file_read_result got = Scene_Read_File(path.c_str(), data);
-    if (got != FILE_READ) Platform_Message_Box(message, "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK);
+    if (got != FILE_READ) Error_Box(message);
     if (got == FILE_MISSING) {
         std::memset(table, 0, sizeof(a_point) * (size_t)capacity);
         return true;
@@ -93,7 +93,7 @@ bool Load_Point_File(sString sfilename, const char* ext, const char* message, a_
     text_reader r;
     Text_Reader_Init(r, data.data(), data.size());
     if (!Read_Points(r, scratch.data(), capacity, n)) {
-        Platform_Message_Box(message, "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK);
+        Error_Box(message);
         return false;
     }
     if (clear_active)
@@ -124,7 +124,7 @@ bool Dump_Point_File(const char* filename, const char* message, const a_point* t
         Put_Int(out, p.c4);
     }
     if (!Write_File_Atomic(filename, out))
-        Platform_Message_Box(message, "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK);
+        Error_Box(message);
     return true;
 }
 

@@ -323,3 +323,5 @@ extern int file_check_id, hud_name_id;
 // second after the music choice.
 void Reset_Scene_First_Block();
 void Reset_Scene_Second_Block();
+// The path of a scene's files without extension: "scene/episode%i/scene%i".
+void Scene_Base_Path(char* out, int size, int episode_no, int scene_no);

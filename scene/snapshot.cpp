@@ -358,7 +358,10 @@ void Apply(const snapshot& s) {
 }  // namespace
 
 void Snapshot_Path(char* out, int size, int episode_no, int scene_no) {
-    std::snprintf(out, (size_t)size, "scene/episode%i/scene%i.tmp", episode_no, scene_no);
+    if (size <= 0) return;
+    Scene_Base_Path(out, size, episode_no, scene_no);
+    size_t n = std::strlen(out);
+    std::snprintf(out + n, (size_t)size - n, ".tmp");
 }
 
 bool DumpTemp(const char* filename) {

@@ -124,7 +124,7 @@ bool Load_Scene_Sprites(const char* filename) {
     if (!sprite || Read_Sprite_File(filename, MAX_SPRITES, h, records) != FILE_READ) {
         // Never keep the previous scene's sprites under the new scene's textures.
         no_sprites = 0;
-        Platform_Message_Box("Couldn't load sceneX.dat", "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK);
+        Error_Box("Couldn't load sceneX.dat");
         return false;
     }
     game_mode = h.game_mode;
@@ -151,7 +151,7 @@ int LoadHud(const char* filename) {
     std::vector<sprite_record> records;
     file_read_result got = hud ? Read_Sprite_File(filename, MAX_HUD, h, records) : FILE_MISSING;
     if (got != FILE_READ) {
-        Platform_Message_Box("Couldn't load hud.dat", "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK);
+        Error_Box("Couldn't load hud.dat");
     } else {
         hud_no_sprites = h.count;
         for (int k = 0; k < h.count; ++k) {
@@ -204,7 +204,7 @@ int DumpScene(const char* filename) {
         Put_Int(out, o.global_flag);
     }
     if (!Write_File_Atomic(filename, out))
-        Platform_Message_Box("Couldn't dump sceneX.dat", "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK);
+        Error_Box("Couldn't dump sceneX.dat");
     std::snprintf(text[4].word, sizeof text[4].word, "Dumped scene%i...", scene);
     return 1;
 }

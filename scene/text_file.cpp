@@ -109,7 +109,7 @@ bool LoadText(sString sfilename) {
     }
     // A missing or broken file leaves the previous scene's texts in the tables.
     if (got != FILE_READ || broken)
-        Platform_Message_Box("Couldn't load sceneX.txt", "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK);
+        Error_Box("Couldn't load sceneX.txt");
     Lay_Out_Slots();
     return !broken;
 }

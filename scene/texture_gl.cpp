@@ -47,7 +47,7 @@ bool LoadGLTextures(sString sfilename, bool delete_textures) {
     std::string path = std::string(sfilename.s, strnlen(sfilename.s, sizeof sfilename.s)) + ".txd";
     std::unique_ptr<texture_list> list(new texture_list);
     if (!Read_Texture_List(path.c_str(), list.get())) {
-        Platform_Message_Box("Couldn't load sceneX.txd", "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK);
+        Error_Box("Couldn't load sceneX.txd");
         return false;
     }
     // Layouts start from the slots' current contents: a missing description

@@ -171,7 +171,7 @@ bool Read_Layout(const void* data, size_t size, animation_texture* layout) {
 static bool Load_Layout_File(const std::string& path, animation_texture* layout) {
     std::vector<unsigned char> data;
     if (Scene_Read_File(path.c_str(), data) != FILE_READ || !Read_Layout(data.data(), data.size(), layout)) {
-        Platform_Message_Box("Couldn't load texture.dat", "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK);
+        Error_Box("Couldn't load texture.dat");
         return false;
     }
     return true;

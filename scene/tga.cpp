@@ -118,7 +118,7 @@ bool Decode_Packets(byte_cursor& in, const tga_info& info, unsigned char* out, b
             for (int n = 0; n <= header; ++n) {
                 if (!in.Take(px, info.bytes_per_pixel)) return Fail("Could not read image data");
                 if (current >= info.pixels) {
-                    Platform_Message_Box("Too many pixels read", "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK);
+                    Error_Box("Too many pixels read");
                     return false;
                 }
                 if (out) {
@@ -131,7 +131,7 @@ bool Decode_Packets(byte_cursor& in, const tga_info& info, unsigned char* out, b
             if (!in.Take(px, info.bytes_per_pixel)) return Fail("Could not read from file");
             for (int n = 0; n < header - 127; ++n) {
                 if (current >= info.pixels) {
-                    Platform_Message_Box("Too many pixels read", "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK);
+                    Error_Box("Too many pixels read");
                     return false;
                 }
                 if (out) {

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "render/render.h"
 #include "scene/scene.h"
+#include "tests/test_support.h"
 #include "world/world.h"
 
 namespace {
@@ -34,10 +35,9 @@ void Make_Layout(bool rythm) {
 }
 
 struct Anim : ::testing::Test {
+    test_support::Fake_Clock fake_clock;
     void SetUp() override {
         ASSERT_TRUE(Allocate_Objects());
-        Clock_Use_Fake(true);
-        TimerInit();
         Clock_Fake_Set(1000);
         std::memset(texture_fx, 0, sizeof texture_fx);
         texture_fx[SHEET] = 3;
@@ -49,6 +49,7 @@ struct Anim : ::testing::Test {
                 a[i].fx_id = LAYOUT;
             }
         }
+        test_support::Fresh_World_Scene();
         no_sprites = 10;
         no_fx = 3;
         hud_no_sprites = 3;
@@ -56,14 +57,11 @@ struct Anim : ::testing::Test {
         quit_active = false;
         game_mode = 3;
         dm_game = 0;
-        ply_id = ply_legs_id = -1;
-        p1_id = p2_id = p3_id = p4_id = -1;
         MOVING_BACKWARDS = false;
     }
     void TearDown() override {
         Free_Objects();
         no_sprites = no_fx = hud_no_sprites = new_no_sprites = 0;
-        Clock_Use_Fake(false);
         game_mode = 0;
     }
     static void Visible(std::initializer_list<int> ids) {

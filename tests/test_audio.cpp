@@ -13,6 +13,7 @@
 #include "game/sound.h"
 #include "platform/platform.h"
 #include "scene/scene.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -25,12 +26,6 @@ void Pump(int ms) {
         Audio_Update();
         Platform_Wait(4);
     }
-}
-
-int boxes_shown = 0;
-int Count_Box(const char*, const char*, int, int) {
-    ++boxes_shown;
-    return IDOK;
 }
 
 class AudioTest : public ::testing::Test {
@@ -49,13 +44,13 @@ class AudioTest : public ::testing::Test {
 
 TEST_F(AudioTest, TheWholeGeneratedBankOpensAndPlays) {
     Audio_Close_Device();
-    boxes_shown = 0;
-    Platform_Set_Message_Box_Hook(Count_Box);
-    Sound_Set_Backend(nullptr);
-    Sound_Open_Device();
-    for (int k = 1; k <= SOUND_GROUPS; ++k) Sound_Open_Bank_Group(k);
-    Platform_Set_Message_Box_Hook(nullptr);
-    EXPECT_EQ(boxes_shown, 0);
+    {
+        test_support::Box_Recorder boxes;
+        Sound_Set_Backend(nullptr);
+        Sound_Open_Device();
+        for (int k = 1; k <= SOUND_GROUPS; ++k) Sound_Open_Bank_Group(k);
+        EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
+    }
     for (int id = 0; id < snd::SOUND_COUNT; ++id) EXPECT_GE(Sound_Handle(id), 0) << sound_bank[id].name;
 
     // Triggers and loops through the real layer.

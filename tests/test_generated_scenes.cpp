@@ -5,20 +5,12 @@
 
 #include "platform/platform.h"
 #include "tests/test_generated_data.h"
+#include "tests/test_scene_files.h"
 #include "world/world.h"
 
 using namespace generated;
 
 namespace {
-
-std::vector<std::string>& Boxes() {
-    static std::vector<std::string> list;
-    return list;
-}
-int Record_Box(const char* text, const char*, int, int answer) {
-    Boxes().push_back(text ? text : "");
-    return answer;
-}
 
 // One scene's texture list with the layouts of its sheets.
 struct Textures {
@@ -39,13 +31,9 @@ struct Textures {
 };
 
 struct Generated_Scene : ::testing::Test {
-    void SetUp() override {
-        ASSERT_TRUE(Allocate_Objects());
-        Boxes().clear();
-        Platform_Set_Message_Box_Hook(Record_Box);
-    }
+    test_support::Box_Recorder boxes;
+    void SetUp() override { ASSERT_TRUE(Allocate_Objects()); }
     void TearDown() override {
-        Platform_Set_Message_Box_Hook(nullptr);
         no_sprites = 0;
         hud_no_sprites = 0;
         Free_Objects();
@@ -54,8 +42,7 @@ struct Generated_Scene : ::testing::Test {
     void Load(const Scene_Id& id, Textures& tex) {
         std::string base = Scene_Base(id);
         ASSERT_TRUE(tex.load(base)) << base;
-        sString path{};
-        std::snprintf(path.s, sizeof path.s, "%s", base.c_str());
+        sString path = scene_fixture::Path(base);
         EXPECT_TRUE(LoadPoints(path)) << base;
         EXPECT_TRUE(LoadNodes(path)) << base;
         EXPECT_TRUE(LoadText(path)) << base;
@@ -63,7 +50,7 @@ struct Generated_Scene : ::testing::Test {
             EXPECT_TRUE(Load_BG(path)) << base;
         }
         EXPECT_TRUE(Load_Scene_Sprites((base + ".dat").c_str())) << base;
-        EXPECT_TRUE(Boxes().empty()) << base << ": " << (Boxes().empty() ? "" : Boxes()[0]);
+        EXPECT_EQ(boxes.Count(), 0u) << base << ": " << boxes.Last();
     }
 };
 
@@ -105,7 +92,7 @@ TEST_F(Generated_Scene, HudLayoutHasAllItsRecordsInTheirRoles) {
     Load({2, 4}, play);
     EXPECT_EQ(LoadHud("scene/episode0/scene3.dat"), 1);
     ASSERT_EQ(hud_no_sprites, MAX_HUD);
-    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
     for (int h = 0; h < MAX_HUD; ++h) {
         ASSERT_LT(hud[h].id, play.list->count) << "hud " << h;
         if (play.rows(hud[h].id) >= 0) {

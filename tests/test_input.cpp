@@ -4,14 +4,14 @@
 #include "game/game.h"
 #include "platform/keys.h"
 #include "scene/scene.h"
+#include "tests/test_support.h"
 #include "world/world.h"
 
 namespace {
 class InputTest : public ::testing::Test {
   protected:
+    test_support::Fake_Clock fake_clock;
     void SetUp() override {
-        Clock_Use_Fake(true);
-        TimerInit();
         ASSERT_TRUE(Allocate_Objects());
         for (bool& k : keys) k = false;
         mouseleft = mouseright = mousemiddle = false;
@@ -24,10 +24,7 @@ class InputTest : public ::testing::Test {
         client_height = 768;
         quitting = false;
     }
-    void TearDown() override {
-        Free_Objects();
-        Clock_Use_Fake(false);
-    }
+    void TearDown() override { Free_Objects(); }
 };
 }  // namespace
 

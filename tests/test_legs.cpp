@@ -9,6 +9,7 @@
 #include "player/player.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
+#include "tests/test_support.h"
 #include "world/world.h"
 
 namespace {
@@ -43,8 +44,7 @@ class LegsTest : public ::testing::Test {
         map_startX = map_startY = 7.5f;
         no_sprites = 6;
         for (int i = 0; i < no_sprites; ++i) Place(i, 0.0f, 0.0f);
-        ply_id = p1_buddy = p1_id = p2_id = p3_id = p4_id = -1;
-        p1_legs_id = p2_legs_id = p3_legs_id = p4_legs_id = ply_legs_id = -1;
+        test_support::Fresh_World_Scene();
         player_in_water = buddy_in_water = false;
         dm_game = 0;
         std::memset(global_objects, 0, sizeof global_objects);
@@ -56,8 +56,7 @@ class LegsTest : public ::testing::Test {
     void TearDown() override {
         Free_Objects();
         no_sprites = 0;
-        ply_id = p1_buddy = p1_id = p2_id = p3_id = p4_id = -1;
-        p1_legs_id = p2_legs_id = p3_legs_id = p4_legs_id = ply_legs_id = -1;
+        test_support::Fresh_World_Scene();
         player_in_water = buddy_in_water = false;
         episode = 10;
         scene = 0;
@@ -65,14 +64,8 @@ class LegsTest : public ::testing::Test {
     }
     // Puts sprite i's box centre at (cx, cy).
     void Place(int i, float cx, float cy) {
-        object& s = sprite[i];
-        s.type = object_kind::UNT;
-        s.box_width = 0.05f;
-        s.box_height = 0.05f;
-        s.w = cx - 0.025f;
-        s.z = cy - 0.025f;
-        s.x = s.w - 0.1f;
-        s.y = s.z - 0.04f;
+        sprite[i].type = object_kind::UNT;
+        test_support::Place_Box(sprite[i], cx, cy);
     }
     int& Tile_At(float x, float y) {
         int c = (int)((x + map_startX) * 10), r = (int)((y + map_startY) * 10);

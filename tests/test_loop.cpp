@@ -10,6 +10,7 @@
 #include "net/net.h"
 #include "render/render.h"
 #include "scene/scene.h"
+#include "tests/test_support.h"
 #include "world/world.h"
 
 namespace {
@@ -18,9 +19,8 @@ void Record(int phase) { trace.push_back({TimerNow(), phase}); }
 
 class LoopTest : public ::testing::Test {
   protected:
+    test_support::Fake_Clock fake_clock;
     void SetUp() override {
-        Clock_Use_Fake(true);
-        TimerInit();
         ASSERT_TRUE(Allocate_Objects());
         done = false;
         fade = 1.0f;
@@ -43,7 +43,6 @@ class LoopTest : public ::testing::Test {
     void TearDown() override {
         Loop_Set_Phase_Trace(nullptr);
         Free_Objects();
-        Clock_Use_Fake(false);
     }
     // One pass per millisecond for ms milliseconds.
     void Run(int ms) {

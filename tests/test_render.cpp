@@ -14,6 +14,7 @@
 #include "render/render.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
+#include "tests/test_support.h"
 #include "world/world.h"
 
 namespace {
@@ -42,8 +43,7 @@ class RenderRules : public ::testing::Test {
         render_sequence = 0;
         view_cone_timer = 0;
         new_no_sprites = 0;
-        ply_id = p1_id = p2_id = p3_id = p4_id = -1;
-        ply_legs_id = p1_legs_id = p2_legs_id = p3_legs_id = p4_legs_id = -1;
+        test_support::Fresh_World_Scene();
         ply_dead = false;
         bump_player = false;
         selection = 0;

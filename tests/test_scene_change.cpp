@@ -8,6 +8,7 @@
 #include "scene/scene.h"
 #include "scripts/scripts.h"
 #include "tests/test_scene_files.h"
+#include "tests/test_support.h"
 #include "world/world.h"
 
 using namespace scene_fixture;
@@ -18,11 +19,10 @@ struct SceneChangeTest : ::testing::Test {
     Temp_Dir dir;  // holds no scene: every load fails
     std::unique_ptr<Cwd_Guard> cwd;
     Box_Recorder boxes;
+    test_support::Fake_Clock fake_clock;
     void SetUp() override {
         ASSERT_TRUE(Allocate_Objects());
         cwd.reset(new Cwd_Guard(dir.path));
-        Clock_Use_Fake(true);
-        TimerInit();
         dm_game = 0;
         game_mode = 4;
         mode = 0;
@@ -37,7 +37,6 @@ struct SceneChangeTest : ::testing::Test {
     }
     void TearDown() override {
         cwd.reset();
-        Clock_Use_Fake(false);
         Free_Objects();
         next_scene = false;
     }

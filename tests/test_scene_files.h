@@ -1,5 +1,6 @@
-// Fixtures shared by the scene file tests and the scene benchmark: a scratch
-// directory, small file writers and a message box recorder.
+// Fixtures shared by the scene file tests, the scene benchmark and the fuzz
+// targets: a scratch directory, small file writers and readers, and the
+// message box recorder of test_support.h.
 #pragma once
 
 #include <cstdio>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "scene/scene.h"
+#include "tests/test_support.h"
 
 namespace scene_fixture {
 
@@ -49,6 +52,13 @@ inline bool Write_Bytes(const std::string& file, const std::vector<unsigned char
 
 inline bool Write_Text(const std::string& file, const std::string& text) {
     return Write_Bytes(file, std::vector<unsigned char>(text.begin(), text.end()));
+}
+
+// The loaders take their path as an sString.
+inline sString Path(const std::string& s) {
+    sString p;
+    std::snprintf(p.s, sizeof p.s, "%s", s.c_str());
+    return p;
 }
 
 inline std::string Read_Text(const std::string& file) {
@@ -126,32 +136,6 @@ inline std::vector<unsigned char> Sheet_Pixels(int width, int height, int cols, 
     return px;
 }
 
-// Records every message box shown while it lives.
-struct Box_Recorder {
-    struct box {
-        std::string text, caption;
-        int flags;
-    };
-    static std::vector<box>& Boxes() {
-        static std::vector<box> list;
-        return list;
-    }
-    static int Hook(const char* text, const char* caption, int flags, int default_answer) {
-        Boxes().push_back({text ? text : "", caption ? caption : "", flags});
-        return default_answer;
-    }
-    Box_Recorder() {
-        Boxes().clear();
-        Platform_Set_Message_Box_Hook(&Hook);
-    }
-    ~Box_Recorder() { Platform_Set_Message_Box_Hook(nullptr); }
-    size_t Count() const { return Boxes().size(); }
-    std::string Last() const { return Boxes().empty() ? "" : Boxes().back().text; }
-    bool Saw(const std::string& text) const {
-        for (auto& b : Boxes())
-            if (b.text == text) return true;
-        return false;
-    }
-};
+using test_support::Box_Recorder;
 
 }  // namespace scene_fixture

@@ -10,12 +10,6 @@ using namespace scene_fixture;
 
 namespace {
 
-sString Path(const std::string& s) {
-    sString p;
-    std::snprintf(p.s, sizeof p.s, "%s", s.c_str());
-    return p;
-}
-
 std::string Map_Text(int width, int height, const std::vector<std::pair<int, int>>& cells) {
     std::string t = std::to_string(width) + "\n" + std::to_string(height) + "\n";
     for (auto& c : cells) t += std::to_string(c.first) + "\n" + std::to_string(c.second) + "\n";

@@ -21,6 +21,7 @@
 #include "scene/scene.h"
 #include "scripts/scripts.h"
 #include "tests/test_scene_files.h"
+#include "tests/test_support.h"
 #include "world/world.h"
 
 using namespace scene_fixture;
@@ -35,6 +36,7 @@ struct RoadTest : ::testing::Test {
     // written beside them), sharing the pictures of the run directory.
     Temp_Dir dir;
     std::unique_ptr<Cwd_Guard> cwd;
+    test_support::Fake_Clock fake_clock{50000};
     void SetUp() override {
         if (!Have_Generated_Tree()) GTEST_SKIP() << "run kestrove_gen into the run directory first";
         std::filesystem::path run = std::filesystem::current_path();
@@ -44,9 +46,6 @@ struct RoadTest : ::testing::Test {
         const char* error = nullptr;
         ASSERT_TRUE(Platform_Create_Window("road", 0, 0, 64, 64, false, &error)) << (error ? error : "");
         ASSERT_TRUE(Allocate_Objects());
-        Clock_Use_Fake(true);
-        TimerInit();
-        Clock_Fake_Advance(50000);
         Game_Srand(7);
         Remove_Temps(0);
         mode = 0;
@@ -64,12 +63,11 @@ struct RoadTest : ::testing::Test {
     }
     void TearDown() override {
         cwd.reset();
-        Clock_Use_Fake(false);
         Free_Textures();
         Free_Objects();
         Platform_Destroy_Window();
-        ply_id = p1_buddy = -1;
-        no_sprites = no_fx = 0;
+        test_support::Fresh_World_Scene();
+        no_sprites = 0;
         next_scene = false;
         ply_dead = false;
     }

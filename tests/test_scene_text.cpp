@@ -51,12 +51,6 @@ TEST(SceneFont, DigitStyleBySlotAndMode) {
 
 namespace {
 
-sString Path(const std::string& s) {
-    sString p;
-    std::snprintf(p.s, sizeof p.s, "%s", s.c_str());
-    return p;
-}
-
 struct SceneText : ::testing::Test {
     Temp_Dir dir;
     Box_Recorder boxes;

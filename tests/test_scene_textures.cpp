@@ -18,12 +18,6 @@ using namespace scene_fixture;
 
 namespace {
 
-sString Path(const std::string& s) {
-    sString p;
-    std::snprintf(p.s, sizeof p.s, "%s", s.c_str());
-    return p;
-}
-
 // A layout of `rows` rows and `cells` cells with anims[a][j] = (a + j) % cells.
 std::string Layout_Text(int rows, int cells, int anims, int frames_each, int rythm = 0) {
     std::string t = "128.000000\n64.000000\n" + std::to_string(rows) + "\n" + std::to_string(cells) + "\n" +

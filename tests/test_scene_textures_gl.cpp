@@ -15,12 +15,6 @@ using namespace scene_fixture;
 
 namespace {
 
-sString Path(const char* s) {
-    sString p;
-    std::snprintf(p.s, sizeof p.s, "%s", s);
-    return p;
-}
-
 struct TexturesGL : ::testing::Test {
     Temp_Dir dir;
     Box_Recorder boxes;

@@ -11,6 +11,8 @@
 #include "scene/scene.h"
 #include "scripts/scripts.h"
 #include "tests/test_scene_files.h"
+#include "tests/test_snapshot_state.h"
+#include "tests/test_support.h"
 #include "world/world.h"
 
 using namespace scene_fixture;
@@ -22,14 +24,12 @@ const char* const SNAP = "scene/episode2/scene4.tmp";
 struct SnapshotTest : ::testing::Test {
     Temp_Dir dir;
     std::unique_ptr<Cwd_Guard> cwd;
+    test_support::Fake_Clock fake_clock{100000};
     void SetUp() override {
         ASSERT_TRUE(Allocate_Objects());
         cwd.reset(new Cwd_Guard(dir.path));
         std::filesystem::create_directories("scene/episode2");
         std::filesystem::create_directories("scene/episode3");
-        Clock_Use_Fake(true);
-        TimerInit();
-        Clock_Fake_Advance(100000);
         game_mode = 3;
         Level = 17;
         in_dungeon = false;
@@ -44,10 +44,9 @@ struct SnapshotTest : ::testing::Test {
     }
     void TearDown() override {
         cwd.reset();
-        Clock_Use_Fake(false);
         Free_Objects();
-        ply_id = p1_id = p1_legs_id = ply_legs_id = p1_buddy = -1;
-        no_sprites = no_points = no_fx = 0;
+        test_support::Fresh_World_Scene();
+        no_sprites = no_points = 0;
     }
     static object Unit(float x, float y, int score) {
         object o{};
@@ -229,31 +228,6 @@ TEST_F(SnapshotTest, WritesThroughATemporaryFile) {
     EXPECT_FALSE(LoadTemp("scene/episode2/scene5.tmp"));
 }
 
-// Everything a damaged snapshot could have touched, to compare before and after.
-std::string Live_State() {
-    std::string s;
-    auto add = [&](const void* p, size_t n) { s.append(static_cast<const char*>(p), n); };
-    add(&no_sprites, sizeof no_sprites);
-    add(&ply_id, sizeof ply_id);
-    add(&p1_legs_id, sizeof p1_legs_id);
-    add(&no_points, sizeof no_points);
-    add(&no_fx, sizeof no_fx);
-    add(&MAP_WIDTH, sizeof MAP_WIDTH);
-    add(tiles, sizeof tiles);
-    add(map_col, sizeof map_col);
-    for (int i = 0; i < 12; ++i) {
-        add(&sprite[i].x, sizeof(float));
-        add(&sprite[i].score, sizeof(int));
-        add(&sprite[i].type, sizeof(int));
-        add(&sprite[i].status, sizeof(int));
-    }
-    add(points, sizeof points);
-    for (int i = 0; i < 3; ++i) add(&Fx[i].x, sizeof(float));
-    add(&player_counter, sizeof player_counter);
-    add(&enemy_count, sizeof enemy_count);
-    return s;
-}
-
 TEST_F(SnapshotTest, TruncatedSnapshotIsDiscardedWithNothingChanged) {
     ASSERT_TRUE(DumpTemp(SNAP));
     std::string good = Snapshot_Text();
@@ -261,9 +235,9 @@ TEST_F(SnapshotTest, TruncatedSnapshotIsDiscardedWithNothingChanged) {
     // points and in the effects.
     for (size_t cut : {size_t(5), good.size() / 4, good.size() * 3 / 4, good.size() - 40, good.size() - 3}) {
         ASSERT_TRUE(Write_Text(SNAP, good.substr(0, cut)));
-        std::string before = Live_State();
+        std::string before = Snapshot_Live_State();
         EXPECT_FALSE(LoadTemp(SNAP)) << cut;
-        EXPECT_EQ(Live_State(), before) << cut;
+        EXPECT_EQ(Snapshot_Live_State(), before) << cut;
         EXPECT_FALSE(HasTemp(SNAP)) << "a damaged snapshot is removed";
     }
 }
@@ -303,9 +277,9 @@ TEST_F(SnapshotTest, OutOfBoundCountsAndIdsAreDiscarded) {
     };
     for (const bad& b : cases) {
         ASSERT_TRUE(Write_Text(SNAP, Replace_Value(good, b.index, b.value)));
-        std::string before = Live_State();
+        std::string before = Snapshot_Live_State();
         EXPECT_FALSE(LoadTemp(SNAP)) << b.index << "=" << b.value;
-        EXPECT_EQ(Live_State(), before) << b.index << "=" << b.value;
+        EXPECT_EQ(Snapshot_Live_State(), before) << b.index << "=" << b.value;
     }
     // The untouched snapshot still loads.
     ASSERT_TRUE(Write_Text(SNAP, good));

@@ -4,18 +4,11 @@
 #include <vector>
 
 #include "test_sound_fake.h"
+#include "tests/test_support.h"
 
 using namespace snd;
 
 namespace {
-std::vector<std::string> boxes;
-int Record_Box(const char* text, const char* caption, int flags, int) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, "%s|%s|%d", text, caption, flags);
-    boxes.push_back(buf);
-    return IDOK;
-}
-
 int Count_Group(const fake_audio& a, int group) {
     int n = 0;
     for (const fake_open& o : a.opens) n += o.group == group;
@@ -99,15 +92,18 @@ TEST_F(FakeSoundTest, WithoutADeviceTheFailureIsShownOnceAfterTheLastGroup) {
     Sound_Release();
     audio = fake_audio{};
     audio.device_ok = false;
-    boxes.clear();
-    Platform_Set_Message_Box_Hook(Record_Box);
-    Sound_Open_Device();
-    for (int k = 1; k <= 7; ++k) Sound_Open_Bank_Group(k);
-    EXPECT_TRUE(boxes.empty());
-    Sound_Open_Bank_Group(8);
-    Platform_Set_Message_Box_Hook(nullptr);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "Initialization of Audio Failed.|ERROR|" + std::to_string(MB_OK | MB_ICONEXCLAMATION));
+    {
+        test_support::Box_Recorder boxes;
+        Sound_Open_Device();
+        for (int k = 1; k <= 7; ++k) Sound_Open_Bank_Group(k);
+        EXPECT_EQ(boxes.Count(), 0u);
+        Sound_Open_Bank_Group(8);
+        ASSERT_EQ(boxes.Count(), 1u);
+        const auto& box = boxes.Boxes()[0];
+        EXPECT_EQ(box.text, "Initialization of Audio Failed.");
+        EXPECT_EQ(box.caption, "ERROR");
+        EXPECT_EQ(box.flags, MB_OK | MB_ICONEXCLAMATION);
+    }
 
     // Every handle is empty: the game runs on silently, requests still clear.
     for (int id = 0; id < SOUND_COUNT; ++id) EXPECT_EQ(Sound_Handle(id), -1);

@@ -16,6 +16,7 @@
 #include "game/sound.h"
 #include "platform/platform.h"
 #include "scene/scene.h"
+#include "tests/test_support.h"
 
 struct fake_call {
     std::string op;  // "play", "stop", "volume", "pan", "rewind", "repeat", ...
@@ -128,12 +129,11 @@ inline void Reset_Sound_Globals() {
 class FakeSoundTest : public ::testing::Test {
   protected:
     fake_audio audio;
+    test_support::Fake_Clock fake_clock;
 
     void SetUp() override {
         fake = &audio;
         Sound_Set_Backend(&fake_backend);
-        Clock_Use_Fake(true);
-        TimerInit();
         Reset_Sound_Globals();
         sfx_volume = 0.5f;
         music_volume = 0.5f;
@@ -149,7 +149,6 @@ class FakeSoundTest : public ::testing::Test {
     void TearDown() override {
         Sound_Release();
         Sound_Set_Backend(nullptr);
-        Clock_Use_Fake(false);
         Reset_Sound_Globals();
         game_mode = 0;
         fake = nullptr;

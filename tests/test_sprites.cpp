@@ -8,6 +8,7 @@
 #include "net/net.h"
 #include "player/player.h"
 #include "scene/scene.h"
+#include "tests/test_support.h"
 #include "world/world.h"
 
 using namespace unit_type;
@@ -22,9 +23,8 @@ constexpr int L_HIGHWAY = 1, L_VILLAGE = 2, L_BAY = 30, L_FARMS = 65, L_TANK_BOS
 
 class NewSpriteTest : public ::testing::Test {
   protected:
+    test_support::Fake_Clock fake_clock;
     void SetUp() override {
-        Clock_Use_Fake(true);
-        TimerInit();
         ASSERT_TRUE(Allocate_Objects());
         std::memset(map_col, 0, sizeof map_col);
         std::memset(animation_fx, -1, sizeof animation_fx);
@@ -32,8 +32,7 @@ class NewSpriteTest : public ::testing::Test {
         map_startX = map_startY = 7.5f;
         Clear_Id_Lists();
         no_sprites = 10;  // the scene file's sprites
-        ply_id = p1_buddy = p1_id = p2_id = p3_id = p4_id = -1;
-        ply_legs_id = p1_legs_id = p2_legs_id = p3_legs_id = p4_legs_id = -1;
+        test_support::Fresh_World_Scene();
         NET_PLAYER = 1;
         dm_game = 0;
         Level = L_OTHER;
@@ -42,18 +41,15 @@ class NewSpriteTest : public ::testing::Test {
         buddy_rank = 2;
         BUDDY_VITALITY = 90;
         ply_buddy_dead = false;
-        enemy_count = 0;
         drown_sfx = evil_laugh_sfx = false;
     }
     void TearDown() override {
         Free_Objects();
         no_sprites = 0;
         Clear_Id_Lists();
-        ply_id = p1_buddy = p1_id = p2_id = p3_id = p4_id = -1;
-        ply_legs_id = p1_legs_id = p2_legs_id = p3_legs_id = p4_legs_id = -1;
+        test_support::Fresh_World_Scene();
         NET_PLAYER = 1;
         dm_game = 0;
-        Clock_Use_Fake(false);
     }
     // A unit of kind `kind` at (x, y) with the usual spawner arguments.
     int Unit(int kind, int p_type, int linked = 1, float x = 0.0f, float y = 0.0f, float angle = 0.5f) {

@@ -7,6 +7,7 @@
 #include "net/net.h"
 #include "player/player.h"
 #include "scene/scene.h"
+#include "tests/test_support.h"
 #include "world/world.h"
 
 namespace {
@@ -15,9 +16,8 @@ using namespace unit_status;
 
 class UnitAnimTest : public ::testing::Test {
   protected:
+    test_support::Fake_Clock fake_clock;
     void SetUp() override {
-        Clock_Use_Fake(true);
-        TimerInit();
         ASSERT_TRUE(Allocate_Objects());
         std::memset(tiles, 0, sizeof tiles);
         std::memset(map_col, 0, sizeof map_col);
@@ -30,8 +30,7 @@ class UnitAnimTest : public ::testing::Test {
             sprite[i].score = 20;
             Place(i, 0.0f, 0.0f);
         }
-        ply_id = p1_buddy = p1_id = p2_id = p3_id = p4_id = -1;
-        p1_legs_id = p2_legs_id = p3_legs_id = p4_legs_id = ply_legs_id = -1;
+        test_support::Fresh_World_Scene();
         dm_game = 0;
         player_in_water = buddy_in_water = has_crate_equipped = reloading = false;
         current_weapon = next_weapon = -1;
@@ -41,23 +40,14 @@ class UnitAnimTest : public ::testing::Test {
     void TearDown() override {
         Free_Objects();
         no_sprites = 0;
-        ply_id = p1_buddy = p1_id = p2_id = p3_id = p4_id = -1;
+        test_support::Fresh_World_Scene();
         dm_game = 0;
         player_in_water = buddy_in_water = has_crate_equipped = reloading = false;
         current_weapon = next_weapon = -1;
         std::memset(player_inv, 0, sizeof player_inv);
-        Clock_Use_Fake(false);
     }
     // Puts sprite i's box centre at (cx, cy).
-    void Place(int i, float cx, float cy) {
-        object& s = sprite[i];
-        s.box_width = 0.05f;
-        s.box_height = 0.05f;
-        s.w = cx - 0.025f;
-        s.z = cy - 0.025f;
-        s.x = s.w - 0.1f;
-        s.y = s.z - 0.04f;
-    }
+    void Place(int i, float cx, float cy) { test_support::Place_Box(sprite[i], cx, cy); }
     static int Cell(float x, float y) {
         int c = (int)((x + map_startX) * 10), r = (int)((y + map_startY) * 10);
         return r * MAP_HEIGHT + c;

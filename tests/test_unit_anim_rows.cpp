@@ -10,6 +10,7 @@
 #include "net/net.h"
 #include "player/player.h"
 #include "scene/scene.h"
+#include "tests/test_support.h"
 #include "world/world.h"
 
 namespace {
@@ -38,9 +39,8 @@ class UnitRows : public ::testing::Test {
   protected:
     static constexpr int PLAYER = 1, BUDDY = 2, ENEMY = 3, LEGS = 4;
 
+    test_support::Fake_Clock fake_clock;
     void SetUp() override {
-        Clock_Use_Fake(true);
-        TimerInit();
         ASSERT_TRUE(Allocate_Objects());
         std::memset(&a_texture[0], 0, sizeof a_texture[0]);
         animation_texture& sheet = a_texture[0];
@@ -52,15 +52,8 @@ class UnitRows : public ::testing::Test {
             for (int j = 0; j < 3; ++j) sheet.anims[a][j] = j;
         }
         for (int c = 0; c < 3; ++c) sheet.delay[c] = 100;
-        texture_fx[TEX] = 3;
-        animation_fx[TEX] = 0;
-        no_sprites = 6;
-        for (int i = 0; i < no_sprites; ++i) {
-            sprite[i].type = object_kind::UNT;
-            sprite[i].id = TEX;
-            sprite[i].fx_id = 0;
-            sprite[i].score = 20;
-        }
+        test_support::Units_On_Sheet(6, TEX);
+        for (int i = 0; i < no_sprites; ++i) sprite[i].score = 20;
         sprite[LEGS].type = object_kind::NON;
         ply_id = p1_id = PLAYER;
         p1_buddy = BUDDY;
@@ -74,14 +67,12 @@ class UnitRows : public ::testing::Test {
     void TearDown() override {
         Free_Objects();
         no_sprites = 0;
-        ply_id = p1_id = p1_buddy = -1;
-        p1_legs_id = -1;
+        test_support::Fresh_World_Scene();
         dm_game = 0;
         reloading = player_in_water = buddy_in_water = false;
         texture_fx[TEX] = 0;
         animation_fx[TEX] = 0;
         std::memset(&a_texture[0], 0, sizeof a_texture[0]);
-        Clock_Use_Fake(false);
     }
 
     void Expect_Row(const Row& r, float angle, int base_offset);

@@ -17,6 +17,7 @@
 #include "net/net.h"
 #include "player/player.h"
 #include "scene/scene.h"
+#include "tests/test_support.h"
 #include "world/world.h"
 
 namespace {
@@ -58,9 +59,8 @@ const float FACINGS[] = {-1.5f, 1.5f, 0.0f, 3.0f, -3.0f, -0.75f, 0.75f, 2.25f, -
 
 class UnitSheets : public ::testing::Test {
   protected:
+    test_support::Fake_Clock fake_clock;
     void SetUp() override {
-        Clock_Use_Fake(true);
-        TimerInit();
         ASSERT_TRUE(Allocate_Objects());
         saved_ = std::make_unique<animation_texture>(a_texture[0]);
         // A sheet with every row, to see which row a rule picks.
@@ -70,14 +70,7 @@ class UnitSheets : public ::testing::Test {
         all.column = 1;
         all.no_of_anims = MAX_ANIMS;
         for (int a = 0; a < MAX_ANIMS; ++a) all.anim_frames[a] = 1;
-        texture_fx[TEX] = 3;
-        animation_fx[TEX] = 0;
-        no_sprites = 6;
-        for (int i = 0; i < no_sprites; ++i) {
-            sprite[i].type = object_kind::UNT;
-            sprite[i].id = TEX;
-            sprite[i].fx_id = 0;
-        }
+        test_support::Units_On_Sheet(6, TEX);
         sprite[LEGS_ID].type = object_kind::NON;
         dm_game = 0;
     }
@@ -87,9 +80,8 @@ class UnitSheets : public ::testing::Test {
         animation_fx[TEX] = 0;
         Free_Objects();
         no_sprites = 0;
-        ply_id = p1_id = p1_buddy = p1_legs_id = ply_legs_id = -1;
+        test_support::Fresh_World_Scene();
         reloading = player_in_water = buddy_in_water = false;
-        Clock_Use_Fake(false);
     }
 
     // Every row Animation_System picks for a unit of this role.

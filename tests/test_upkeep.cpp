@@ -13,6 +13,7 @@
 #include "player/player.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
+#include "tests/test_support.h"
 #include "world/world.h"
 
 namespace {
@@ -34,10 +35,8 @@ constexpr int WALK = 3, FRONT = 4;
 
 class UpkeepTest : public ::testing::Test {
   protected:
+    test_support::Fake_Clock fake_clock{1000};
     void SetUp() override {
-        Clock_Use_Fake(true);
-        TimerInit();
-        Clock_Fake_Advance(1000);
         ASSERT_TRUE(Allocate_Objects());
         hud_no_sprites = MAX_HUD;
         game_mode = WALK;
@@ -80,7 +79,6 @@ class UpkeepTest : public ::testing::Test {
         current_weapon = -1;
         quit_active = false;
         p1_active = p2_active = p3_active = p4_active = false;
-        Clock_Use_Fake(false);
     }
     // One main tick every 5 ms, as the loop runs it.
     void Tick(int ms = 5) {

@@ -8,22 +8,17 @@
 
 #include "game/game.h"
 #include "scene/scene.h"
+#include "tests/test_support.h"
 
-namespace {
-std::vector<std::string> boxes;
-int Record_Box(const char* text, const char*, int, int def) {
-    boxes.push_back(text);
-    return def;
-}
-}  // namespace
+using test_support::Box_Recorder;
 
 // Needs an X display (ctest runs under xvfb-run).
 TEST(Window, CreateToggleAndKill) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
-    Platform_Set_Message_Box_Hook(Record_Box);
+    Box_Recorder boxes;
     fullscreen = false;
     ASSERT_EQ(CreateGLWindow(WINDOW_TITLE, 640, 480, 32, false), 1);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
     EXPECT_FALSE(fullscreen);
     EXPECT_EQ(episode, 10);
     EXPECT_EQ(scene, 0);
@@ -51,7 +46,6 @@ TEST(Window, CreateToggleAndKill) {
     EXPECT_EQ(px[1], 0);
     KillGLWindow();
     EXPECT_FALSE(Platform_Has_Window());
-    Platform_Set_Message_Box_Hook(nullptr);
 }
 
 TEST(MessageBox, WithoutDisplayGoesToStderrAndAnswersDefault) {
@@ -70,11 +64,9 @@ TEST(MessageBox, WithoutDisplayGoesToStderrAndAnswersDefault) {
 }
 
 TEST(MessageBox, HookRecordsAndReturnsDefault) {
-    boxes.clear();
-    Platform_Set_Message_Box_Hook(Record_Box);
+    Box_Recorder boxes;
     EXPECT_EQ(Platform_Message_Box("Program Will Now Close.", "ERROR", MB_OK, IDOK), IDOK);
     Error_Box("Couldn't load scene");
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1], "Couldn't load scene");
-    Platform_Set_Message_Box_Hook(nullptr);
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(boxes.Last(), "Couldn't load scene");
 }

@@ -1,5 +1,6 @@
 // Shared by the fuzz targets: a scratch file per process, silent message
-// boxes, and a check that aborts (a finding) when an invariant breaks.
+// boxes, and a check that aborts (a finding) when an invariant breaks. Files
+// are read back with the scene tests' Read_Text.
 #pragma once
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "tests/test_scene_files.h"
 
 namespace fuzz {
 
@@ -31,17 +33,6 @@ inline void Write(const std::string& path, const uint8_t* data, size_t size) {
     if (!f) std::abort();
     if (size && std::fwrite(data, 1, size, f) != size) std::abort();
     std::fclose(f);
-}
-
-inline std::string Read(const std::string& path) {
-    std::string out;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return out;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    std::fclose(f);
-    return out;
 }
 
 inline void Check(bool ok, const char* what) {

@@ -6,18 +6,12 @@
 #include "scene/scene.h"
 #include "tests/fuzz/fuzz_common.h"
 
-static sString Path(const std::string& s) {
-    sString p;
-    std::snprintf(p.s, sizeof p.s, "%s", s.c_str());
-    return p;
-}
-
 static void Round_Trip(bool (*dump)(const char*), bool (*load)(sString), const char* ext) {
     const std::string a = fuzz::Base() + "_a", b = fuzz::Base() + "_b";
     fuzz::Check(dump((a + ext).c_str()), "writer");
-    fuzz::Check(load(Path(a)), "written file reads back");
+    fuzz::Check(load(scene_fixture::Path(a)), "written file reads back");
     fuzz::Check(dump((b + ext).c_str()), "writer");
-    fuzz::Check(fuzz::Read(a + ext) == fuzz::Read(b + ext), ext);
+    fuzz::Check(scene_fixture::Read_Text(a + ext) == scene_fixture::Read_Text(b + ext), ext);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -27,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Level = size % 3 == 0 ? 36 : 1;
 
     int old_width = MAP_WIDTH, old_tile = tiles[0];
-    if (Load_BG(Path(base))) {
+    if (Load_BG(scene_fixture::Path(base))) {
         fuzz::Check(MAP_WIDTH == MAP_HEIGHT && MAP_WIDTH >= 1 && MAP_WIDTH <= MAP_MAX_SIDE, "map size");
         fuzz::Check(MAP_TILES == MAP_WIDTH * MAP_HEIGHT, "map tiles");
         if (Level != 36) Round_Trip(Dump_BG, Load_BG, ".bg");  // the lab swap is not an identity
@@ -36,13 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     int old_points = no_points;
-    if (LoadPoints(Path(base))) {
+    if (LoadPoints(scene_fixture::Path(base))) {
         fuzz::Check(no_points >= 0 && no_points <= MAX_POINTS, "points count");
         Round_Trip(DumpPoints, LoadPoints, ".pt");
     } else {
         fuzz::Check(no_points == old_points, "broken points changed the count");
     }
-    if (LoadNodes(Path(base))) {
+    if (LoadNodes(scene_fixture::Path(base))) {
         fuzz::Check(no_nodes >= 0 && no_nodes <= MAX_NODES, "nodes count");
         Round_Trip(DumpNodes, LoadNodes, ".nde");
     }

@@ -8,29 +8,10 @@
 #include "player/player.h"
 #include "scene/scene.h"
 #include "tests/fuzz/fuzz_common.h"
+#include "tests/test_snapshot_state.h"
 #include "world/world.h"
 
 namespace {
-
-std::string Digest() {
-    std::string s;
-    auto add = [&](const void* p, size_t n) { s.append(static_cast<const char*>(p), n); };
-    add(&no_sprites, sizeof no_sprites);
-    add(&ply_id, sizeof ply_id);
-    add(&p1_id, sizeof p1_id);
-    add(&p1_legs_id, sizeof p1_legs_id);
-    add(&ply_legs_id, sizeof ply_legs_id);
-    add(&no_points, sizeof no_points);
-    add(&no_fx, sizeof no_fx);
-    add(&MAP_WIDTH, sizeof MAP_WIDTH);
-    add(&MAP_HEIGHT, sizeof MAP_HEIGHT);
-    add(tiles, sizeof tiles);
-    add(map_col, sizeof map_col);
-    add(points, sizeof points);
-    add(sprite, sizeof(object) * MAX_SPRITES);
-    add(Fx, sizeof(object) * MAX_FX);
-    return s;
-}
 
 void Fresh_Scene() {
     std::memset(sprite, 0, sizeof(object) * MAX_SPRITES);
@@ -63,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     in_dungeon = size % 2 == 1;
     fuzz::Write(in, data, size);
 
-    std::string before = Digest();
+    std::string before = Snapshot_Live_State();
     if (!LoadTemp(in.c_str())) {
-        fuzz::Check(Digest() == before, "a snapshot that does not read changed the scene");
+        fuzz::Check(Snapshot_Live_State() == before, "a snapshot that does not read changed the scene");
         return 0;
     }
     fuzz::Check(no_sprites >= 0 && no_sprites <= MAX_SPRITES, "sprite count");
@@ -79,6 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (Valid_Sprite(ply_id)) old_health = sprite[ply_id].score;
     fuzz::Check(LoadTemp(a.c_str()), "a written snapshot reads back");
     fuzz::Check(DumpTemp(b.c_str()), "writer");
-    fuzz::Check(fuzz::Read(a) == fuzz::Read(b), "snapshot round trip");
+    fuzz::Check(scene_fixture::Read_Text(a) == scene_fixture::Read_Text(b), "snapshot round trip");
     return 0;
 }

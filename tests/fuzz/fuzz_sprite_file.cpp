@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         DumpScene(a.c_str());
         fuzz::Check(Load_Scene_Sprites(a.c_str()), "written scene reads back");
         DumpScene(b.c_str());
-        fuzz::Check(fuzz::Read(a) == fuzz::Read(b), "scene round trip");
+        fuzz::Check(scene_fixture::Read_Text(a) == scene_fixture::Read_Text(b), "scene round trip");
     } else {
         fuzz::Check(no_sprites == 0, "failed scene keeps sprites");
     }

@@ -8,10 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string base = fuzz::Base();
     fuzz::Write(base + ".txt", data, size);
-    sString p;
-    std::snprintf(p.s, sizeof p.s, "%s", base.c_str());
     game_mode = (int)(size % 6);
-    LoadText(p);
+    LoadText(scene_fixture::Path(base));
     for (int i = 0; i < MAX_SCENE_TEXTS; ++i) {
         fuzz::Check(multi_txt[i] >= 0 && multi_txt[i] <= MAX_SCENE_TEXTS, "line count");
         fuzz::Check(std::memchr(hud_text_A[i].s, 0, sizeof hud_text_A[i].s) != nullptr, "text A ends");

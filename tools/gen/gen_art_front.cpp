@@ -30,10 +30,7 @@ void Landscape(const Canvas& c, float horizon, uint32_t seed) {
 
 void Label_Sheet_Row(Sheet& sh, int row, int frames, int delay, const std::string& text, Rgb fill, Rgb ink,
                      bool hover, bool selected) {
-    std::vector<int> cells;
-    for (int f = 0; f < frames; ++f) {
-        int n = sh.cell(delay);
-        Canvas c = sh.at(n);
+    sh.draw_frames(row, frames, delay, [&](const Canvas& c, int f) {
         Rgb body = hover ? Mix(fill, {255, 255, 255}, 0.25f + 0.1f * f) : selected ? Shade(fill, 0.7f) : fill;
         Rect(c, 2, 4, c.w - 3, c.h - 5, INK);
         Rect(c, 5, 7, c.w - 6, c.h - 8, body);
@@ -41,9 +38,7 @@ void Label_Sheet_Row(Sheet& sh, int row, int frames, int delay, const std::strin
         if (hover) Frame(c, 3, 5, c.w - 4, c.h - 6, 2, {250, 214, 80});
         if (selected) Frame(c, 3, 5, c.w - 4, c.h - 6, 2, {120, 230, 120});
         Text_Box(c, 14, 10, c.w - 15, c.h - 11, text, ink, 3, true, false);
-        cells.push_back(n);
-    }
-    sh.anim(row, cells);
+    });
 }
 
 // ---- Start-up --------------------------------------------------------------------------
@@ -104,13 +99,9 @@ bool Write_Logo_Sequence(const std::string& root) {
         Ring(c, cx, cy, r - 10 * scale, 2 * scale, col);
         Text_Box(c, cx - r * 0.8f, cy - r * 0.3f, cx + r * 0.8f, cy + r * 0.3f, "OK!", col, 0, false);
     };
-    std::vector<int> land;
-    for (int f = 0; f < 3; ++f) {
-        int n = stamp.cell(70);
-        stamp_face(stamp.at(n), 1.35f - f * 0.175f, f == 2 ? RED : Mix(RED, PAPER, 0.5f - f * 0.2f));
-        land.push_back(n);
-    }
-    stamp.anim(0, land);
+    std::vector<int> land = stamp.draw_frames(0, 3, 70, [&](const Canvas& c, int f) {
+        stamp_face(c, 1.35f - f * 0.175f, f == 2 ? RED : Mix(RED, PAPER, 0.5f - f * 0.2f));
+    });
     int glint = stamp.cell(120);
     stamp_face(stamp.at(glint), 1.0f, {230, 70, 60});
     Ellipse(stamp.at(glint), 40, 40, 6, 6, {255, 240, 230});
@@ -126,16 +117,11 @@ bool Write_Logo_Sequence(const std::string& root) {
     const char* words[3] = {"READY", "AIM", "PLAY"};
     for (int w = 0; w < 3; ++w) {
         Sheet sh(2, 2, 256, 96);
-        std::vector<int> cells;
-        for (int f = 0; f < 3; ++f) {
-            int n = sh.cell(80);
-            Canvas c = sh.at(n);
+        std::vector<int> cells = sh.draw_frames(0, 3, 80, [&](const Canvas& c, int f) {
             float s = f == 0 ? 0.5f : f == 1 ? 1.15f : 1.0f;
             float hw = std::min(124.0f, 118 * s), hh = std::min(46.0f, 40 * s);
             Text_Box(c, 128 - hw, 48 - hh, 128 + hw, 48 + hh, words[w], w == 2 ? RED : CREAM, 3, true);
-            cells.push_back(n);
-        }
-        sh.anim(0, cells);
+        });
         sh.anim(1, {cells[2]});
         if (!Write_Sheet(root, front::WORDS[w], sh)) return false;
     }
@@ -163,14 +149,11 @@ bool Write_Title(const std::string& root) {
     Canvas cl(cloud);
     Cloud(cl);
     Sheet bird(2, 1, 32, 32);
-    for (int f = 0; f < 2; ++f) {
-        int n = bird.cell(160);
-        Canvas b = bird.at(n);
+    bird.draw_frames(0, 2, 160, [](const Canvas& b, int f) {
         float wing = f ? 6.0f : -6.0f;
         Line(b, 4, 16 + wing, 16, 18, 2, INK);
         Line(b, 28, 16 + wing, 16, 18, 2, INK);
-    }
-    bird.anim(0, {0, 1});
+    });
     return Write_Picture(root, front::TITLE_BG, bg) && Write_Picture(root, front::TITLE_LOGO, logo) &&
            Write_Picture(root, front::CLOUD, cloud) && Write_Sheet(root, front::BIRD, bird);
 }
@@ -213,11 +196,10 @@ bool Write_Menu(const std::string& root) {
         if (!Write_Sheet(root, front::BUTTONS[b], sh)) return false;
     }
     Sheet version(1, 4, 128, 32);
-    for (int row = 0; row < 3; ++row) {
-        int n = version.cell(500);
-        Text_Box(version.at(n), 4, 4, 123, 27, "v0.1", row == 1 ? Rgb{250, 220, 90} : CREAM, 0, true);
-        version.anim(row, {n});
-    }
+    for (int row = 0; row < 3; ++row)
+        version.draw_one(row, 500, [row](const Canvas& c) {
+            Text_Box(c, 4, 4, 123, 27, "v0.1", row == 1 ? Rgb{250, 220, 90} : CREAM, 0, true);
+        });
     if (!Write_Picture(root, front::MENU_BG, bg) || !Write_Sheet(root, front::LOGO, logo) ||
         !Write_Sheet(root, front::VERSION, version))
         return false;
@@ -226,41 +208,33 @@ bool Write_Menu(const std::string& root) {
     const Unit_Style& hero = Unit_Sheet_Named("data/chars/player_rifle").style;
     const Unit_Style& sarge = Unit_Sheet_Named("data/chars/chief").style;
     Sheet fig(8, 2, UNIT_CELL, UNIT_CELL);
-    auto frames = [&](Sheet& sh, const Unit_Style& s, int dir, Figure_Action a, int count, int delay, bool flip) {
-        std::vector<int> cells;
-        for (int f = 0; f < count; ++f) {
-            int n = sh.cell(delay);
+    // Frame f of a figure, drawn in a cell of its own size and copied in (mirrored when flip is set).
+    auto figure = [](const Unit_Style& s, int dir, Figure_Action a, bool flip) {
+        return [st = &s, dir, a, flip](const Canvas& c, int f) {
             Image tmp(UNIT_CELL, UNIT_CELL);
-            Draw_Figure(Canvas(tmp), s, dir, a, f);
-            Copy(Canvas(tmp), sh.at(n), flip);
-            cells.push_back(n);
-        }
-        return cells;
+            Draw_Figure(Canvas(tmp), *st, dir, a, f);
+            Copy(Canvas(tmp), c, flip);
+        };
     };
-    fig.anim(0, frames(fig, hero, 2, FIG_WALK, 4, 140, true));
-    fig.anim(1, frames(fig, hero, 3, FIG_STAND, 1, 300, true));
-    fig.anim(2, frames(fig, hero, 0, FIG_SALUTE, 1, 400, false));
-    fig.anim(3, frames(fig, hero, 0, FIG_STAND, 2, 700, false));
-    fig.anim(4, frames(fig, hero, 0, FIG_WAVE, 2, 200, false));
+    fig.draw_frames(0, 4, 140, figure(hero, 2, FIG_WALK, true));
+    fig.draw_frames(1, 1, 300, figure(hero, 3, FIG_STAND, true));
+    fig.draw_frames(2, 1, 400, figure(hero, 0, FIG_SALUTE, false));
+    fig.draw_frames(3, 2, 700, figure(hero, 0, FIG_STAND, false));
+    fig.draw_frames(4, 2, 200, figure(hero, 0, FIG_WAVE, false));
     Sheet sg(4, 2, UNIT_CELL, UNIT_CELL);
-    sg.anim(0, frames(sg, sarge, 3, FIG_STAND, 2, 800, false));
-    sg.anim(1, frames(sg, sarge, 0, FIG_STAND, 2, 600, false));
-    sg.anim(2, frames(sg, sarge, 0, FIG_HANDS_UP, 1, 400, false));
+    sg.draw_frames(0, 2, 800, figure(sarge, 3, FIG_STAND, false));
+    sg.draw_frames(1, 2, 600, figure(sarge, 0, FIG_STAND, false));
+    sg.draw_frames(2, 1, 400, figure(sarge, 0, FIG_HANDS_UP, false));
     const Unit_Style& dog = Unit_Sheet_Named("data/chars/dog").style;
     Sheet dg(4, 1, UNIT_CELL, UNIT_CELL);
-    dg.anim(0, frames(dg, dog, 0, FIG_STAND, 1, 800, false));
-    dg.anim(1, frames(dg, dog, 2, FIG_BARK, 2, 100, true));
+    dg.draw_frames(0, 1, 800, figure(dog, 0, FIG_STAND, false));
+    dg.draw_frames(1, 2, 100, figure(dog, 2, FIG_BARK, true));
     Sheet leaf(4, 2, 16, 16);
-    for (int a = 0; a < 3; ++a) {
-        std::vector<int> cells;
-        for (int f = 0; f < 2; ++f) {
-            int n = leaf.cell(150);
+    for (int a = 0; a < 3; ++a)
+        leaf.draw_frames(a, 2, 150, [a](const Canvas& c, int f) {
             float w = (f ? 3.0f : 7.0f) - a;
-            Ellipse(leaf.at(n), 8, 8, std::max(1.5f, w), 4, a == 2 ? Rgb{200, 120, 40} : Rgb{190, 160, 50});
-            cells.push_back(n);
-        }
-        leaf.anim(a, cells);
-    }
+            Ellipse(c, 8, 8, std::max(1.5f, w), 4, a == 2 ? Rgb{200, 120, 40} : Rgb{190, 160, 50});
+        });
     Sheet hole(2, 2, 32, 32);
     int none = hole.cell(500);
     int h1 = hole.cell(60), h2 = hole.cell(500);
@@ -278,11 +252,7 @@ bool Write_Menu(const std::string& root) {
 // Camp scenery of the menu, one row per object.
 bool Write_Scenery(const std::string& root) {
     Sheet sh(4, 4, 128, 128);
-    auto one = [&](int row, auto draw) {
-        int n = sh.cell(500);
-        draw(sh.at(n));
-        sh.anim(row, {n});
-    };
+    auto one = [&](int row, auto draw) { sh.draw_one(row, 500, draw); };
     auto shadow = [](const Canvas& c, float w) { Key_Ellipse(c, 64, 118, w, w * 0.18f, KEY_SHADE); };
     one(front::scenery::TENT, [&](const Canvas& c) {
         shadow(c, 56);
@@ -311,21 +281,14 @@ bool Write_Scenery(const std::string& root) {
             Line(c, x + 3, y + 3, x + 45, y + 41, 3, {110, 70, 30});
         }
     });
-    {
-        std::vector<int> cells;
-        for (int f = 0; f < 3; ++f) {
-            int n = sh.cell(180);
-            Canvas c = sh.at(n);
-            shadow(c, 10);
-            Rect(c, 30, 10, 34, 118, {160, 160, 170});
-            for (int x = 0; x < 60; ++x) {
-                float wave = 5 * std::sin(x * 0.12f + f * 2.1f);
-                Rect(c, 35 + x, 14 + wave, 35 + x, 50 + wave, x < 20 ? Rgb{60, 80, 150} : Rgb{220, 50, 40});
-            }
-            cells.push_back(n);
+    sh.draw_frames(front::scenery::FLAG, 3, 180, [&](const Canvas& c, int f) {
+        shadow(c, 10);
+        Rect(c, 30, 10, 34, 118, {160, 160, 170});
+        for (int x = 0; x < 60; ++x) {
+            float wave = 5 * std::sin(x * 0.12f + f * 2.1f);
+            Rect(c, 35 + x, 14 + wave, 35 + x, 50 + wave, x < 20 ? Rgb{60, 80, 150} : Rgb{220, 50, 40});
         }
-        sh.anim(front::scenery::FLAG, cells);
-    }
+    });
     one(front::scenery::FENCE, [&](const Canvas& c) {
         for (int k = 0; k < 4; ++k) Rect(c, 8 + k * 36, 60, 16 + k * 36, 118, {130, 90, 50});
         Rect(c, 0, 70, 127, 76, {150, 104, 60});

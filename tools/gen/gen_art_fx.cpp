@@ -70,76 +70,65 @@ void Splats(const Canvas& c, Rgb col, int f, int seed) {
 // Rows of the effects sheet, by what the game plays on them.
 bool Write_Effects(const std::string& root) {
     Sheet sh(16, 8, C, C);
-    auto anim = [&](int row, int frames, int delay, auto draw) {
-        std::vector<int> cells;
-        for (int f = 0; f < frames; ++f) {
-            int n = sh.cell(delay);
-            draw(sh.at(n), f);
-            cells.push_back(n);
-        }
-        sh.anim(row, cells);
-        return cells;
-    };
     // Cell 0 (also every row without a picture of its own): a small puff.
-    auto puff = anim(27, 3, 140, [](const Canvas& c, int f) { Puff(c, 8 + f * 4, {200, 200, 196}, 7 + f); });
+    auto puff = sh.draw_frames(27, 3, 140, [](const Canvas& c, int f) { Puff(c, 8 + f * 4, {200, 200, 196}, 7 + f); });
     sh.anim(35, puff);
     sh.anim(51, puff);
-    anim(18, 3, 120, [](const Canvas& c, int f) { Puff(c, 7 + f * 4, {150, 120, 80}, 11 + f); });
-    anim(1, 2, 80, [](const Canvas& c, int f) {
+    sh.draw_frames(18, 3, 120, [](const Canvas& c, int f) { Puff(c, 7 + f * 4, {150, 120, 80}, 11 + f); });
+    sh.draw_frames(1, 2, 80, [](const Canvas& c, int f) {
         Ellipse(c, M, M, 6 + f, 6 + f, {240, 120, 40});
         Ellipse(c, M, M, 3, 3, {255, 230, 120});
     });
-    anim(2, 2, 200, [](const Canvas& c, int f) {  // mud ring round a unit's feet
+    sh.draw_frames(2, 2, 200, [](const Canvas& c, int f) {  // mud ring round a unit's feet
         Ring(c, M, M + 8, 16 + f, 3, {96, 70, 40});
         Key_Rect(c, 0, 0, C - 1, M + 4, KEY_CLEAR);
     });
-    anim(3, 3, 90, [](const Canvas& c, int f) { Splats(c, {110, 80, 46}, f, 20 + f); });
-    anim(10, 3, 90, [](const Canvas& c, int f) { Flame(c, f); });
-    anim(11, 2, 200, [](const Canvas& c, int f) { Key_Ellipse(c, M, M + 4, 10 + f * 3, 5 + f * 1.5f, KEY_DARK); });
-    anim(12, 3, 60, [](const Canvas& c, int f) {
+    sh.draw_frames(3, 3, 90, [](const Canvas& c, int f) { Splats(c, {110, 80, 46}, f, 20 + f); });
+    sh.draw_frames(10, 3, 90, [](const Canvas& c, int f) { Flame(c, f); });
+    sh.draw_frames(11, 2, 200, [](const Canvas& c, int f) { Key_Ellipse(c, M, M + 4, 10 + f * 3, 5 + f * 1.5f, KEY_DARK); });
+    sh.draw_frames(12, 3, 60, [](const Canvas& c, int f) {
         if (f == 0) Star(c, 8, {255, 230, 120}, {255, 255, 240});
         else Puff(c, 5 + f * 4, {170, 150, 120}, 30 + f);
     });
-    anim(36, 2, 60, [](const Canvas& c, int f) { Star(c, 10 + f * 4, {255, 190, 40}, {255, 250, 210}); });
-    anim(76, 2, 60, [](const Canvas& c, int f) {
+    sh.draw_frames(36, 2, 60, [](const Canvas& c, int f) { Star(c, 10 + f * 4, {255, 190, 40}, {255, 250, 210}); });
+    sh.draw_frames(76, 2, 60, [](const Canvas& c, int f) {
         Star(c, 14 + f * 4, {255, 160, 40}, {255, 250, 210});
         Puff(c, 6, {220, 220, 220}, 40 + f);
     });
-    auto blast = anim(37, 5, 90, [](const Canvas& c, int f) { Blast(c, f / 4.0f); });
+    auto blast = sh.draw_frames(37, 5, 90, [](const Canvas& c, int f) { Blast(c, f / 4.0f); });
     std::vector<int> big = {blast[0], blast[1], blast[2], blast[1], blast[2], blast[3], blast[4]};
     sh.anim(85, big);
-    anim(39, 4, 90, [](const Canvas& c, int f) { Splash(c, f); });
-    anim(47, 3, 80, [](const Canvas& c, int f) { Splats(c, {200, 20, 20}, f, 50 + f); });
-    anim(59, 2, 150, [](const Canvas& c, int f) {
+    sh.draw_frames(39, 4, 90, [](const Canvas& c, int f) { Splash(c, f); });
+    sh.draw_frames(47, 3, 80, [](const Canvas& c, int f) { Splats(c, {200, 20, 20}, f, 50 + f); });
+    sh.draw_frames(59, 2, 150, [](const Canvas& c, int f) {
         Ellipse(c, M, M + 8, 14 + f * 3, 5 + f, {150, 16, 16});
         Splats(c, {180, 20, 20}, f, 60 + f);
     });
-    anim(54, 3, 90, [](const Canvas& c, int f) {
+    sh.draw_frames(54, 3, 90, [](const Canvas& c, int f) {
         Rng r(70 + f);
         for (int i = 0; i < 6 + f * 2; ++i) {
             float x = M - 16 + r.range(32), y = M - 16 + r.range(32);
             Line(c, x, y, x + 5 - r.range(10), y + 3 - r.range(6), 2, {170, 120, 60});
         }
     });
-    anim(87, 2, 200, [](const Canvas& c, int f) {
+    sh.draw_frames(87, 2, 200, [](const Canvas& c, int f) {
         Ellipse(c, M, M + 6, 18, 8, {40, 36, 32});
         Speckle(c, M - 18, M - 6, M + 18, M + 10, 30, {120, 70, 40}, 80 + f);
         if (f) Puff(c, 8, {90, 90, 90}, 81);
     });
-    anim(89, 2, 300, [](const Canvas& c, int f) { Puff(c, 16 + f * 2, {120, 180, 70}, 90 + f); });
-    anim(0, 1, 300, [](const Canvas& c, int) {  // a bomb (also an unknown pickup)
+    sh.draw_frames(89, 2, 300, [](const Canvas& c, int f) { Puff(c, 16 + f * 2, {120, 180, 70}, 90 + f); });
+    sh.draw_frames(0, 1, 300, [](const Canvas& c, int) {  // a bomb (also an unknown pickup)
         Ellipse(c, M, M + 2, 9, 9, {50, 50, 56});
         Rect(c, M - 2, M - 11, M + 2, M - 6, {120, 120, 120});
         Ellipse(c, M - 3, M - 1, 2, 2, {140, 140, 150});
     });
     // Ground pickups (rows chosen by the item code).
     auto item = [&](int row, Item_Pic pic, int n = 0) {
-        int cell = sh.cell(400);
-        Canvas c = sh.at(cell);
-        Canvas inner(*c.img, c.ox + C / 6, c.oy + C / 6, C * 2 / 3, C * 2 / 3);
-        Key_Ellipse(c, M, C * 0.8f, C * 0.3f, C * 0.09f, KEY_SHADE);
-        Draw_Item(inner, pic, n);
-        sh.anim(row, {cell});
+        sh.draw_one(row, 400, [&](const Canvas& c) {
+            Canvas inner(*c.img, c.ox + C / 6, c.oy + C / 6, C * 2 / 3, C * 2 / 3);
+            Key_Ellipse(c, M, C * 0.8f, C * 0.3f, C * 0.09f, KEY_SHADE);
+            Draw_Item(inner, pic, n);
+        });
     };
     item(13, PIC_GOLD, 1);
     item(57, PIC_GUN_PARTS);
@@ -189,34 +178,25 @@ bool Write_Effects(const std::string& root) {
 // Small effects: grenade and its shadow, sparkle, debris and gibs.
 bool Write_Small_Fx(const std::string& root) {
     Sheet sh(16, 4, C, C);
-    auto anim = [&](int row, int frames, int delay, auto draw) {
-        std::vector<int> cells;
-        for (int f = 0; f < frames; ++f) {
-            int n = sh.cell(delay);
-            draw(sh.at(n), f);
-            cells.push_back(n);
-        }
-        sh.anim(row, cells);
-    };
-    anim(0, 4, 80, [](const Canvas& c, int f) {  // a grenade turning
+    sh.draw_frames(0, 4, 80, [](const Canvas& c, int f) {  // a grenade turning
         Ellipse(c, M, M, 7, 9, {80, 100, 56});
         float a = f * 1.57f;
         Line(c, M, M, M + std::cos(a) * 9, M + std::sin(a) * 9, 2, {150, 150, 150});
         Rect(c, M - 2, M - 10, M + 2, M - 8, {60, 60, 60});
     });
-    anim(37, 1, 300, [](const Canvas& c, int) { Key_Ellipse(c, M, M, 9, 5, KEY_DARK); });
-    anim(3, 4, 60, [](const Canvas& c, int f) { Star(c, 6 + f * 4, {255, 250, 190}, {255, 255, 255}); });
-    anim(8, 2, 200, [](const Canvas& c, int f) { Star(c, 10 - f * 3, {250, 220, 60}, {255, 255, 230}); });
-    anim(4, 2, 90, [](const Canvas& c, int f) { Poly(c, {M - 6, M - 4 + f * 3, M + 5, M - 6, M + 6, M + 5, M - 4, M + 6}, {110, 100, 90}); });
-    anim(6, 1, 300, [](const Canvas& c, int) { Key_Ellipse(c, M, M, 6, 3, KEY_SHADE); });
-    anim(10, 1, 300, [](const Canvas& c, int) { Key_Ellipse(c, M, M, 7, 3.5f, KEY_SHADE); });
-    anim(11, 2, 90, [](const Canvas& c, int f) { Line(c, M - 7, M + f * 2, M + 7, M - f * 2, 3, {236, 232, 220}); });
-    anim(12, 2, 90, [](const Canvas& c, int f) { Ellipse(c, M, M, 5 + f, 4, {170, 30, 30}); Rect(c, M - 2, M - 5, M + 3, M - 2, {110, 116, 120}); });
-    anim(13, 2, 90, [](const Canvas& c, int f) { Ellipse(c, M, M, 5, 4 + f, {180, 30, 30}); });
-    anim(14, 2, 90, [](const Canvas& c, int f) { Ellipse(c, M, M, 5 + f, 4, {150, 100, 56}); });
-    anim(15, 2, 90, [](const Canvas& c, int f) { Rect(c, M - 6, M - 2 + f, M + 6, M + 2 + f, {180, 130, 70}); });
-    anim(16, 2, 90, [](const Canvas& c, int f) { Rect(c, M - 5 + f, M - 6, M + 5 - f, M + 6, {130, 90, 50}); });
-    anim(17, 2, 120, [](const Canvas& c, int f) {
+    sh.draw_frames(37, 1, 300, [](const Canvas& c, int) { Key_Ellipse(c, M, M, 9, 5, KEY_DARK); });
+    sh.draw_frames(3, 4, 60, [](const Canvas& c, int f) { Star(c, 6 + f * 4, {255, 250, 190}, {255, 255, 255}); });
+    sh.draw_frames(8, 2, 200, [](const Canvas& c, int f) { Star(c, 10 - f * 3, {250, 220, 60}, {255, 255, 230}); });
+    sh.draw_frames(4, 2, 90, [](const Canvas& c, int f) { Poly(c, {M - 6, M - 4 + f * 3, M + 5, M - 6, M + 6, M + 5, M - 4, M + 6}, {110, 100, 90}); });
+    sh.draw_frames(6, 1, 300, [](const Canvas& c, int) { Key_Ellipse(c, M, M, 6, 3, KEY_SHADE); });
+    sh.draw_frames(10, 1, 300, [](const Canvas& c, int) { Key_Ellipse(c, M, M, 7, 3.5f, KEY_SHADE); });
+    sh.draw_frames(11, 2, 90, [](const Canvas& c, int f) { Line(c, M - 7, M + f * 2, M + 7, M - f * 2, 3, {236, 232, 220}); });
+    sh.draw_frames(12, 2, 90, [](const Canvas& c, int f) { Ellipse(c, M, M, 5 + f, 4, {170, 30, 30}); Rect(c, M - 2, M - 5, M + 3, M - 2, {110, 116, 120}); });
+    sh.draw_frames(13, 2, 90, [](const Canvas& c, int f) { Ellipse(c, M, M, 5, 4 + f, {180, 30, 30}); });
+    sh.draw_frames(14, 2, 90, [](const Canvas& c, int f) { Ellipse(c, M, M, 5 + f, 4, {150, 100, 56}); });
+    sh.draw_frames(15, 2, 90, [](const Canvas& c, int f) { Rect(c, M - 6, M - 2 + f, M + 6, M + 2 + f, {180, 130, 70}); });
+    sh.draw_frames(16, 2, 90, [](const Canvas& c, int f) { Rect(c, M - 5 + f, M - 6, M + 5 - f, M + 6, {130, 90, 50}); });
+    sh.draw_frames(17, 2, 120, [](const Canvas& c, int f) {
         Ellipse(c, M, M - f, 7, 7, {236, 232, 220});
         Ellipse(c, M - 3, M - f, 2, 2, {30, 30, 30});
         Ellipse(c, M + 3, M - f, 2, 2, {30, 30, 30});
@@ -229,23 +209,12 @@ bool Write_Small_Fx(const std::string& root) {
 // shadow of a grenade thrown by a network peer (37).
 bool Write_Muzzle(const std::string& root) {
     Sheet sh(8, 1, C, C);
-    std::vector<int> flash, wide;
-    for (int f = 0; f < 2; ++f) {
-        int n = sh.cell(60);
-        Star(sh.at(n), 9 + f * 4, {255, 200, 50}, {255, 252, 220});
-        flash.push_back(n);
-    }
-    for (int f = 0; f < 2; ++f) {
-        int n = sh.cell(60);
-        Star(sh.at(n), 14 + f * 4, {255, 150, 40}, {255, 250, 210});
-        Ellipse(sh.at(n), M + 10, M - 6, 4, 3, {230, 230, 230});
-        wide.push_back(n);
-    }
-    int shadow = sh.cell(300);
-    Key_Ellipse(sh.at(shadow), M, M, 9, 5, KEY_DARK);
-    sh.anim(36, flash);
-    sh.anim(76, wide);
-    sh.anim(37, {shadow});
+    sh.draw_frames(36, 2, 60, [](const Canvas& c, int f) { Star(c, 9 + f * 4, {255, 200, 50}, {255, 252, 220}); });
+    sh.draw_frames(76, 2, 60, [](const Canvas& c, int f) {
+        Star(c, 14 + f * 4, {255, 150, 40}, {255, 250, 210});
+        Ellipse(c, M + 10, M - 6, 4, 3, {230, 230, 230});
+    });
+    sh.draw_one(37, 300, [](const Canvas& c) { Key_Ellipse(c, M, M, 9, 5, KEY_DARK); });
     sh.fill_missing(MUZZLE_ROWS);
     return Write_Sheet(root, MUZZLE_SHEET, sh);
 }
@@ -269,15 +238,9 @@ bool Write_Barrel(const std::string& root) {
     Canvas d = sh.at(burst);
     Poly(d, {M - 10, C * 0.84f, M - 8, M + 2, M - 3, M + 8, M + 2, M, M + 9, M + 6, M + 10, C * 0.84f}, {90, 30, 24});
     Speckle(d, M - 14, M, M + 14, C * 0.85f, 20, {40, 36, 32}, 9);
-    std::vector<int> fire;
-    for (int f = 0; f < 3; ++f) {
-        int n = sh.cell(90);
-        Flame(sh.at(n), f);
-        fire.push_back(n);
-    }
+    std::vector<int> fire = sh.draw_frames(2, 3, 90, [](const Canvas& c, int f) { Flame(c, f); });
     sh.anim(0, {b});
     sh.anim(1, {burst});
-    sh.anim(2, fire);
     sh.anim(3, {fire[1], fire[0]});
     sh.anim(10, {b, b, b2});
     sh.anim(11, {burst});
@@ -295,18 +258,10 @@ bool Write_Vehicle(const std::string& root) {
         Rect(c, M - 22, M - 2, M - 8, M + 2, Shade(body, 0.7f));
         if (f > 0) Puff(c, 5 + f * 2, {110, 110, 110}, f);
     };
-    std::vector<int> run;
-    int still = sh.cell(400);
-    turret(sh.at(still), 0, false);
-    for (int f = 1; f <= 2; ++f) {
-        int n = sh.cell(150);
-        turret(sh.at(n), f, false);
-        run.push_back(n);
-    }
+    int still = sh.draw_one(0, 400, [&](const Canvas& c) { turret(c, 0, false); });
+    sh.draw_frames(1, 2, 150, [&](const Canvas& c, int f) { turret(c, f + 1, false); });
     int wreck = sh.cell(400);
     turret(sh.at(wreck), 2, true);
-    sh.anim(0, {still});
-    sh.anim(1, run);
     sh.anim(2, {still});
     sh.anim(3, {wreck});
     return Write_Sheet(root, VEHICLE_SHEET, sh);
@@ -315,118 +270,97 @@ bool Write_Vehicle(const std::string& root) {
 // Props placed by scenes (object rows in gen_fx.h).
 bool Write_Props(const std::string& root) {
     Sheet sh(16, 4, C, C);
-    auto one = [&](int row, int delay, auto draw) {
-        int n = sh.cell(delay);
-        draw(sh.at(n));
-        sh.anim(row, {n});
-        return n;
-    };
     auto shadow = [](const Canvas& c, float w) { Key_Ellipse(c, M, C * 0.88f, w, w * 0.3f, KEY_SHADE); };
     Rgb wood = {150, 100, 56}, dark = {90, 56, 30};
-    one(prop::DOOR, 500, [&](const Canvas& c) {
+    sh.draw_one(prop::DOOR, 500, [&](const Canvas& c) {
         Rect(c, 8, 4, C - 9, C - 4, dark);
         Rect(c, 11, 7, C - 12, C - 4, wood);
         for (int k = 0; k < 3; ++k) Rect(c, 11, 12 + k * 11, C - 12, 13 + k * 11, dark);
         Ellipse(c, C - 16, M + 2, 2, 2, {220, 190, 80});
     });
-    one(prop::DOOR + 1, 500, [&](const Canvas& c) {
+    sh.draw_one(prop::DOOR + 1, 500, [&](const Canvas& c) {
         Rect(c, 8, 4, C - 9, C - 4, dark);
         Rect(c, 11, 7, C - 12, C - 4, {30, 26, 24});
         Speckle(c, 6, C - 10, C - 6, C - 3, 20, wood, 4);
     });
-    one(prop::DOOR + 2, 500, [&](const Canvas& c) {
+    sh.draw_one(prop::DOOR + 2, 500, [&](const Canvas& c) {
         Rect(c, 8, 4, C - 9, C - 4, dark);
         Rect(c, 11, 7, C - 12, C - 4, {30, 26, 24});
         Rect(c, 11, 7, 15, C - 4, wood);
     });
-    one(prop::CRATE, 500, [&](const Canvas& c) {
+    sh.draw_one(prop::CRATE, 500, [&](const Canvas& c) {
         shadow(c, 16);
         Rect(c, 10, 12, C - 11, C - 6, {180, 130, 70});
         Frame(c, 10, 12, C - 11, C - 6, 3, {120, 80, 40});
         Line(c, 12, 14, C - 13, C - 8, 3, {120, 80, 40});
     });
-    one(prop::CRATE + 1, 500, [&](const Canvas& c) { Speckle(c, 8, M, C - 8, C - 5, 40, {170, 120, 60}, 12); });
-    one(prop::BARREL, 500, [&](const Canvas& c) {
+    sh.draw_one(prop::CRATE + 1, 500, [&](const Canvas& c) { Speckle(c, 8, M, C - 8, C - 5, 40, {170, 120, 60}, 12); });
+    sh.draw_one(prop::BARREL, 500, [&](const Canvas& c) {
         shadow(c, 11);
         Rect(c, M - 9, 10, M + 9, C - 6, {60, 110, 70});
         Rect(c, M - 9, 18, M + 9, 19, {30, 60, 40});
         Rect(c, M - 9, 30, M + 9, 31, {30, 60, 40});
         Ellipse(c, M, 10, 9, 3, {50, 90, 60});
     });
-    one(prop::BARREL + 1, 500, [&](const Canvas& c) { Speckle(c, 10, M, C - 10, C - 5, 30, {50, 90, 60}, 13); });
-    one(prop::LAMP, 500, [&](const Canvas& c) {
+    sh.draw_one(prop::BARREL + 1, 500, [&](const Canvas& c) { Speckle(c, 10, M, C - 10, C - 5, 30, {50, 90, 60}, 13); });
+    sh.draw_one(prop::LAMP, 500, [&](const Canvas& c) {
         shadow(c, 6);
         Rect(c, M - 1, 14, M + 1, C - 6, {60, 60, 64});
         Rect(c, M - 5, 6, M + 5, 14, {90, 90, 96});
         Rect(c, M - 3, 8, M + 3, 12, {120, 120, 110});
     });
-    {
-        std::vector<int> on;
-        for (int f = 0; f < 2; ++f) {
-            int n = sh.cell(200);
-            Canvas c = sh.at(n);
-            shadow(c, 6);
-            Rect(c, M - 1, 14, M + 1, C - 6, {60, 60, 64});
-            Ellipse(c, M, 10, 10 + f, 8 + f, {255, 220, 120});
-            Rect(c, M - 5, 6, M + 5, 14, {90, 90, 96});
-            Rect(c, M - 3, 8, M + 3, 12, {255, 250, 200});
-            on.push_back(n);
-        }
-        sh.anim(prop::LAMP + 1, on);
-    }
+    sh.draw_frames(prop::LAMP + 1, 2, 200, [&](const Canvas& c, int f) {
+        shadow(c, 6);
+        Rect(c, M - 1, 14, M + 1, C - 6, {60, 60, 64});
+        Ellipse(c, M, 10, 10 + f, 8 + f, {255, 220, 120});
+        Rect(c, M - 5, 6, M + 5, 14, {90, 90, 96});
+        Rect(c, M - 3, 8, M + 3, 12, {255, 250, 200});
+    });
     auto crow = [&](const Canvas& c, int wing, bool peck) {
         Ellipse(c, M, M + 8, 6, 4, {30, 30, 36});
         Ellipse(c, M - 6, M + (peck ? 9 : 4), 3, 3, {30, 30, 36});
         Rect(c, M - 11, M + (peck ? 10 : 4), M - 9, M + (peck ? 11 : 5), {220, 170, 40});
         if (wing) Poly(c, {M - 2, M + 6, M + 10, M - 6 + wing * 3, M + 4, M + 8}, {40, 40, 48});
     };
-    one(prop::CROW, 600, [&](const Canvas& c) { crow(c, 0, false); });
-    {
-        int a = sh.cell(300), b = sh.cell(300);
-        crow(sh.at(a), 0, true);
-        crow(sh.at(b), 0, false);
-        sh.anim(prop::CROW + 1, {a, b});
-        int f1 = sh.cell(90), f2 = sh.cell(90);
-        crow(sh.at(f1), 1, false);
-        crow(sh.at(f2), 3, false);
-        sh.anim(prop::CROW + 2, {f1, f2});
-    }
-    one(prop::SUPPLY, 500, [&](const Canvas& c) {
+    sh.draw_one(prop::CROW, 600, [&](const Canvas& c) { crow(c, 0, false); });
+    sh.draw_frames(prop::CROW + 1, 2, 300, [&](const Canvas& c, int f) { crow(c, 0, f == 0); });  // pecking
+    sh.draw_frames(prop::CROW + 2, 2, 90, [&](const Canvas& c, int f) { crow(c, f ? 3 : 1, false); });  // flying
+    sh.draw_one(prop::SUPPLY, 500, [&](const Canvas& c) {
         shadow(c, 16);
         Rect(c, 8, 16, C - 9, C - 6, {80, 100, 60});
         Frame(c, 8, 16, C - 9, C - 6, 2, {50, 64, 38});
         Text_Box(c, 10, 20, C - 11, C - 9, "AMMO", {240, 230, 200}, 2, false);
     });
-    one(prop::SUPPLY + 1, 500, [&](const Canvas& c) {
+    sh.draw_one(prop::SUPPLY + 1, 500, [&](const Canvas& c) {
         shadow(c, 16);
         Rect(c, 8, 16, C - 9, C - 6, {60, 76, 46});
         Rect(c, 8, 10, C - 9, 16, {80, 100, 60});
     });
-    one(prop::SIGN, 500, [&](const Canvas& c) {
+    sh.draw_one(prop::SIGN, 500, [&](const Canvas& c) {
         shadow(c, 8);
         Rect(c, M - 1, 16, M + 1, C - 6, wood);
         Poly(c, {6, 8, C - 12, 8, C - 6, 13, C - 12, 18, 6, 18}, {200, 180, 130});
         Text_Box(c, 7, 9, C - 12, 17, "CAMP", {60, 40, 20}, 0, false);
     });
-    one(prop::SIGN + 1, 500, [&](const Canvas& c) {
+    sh.draw_one(prop::SIGN + 1, 500, [&](const Canvas& c) {
         Rect(c, M - 1, 30, M + 1, C - 6, wood);
         Speckle(c, 6, C - 10, C - 6, C - 4, 14, {200, 180, 130}, 17);
     });
-    one(prop::HATCH, 500, [&](const Canvas& c) {
+    sh.draw_one(prop::HATCH, 500, [&](const Canvas& c) {
         Rect(c, 8, 14, C - 9, C - 8, {40, 36, 32});
         Frame(c, 8, 14, C - 9, C - 8, 2, {120, 100, 70});
         for (int y = 18; y < C - 10; y += 6) Rect(c, 14, y, C - 15, y + 1, {170, 120, 60});
     });
-    one(prop::HATCH + 1, 500, [&](const Canvas& c) {
+    sh.draw_one(prop::HATCH + 1, 500, [&](const Canvas& c) {
         Rect(c, 8, 14, C - 9, C - 8, {120, 90, 50});
         Frame(c, 8, 14, C - 9, C - 8, 2, {70, 50, 30});
         Line(c, 10, 16, C - 11, C - 10, 2, {70, 50, 30});
     });
-    one(prop::EXIT, 500, [&](const Canvas& c) {  // only drawn in the editor
+    sh.draw_one(prop::EXIT, 500, [&](const Canvas& c) {  // only drawn in the editor
         Frame(c, 2, 2, C - 3, C - 3, 2, {240, 220, 60});
         Poly(c, {10, M - 5, M + 4, M - 5, M + 4, 10, C - 8, M, M + 4, C - 10, M + 4, M + 5, 10, M + 5}, {240, 220, 60});
     });
-    one(prop::RADIO, 500, [&](const Canvas& c) {
+    sh.draw_one(prop::RADIO, 500, [&](const Canvas& c) {
         shadow(c, 12);
         Rect(c, 10, 18, C - 11, C - 8, {90, 96, 80});
         Ellipse(c, 18, 30, 5, 5, {40, 40, 40});

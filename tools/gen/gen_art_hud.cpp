@@ -60,57 +60,45 @@ void Crosshair(const Canvas& c, Rgb col, bool dot) {
 
 bool Write_Common(const std::string& root) {
     Sheet sh(4, 8, 128, 64);
-    auto row = [&](int r, int delay, auto draw) {
-        int n = sh.cell(delay);
-        draw(sh.at(n));
-        sh.anim(r, {n});
-        return n;
-    };
-    row(0, 500, [](const Canvas& c) { Square_In(c, 64, [](const Canvas& t) { Arrow_Cursor(t, {250, 250, 250}); }); });
-    row(1, 500, [](const Canvas& c) { Square_In(c, 64, [](const Canvas& t) { Arrow_Cursor(t, {250, 210, 80}); }); });
-    row(2, 500, [](const Canvas& c) { Square_In(c, 64, [](const Canvas& t) { Crosshair(t, {240, 60, 50}, true); }); });
-    row(3, 500, [](const Canvas& c) { Square_In(c, 64, [](const Canvas& t) { Arrow_Cursor(t, {160, 220, 250}); }); });
-    row(4, 500, [](const Canvas& c) {  // a usable object: a hand
+    sh.draw_one(0, 500, [](const Canvas& c) { Square_In(c, 64, [](const Canvas& t) { Arrow_Cursor(t, {250, 250, 250}); }); });
+    sh.draw_one(1, 500, [](const Canvas& c) { Square_In(c, 64, [](const Canvas& t) { Arrow_Cursor(t, {250, 210, 80}); }); });
+    sh.draw_one(2, 500, [](const Canvas& c) { Square_In(c, 64, [](const Canvas& t) { Crosshair(t, {240, 60, 50}, true); }); });
+    sh.draw_one(3, 500, [](const Canvas& c) { Square_In(c, 64, [](const Canvas& t) { Arrow_Cursor(t, {160, 220, 250}); }); });
+    sh.draw_one(4, 500, [](const Canvas& c) {  // a usable object: a hand
         Square_In(c, 64, [](const Canvas& t) {
             Ellipse(t, 32, 36, 12, 13, {20, 20, 20});
             Ellipse(t, 32, 36, 10, 11, {240, 200, 160});
             for (int k = 0; k < 4; ++k) Rect(t, 23 + k * 5, 14, 26 + k * 5, 32, {240, 200, 160});
         });
     });
-    row(5, 500, [](const Canvas& c) { Square_In(c, 64, [](const Canvas& t) { Crosshair(t, {250, 250, 250}, false); }); });
-    row(6, 500, [](const Canvas& c) {  // pressed / grab
+    sh.draw_one(5, 500, [](const Canvas& c) { Square_In(c, 64, [](const Canvas& t) { Crosshair(t, {250, 250, 250}, false); }); });
+    sh.draw_one(6, 500, [](const Canvas& c) {  // pressed / grab
         Square_In(c, 64, [](const Canvas& t) {
             Arrow_Cursor(t, {120, 230, 120});
         });
     });
-    row(7, 500, [](const Canvas& c) { Square_In(c, 64, [](const Canvas& t) { Crosshair(t, {250, 250, 250}, true); }); });
-    {
-        std::vector<int> cells;  // reloading: a turning hourglass
-        for (int f = 0; f < 2; ++f) {
-            int n = sh.cell(250);
-            Square_In(sh.at(n), 64, [f](const Canvas& t) {
-                Rgb sand = {240, 200, 90};
-                Poly(t, {20, 14, 44, 14, 32, 32}, {20, 20, 20});
-                Poly(t, {20, 50, 44, 50, 32, 32}, {20, 20, 20});
-                Poly(t, {23, 16, 41, 16, 32, 30}, f ? Rgb{250, 250, 250} : sand);
-                Poly(t, {23, 48, 41, 48, 32, 34}, f ? sand : Rgb{250, 250, 250});
-            });
-            cells.push_back(n);
-        }
-        sh.anim(8, cells);
-    }
-    row(9, 500, [](const Canvas& c) { Square_In(c, 64, [](const Canvas& t) { Crosshair(t, {250, 200, 40}, true); }); });
-    row(common_row::TOOLTIP, 500, [](const Canvas& c) {
+    sh.draw_one(7, 500, [](const Canvas& c) { Square_In(c, 64, [](const Canvas& t) { Crosshair(t, {250, 250, 250}, true); }); });
+    sh.draw_frames(8, 2, 250, [](const Canvas& c, int f) {  // reloading: a turning hourglass
+        Square_In(c, 64, [f](const Canvas& t) {
+            Rgb sand = {240, 200, 90};
+            Poly(t, {20, 14, 44, 14, 32, 32}, {20, 20, 20});
+            Poly(t, {20, 50, 44, 50, 32, 32}, {20, 20, 20});
+            Poly(t, {23, 16, 41, 16, 32, 30}, f ? Rgb{250, 250, 250} : sand);
+            Poly(t, {23, 48, 41, 48, 32, 34}, f ? sand : Rgb{250, 250, 250});
+        });
+    });
+    sh.draw_one(9, 500, [](const Canvas& c) { Square_In(c, 64, [](const Canvas& t) { Crosshair(t, {250, 200, 40}, true); }); });
+    sh.draw_one(common_row::TOOLTIP, 500, [](const Canvas& c) {
         Rect(c, 0, 0, c.w - 1, c.h - 1, {16, 18, 14});
         Rect(c, 3, 3, c.w - 4, c.h - 4, {44, 48, 40});
         Frame(c, 2, 2, c.w - 3, c.h - 3, 1, BRASS);
     });
-    row(common_row::SLIDER, 500, [](const Canvas& c) {
+    sh.draw_one(common_row::SLIDER, 500, [](const Canvas& c) {
         Gradient(c, 0, 0, c.w - 1, c.h - 1, {120, 220, 120}, {40, 120, 50});
         Frame(c, 0, 0, c.w - 1, c.h - 1, 3, PANEL_DARK);
     });
     auto icon_button = [&](int r, Rgb fill, bool hover, auto icon) {
-        row(r, 500, [&](const Canvas& c) {
+        sh.draw_one(r, 500, [&](const Canvas& c) {
             Square_In(c, 64, [&](const Canvas& t) {
                 Panel(t, hover ? Mix(fill, {255, 255, 255}, 0.3f) : fill, 3);
                 if (hover) Frame(t, 1, 1, 62, 62, 2, {250, 220, 90});
@@ -128,10 +116,10 @@ bool Write_Common(const std::string& root) {
     };
     icon_button(common_row::STATS, PANEL, false, stats_icon);
     icon_button(common_row::STATS_HOVER, PANEL, true, stats_icon);
-    row(common_row::OK, 500, [](const Canvas& c) { Button(c, "OK", {60, 110, 60}, false); });
-    row(common_row::OK_HOVER, 500, [](const Canvas& c) { Button(c, "OK", {60, 110, 60}, true); });
-    row(common_row::CANCEL, 500, [](const Canvas& c) { Button(c, "Cancel", {120, 50, 44}, false); });
-    row(common_row::CANCEL_HOVER, 500, [](const Canvas& c) { Button(c, "Cancel", {120, 50, 44}, true); });
+    sh.draw_one(common_row::OK, 500, [](const Canvas& c) { Button(c, "OK", {60, 110, 60}, false); });
+    sh.draw_one(common_row::OK_HOVER, 500, [](const Canvas& c) { Button(c, "OK", {60, 110, 60}, true); });
+    sh.draw_one(common_row::CANCEL, 500, [](const Canvas& c) { Button(c, "Cancel", {120, 50, 44}, false); });
+    sh.draw_one(common_row::CANCEL_HOVER, 500, [](const Canvas& c) { Button(c, "Cancel", {120, 50, 44}, true); });
     icon_button(common_row::QUIT, {110, 50, 44}, false, quit_icon);
     icon_button(common_row::QUIT_HOVER, {110, 50, 44}, true, quit_icon);
     icon_button(common_row::STATS_OFF, {50, 50, 50}, false, [](const Canvas& t) {
@@ -144,12 +132,7 @@ bool Write_Common(const std::string& root) {
 // ---- Slot 4: panels -----------------------------------------------------------------
 bool Write_Panels(const std::string& root) {
     Sheet sh(4, 8, 128, 64);
-    auto row = [&](int r, auto draw) {
-        int n = sh.cell(400);
-        draw(sh.at(n));
-        sh.anim(r, {n});
-        return n;
-    };
+    auto row = [&](int r, auto draw) { return sh.draw_one(r, 400, draw); };
     auto plain = [](Rgb fill) { return [fill](const Canvas& c) { Panel(c, fill, 4); }; };
     row(panel_row::LEFT, plain(PANEL));
     row(panel_row::RIGHT, plain(PANEL));
@@ -174,19 +157,13 @@ bool Write_Panels(const std::string& root) {
             Ellipse(t, 32, 32, 15, 15, {110, 30, 26});
         });
     });
-    {
-        std::vector<int> on;
-        for (int f = 0; f < 2; ++f) {
-            int n = sh.cell(250);
-            Square_In(sh.at(n), 64, [f](const Canvas& t) {
-                Ellipse(t, 32, 32, 20, 20, PANEL_DARK);
-                Ellipse(t, 32, 32, 15, 15, f ? Rgb{255, 70, 50} : Rgb{170, 40, 30});
-                if (f) Ellipse(t, 27, 27, 5, 4, {255, 200, 180});
-            });
-            on.push_back(n);
-        }
-        sh.anim(panel_row::ALARM_ON, on);
-    }
+    sh.draw_frames(panel_row::ALARM_ON, 2, 250, [](const Canvas& c, int f) {
+        Square_In(c, 64, [f](const Canvas& t) {
+            Ellipse(t, 32, 32, 20, 20, PANEL_DARK);
+            Ellipse(t, 32, 32, 15, 15, f ? Rgb{255, 70, 50} : Rgb{170, 40, 30});
+            if (f) Ellipse(t, 27, 27, 5, 4, {255, 200, 180});
+        });
+    });
     row(panel_row::CLOCK, [](const Canvas& c) {
         Panel(c, PANEL_DARK, 4);
         Text_Box(c, 8, 10, c.w - 9, c.h - 11, "12:00", {120, 240, 120}, 2, false);
@@ -220,29 +197,27 @@ bool Write_Panels(const std::string& root) {
 bool Write_Ammo(const std::string& root) {
     Sheet sh(4, 8, 128, 64);
     for (int family = 0; family < 5; ++family)
-        for (int k = 0; k < 4; ++k) {
-            int n = sh.cell(300);
-            Canvas c = sh.at(n);
-            int rounds = 4 - k;
-            if (family == 3) {  // grenades: one per object
-                Square_In(c, 64, [](const Canvas& t) {
-                    Ellipse(t, 32, 36, 14, 17, {20, 20, 20});
-                    Ellipse(t, 32, 36, 12, 15, {90, 110, 60});
-                    Rect(t, 27, 14, 37, 20, {70, 70, 70});
-                });
-            } else {
-                for (int r = 0; r < rounds; ++r) {
-                    float x = 12 + r * 29.0f;
-                    Rgb body = family == 2 ? Rgb{200, 50, 40} : family == 4 ? Rgb{170, 140, 60} : BRASS;
-                    float w = family == 0 ? 8.0f : family == 2 ? 14.0f : 10.0f;
-                    Rect(c, x - 1, 14, x + w + 1, 56, {20, 20, 20});
-                    Rect(c, x, 22, x + w, 55, body);
-                    Ellipse(c, x + w / 2, 22, w / 2, 8, family == 2 ? BRASS : Rgb{180, 140, 60});
-                    if (family == 4) Rect(c, x - 4, 40, x + w + 4, 43, {60, 60, 60});
+        for (int k = 0; k < 4; ++k)
+            sh.draw_one(family * 4 + k, 300, [&](const Canvas& c) {
+                int rounds = 4 - k;
+                if (family == 3) {  // grenades: one per object
+                    Square_In(c, 64, [](const Canvas& t) {
+                        Ellipse(t, 32, 36, 14, 17, {20, 20, 20});
+                        Ellipse(t, 32, 36, 12, 15, {90, 110, 60});
+                        Rect(t, 27, 14, 37, 20, {70, 70, 70});
+                    });
+                } else {
+                    for (int r = 0; r < rounds; ++r) {
+                        float x = 12 + r * 29.0f;
+                        Rgb body = family == 2 ? Rgb{200, 50, 40} : family == 4 ? Rgb{170, 140, 60} : BRASS;
+                        float w = family == 0 ? 8.0f : family == 2 ? 14.0f : 10.0f;
+                        Rect(c, x - 1, 14, x + w + 1, 56, {20, 20, 20});
+                        Rect(c, x, 22, x + w, 55, body);
+                        Ellipse(c, x + w / 2, 22, w / 2, 8, family == 2 ? BRASS : Rgb{180, 140, 60});
+                        if (family == 4) Rect(c, x - 4, 40, x + w + 4, 43, {60, 60, 60});
+                    }
                 }
-            }
-            sh.anim(family * 4 + k, {n});
-        }
+            });
     return Write_Sheet(root, HUD_AMMO, sh);
 }
 
@@ -251,13 +226,12 @@ bool Write_Items(const std::string& root) {
     Sheet sh(16, 8, 48, 48);
     std::vector<bool> set(ITEM_ROWS, false);
     auto item = [&](int row, Item_Pic pic, int n = 0, int half = -1, bool equipped = false) {
-        int cell = sh.cell(400);
-        Canvas c = sh.at(cell);
-        if (equipped) Frame(c, 1, 1, 46, 46, 3, {240, 210, 70});
-        Canvas inner(*c.img, c.ox + 4, c.oy + 4, 40, 40);
-        if (half >= 0) inner = Canvas(*c.img, c.ox, c.oy + 4, 48, 40);
-        Draw_Item(inner, pic, n, half);
-        sh.anim(row, {cell});
+        sh.draw_one(row, 400, [&](const Canvas& c) {
+            if (equipped) Frame(c, 1, 1, 46, 46, 3, {240, 210, 70});
+            Canvas inner(*c.img, c.ox + 4, c.oy + 4, 40, 40);
+            if (half >= 0) inner = Canvas(*c.img, c.ox, c.oy + 4, 48, 40);
+            Draw_Item(inner, pic, n, half);
+        });
         set[row] = true;
     };
     int blank = sh.cell(400);
@@ -396,14 +370,12 @@ bool Write_Portraits(const std::string& root) {
 bool Write_Digits(const std::string& root) {
     Sheet sh(8, 4, 64, 64);
     for (int style = 0; style < 2; ++style)
-        for (int r = 0; r < 10; ++r) {
-            int n = sh.cell(300);
-            Canvas c = sh.at(n);
-            Panel(c, PANEL_DARK, 3);
-            std::string s = r == 0 ? "9+" : std::to_string(9 - r);
-            Text_Box(c, 6, 8, 57, 56, s, style ? Rgb{250, 120, 90} : Rgb{250, 230, 120}, 2, false);
-            sh.anim(style * 10 + r, {n});
-        }
+        for (int r = 0; r < 10; ++r)
+            sh.draw_one(style * 10 + r, 300, [&](const Canvas& c) {
+                Panel(c, PANEL_DARK, 3);
+                std::string s = r == 0 ? "9+" : std::to_string(9 - r);
+                Text_Box(c, 6, 8, 57, 56, s, style ? Rgb{250, 120, 90} : Rgb{250, 230, 120}, 2, false);
+            });
     return Write_Sheet(root, HUD_DIGITS, sh);
 }
 

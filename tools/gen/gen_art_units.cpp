@@ -507,10 +507,7 @@ namespace {
 void Build_Legs(Sheet& sh, Rgb trousers) {
     for (int moving = 1; moving >= 0; --moving)
         for (int k = 0; k < 5; ++k) {
-            std::vector<int> cells;
-            for (int f = 0; f < (moving ? 4 : 1); ++f) {
-                int n = sh.cell(moving ? 130 : 500);
-                Canvas c = sh.at(n);
+            sh.draw_frames(moving ? k : 5 + k, moving ? 4 : 1, moving ? 130 : 500, [&](const Canvas& c, int f) {
                 const Dir& d = DIRS[k];
                 float cx = S / 2.0f, feet = S * 0.86f, hip = feet - 13;
                 float a = 0, la = 0, lb = 0;
@@ -528,71 +525,57 @@ void Build_Legs(Sheet& sh, Rgb trousers) {
                 Line(c, cx - spread, hip, cx - spread - a * d.fx, feet - la, 3.5f, trousers);
                 Line(c, cx + spread, hip, cx + spread + a * d.fx, feet - lb, 3.5f, trousers);
                 Rect(c, cx - 6, hip - 2, cx + 6, hip + 1, Shade(trousers, 0.7f));
-                cells.push_back(n);
-            }
-            sh.anim(moving ? k : 5 + k, cells);
+            });
         }
     sh.fill_missing(10);
 }
 
 // Pose sheet: ambient poses of placed units (animation = the pose number).
 void Build_Poses(Sheet& sh, const Unit_Style& s) {
-    auto cell = [&](int delay) { return sh.cell(delay); };
     // 0 sleeping, 1 sitting, 2 smoking, 3 looking around, 4 saluting,
     // 5 stretching, 6 kneeling, 7 hands up, 8 cheering, 9 leaning on the gun.
-    int z[2];
-    for (int f = 0; f < 2; ++f) {
-        z[f] = cell(700);
-        Draw_Lying(sh.at(z[f]), s, LIE_FALLEN);
-        Text(sh.at(z[f]), 30 + f * 4, 20 - f * 4, 12, "z", {240, 240, 255}, 0);
-    }
-    sh.anim(0, {z[0], z[1]});
-    int sit = cell(800);
-    Draw_Lying(sh.at(sit), s, LIE_SITTING);
-    sh.anim(1, {sit});
-    int smoke[2];
-    for (int f = 0; f < 2; ++f) {
-        smoke[f] = cell(500);
+    sh.draw_frames(0, 2, 700, [&](const Canvas& c, int f) {
+        Draw_Lying(c, s, LIE_FALLEN);
+        Text(c, 30 + f * 4, 20 - f * 4, 12, "z", {240, 240, 255}, 0);
+    });
+    sh.draw_one(1, 800, [&](const Canvas& c) { Draw_Lying(c, s, LIE_SITTING); });
+    sh.draw_frames(2, 2, 500, [&](const Canvas& c, int f) {
         Pose p;
-        Draw(sh.at(smoke[f]), s, 0, p);
-        Ellipse(sh.at(smoke[f]), 30 + f * 2, 10 - f * 3, 2.5f + f, 2.5f + f, {220, 220, 220});
-    }
-    sh.anim(2, {smoke[0], smoke[1]});
+        Draw(c, s, 0, p);
+        Ellipse(c, 30 + f * 2, 10 - f * 3, 2.5f + f, 2.5f + f, {220, 220, 220});
+    });
     int look[3];
     for (int f = 0; f < 3; ++f) {
-        look[f] = cell(900);
+        look[f] = sh.cell(900);
         Draw(sh.at(look[f]), s, f == 0 ? 3 : f == 1 ? 0 : 2, Pose());
     }
     sh.anim(3, {look[0], look[1], look[2], look[1]});
-    int salute = cell(600);
-    Pose sp;
-    sp.arms_up = 0;
-    Draw(sh.at(salute), s, 0, sp);
-    sh.anim(4, {salute});
-    int st = cell(600);
+    int salute = sh.draw_one(4, 600, [&](const Canvas& c) {
+        Pose sp;
+        sp.arms_up = 0;
+        Draw(c, s, 0, sp);
+    });
+    int st = sh.cell(600);
     Pose stp;
     stp.stretch = true;
     Draw(sh.at(st), s, 0, stp);
     sh.anim(5, {st, look[1]});
-    int kn = cell(600);
-    Pose kp;
-    kp.crouch = 1;
-    Draw(sh.at(kn), s, 3, kp);
-    sh.anim(6, {kn});
-    int up[2];
-    for (int f = 0; f < 2; ++f) {
-        up[f] = cell(400);
+    sh.draw_one(6, 600, [&](const Canvas& c) {
+        Pose kp;
+        kp.crouch = 1;
+        Draw(c, s, 3, kp);
+    });
+    std::vector<int> up = sh.draw_frames(7, 2, 400, [&](const Canvas& c, int f) {
         Pose p;
         p.arms_up = f;
-        Draw(sh.at(up[f]), s, 0, p);
-    }
-    sh.anim(7, {up[0], up[1]});
+        Draw(c, s, 0, p);
+    });
     sh.anim(8, {up[1], salute});
-    int lean = cell(700);
-    Pose lp;
-    lp.lean = -1;
-    Draw(sh.at(lean), s, 3, lp);
-    sh.anim(9, {lean});
+    sh.draw_one(9, 700, [&](const Canvas& c) {
+        Pose lp;
+        lp.lean = -1;
+        Draw(c, s, 3, lp);
+    });
     sh.fill_missing(POSE_ROWS);
 }
 

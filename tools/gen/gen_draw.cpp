@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "scene/data_file.h"
 #include "tools/gen/gen.h"
 
 Rgb Mix(Rgb a, Rgb b, float t) {
@@ -267,11 +268,11 @@ bool Make_Parent(const std::string& path) {
     return slash == std::string::npos || Gen_Make_Dirs(path.substr(0, slash));
 }
 
-bool Write_Text_File(const std::string& path, const std::string& body) {
+bool Write_File(const std::string& path, const void* data, size_t size) {
     if (!Make_Parent(path)) return false;
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
-    bool ok = std::fwrite(body.data(), 1, body.size(), f) == body.size();
+    bool ok = std::fwrite(data, 1, size, f) == size;
     return std::fclose(f) == 0 && ok;
 }
 
@@ -311,28 +312,22 @@ bool Write_TGA(const std::string& path, const Image& img) {
             x += raw;
         }
     }
-    if (!Make_Parent(path)) return false;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-    return std::fclose(f) == 0 && ok;
+    return Write_File(path, out.data(), out.size());
 }
 
 bool Write_Layout(const std::string& path, const Layout& lay) {
     std::string s;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%f\n%f\n", lay.width, lay.height);
-    s += buf;
-    auto add = [&s](int v) { s += std::to_string(v) + "\n"; };
-    add(lay.rows);
-    add(lay.frames);
-    add((int)lay.anims.size());
-    add(lay.rythm ? 1 : 0);
-    for (const auto& a : lay.anims) add((int)a.size());
-    for (int n = 0; n < lay.frames; ++n) add(n < (int)lay.delay.size() ? lay.delay[n] : 100);
+    Put_Float(s, lay.width);
+    Put_Float(s, lay.height);
+    Put_Int(s, lay.rows);
+    Put_Int(s, lay.frames);
+    Put_Int(s, (int)lay.anims.size());
+    Put_Int(s, lay.rythm ? 1 : 0);
+    for (const auto& a : lay.anims) Put_Int(s, (int)a.size());
+    for (int n = 0; n < lay.frames; ++n) Put_Int(s, n < (int)lay.delay.size() ? lay.delay[n] : 100);
     for (const auto& a : lay.anims)
-        for (int cell : a) add(cell);
-    return Write_Text_File(path, s);
+        for (int cell : a) Put_Int(s, cell);
+    return Write_File(path, s);
 }
 
 Sheet::Sheet(int columns, int cell_rows, int cell_w, int cell_h)

@@ -135,6 +135,27 @@ struct Sheet {
     Canvas at(int n);
     // Sets animation a (growing the list as needed) to the given cells.
     void anim(int a, const std::vector<int>& cells);
+    // Animation a as one new cell, drawn by draw(canvas); returns the cell.
+    template <typename F>
+    int draw_one(int a, int delay_ms, F draw) {
+        int n = cell(delay_ms);
+        draw(at(n));
+        anim(a, {n});
+        return n;
+    }
+    // Animation a as count new cells, frame f drawn by draw(canvas, f);
+    // returns the cells.
+    template <typename F>
+    std::vector<int> draw_frames(int a, int count, int delay_ms, F draw) {
+        std::vector<int> cells;
+        for (int f = 0; f < count; ++f) {
+            int n = cell(delay_ms);
+            draw(at(n), f);
+            cells.push_back(n);
+        }
+        anim(a, cells);
+        return cells;
+    }
     // Animations never set so far show cell 0, so every row is valid.
     void fill_missing(int count);
 };
@@ -144,5 +165,9 @@ bool Write_Picture(const std::string& root, const std::string& name, const Image
 
 // Creates the directory of a file path under root.
 bool Make_Parent(const std::string& path);
-// Writes text to root/name atomically enough for a generator (plain write).
-bool Write_Text_File(const std::string& path, const std::string& body);
+// Writes bytes to path, creating its directory; a plain write is enough
+// for a generator.
+bool Write_File(const std::string& path, const void* data, size_t size);
+inline bool Write_File(const std::string& path, const std::string& body) {
+    return Write_File(path, body.data(), body.size());
+}

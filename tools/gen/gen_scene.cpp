@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "scene/data_file.h"
 #include "tools/gen/gen.h"
+#include "tools/gen/gen_assets.h"
 #include "tools/gen/gen_draw.h"
 #include "tools/gen/gen_font.h"
 #include "tools/gen/gen_fx.h"
 #include "tools/gen/gen_hud.h"
+#include "tools/gen/gen_units.h"
 
 namespace {
 bool Exists(const std::string& path) {
@@ -18,23 +21,26 @@ bool Exists(const std::string& path) {
 }
 
 std::string Texture_List(const Scene& s) {
-    std::string out = std::to_string(s.textures.size()) + "\n";
-    for (const auto& t : s.textures) out += std::to_string(t.first) + "\n" + t.second + "\n";
+    std::string out;
+    Put_Int(out, (int)s.textures.size());
+    for (const auto& t : s.textures) {
+        Put_Int(out, t.first);
+        Put_Word(out, t.second.c_str());
+    }
     return out;
 }
 
 std::string Text_File(const Scene& s) {
     std::string out;
-    auto add = [&out](const std::string& v) { out += v + "\n"; };
-    add(std::to_string(s.texts.size()));
-    add(std::to_string(s.multi.size()));
-    for (const auto& m : s.multi) add(std::to_string(m.size()));
+    Put_Int(out, (int)s.texts.size());
+    Put_Int(out, (int)s.multi.size());
+    for (const auto& m : s.multi) Put_Int(out, (int)m.size());
     for (const auto& m : s.multi)
-        for (int id : m) add(std::to_string(id));
+        for (int id : m) Put_Int(out, id);
     for (const Scene_Text& t : s.texts) {
-        add(std::to_string(t.code));
-        add(t.a.empty() ? "_" : t.a);
-        add(t.b.empty() ? "_" : t.b);
+        Put_Int(out, t.code);
+        Put_Word(out, t.a.empty() ? "_" : t.a.c_str());
+        Put_Word(out, t.b.empty() ? "_" : t.b.c_str());
     }
     return out;
 }
@@ -137,18 +143,79 @@ object Sprite_At(float x, float y, float w, float h, int texture, int anim) {
     return o;
 }
 
+Scene Play_Scene(int episode, int number, int music) {
+    Scene s(episode, number);
+    s.mode = game_mode_code::walk;
+    s.kind = scene_kind::BLK;
+    s.music = music;
+    Base_Textures(s);
+    const std::pair<int, const char*> list[] = {
+        {TEX_SHEET, HUD_PANELS}, {TEX_SHEET, HUD_AMMO}, {TEX_SHEET, HUD_ITEMS}, {TEX_SHEET, HUD_PORTRAITS},
+        {TEX_SHEET, MUZZLE_SHEET}, {TEX_SHEET, HUD_BARS}, {TEX_PLAIN, TILES_OUTDOOR}, {TEX_PLAIN, TILES_TOWN},
+        {TEX_SHEET, HUD_DIGITS}, {TEX_SHEET, BARREL_SHEET}, {TEX_SHEET, VEHICLE_SHEET},
+        {TEX_SHEET, "data/chars/player"}, {TEX_SHEET, "data/chars/player_rifle"},
+        {TEX_SHEET, "data/chars/player_pistol"}, {TEX_SHEET, "data/chars/gunner"}, {TEX_SHEET, "data/chars/buddy"},
+        {TEX_SHEET, "data/chars/chief"}, {TEX_SPRITE, HUD_RAIN}, {TEX_SHEET, "data/chars/general"},
+        {TEX_SHEET, "data/chars/sailor"}, {TEX_SHEET, "data/chars/elite"}, {TEX_SHEET, "data/chars/dog"},
+        {TEX_SHEET, "data/chars/shield"}, {TEX_SHEET, SMALL_FX_SHEET}, {TEX_SHEET, "data/chars/mortar"},
+        {TEX_SHEET, POSE_SHEET}, {TEX_SHEET, "data/chars/player_wading"}, {TEX_SHEET, "data/chars/player_mg"},
+        {TEX_SPRITE, HUD_CLOUDS}, {TEX_SHEET, "data/chars/heavy"}, {TEX_SHEET, "data/chars/buddy_wading"},
+        {TEX_SHEET, "data/chars/legs"}, {TEX_SHEET, PROPS_SHEET}};
+    for (const auto& t : list) s.texture(t.first, t.second);
+    return s;
+}
+
+object Play_Unit(int c, int r, int texture, int kind, int ai, int rank, float w, float h) {
+    float cx = Cell_Centre(c), cy = Cell_Centre(r);
+    float x = cx - w / 2, y = cy - h / 7 - 0.025f;
+    object o = Sprite_At(x, y, w, h, texture, 5);
+    o.w = x + w / 2 - 0.025f;
+    o.z = y + h / 7;
+    o.box_width = o.box_height = 0.05f;
+    o.type = object_kind::UNT;
+    o.sector = kind;
+    o.sector_action = ai;
+    o.rank = rank;
+    o.linked_sprite = 1;
+    o.grab_switch = true;
+    return o;
+}
+
+object Play_Thing(int c, int r, float w, float h, int texture, int anim, int type) {
+    float cx = Cell_Centre(c);
+    object o = Sprite_At(cx - w / 2, Cell_Edge(r), w, h, texture, anim);
+    o.w = cx - 0.04f;
+    o.z = Cell_Edge(r) + 0.01f;
+    o.box_width = o.box_height = 0.08f;
+    o.type = type;
+    o.grab_switch = true;
+    return o;
+}
+
+object Play_Exit(float x, float y, float w, float h, int texture, int level, int spawn) {
+    object o = Sprite_At(x, y, w, h, texture, prop::EXIT);
+    o.type = object_kind::TRI;
+    o.sector = level;
+    o.score = spawn;
+    o.grab_switch = true;
+    o.priority = 0;
+    return o;
+}
+
 std::string Scene_Path(const std::string& root, int episode, int number) {
-    return root + "/scene/episode" + std::to_string(episode) + "/scene" + std::to_string(number);
+    char base[64];
+    Scene_Base_Path(base, (int)sizeof base, episode, number);
+    return root + "/" + base;
 }
 
 bool Write_Scene(const std::string& root, const Scene& s) {
     std::string base = Scene_Path(root, s.episode, s.number);
     if (!Make_Parent(base)) return false;
-    if (!Write_Text_File(base + ".txd", Texture_List(s))) return false;
+    if (!Write_File(base + ".txd", Texture_List(s))) return false;
     if (!Dump_Points(base + ".pt", s.points, false) || !Dump_Points(base + ".nde", s.nodes, true)) return false;
     Scene with_text = s;
     if (with_text.texts.empty()) with_text.texts.push_back({0, "_", "_"});
-    if (!Write_Text_File(base + ".txt", Text_File(with_text))) return false;
+    if (!Write_File(base + ".txt", Text_File(with_text))) return false;
     if (s.has_map) {
         MAP_WIDTH = MAP_HEIGHT = s.side;
         MAP_TILES = s.side * s.side;

@@ -51,6 +51,27 @@ constexpr int SLOT_FONT = 0, SLOT_COMMON = 1, SLOT_FX = 2, SLOT_BUBBLE = 3;
 // opaque, layer 2, looping animation anim, no pose.
 object Sprite_At(float x, float y, float w, float h, int texture, int anim = 0);
 
+// ---- Play levels ----------------------------------------------------------------------
+// A walk-mode level of kind BLK with the play texture list: the slots the
+// HUD layout and the game name are the roadway's, so every play level keeps
+// them. Slots of that list the level writers place:
+Scene Play_Scene(int episode, int number, int music);
+constexpr int SLOT_GUNNER = 18, SLOT_CHIEF = 20, SLOT_GENERAL = 22, SLOT_SAILOR = 23, SLOT_ELITE = 24,
+              SLOT_DOG = 25, SLOT_SHIELD = 26, SLOT_MORTAR = 28, SLOT_HEAVY = 33, SLOT_PROPS = 36;
+
+// Cells of a play level's full-size map: cell c starts at Cell_Edge(c) on
+// either axis; Cell_Centre(c) is its middle.
+constexpr float PLAY_CELL = 0.1f, PLAY_ORIGIN = -MAP_MAX_SIDE * PLAY_CELL / 2;
+inline float Cell_Edge(int c) { return PLAY_ORIGIN + c * PLAY_CELL; }
+inline float Cell_Centre(int c) { return PLAY_ORIGIN + c * PLAY_CELL + PLAY_CELL / 2; }
+
+// A unit standing on the centre of cell (c, r), facing down, no pose.
+object Play_Unit(int c, int r, int texture, int kind, int ai, int rank, float w = 0.275f, float h = 0.285f);
+// An object on cell (c, r): quad w x h standing on the cell, box the cell's middle.
+object Play_Thing(int c, int r, float w, float h, int texture, int anim, int type);
+// An exit to level, arriving at its spawn point.
+object Play_Exit(float x, float y, float w, float h, int texture, int level, int spawn);
+
 // Writes every file of the scene under root; false when a file is missing
 // afterwards.
 bool Write_Scene(const std::string& root, const Scene& s);

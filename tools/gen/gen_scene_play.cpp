@@ -8,30 +8,13 @@
 
 #include "tools/gen/gen.h"
 #include "tools/gen/gen_assets.h"
+#include "tools/gen/gen_draw.h"
 #include "tools/gen/gen_fx.h"
 #include "tools/gen/gen_hud.h"
 #include "tools/gen/gen_scene.h"
-#include "tools/gen/gen_units.h"
 
 namespace {
 constexpr int N = MAP_MAX_SIDE;
-constexpr float CELL = 0.1f, ORIGIN = -N * CELL / 2;
-
-// Codes of the sprite records and points used here.
-constexpr int OBJ = 3, DOR = 4, TRI = 7, BAG = 43, UNT = 46;
-constexpr int GUNNER = 0, CHIEF = 2, SAILOR = 30, SHIELD = 33, UNIT_BARREL = 28, SEAGULL = 35, DOG = 41,
-              UNIT_MORTAR1 = 43, UNIT_MACHINE = 47, BOX = 48;
-constexpr int AI_ATTACK = 1, AI_DEFEND = 2, AI_STAND = 5;
-constexpr int OBJ_INFO = 8, OBJ_LIGHT1 = 38, OBJ_MUSICBOX = 44, OBJ_PISTOL = 94, OBJ_RIFLE = 96;
-constexpr int TYPE_SINGLE_DOOR = 16;
-constexpr int LVL_BASE = 0, LVL_VILLAGE = 2, LVL_FARMS = 65;
-constexpr int CAM_P1 = 1, ROOM_PNT = 7, PATROL_PNT = 8, GENERAL_PNT = 15, BARREL_PNT = 17, MAP_HQ_PNT = 18,
-              GLOBAL_MAP_PNT = 31, GLOBAL_SIDE_PNT = 32;
-constexpr int DIR_UP = 1, DIR_DOWN = 2, DIR_LEFT = 3;
-constexpr int MUSIC_FRONT = 4, KIND_BLK = 4, WALK_MODE = 3;
-
-float Cell_X(int c) { return ORIGIN + c * CELL; }
-float Cell_Y(int r) { return ORIGIN + r * CELL; }
 
 struct Grid {
     std::vector<int>& t;
@@ -182,163 +165,104 @@ void Build_Map(Scene& s) {
     }
 }
 
-// A unit standing on the centre of cell (c, r), facing down.
-object Unit(int c, int r, int texture, int kind, int ai, int rank, float w = 0.275f, float h = 0.285f) {
-    float cx = Cell_X(c) + CELL / 2, cy = Cell_Y(r) + CELL / 2;
-    float x = cx - w / 2, y = cy - h / 7 - 0.025f;
-    object o = Sprite_At(x, y, w, h, texture, 5);
-    o.w = x + w / 2 - 0.025f;
-    o.z = y + h / 7;
-    o.box_width = o.box_height = 0.05f;
-    o.type = UNT;
-    o.sector = kind;
-    o.sector_action = ai;
-    o.rank = rank;
-    o.linked_sprite = 1;
-    o.grab_switch = true;
-    return o;
-}
-
-// An object on cell (c, r): quad w x h standing on the cell, box the cell's middle.
-object Thing(int c, int r, float w, float h, int texture, int anim, int type) {
-    float cx = Cell_X(c) + CELL / 2;
-    object o = Sprite_At(cx - w / 2, Cell_Y(r), w, h, texture, anim);
-    o.w = cx - 0.04f;
-    o.z = Cell_Y(r) + 0.01f;
-    o.box_width = o.box_height = 0.08f;
-    o.type = type;
-    o.grab_switch = true;
-    return o;
-}
-
-object Exit(float x, float y, float w, float h, int texture, int level, int spawn) {
-    object o = Sprite_At(x, y, w, h, texture, prop::EXIT);
-    o.type = TRI;
-    o.sector = level;
-    o.score = spawn;
-    o.grab_switch = true;
-    o.priority = 0;
-    return o;
-}
-
 bool Write_Roadway(const std::string& root) {
-    Scene s(2, 4);
-    s.mode = WALK_MODE;
-    s.kind = KIND_BLK;
-    s.music = MUSIC_FRONT;
-    Base_Textures(s);
+    Scene s = Play_Scene(2, 4, music_track::FRONT);
     // Texture slots the game and the HUD layout name (see the report's map).
-    const std::pair<int, const char*> list[] = {
-        {TEX_SHEET, HUD_PANELS}, {TEX_SHEET, HUD_AMMO}, {TEX_SHEET, HUD_ITEMS}, {TEX_SHEET, HUD_PORTRAITS},
-        {TEX_SHEET, MUZZLE_SHEET}, {TEX_SHEET, HUD_BARS}, {TEX_PLAIN, TILES_OUTDOOR}, {TEX_PLAIN, TILES_TOWN},
-        {TEX_SHEET, HUD_DIGITS}, {TEX_SHEET, BARREL_SHEET}, {TEX_SHEET, VEHICLE_SHEET},
-        {TEX_SHEET, "data/chars/player"}, {TEX_SHEET, "data/chars/player_rifle"},
-        {TEX_SHEET, "data/chars/player_pistol"}, {TEX_SHEET, "data/chars/gunner"}, {TEX_SHEET, "data/chars/buddy"},
-        {TEX_SHEET, "data/chars/chief"}, {TEX_SPRITE, HUD_RAIN}, {TEX_SHEET, "data/chars/general"},
-        {TEX_SHEET, "data/chars/sailor"}, {TEX_SHEET, "data/chars/elite"}, {TEX_SHEET, "data/chars/dog"},
-        {TEX_SHEET, "data/chars/shield"}, {TEX_SHEET, SMALL_FX_SHEET}, {TEX_SHEET, "data/chars/mortar"},
-        {TEX_SHEET, POSE_SHEET}, {TEX_SHEET, "data/chars/player_wading"}, {TEX_SHEET, "data/chars/player_mg"},
-        {TEX_SPRITE, HUD_CLOUDS}, {TEX_SHEET, "data/chars/heavy"}, {TEX_SHEET, "data/chars/buddy_wading"},
-        {TEX_SHEET, "data/chars/legs"}, {TEX_SHEET, PROPS_SHEET}};
-    for (const auto& t : list) s.texture(t.first, t.second);
     if (s.textures.size() != 37 || s.textures[SLOT_TILES].second != TILES_OUTDOOR ||
         s.textures[SLOT_DIGITS].second != HUD_DIGITS ||
         s.textures[SLOT_RAIN].second != HUD_RAIN || s.textures[SLOT_CLOUDS].second != HUD_CLOUDS)
         return false;
-    const int PROPS = 36, T_GUNNER = 18, T_CHIEF = 20, T_GENERAL = 22, T_SAILOR = 23, T_ELITE = 24, T_DOG = 25,
-              T_SHIELD = 26, T_MORTAR = 28, T_HEAVY = 33;
     Build_Map(s);
 
     std::vector<object> v(34);
-    v[0] = Exit(Cell_X(70), Cell_Y(0), 0.9f, 0.3f, PROPS, LVL_BASE, 0);
+    v[0] = Play_Exit(Cell_Edge(70), Cell_Edge(0), 0.9f, 0.3f, SLOT_PROPS, level_id::LVL_BASE, 0);
     // Units: a camp guard, bridge guards, a road patrol, the chief and
     // company; 7 and 8 sit out their poses until disturbed.
-    v[1] = Unit(84, 108, T_GUNNER, GUNNER, AI_DEFEND, 1);
-    v[2] = Unit(92, 107, T_GUNNER, GUNNER, AI_DEFEND, 2);
-    v[3] = Unit(69, 104, T_GUNNER, GUNNER, AI_ATTACK, 1);
-    v[4] = Unit(80, 103, T_GUNNER, GUNNER, AI_ATTACK, 1);
-    v[5] = Unit(75, 84, T_GUNNER, GUNNER, AI_ATTACK, 1);
-    v[6] = Unit(60, 78, T_GUNNER, GUNNER, AI_STAND, 2);
-    v[7] = Unit(86, 112, T_GUNNER, GUNNER, AI_DEFEND, 1);
+    v[1] = Play_Unit(84, 108, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
+    v[2] = Play_Unit(92, 107, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 2);
+    v[3] = Play_Unit(69, 104, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_ATTACK, 1);
+    v[4] = Play_Unit(80, 103, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_ATTACK, 1);
+    v[5] = Play_Unit(75, 84, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_ATTACK, 1);
+    v[6] = Play_Unit(60, 78, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_STAND, 2);
+    v[7] = Play_Unit(86, 112, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
     v[7].onDeath_action = 0;  // asleep
-    v[8] = Unit(92, 112, T_GUNNER, GUNNER, AI_DEFEND, 1);
+    v[8] = Play_Unit(92, 112, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
     v[8].onDeath_action = 2;  // smoking
-    v[9] = Unit(88, 109, T_CHIEF, CHIEF, AI_DEFEND, 3);
-    v[10] = Unit(56, 63, T_DOG, DOG, AI_ATTACK, 1, 0.2f, 0.2f);
-    v[11] = Unit(74, 132, T_HEAVY, UNIT_MACHINE, AI_DEFEND, 3, 0.28f, 0.28f);
-    v[12] = Unit(77, 127, T_SHIELD, SHIELD, AI_ATTACK, 2);
-    v[13] = Unit(96, 108, T_MORTAR, UNIT_MORTAR1, AI_STAND, 2);
-    v[14] = Unit(40, 104, T_SAILOR, SAILOR, AI_ATTACK, 1);
-    v[15] = Unit(112, 127, T_ELITE, GUNNER, AI_DEFEND, 3);
-    v[16] = Unit(116, 130, T_GENERAL, CHIEF, AI_DEFEND, 4);
+    v[9] = Play_Unit(88, 109, SLOT_CHIEF, unit_type::CHIEF, ai_type::AI_DEFEND, 3);
+    v[10] = Play_Unit(56, 63, SLOT_DOG, unit_type::DOG, ai_type::AI_ATTACK, 1, 0.2f, 0.2f);
+    v[11] = Play_Unit(74, 132, SLOT_HEAVY, unit_type::UNIT_MACHINE, ai_type::AI_DEFEND, 3, 0.28f, 0.28f);
+    v[12] = Play_Unit(77, 127, SLOT_SHIELD, unit_type::SHIELD, ai_type::AI_ATTACK, 2);
+    v[13] = Play_Unit(96, 108, SLOT_MORTAR, unit_type::UNIT_MORTAR1, ai_type::AI_STAND, 2);
+    v[14] = Play_Unit(40, 104, SLOT_SAILOR, unit_type::SAILOR, ai_type::AI_ATTACK, 1);
+    v[15] = Play_Unit(112, 127, SLOT_ELITE, unit_type::GUNNER, ai_type::AI_DEFEND, 3);
+    v[16] = Play_Unit(116, 130, SLOT_GENERAL, unit_type::CHIEF, ai_type::AI_DEFEND, 4);
     // Objects: the farmhouse door, crates and barrels, lamps, supplies,
     // signs, crows and a radio.
-    v[17] = Thing(46, 60, 0.12f, 0.24f, PROPS, prop::DOOR, DOR);
-    v[17].sector_action = TYPE_SINGLE_DOOR;
+    v[17] = Play_Thing(46, 60, 0.12f, 0.24f, SLOT_PROPS, prop::DOOR, object_kind::DOR);
+    v[17].sector_action = door_type::TYPE_SINGLE_DOOR;
     v[17].score = 30;
     v[17].rank = 1;
-    v[18] = Thing(60, 64, 0.14f, 0.14f, PROPS, prop::CRATE, BAG);
-    v[18].sector = BOX;
-    v[19] = Thing(61, 64, 0.14f, 0.14f, PROPS, prop::CRATE, BAG);
-    v[19].sector = BOX;
-    v[20] = Thing(62, 66, 0.12f, 0.16f, PROPS, prop::BARREL, BAG);
-    v[20].sector = UNIT_BARREL;
+    v[18] = Play_Thing(60, 64, 0.14f, 0.14f, SLOT_PROPS, prop::CRATE, object_kind::BAG);
+    v[18].sector = unit_type::BOX;
+    v[19] = Play_Thing(61, 64, 0.14f, 0.14f, SLOT_PROPS, prop::CRATE, object_kind::BAG);
+    v[19].sector = unit_type::BOX;
+    v[20] = Play_Thing(62, 66, 0.12f, 0.16f, SLOT_PROPS, prop::BARREL, object_kind::BAG);
+    v[20].sector = unit_type::UNIT_BARREL;
     v[20].onDeath_action = 4;
-    v[21] = Thing(86, 106, 0.1f, 0.22f, PROPS, prop::LAMP, OBJ);
-    v[21].sector_action = OBJ_LIGHT1;
+    v[21] = Play_Thing(86, 106, 0.1f, 0.22f, SLOT_PROPS, prop::LAMP, object_kind::OBJ);
+    v[21].sector_action = obj_kind::OBJ_LIGHT1;
     v[21].linked_sprite = 1;
     v[21].score = 1;
-    v[22] = Thing(78, 20, 0.16f, 0.14f, PROPS, prop::SUPPLY, OBJ);
-    v[22].sector_action = OBJ_RIFLE;
-    v[23] = Thing(82, 39, 0.16f, 0.2f, PROPS, prop::SIGN, OBJ);
-    v[23].sector_action = OBJ_INFO;
+    v[22] = Play_Thing(78, 20, 0.16f, 0.14f, SLOT_PROPS, prop::SUPPLY, object_kind::OBJ);
+    v[22].sector_action = obj_kind::OBJ_RIFLE;
+    v[23] = Play_Thing(82, 39, 0.16f, 0.2f, SLOT_PROPS, prop::SIGN, object_kind::OBJ);
+    v[23].sector_action = obj_kind::OBJ_INFO;
     v[23].score = 5;
-    v[24] = Thing(15, 18, 0.1f, 0.1f, PROPS, prop::CROW, BAG);
-    v[24].sector = SEAGULL;
-    v[25] = Thing(21, 21, 0.1f, 0.1f, PROPS, prop::CROW, BAG);
-    v[25].sector = SEAGULL;
-    v[26] = Exit(Cell_X(N - 3), Cell_Y(73), 0.3f, 0.5f, PROPS, LVL_FARMS, 0);
-    v[27] = Thing(44, 67, 0.1f, 0.22f, PROPS, prop::LAMP, OBJ);
-    v[27].sector_action = OBJ_LIGHT1;
+    v[24] = Play_Thing(15, 18, 0.1f, 0.1f, SLOT_PROPS, prop::CROW, object_kind::BAG);
+    v[24].sector = unit_type::SEAGULL;
+    v[25] = Play_Thing(21, 21, 0.1f, 0.1f, SLOT_PROPS, prop::CROW, object_kind::BAG);
+    v[25].sector = unit_type::SEAGULL;
+    v[26] = Play_Exit(Cell_Edge(N - 3), Cell_Edge(73), 0.3f, 0.5f, SLOT_PROPS, level_id::LVL_FARMS, 0);
+    v[27] = Play_Thing(44, 67, 0.1f, 0.22f, SLOT_PROPS, prop::LAMP, object_kind::OBJ);
+    v[27].sector_action = obj_kind::OBJ_LIGHT1;
     v[27].onCreate_action = 1;
-    v[28] = Thing(95, 111, 0.12f, 0.16f, PROPS, prop::BARREL, BAG);
-    v[28].sector = UNIT_BARREL;
+    v[28] = Play_Thing(95, 111, 0.12f, 0.16f, SLOT_PROPS, prop::BARREL, object_kind::BAG);
+    v[28].sector = unit_type::UNIT_BARREL;
     v[28].onDeath_action = 4;
-    v[29] = Thing(78, 12, 0.16f, 0.2f, PROPS, prop::SIGN, OBJ);
-    v[29].sector_action = OBJ_INFO;
+    v[29] = Play_Thing(78, 12, 0.16f, 0.2f, SLOT_PROPS, prop::SIGN, object_kind::OBJ);
+    v[29].sector_action = obj_kind::OBJ_INFO;
     v[29].score = 6;
-    v[30] = Thing(68, 93, 0.14f, 0.14f, PROPS, prop::CRATE, BAG);
-    v[30].sector = BOX;
-    v[31] = Thing(91, 113, 0.12f, 0.1f, PROPS, prop::RADIO, OBJ);
-    v[31].sector_action = OBJ_MUSICBOX;
-    v[32] = Exit(Cell_X(70), Cell_Y(N - 3), 0.9f, 0.3f, PROPS, LVL_VILLAGE, 0);
-    v[33] = Thing(50, 58, 0.16f, 0.14f, PROPS, prop::SUPPLY, OBJ);
-    v[33].sector_action = OBJ_PISTOL;
+    v[30] = Play_Thing(68, 93, 0.14f, 0.14f, SLOT_PROPS, prop::CRATE, object_kind::BAG);
+    v[30].sector = unit_type::BOX;
+    v[31] = Play_Thing(91, 113, 0.12f, 0.1f, SLOT_PROPS, prop::RADIO, object_kind::OBJ);
+    v[31].sector_action = obj_kind::OBJ_MUSICBOX;
+    v[32] = Play_Exit(Cell_Edge(70), Cell_Edge(N - 3), 0.9f, 0.3f, SLOT_PROPS, level_id::LVL_VILLAGE, 0);
+    v[33] = Play_Thing(50, 58, 0.16f, 0.14f, SLOT_PROPS, prop::SUPPLY, object_kind::OBJ);
+    v[33].sector_action = obj_kind::OBJ_PISTOL;
     for (const object& o : v) s.add(o);
 
     // Points: 0 the spawn at the south end of the road; 2 and 5 the map
     // markers the level script lights by mission; waypoint chains; rooms.
-    auto at = [](int cell) { return ORIGIN + cell * CELL + CELL / 2; };
-    s.point(at(74), at(8), CAM_P1, DIR_UP);
-    s.point(at(74), at(4), MAP_HQ_PNT, 0, 3);
-    s.point(at(144), at(75), GLOBAL_MAP_PNT, 0, 2);
-    s.point(at(74), at(88), PATROL_PNT, 0, 0, 4);
-    s.point(at(74), at(70), PATROL_PNT, 0, 0, 3);
-    s.point(at(74), at(144), GLOBAL_SIDE_PNT, 0, 1);
-    s.point(at(46), at(65), ROOM_PNT);
-    s.point(at(74), at(143), CAM_P1, DIR_DOWN);  // arriving from the village
-    s.point(at(143), at(75), CAM_P1, DIR_LEFT);  // arriving from the farms
-    s.point(at(84), at(104), PATROL_PNT, 0, 0, 10);
-    s.point(at(100), at(104), PATROL_PNT, 0, 0, 11);
-    s.point(at(100), at(116), PATROL_PNT, 0, 0, 12);
-    s.point(at(84), at(116), PATROL_PNT, 0, 0, 9);
-    s.point(at(89), at(108), GENERAL_PNT);
-    s.point(at(64), at(66), BARREL_PNT);
+    s.point(Cell_Centre(74), Cell_Centre(8), point_type::CAM_P1, direction_code::UP);
+    s.point(Cell_Centre(74), Cell_Centre(4), point_type::MAP_HQ_PNT, 0, 3);
+    s.point(Cell_Centre(144), Cell_Centre(75), point_type::GLOBAL_MAP_PNT, 0, 2);
+    s.point(Cell_Centre(74), Cell_Centre(88), point_type::PATROL_PNT, 0, 0, 4);
+    s.point(Cell_Centre(74), Cell_Centre(70), point_type::PATROL_PNT, 0, 0, 3);
+    s.point(Cell_Centre(74), Cell_Centre(144), point_type::GLOBAL_SIDE_PNT, 0, 1);
+    s.point(Cell_Centre(46), Cell_Centre(65), point_type::ROOM_PNT);
+    s.point(Cell_Centre(74), Cell_Centre(143), point_type::CAM_P1, direction_code::DOWN);  // arriving from the village
+    s.point(Cell_Centre(143), Cell_Centre(75), point_type::CAM_P1, direction_code::LEFT);  // arriving from the farms
+    s.point(Cell_Centre(84), Cell_Centre(104), point_type::PATROL_PNT, 0, 0, 10);
+    s.point(Cell_Centre(100), Cell_Centre(104), point_type::PATROL_PNT, 0, 0, 11);
+    s.point(Cell_Centre(100), Cell_Centre(116), point_type::PATROL_PNT, 0, 0, 12);
+    s.point(Cell_Centre(84), Cell_Centre(116), point_type::PATROL_PNT, 0, 0, 9);
+    s.point(Cell_Centre(89), Cell_Centre(108), point_type::GENERAL_PNT);
+    s.point(Cell_Centre(64), Cell_Centre(66), point_type::BARREL_PNT);
     // Navigation nodes of the editor along the road, each linked to the next.
     for (int k = 0; k < 8; ++k) {
         a_point n{};
-        n.x = at(74);
-        n.y = at(10 + k * 18);
+        n.x = Cell_Centre(74);
+        n.y = Cell_Centre(10 + k * 18);
         n.active = true;
         n.c1 = k > 0 ? k - 1 : -1;
         n.c2 = k < 7 ? k + 1 : -1;

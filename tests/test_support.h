@@ -1,0 +1,85 @@
+// Set-up shared by the game's tests: the fake clock, the world state a scene
+// starts with, units on a sheet, a unit's box placement and a message box
+// recorder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "scene/scene.h"
+#include "world/world.h"
+
+namespace test_support {
+
+// The fake clock from start_ms on while it lives; the real clock after.
+struct Fake_Clock {
+    explicit Fake_Clock(int start_ms = 0) {
+        Clock_Use_Fake(true);
+        TimerInit();
+        if (start_ms) Clock_Fake_Advance(start_ms);
+    }
+    ~Fake_Clock() { Clock_Use_Fake(false); }
+    Fake_Clock(const Fake_Clock&) = delete;
+    Fake_Clock& operator=(const Fake_Clock&) = delete;
+};
+
+// The world state a scene starts with (the game's own reset: no effects, no
+// player ids, no counts), and neither the local legs nor the buddy named.
+inline void Fresh_World_Scene() {
+    Reset_World_Scene();
+    ply_legs_id = p1_buddy = -1;
+}
+
+// Puts the sprite's 0.05 x 0.05 box with its centre at (cx, cy); the quad
+// starts 0.1 left of and 0.04 below the box, as a unit's does.
+inline void Place_Box(object& s, float cx, float cy) {
+    s.box_width = 0.05f;
+    s.box_height = 0.05f;
+    s.w = cx - 0.025f;
+    s.z = cy - 0.025f;
+    s.x = s.w - 0.1f;
+    s.y = s.z - 0.04f;
+}
+
+// Sprites 0..count-1 are units drawn from texture tex, a sheet with layout 0.
+inline void Units_On_Sheet(int count, int tex) {
+    texture_fx[tex] = 3;
+    animation_fx[tex] = 0;
+    no_sprites = count;
+    for (int i = 0; i < count; ++i) {
+        sprite[i].type = object_kind::UNT;
+        sprite[i].id = tex;
+        sprite[i].fx_id = 0;
+    }
+}
+
+// Records every message box shown while it lives.
+struct Box_Recorder {
+    struct box {
+        std::string text, caption;
+        int flags;
+    };
+    static std::vector<box>& Boxes() {
+        static std::vector<box> list;
+        return list;
+    }
+    static int Hook(const char* text, const char* caption, int flags, int default_answer) {
+        Boxes().push_back({text ? text : "", caption ? caption : "", flags});
+        return default_answer;
+    }
+    Box_Recorder() {
+        Boxes().clear();
+        Platform_Set_Message_Box_Hook(&Hook);
+    }
+    ~Box_Recorder() { Platform_Set_Message_Box_Hook(nullptr); }
+    size_t Count() const { return Boxes().size(); }
+    std::string Last() const { return Boxes().empty() ? "" : Boxes().back().text; }
+    bool Saw(const std::string& text) const {
+        for (auto& b : Boxes())
+            if (b.text == text) return true;
+        return false;
+    }
+};
+
+}  // namespace test_support
