@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "game/game.h"
 #include "render/render.h"
 #include "scene/scene.h"
@@ -24,23 +25,10 @@ namespace {
 
 constexpr int W = 1024, H = 768;
 
-int Quiet_Box(const char*, const char*, int, int answer) { return answer; }
-
-bool Enter_Run_Dir() {
-    for (const char* dir : {".", "build/run", "run", "../run"}) {
-        if (std::filesystem::exists(std::filesystem::path(dir) / "scene/episode2/scene4.dat")) {
-            std::filesystem::current_path(dir);
-            return true;
-        }
-    }
-    return false;
-}
+using bench::Quiet_Box;
 
 bool Set_Up_Level() {
-    if (!Enter_Run_Dir()) {
-        std::fprintf(stderr, "no generated tree: run kestrove_gen build/run first\n");
-        return false;
-    }
+    if (!bench::Enter_Run_Dir()) return false;
     std::string why;
     org_zoom_factor = 1.0f;
     if (!render_fixture::Open_Window("play level bench", W, H, org_zoom_factor + 0.1f, &why)) {

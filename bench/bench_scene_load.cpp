@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "bench/bench_support.h"
 #include "game/game.h"
 #include "platform/platform.h"
 #include "scene/scene.h"
@@ -15,24 +16,11 @@
 
 namespace {
 
-int Quiet_Box(const char*, const char*, int, int answer) { return answer; }
-
-bool Enter_Run_Dir() {
-    for (const char* dir : {".", "build/run", "run", "../run"}) {
-        if (std::filesystem::exists(std::filesystem::path(dir) / "scene/episode2/scene4.dat")) {
-            std::filesystem::current_path(dir);
-            return true;
-        }
-    }
-    return false;
-}
+using bench::Quiet_Box;
 
 bool Setup() {
     static bool ok = [] {
-        if (!Enter_Run_Dir()) {
-            std::fprintf(stderr, "no generated tree: run kestrove_gen build/run first\n");
-            return false;
-        }
+        if (!bench::Enter_Run_Dir()) return false;
         const char* error = nullptr;
         if (!Platform_Create_Window("bench", 0, 0, 64, 64, false, &error)) {
             std::fprintf(stderr, "no window: %s\n", error ? error : "?");
