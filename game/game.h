@@ -69,6 +69,9 @@ extern bool mouse_stop;
 extern float hud27width, hud27height;
 
 int64_t WndProc(unsigned message, uint64_t wParam, int64_t lParam);
+// Called after each keyboard phase: releases of keys it has now seen pressed
+// take effect.
+void Keys_Seen_By_Keyboard_Phase();
 
 // ---- Editor selection ------------------------------------------------------------
 extern int selection;      // selected sprite

@@ -154,6 +154,7 @@ void Run_Phases() {
     if (now > Key_Time) {
         Trace(6);
         Key_Handler(keys, sprite, now - Key_Start);
+        Keys_Seen_By_Keyboard_Phase();
         if (!gallery_mode_active) Mouse_Code(f_rate1);
         Key_Start = now;
         Key_Time = now + 1;

@@ -124,12 +124,37 @@ static void Close_Window() {
     quit_timer = TimerNow() + 100;
 }
 
+// A key that went down since the keyboard phase last ran, and one whose
+// release waits until that phase has seen the press: a quick tap whose down
+// and up arrive in one batch of messages is never lost.
+static bool key_unseen[256];
+static bool key_release_waiting[256];
+
+void Keys_Seen_By_Keyboard_Phase() {
+    for (int k = 0; k < 256; ++k) {
+        key_unseen[k] = false;
+        if (key_release_waiting[k]) {
+            key_release_waiting[k] = false;
+            keys[k] = false;
+        }
+    }
+}
+
 int64_t WndProc(unsigned message, uint64_t wParam, int64_t lParam) {
     switch (message) {
         case WM_KEYDOWN:
         case WM_KEYUP:
             // Codes outside the table are dropped.
-            if (wParam < 256) keys[wParam] = message == WM_KEYDOWN;
+            if (wParam >= 256) return 0;
+            if (message == WM_KEYDOWN) {
+                keys[wParam] = true;
+                key_unseen[wParam] = true;
+                key_release_waiting[wParam] = false;
+            } else if (key_unseen[wParam] && keys[wParam]) {
+                key_release_waiting[wParam] = true;
+            } else {
+                keys[wParam] = false;
+            }
             return 0;
         case WM_MOUSEMOVE:
             Mouse_Move(Lo_Word(lParam), Hi_Word(lParam));

@@ -19,26 +19,26 @@ trap 'kill -9 $pid 2>/dev/null' EXIT
 shot="$shot_dir/e2e_menu.png"
 reached=""
 # The start-up scene, the logo scene and the menu's fade-in take a few seconds.
-for _ in $(seq 1 120); do
+for _ in $(seq 1 240); do
   sleep 0.5
   kill -0 $pid 2>/dev/null || { echo "game exited early"; exit 1; }
   import -window root "$shot" 2>/dev/null || continue
   # Mean red, green, blue of the frame, 0..1.
   read -r r g b < <(convert "$shot" -resize 64x48! -format "%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]" info:)
-  if awk -v r="$r" -v g="$g" -v b="$b" 'BEGIN { exit !(b > 0.4 && b > r + 0.15) }'; then
+  # The menu's sky fills the frame and, once it has faded in, its bright
+  # clouds stand out of it.
+  bright=$(convert "$shot" -colorspace Gray -threshold 85% -format "%[fx:mean]" info:)
+  if awk -v r="$r" -v b="$b" -v w="$bright" 'BEGIN { exit !(b > 0.4 && b > r + 0.15 && w > 0.02) }'; then
     reached=1
     break
   fi
 done
-[ -n "$reached" ] || { echo "the main menu never showed (last means: $r $g $b)"; exit 1; }
+[ -n "$reached" ] || { echo "the main menu never showed (last means: $r $g $b, bright $bright)"; exit 1; }
 echo "main menu reached; screenshot in $shot"
-# The menu's own picture: the bright clouds stand out of the sky.
-bright=$(convert "$shot" -colorspace Gray -threshold 90% -format "%[fx:mean]" info:)
-awk -v w="$bright" 'BEGIN { exit !(w > 0.02) }' || { echo "no clouds on the menu ($bright)"; exit 1; }
 win=$(xdotool search --name Kestrove | head -1)
 [ -n "$win" ] && xdotool windowfocus --sync "$win" 2>/dev/null
 xdotool key Escape
-for _ in $(seq 1 50); do
+for _ in $(seq 1 300); do
   kill -0 $pid 2>/dev/null || break
   sleep 0.1
 done

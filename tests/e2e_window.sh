@@ -12,7 +12,8 @@ export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
 "$bin" &
 pid=$!
 found=""
-for _ in $(seq 1 100); do
+# A sanitizer build on a busy 2-core machine takes a while to open its window.
+for _ in $(seq 1 600); do
   if xwininfo -root -tree 2>/dev/null | grep -q 'Kestrove'; then found=1; break; fi
   if ! kill -0 $pid 2>/dev/null; then echo "game exited early"; wait $pid; exit 1; fi
   sleep 0.1
@@ -23,7 +24,7 @@ sleep 1
 kill -0 $pid 2>/dev/null || { echo "game died"; exit 1; }
 # A polite close, as the window manager's close button sends.
 kill -TERM $pid
-for _ in $(seq 1 50); do
+for _ in $(seq 1 300); do
   kill -0 $pid 2>/dev/null || break
   sleep 0.1
 done

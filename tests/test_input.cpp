@@ -44,6 +44,7 @@ TEST(KeyMap, SdlKeysToVirtualKeys) {
 TEST_F(InputTest, KeyTableFollowsKeyMessages) {
     WndProc(WM_KEYDOWN, 'W', 0);
     EXPECT_TRUE(keys[(int)'W']);
+    Keys_Seen_By_Keyboard_Phase();
     WndProc(WM_KEYUP, 'W', 0);
     EXPECT_FALSE(keys[(int)'W']);
     // A code outside the table is dropped without touching memory.
@@ -246,4 +247,40 @@ TEST_F(InputTest, EditorWheelStepsTextureOrBrush) {
     mode = 0;
     no_sprites = 0;
     numsubmtls = 0;
+}
+
+TEST_F(InputTest, QuickTapSurvivesUntilTheKeyboardPhase) {
+    // Down and up in one batch: the press stays visible until the keyboard
+    // phase has run once, then the release takes effect.
+    WndProc(WM_KEYDOWN, 'G', 0);
+    WndProc(WM_KEYUP, 'G', 0);
+    EXPECT_TRUE(keys[(int)'G']);
+    Keys_Seen_By_Keyboard_Phase();
+    EXPECT_FALSE(keys[(int)'G']);
+    // A key held across phases releases at once.
+    WndProc(WM_KEYDOWN, 'H', 0);
+    Keys_Seen_By_Keyboard_Phase();
+    EXPECT_TRUE(keys[(int)'H']);
+    WndProc(WM_KEYUP, 'H', 0);
+    EXPECT_FALSE(keys[(int)'H']);
+    // A press the handler consumed (cleared) is not brought back by its release.
+    WndProc(WM_KEYDOWN, 'J', 0);
+    keys[(int)'J'] = false;
+    WndProc(WM_KEYUP, 'J', 0);
+    Keys_Seen_By_Keyboard_Phase();
+    EXPECT_FALSE(keys[(int)'J']);
+}
+
+TEST_F(InputTest, EscapeTapInOneBatchQuits) {
+    Loop_Init_Deadlines();
+    done = false;
+    Platform_Inject_Message({WM_KEYDOWN, VK_ESCAPE, 0});
+    Platform_Inject_Message({WM_KEYUP, VK_ESCAPE, 0});
+    for (int i = 0; i < 200 && !done; ++i) {
+        Clock_Fake_Advance(1);
+        Main_Loop_Pass();
+    }
+    EXPECT_TRUE(done);
+    done = false;
+    quitting = false;
 }
