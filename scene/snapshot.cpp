@@ -1,7 +1,9 @@
 // Scene snapshots: what happened in a play level, kept while the player is
 // elsewhere. The whole file is read and checked into a scratch copy before
 // anything is applied, so a damaged snapshot is dropped and the level runs
-// from its own files.
+// from its own files. The checks accept every value the game itself holds
+// (a texture without a layout, a unit with no animation yet, any tile the
+// map reader takes); only what cannot be stored is refused.
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -18,7 +20,6 @@
 
 namespace {
 
-constexpr int MAX_TILE = 511;
 constexpr int MAX_SPRITE_REF = MAX_SPRITES + MAX_FX;  // combined ids end here
 
 bool Kept_Kind(int type, int sector, int sector_action) {
@@ -88,16 +89,20 @@ bool Read_Flag(text_reader& r, bool& b) {
 
 bool Read_Sprite_Ref(text_reader& r, int& v, int count) { return Read_Int_In(r, v, -1, count - 1); }
 
-// Fields that later code uses as indices are held to their tables.
+// A layout slot, or -1 for a texture without one.
+bool Read_Layout_Slot(text_reader& r, int& v) { return Read_Int_In(r, v, -1, MAX_LAYOUTS - 1); }
+
+// Fields that index a table are held to it; texture ids and animation rows
+// are checked by every user, as they are when they come from a scene file.
 bool Read_Sprite(text_reader& r, object& o) {
     int special = 0;
     Read_Float(r, o.x); Read_Float(r, o.y); Read_Float(r, o.w); Read_Float(r, o.z);
     Read_Float(r, o.width); Read_Float(r, o.height); Read_Float(r, o.box_width); Read_Float(r, o.box_height);
     Read_Int(r, o.score); Read_Flag(r, o.grab_switch); Read_Flag(r, o.mouseover); Read_Flag(r, o.turn_off);
-    Read_Int_In(r, o.fx_id, 0, MAX_LAYOUTS - 1); Read_Int_In(r, o.id, 0, MAX_TEXTURES - 1);
+    Read_Layout_Slot(r, o.fx_id); Read_Int(r, o.id);
     Read_Flag(r, o.moving); Read_Int(r, o.guys_mine);
     Read_Int_In(r, o.cur, 0, MAX_ANIM_FRAMES - 1); Read_Int_In(r, o.frame, 0, MAX_CELLS - 1);
-    Read_Int_In(r, o.anim, 0, MAX_ANIMS - 1); Read_Int(r, o.anim_state);
+    Read_Int(r, o.anim); Read_Int(r, o.anim_state);
     Read_Float(r, o.alpha); Read_Float(r, o.light); Read_Int(r, o.linked_sprite); Read_Int(r, o.priority);
     Read_Float(r, o.angle); Read_Int(r, o.onCreate); Read_Int(r, o.onCreate_action); Read_Int(r, o.rank);
     Read_Int(r, o.onDeath_action); Read_Int(r, o.status); Read_Int_In(r, special, -128, 127);
@@ -114,9 +119,9 @@ bool Read_Sprite(text_reader& r, object& o) {
 bool Read_Effect(text_reader& r, object& o) {
     Read_Float(r, o.width); Read_Float(r, o.height); Read_Float(r, o.box_width); Read_Float(r, o.box_height);
     Read_Float(r, o.x); Read_Float(r, o.y); Read_Float(r, o.w); Read_Float(r, o.z);
-    Read_Int_In(r, o.anim, 0, MAX_ANIMS - 1); Read_Int_In(r, o.cur, 0, MAX_ANIM_FRAMES - 1);
-    Read_Int(r, o.cur_time); Read_Int_In(r, o.id, 0, MAX_TEXTURES - 1);
-    Read_Int_In(r, o.fx_id, 0, MAX_LAYOUTS - 1);
+    Read_Int(r, o.anim); Read_Int_In(r, o.cur, 0, MAX_ANIM_FRAMES - 1);
+    Read_Int(r, o.cur_time); Read_Int(r, o.id);
+    Read_Layout_Slot(r, o.fx_id);
     Read_Float(r, o.alpha); Read_Int_In(r, o.frame, 0, MAX_CELLS - 1); Read_Int(r, o.type);
     Read_Int(r, o.anim_state);
     Read_Int(r, o.priority); Read_Flag(r, o.mouseover); Read_Flag(r, o.grab_switch);
@@ -137,7 +142,7 @@ bool Parse(const std::vector<unsigned char>& data, snapshot& s) {
     s.sets.assign((size_t)cells, 0);
     for (int i = 0; i < cells; ++i) {
         int set = 0;
-        if (!Read_Int_In(r, s.tiles[(size_t)i], 0, MAX_TILE) || !Read_Int_In(r, set, 0, 1)) return false;
+        if (!Read_Int(r, s.tiles[(size_t)i]) || !Read_Int_In(r, set, 0, 1)) return false;
         s.sets[(size_t)i] = (unsigned char)set;
     }
     int saved = 0;
@@ -247,7 +252,7 @@ void Apply(const snapshot& s) {
             o.score = n.score; o.grab_switch = n.grab_switch; o.mouseover = n.mouseover; o.turn_off = n.turn_off;
             o.fx_id = n.fx_id; o.id = n.id; o.moving = n.moving; o.guys_mine = n.guys_mine;
             // The sheet slot follows the texture list just loaded.
-            int kind = texture_fx[o.id];
+            int kind = (o.id >= 0 && o.id < MAX_TEXTURES) ? texture_fx[o.id] : 0;
             if (kind == 2 || kind == 3 || kind == 4) {
                 int slot = animation_fx[o.id];
                 if (slot >= 0 && slot < MAX_LAYOUTS) o.fx_id = slot;
@@ -415,8 +420,13 @@ bool LoadTemp(const char* filename) {
     std::vector<unsigned char> data;
     file_read_result got = Scene_Read_File(filename, data, 64u << 20);
     if (got == FILE_MISSING) return false;
+    if (got == FILE_BROKEN) {
+        // Unreadable is not damaged: the file stays for the next visit.
+        std::fprintf(stderr, "%s could not be read; the level starts from its scene files\n", filename);
+        return false;
+    }
     auto snap = std::make_unique<snapshot>();
-    if (got != FILE_READ || !Parse(data, *snap)) {
+    if (!Parse(data, *snap)) {
         // A damaged snapshot would only fail again next time: drop it.
         std::fprintf(stderr, "%s is damaged; the level starts from its scene files\n", filename);
         std::remove(filename);

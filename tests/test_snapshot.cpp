@@ -266,11 +266,11 @@ TEST_F(SnapshotTest, OutOfBoundCountsAndIdsAreDiscarded) {
         const char* value;
     };
     const bad cases[] = {
-        {0, "151"},   {1, "-1"},       {2, "9999"},     {3, "2"},   {11, "751"}, {11, "-4"},
-        {12, "9"},    {12, "-2"},      {14, "100000"},  {15, "750"},
+        {0, "151"},   {1, "-1"},       {2, "2147483648"}, {3, "2"},   {11, "751"}, {11, "-4"},
+        {12, "9"},    {12, "-2"},      {14, "100000"},    {15, "750"},
         {16 + 3 + 12, "77"},        // sprite 0's texture sheet slot
-        {16 + 3 + 13, "5000"},      // sprite 0's texture id
-        {16 + 3 + 18, "-1"},        // sprite 0's animation row
+        {16 + 3 + 12, "-2"},        // below "no layout"
+        {16 + 3 + 16, "150"},       // sprite 0's animation step
         {16 + 3 + 30, "900"},       // sprite 0's special: not a byte
         {16 + 3 + 9, "2"},          // a flag that is not 0 or 1
         {4, "abc"},
@@ -284,6 +284,62 @@ TEST_F(SnapshotTest, OutOfBoundCountsAndIdsAreDiscarded) {
     // The untouched snapshot still loads.
     ASSERT_TRUE(Write_Text(SNAP, good));
     EXPECT_TRUE(LoadTemp(SNAP));
+}
+
+TEST_F(SnapshotTest, ValuesTheGameHoldsAreKept) {
+    // A door and a unit on a plain picture (no layout), the unit as the
+    // spawner leaves it (no animation yet), an effect without a layout, and
+    // tiles the map reader takes that lie past the tile sheet.
+    const int PLAIN = 7;
+    texture_fx[PLAIN] = 0;
+    animation_fx[PLAIN] = -1;
+    sprite[5].id = PLAIN;
+    sprite[5].fx_id = -1;
+    sprite[5].anim = -1;
+    const int placed = 15;  // stands where it is asked
+    int fresh = New_Sprite(2.0f, 2.0f, 2.1f, 2.04f, 0, 2, 0.05f, 0.05f, 0.275f, 0.285f, 2, object_kind::UNT, 1.0f, 0,
+                           0, unit_type::UNIT_DUMMY, 1, PLAIN, 0, -1.0f, placed);
+    ASSERT_EQ(fresh, 9);
+    ASSERT_EQ(sprite[fresh].anim, -1);
+    ASSERT_EQ(sprite[fresh].fx_id, -1);
+    const float fresh_x = sprite[fresh].x;
+    Fx[1].id = PLAIN;
+    Fx[1].fx_id = -1;
+    Fx[1].anim = -1;
+    tiles[0] = 512;
+    tiles[1] = -3;
+    tiles[2] = 2147483647;
+    ASSERT_TRUE(DumpTemp(SNAP));
+
+    Build_Level();
+    ASSERT_TRUE(LoadTemp(SNAP));
+    EXPECT_TRUE(HasTemp(SNAP)) << "a snapshot that reads is never deleted";
+    EXPECT_EQ(no_sprites, 10);
+    EXPECT_EQ(sprite[5].type, object_kind::DOR);
+    EXPECT_EQ(sprite[5].id, PLAIN);
+    EXPECT_EQ(sprite[5].fx_id, -1);
+    EXPECT_EQ(sprite[5].anim, -1);
+    EXPECT_EQ(sprite[fresh].type, object_kind::UNT);
+    EXPECT_EQ(sprite[fresh].sector, unit_type::UNIT_DUMMY);
+    EXPECT_EQ(sprite[fresh].anim, -1);
+    EXPECT_EQ(sprite[fresh].fx_id, -1);
+    EXPECT_FLOAT_EQ(sprite[fresh].x, fresh_x);
+    EXPECT_EQ(Fx[1].fx_id, -1);
+    EXPECT_EQ(Fx[1].anim, -1);
+    EXPECT_EQ(Fx[1].id, PLAIN);
+    EXPECT_EQ(tiles[0], 512);
+    EXPECT_EQ(tiles[1], -3);
+    EXPECT_EQ(tiles[2], 2147483647);
+}
+
+TEST_F(SnapshotTest, UnreadableSnapshotIsLeftInPlace) {
+    // A directory in the snapshot's place opens but cannot be read: that is
+    // not a damaged snapshot, and nothing is removed.
+    std::filesystem::create_directories(SNAP);
+    std::string before = Snapshot_Live_State();
+    EXPECT_FALSE(LoadTemp(SNAP));
+    EXPECT_EQ(Snapshot_Live_State(), before);
+    EXPECT_TRUE(std::filesystem::is_directory(SNAP));
 }
 
 TEST_F(SnapshotTest, OversizedPointAndEffectCountsAreDiscarded) {
