@@ -96,6 +96,9 @@ bool Platform_Has_Window();
 // Switches full screen in place: the GL context survives.
 bool Platform_Set_Fullscreen(bool on);
 void Platform_Swap();
+// Test seam: called with the frame about to be presented still in the back
+// buffer (nullptr removes it).
+void Platform_Set_Swap_Hook(void (*hook)());
 // The window's drawable size in pixels (high-DPI aware).
 void Platform_Drawable_Size(int* width, int* height);
 void Platform_Desktop_Size(int* width, int* height);

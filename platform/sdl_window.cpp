@@ -84,8 +84,13 @@ bool Platform_Set_Fullscreen(bool on) {
     return SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
 
+static void (*swap_hook)() = nullptr;
+void Platform_Set_Swap_Hook(void (*hook)()) { swap_hook = hook; }
+
 void Platform_Swap() {
-    if (window) SDL_GL_SwapWindow(window);
+    if (!window) return;
+    if (swap_hook) swap_hook();
+    SDL_GL_SwapWindow(window);
 }
 
 void Platform_Set_Swap_Interval(int interval) {

@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "hud/hud.h"
 #include "net/net.h"
+#include "platform/platform.h"
 #include "player/player.h"
 #include "render/render.h"
 #include "scene/scene.h"
@@ -218,6 +219,13 @@ static void Draw_Brush_Preview() {
     glTexCoord2f(u1, v1), glVertex2f(x + 0.1f, y + 0.1f);
     glTexCoord2f(u0, v1), glVertex2f(x, y + 0.1f);
     glEnd();
+}
+
+void Present_Black_Frame() {
+    if (!Platform_Has_Window()) return;
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Platform_Swap();
 }
 
 bool DrawGLScene(bool render_all) {

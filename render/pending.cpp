@@ -15,7 +15,6 @@ float old_camX = 0, old_camY = 0;
 int weather = 0, weather_type = 0;
 int next_rain = 0;
 int camera_point = -1;
-void Present_Black_Frame() {}
 float camX_OFFSET = 0, camY_OFFSET = 0;
 int shake = 0;
 int cur_keyframe = 0, target_frame = 0;

@@ -333,6 +333,26 @@ TEST_F(RenderPictures, LoadingScreenDrawsBothHalvesInOneCall) {
     Expect_Near(At(-0.9f, -0.65f), rgb{153, 51, 51}, "radar");
 }
 
+namespace {
+std::vector<render_fixture::frame> presented;
+void Keep_Presented() {
+    presented.emplace_back();
+    presented.back().Read(W, H);
+}
+}  // namespace
+
+TEST_F(RenderPictures, SceneChangeShowsBlackWhileItLoads) {
+    DrawGLScene(true);  // the scene being left is in the buffer
+    presented.clear();
+    Platform_Set_Swap_Hook(Keep_Presented);
+    Present_Black_Frame();
+    Platform_Set_Swap_Hook(nullptr);
+    ASSERT_EQ(presented.size(), 1u) << "one frame is presented";
+    size_t lit = 0;
+    for (unsigned char c : presented[0].rgb_rows) lit += c != 0;
+    EXPECT_EQ(lit, 0u) << "the screen shows black during the load";
+}
+
 TEST_F(RenderPictures, LightCapsTheSprite) {
     Light_Level = 20.0f;
     std::memset(map_light, 50, sizeof map_light);
