@@ -1,6 +1,6 @@
 // Tile map (.bg), points (.pt) and nodes (.nde) files and their writers.
+#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,26 +9,6 @@
 #include "scene/scene.h"
 
 namespace {
-
-struct map_scratch {
-    int width;
-    int tile[MAP_MAX_TILES];
-    bool set[MAP_MAX_TILES];
-};
-
-bool Read_Map(text_reader& r, map_scratch& m) {
-    int height;
-    if (!Read_Int_In(r, m.width, 1, MAP_MAX_SIDE) || !Read_Int_In(r, height, 1, MAP_MAX_SIDE)) return false;
-    if (m.width != height) return false;  // maps are square: the row stride is the height
-    int cells = m.width * height;
-    for (int i = 0; i < cells; ++i) {
-        int set = 0;
-        Read_Int(r, m.tile[i]);
-        Read_Int(r, set);
-        m.set[i] = set != 0;
-    }
-    return !r.failed;
-}
 
 char Collision_Of_Tile(int t) {
     if (t == 0 && in_dungeon) return 1;
@@ -52,10 +32,37 @@ void Clear_Grid() {
     total_no_bottles = 0;
 }
 
+// One cell of the map as read: its picture, and the collision code and
+// bottle count the stored id gives.
+void Set_Cell(int i, int t) {
+    map_col[i] = Collision_Of_Tile(t);
+    if (t == 502 || t == 504) ++total_no_bottles;
+    tiles[i] = Lab_Tile_Variant(t);
+}
+
+// Reads the cells into the cleared grid; a file that stops early or goes
+// wrong keeps the cells before that point. Returns the cells read whole.
+int Read_Cells(text_reader& r) {
+    for (int i = 0; i < MAP_TILES; ++i) {
+        int t = 0, set = 0;
+        if (!Read_Int(r, t)) return i;
+        Set_Cell(i, t);
+        if (!Read_Int(r, set)) return i;
+        map_set[i] = set != 0;
+    }
+    return MAP_TILES;
+}
+
 const int POINT_FIELDS = 11;
 
+// Reads the count and the records into the cleared table. A count outside
+// 0..capacity is held to it; a record that stops early keeps the values
+// before that point. False when anything did not read as written.
 bool Read_Points(text_reader& r, a_point* out, int capacity, int& count) {
-    if (!Read_Int_In(r, count, 0, capacity)) return false;
+    count = 0;
+    int n = 0;
+    if (!Read_Int(r, n)) return false;
+    count = n < 0 ? 0 : (n > capacity ? capacity : n);
     for (int i = 0; i < count; ++i) {
         a_point& p = out[i];
         int active = 0;
@@ -72,35 +79,30 @@ bool Read_Points(text_reader& r, a_point* out, int capacity, int& count) {
         Read_Int(r, p.c4);
         p.active = active != 0;
     }
-    return !r.failed;
+    return !r.failed && n == count;
 }
 
-// Shared by points and nodes. A missing file: message, every record cleared,
-// count kept. A broken file: message, nothing changed, false.
+// Shared by points and nodes. Every record is cleared first, so nothing of
+// the previous scene stays. A missing file: message, count kept, true. A
+// broken file: message, what read is kept, false.
 bool Load_Point_File(sString sfilename, const char* ext, const char* message, a_point* table, int capacity,
                      int& count, bool clear_active) {
     std::string path = std::string(sfilename.s, strnlen(sfilename.s, sizeof sfilename.s)) + ext;
     std::vector<unsigned char> data;
     file_read_result got = Scene_Read_File(path.c_str(), data);
-    if (got != FILE_READ) Error_Box(message);
+    std::memset(table, 0, sizeof(a_point) * (size_t)capacity);
     if (got == FILE_MISSING) {
-        std::memset(table, 0, sizeof(a_point) * (size_t)capacity);
+        Error_Box(message);
         return true;
     }
-    if (got == FILE_BROKEN) return false;
-    std::vector<a_point> scratch((size_t)capacity, a_point{});
-    int n = 0;
     text_reader r;
     Text_Reader_Init(r, data.data(), data.size());
-    if (!Read_Points(r, scratch.data(), capacity, n)) {
-        Error_Box(message);
-        return false;
-    }
+    bool whole = got == FILE_READ && Read_Points(r, table, capacity, count);
+    if (got != FILE_READ) count = 0;
     if (clear_active)
-        for (int i = 0; i < n; ++i) scratch[(size_t)i].active = false;
-    std::memcpy(table, scratch.data(), sizeof(a_point) * (size_t)capacity);
-    count = n;
-    return true;
+        for (int i = 0; i < count; ++i) table[i].active = false;
+    if (!whole) Error_Box(message);
+    return whole;
 }
 
 bool Dump_Point_File(const char* filename, const char* message, const a_point* table, int capacity, int count) {
@@ -134,25 +136,26 @@ bool Load_BG(sString sfilename) {
     std::string path = std::string(sfilename.s, strnlen(sfilename.s, sizeof sfilename.s)) + ".bg";
     std::vector<unsigned char> data;
     file_read_result got = Scene_Read_File(path.c_str(), data);
-    if (got == FILE_MISSING) {
-        Clear_Grid();  // an empty map of the previous dimensions
-        return true;
-    }
-    if (got == FILE_BROKEN) return false;
-    std::unique_ptr<map_scratch> m(new map_scratch);
+    // Whatever the file holds, nothing of the previous scene's map stays.
+    Clear_Grid();
+    if (got == FILE_MISSING) return true;  // an empty map of the previous dimensions
     text_reader r;
     Text_Reader_Init(r, data.data(), data.size());
-    if (!Read_Map(r, *m)) return false;
-
-    Clear_Grid();
-    MAP_WIDTH = MAP_HEIGHT = m->width;
-    MAP_TILES = MAP_WIDTH * MAP_HEIGHT;
-    for (int i = 0; i < MAP_TILES; ++i) {
-        int t = m->tile[i];
-        map_col[i] = Collision_Of_Tile(t);
-        if (t == 502 || t == 504) ++total_no_bottles;
-        tiles[i] = Lab_Tile_Variant(t);
-        map_set[i] = m->set[i];
+    int width = 0, height = 0;
+    bool size_ok = got == FILE_READ && Read_Int_In(r, width, 1, MAP_MAX_SIDE) &&
+                   Read_Int_In(r, height, 1, MAP_MAX_SIDE) && width == height;  // the row stride is the height
+    if (!size_ok) {
+        std::fprintf(stderr, "%s has no usable map size; the map is empty\n", path.c_str());
+        return false;
+    }
+    MAP_WIDTH = width;
+    MAP_HEIGHT = height;
+    MAP_TILES = width * height;
+    int cells = Read_Cells(r);
+    if (cells < MAP_TILES) {
+        std::fprintf(stderr, "%s is broken at cell %i of %i; the cells after it are empty\n", path.c_str(), cells,
+                     MAP_TILES);
+        return false;
     }
     return true;
 }

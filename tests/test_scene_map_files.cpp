@@ -129,31 +129,53 @@ TEST_F(MapFiles, MissingMapEmptiesTheGridAndKeepsItsSize) {
     EXPECT_EQ(boxes.Count(), 0u);
 }
 
-TEST_F(MapFiles, BrokenMapLeavesThePreviousGrid) {
-    ASSERT_TRUE(Write_Text(dir / "good.bg", Map_Text(2, 2, {{40, 1}, {480, 0}, {502, 1}, {3, 0}})));
-    std::string full = Map_Text(2, 2, {{1, 0}, {2, 0}, {3, 0}, {4, 0}});
+TEST_F(MapFiles, BrokenMapKeepsNothingOfThePreviousGrid) {
+    // The previous scene's map: a 3 x 3 of walls, water and a bottle.
+    ASSERT_TRUE(Write_Text(dir / "good.bg", Map_Text(3, 3, std::vector<std::pair<int, int>>(9, {40, 1}))));
+    std::string full = Map_Text(2, 2, {{33, 1}, {480, 0}, {502, 0}, {4, 0}});
     struct {
         const char* name;
         std::string content;
+        int width;         // as read, or the previous one when the size is unusable
+        int tiles[4];      // cells read before the fault, the rest empty
+        bool sets[4];
+        int bottles;
     } cases[] = {
-        {"short.bg", full.substr(0, full.size() - 4)},
-        {"wide.bg", Map_Text(3, 2, std::vector<std::pair<int, int>>(6, {1, 0}))},
-        {"huge.bg", "151\n151\n"},
-        {"zero.bg", "0\n0\n"},
-        {"text.bg", "2\n2\n1\n0\nwall\n0\n"},
+        {"short.bg", full.substr(0, full.size() - 4), 2, {33, 480, 502, 0}, {true, false, false, false}, 1},
+        {"cut.bg", full.substr(0, full.size() - 6), 2, {33, 480, 502, 0}, {true, false, false, false}, 1},
+        {"text.bg", "2\n2\n33\n1\nwall\n0\n", 2, {33, 0, 0, 0}, {true, false, false, false}, 0},
+        {"wide.bg", Map_Text(3, 2, std::vector<std::pair<int, int>>(6, {33, 1})), 3, {0, 0, 0, 0}, {}, 0},
+        {"huge.bg", "151\n151\n", 3, {0, 0, 0, 0}, {}, 0},
+        {"zero.bg", "0\n0\n", 3, {0, 0, 0, 0}, {}, 0},
+        {"empty.bg", "", 3, {0, 0, 0, 0}, {}, 0},
     };
     for (auto& c : cases) {
         ASSERT_TRUE(Load_BG(Path(dir / "good")));
+        ASSERT_EQ(total_no_bottles, 0);
         ASSERT_TRUE(Write_Text(dir / c.name, c.content));
         std::string base = (dir / c.name);
         base.resize(base.size() - 3);
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(Load_BG(Path(base))) << c.name;
-        EXPECT_EQ(MAP_WIDTH, 2) << c.name;
-        EXPECT_EQ(tiles[0], 40) << c.name;
-        EXPECT_EQ(map_col[0], 7) << c.name;
-        EXPECT_EQ(map_col[1], 9) << c.name;
-        EXPECT_EQ(total_no_bottles, 1) << c.name;
+        std::string report = testing::internal::GetCapturedStderr();
+        EXPECT_NE(report.find(c.name), std::string::npos) << c.name << " is reported: " << report;
+        EXPECT_EQ(MAP_WIDTH, c.width) << c.name;
+        EXPECT_EQ(MAP_HEIGHT, c.width) << c.name;
+        EXPECT_EQ(MAP_TILES, c.width * c.width) << c.name;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(tiles[i], c.tiles[i]) << c.name << " cell " << i;
+            EXPECT_EQ(map_set[i], c.sets[i]) << c.name << " cell " << i;
+        }
+        EXPECT_EQ(map_col[0], c.tiles[0] == 33 ? 7 : 0) << c.name;
+        EXPECT_EQ(map_col[1], c.tiles[1] == 480 ? 9 : 0) << c.name;
+        for (int i = 4; i < 9; ++i) {
+            EXPECT_EQ(tiles[i], 0) << c.name << " cell " << i;
+            EXPECT_EQ(map_col[i], 0) << c.name << " cell " << i;
+            EXPECT_FALSE(map_set[i]) << c.name << " cell " << i;
+        }
+        EXPECT_EQ(total_no_bottles, c.bottles) << c.name;
     }
+    EXPECT_EQ(boxes.Count(), 0u);  // the map reader shows no box
 }
 
 TEST_F(MapFiles, HexAndOctalCellsReadAsCIntegers) {
@@ -240,16 +262,21 @@ TEST_F(MapFiles, MissingPointsFileClearsRecordsButKeepsTheCount) {
     EXPECT_EQ(nodes[99].c4, 0);
 }
 
-TEST_F(MapFiles, BrokenPointsFileLeavesThePreviousPoints) {
+TEST_F(MapFiles, BrokenPointsFileKeepsNothingOfThePreviousPoints) {
     std::string rec = "0.5\n0.5\n0\n0\n1\n0\n0\n8\n0\n0\n0\n";
     struct {
         const char* name;
         std::string content;
+        int count;      // as read, held to 0..400
+        float x0, y0;   // the first record as far as it read
+        int c1_0;
+        float x1;       // the second record's first value
     } cases[] = {
-        {"over", "401\n"},
-        {"negative", "-1\n"},
-        {"short", "2\n" + rec + "0.1\n"},
-        {"garbage", "1\n0.5\n0.5\nzero\n"},
+        {"over", "401\n", 400, 0, 0, 0, 0},
+        {"negative", "-1\n", 0, 0, 0, 0, 0},
+        {"short", "2\n" + rec + "0.1\n", 2, 0.5f, 0.5f, 8, 0.1f},
+        {"garbage", "1\n0.5\n0.25\nzero\n", 1, 0.5f, 0.25f, 0, 0},
+        {"nocount", "many\n", 0, 0, 0, 0, 0},
     };
     for (auto& c : cases) {
         no_points = 2;
@@ -257,16 +284,25 @@ TEST_F(MapFiles, BrokenPointsFileLeavesThePreviousPoints) {
         ASSERT_TRUE(Write_Text(dir / (std::string(c.name) + ".pt"), c.content));
         boxes.Boxes().clear();
         EXPECT_FALSE(LoadPoints(Path(dir / c.name))) << c.name;
-        EXPECT_EQ(no_points, 2) << c.name;
-        EXPECT_EQ(points[1].score, 2) << c.name;
-        EXPECT_EQ(points[399].c4, -399) << c.name;
+        EXPECT_EQ(no_points, c.count) << c.name;
+        EXPECT_FLOAT_EQ(points[0].x, c.x0) << c.name;
+        EXPECT_FLOAT_EQ(points[0].y, c.y0) << c.name;
+        EXPECT_EQ(points[0].c1, c.c1_0) << c.name;
+        EXPECT_FALSE(points[0].active) << c.name;
+        EXPECT_FLOAT_EQ(points[1].x, c.x1) << c.name;
+        EXPECT_EQ(points[1].score, 0) << c.name;
+        EXPECT_EQ(points[399].c4, 0) << c.name;
+        EXPECT_EQ(boxes.Count(), 1u) << c.name;
         EXPECT_EQ(boxes.Last(), "Couldn't load scene.pnt") << c.name;
     }
-    // A nodes count above 100 is refused the same way.
+    // A nodes count above 100 is held to 100 the same way.
     no_nodes = 1;
+    Fill_Points(nodes, MAX_NODES);
     ASSERT_TRUE(Write_Text(dir / "over.nde", "101\n"));
     EXPECT_FALSE(LoadNodes(Path(dir / "over")));
-    EXPECT_EQ(no_nodes, 1);
+    EXPECT_EQ(no_nodes, MAX_NODES);
+    EXPECT_EQ(nodes[1].score, 0);
+    EXPECT_EQ(boxes.Last(), "Couldn't load scene.nde");
 }
 
 TEST_F(MapFiles, PointWriterReportsAFileItCannotCreate) {

@@ -20,25 +20,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     in_dungeon = size % 2 == 1;
     Level = size % 3 == 0 ? 36 : 1;
 
-    int old_width = MAP_WIDTH, old_tile = tiles[0];
-    if (Load_BG(scene_fixture::Path(base))) {
-        fuzz::Check(MAP_WIDTH == MAP_HEIGHT && MAP_WIDTH >= 1 && MAP_WIDTH <= MAP_MAX_SIDE, "map size");
-        fuzz::Check(MAP_TILES == MAP_WIDTH * MAP_HEIGHT, "map tiles");
-        if (Level != 36) Round_Trip(Dump_BG, Load_BG, ".bg");  // the lab swap is not an identity
-    } else {
-        fuzz::Check(MAP_WIDTH == old_width && tiles[0] == old_tile, "broken map changed the grid");
-    }
+    // A broken file keeps what read before the fault, so the sizes hold
+    // either way; only a whole file must write back to itself.
+    bool map_read = Load_BG(scene_fixture::Path(base));
+    fuzz::Check(MAP_WIDTH == MAP_HEIGHT && MAP_WIDTH >= 1 && MAP_WIDTH <= MAP_MAX_SIDE, "map size");
+    fuzz::Check(MAP_TILES == MAP_WIDTH * MAP_HEIGHT, "map tiles");
+    for (int i = MAP_TILES; i < MAP_MAX_TILES; ++i)
+        if (tiles[i] != 0 || map_col[i] != 0) fuzz::Check(false, "a cell past the map is not empty");
+    if (map_read && Level != 36) Round_Trip(Dump_BG, Load_BG, ".bg");  // the lab swap is not an identity
 
-    int old_points = no_points;
-    if (LoadPoints(scene_fixture::Path(base))) {
-        fuzz::Check(no_points >= 0 && no_points <= MAX_POINTS, "points count");
-        Round_Trip(DumpPoints, LoadPoints, ".pt");
-    } else {
-        fuzz::Check(no_points == old_points, "broken points changed the count");
-    }
-    if (LoadNodes(scene_fixture::Path(base))) {
-        fuzz::Check(no_nodes >= 0 && no_nodes <= MAX_NODES, "nodes count");
-        Round_Trip(DumpNodes, LoadNodes, ".nde");
-    }
+    bool points_read = LoadPoints(scene_fixture::Path(base));
+    fuzz::Check(no_points >= 0 && no_points <= MAX_POINTS, "points count");
+    if (points_read) Round_Trip(DumpPoints, LoadPoints, ".pt");
+    bool nodes_read = LoadNodes(scene_fixture::Path(base));
+    fuzz::Check(no_nodes >= 0 && no_nodes <= MAX_NODES, "nodes count");
+    if (nodes_read) Round_Trip(DumpNodes, LoadNodes, ".nde");
     return 0;
 }
