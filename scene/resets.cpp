@@ -19,6 +19,7 @@ void Reset_Scene_First_Block() {
     Reset_World_Scene();   // effects gone, ids none
     Reset_Camp_Scene();    // the scene's statistics join the totals
     scene_score = 0;
+    tileset_selected = 0;
     Reset_Sound_Scene();   // pending requests; the music hand-over
     Reset_Game_Scene();
     Reset_Player_Scene();

@@ -154,6 +154,8 @@ TEST_F(RoadTest, ResetsHoldAfterALoad) {
     hours = 22;
     current_main = 6;
     mouseleft = true;
+    bump_player = true;
+    tileset_selected = 1;
     Game_Srand(99);
     // Clear the snapshot the leave writes, so 3/0 loads from its files.
     Load(0, 8);
@@ -173,6 +175,8 @@ TEST_F(RoadTest, ResetsHoldAfterALoad) {
     EXPECT_EQ(temp_murders, 0);
     EXPECT_EQ(total_success_condition, 1000);
     EXPECT_FALSE(mouseleft);
+    EXPECT_FALSE(bump_player);
+    EXPECT_EQ(tileset_selected, 0);
     EXPECT_GE(chasers, 0);
     EXPECT_LE(chasers, 3);
     EXPECT_GE(runners, 4);

@@ -15,6 +15,7 @@ void Reset_World_Scene() {
     total_village_crow_count = 0;
     door_counter = 0;
     buddy_in_water = false;
+    bump_player = false;
     animate_sprites = true;
 }
 
