@@ -102,11 +102,21 @@ void Main_Tick_Upkeep(int f_rate);
 void Scene_Change(int f_rate);
 // Front end steps of the main tick.
 void Editor_Tile_Painting();
+void New_Game_Flash();  // while new_game is set
 void Front_End_Pass(int f_rate);
 void Editor_Click_Selection();
 void Scene_Countdown(int f_rate);
 void Talk_Screen_Dispatch(int f_rate);
 void Dialogue_Text(int f_rate);
+// When the tick runs them: the front-end pass in play on a front-end screen
+// with no change pending and no message box; talk screens on a fully faded-in
+// front-end screen of episode 1 or 4; the dialogue text in play in walk and
+// world mode and on front-end statistics screens.
+bool Front_End_Pass_Due();
+bool Talk_Screen_Due();
+bool Dialogue_Text_Due();
+// Test seam: called with the name of each traced step the tick runs.
+void Tick_Set_Call_Trace(void (*trace)(const char* call));
 
 // ---- Start-up and shutdown -------------------------------------------------
 int Game_Startup();

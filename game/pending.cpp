@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 void Editor_Tile_Painting() {}
+void New_Game_Flash() {}
 void Front_End_Pass(int) {}
 void Editor_Click_Selection() {}
 void Scene_Countdown(int) {}

@@ -7,6 +7,34 @@
 #include "scripts/scripts.h"
 #include "world/world.h"
 
+namespace {
+
+void (*call_trace)(const char*) = nullptr;
+void Trace(const char* call) {
+    if (call_trace) call_trace(call);
+}
+
+}  // namespace
+
+void Tick_Set_Call_Trace(void (*trace)(const char* call)) { call_trace = trace; }
+
+bool Front_End_Pass_Due() {
+    // A message box (HUD object 2 shown) has the screen to itself.
+    return mode == 0 && game_mode == game_mode_code::front && !next_scene && hud && hud[2].alpha == 0.0f;
+}
+
+bool Talk_Screen_Due() {
+    // Talk screens start once the scene has fully faded in.
+    return mode == 0 && game_mode == game_mode_code::front && fade == 1.0f && !next_scene &&
+           (episode == 1 || episode == 4);
+}
+
+bool Dialogue_Text_Due() {
+    if (mode != 0) return false;
+    return game_mode == game_mode_code::walk || game_mode == game_mode_code::world ||
+           (game_mode == game_mode_code::front && g_type == scene_kind::STS);
+}
+
 void Main_Tick_Body() {
     Sound_Stream_Upkeep();
     if (f_rate1 <= 99) {
@@ -18,11 +46,25 @@ void Main_Tick_Body() {
     if (quit_active) return;
 
     if (mode == 7) Editor_Tile_Painting();
-    Front_End_Pass(f_rate1);
+    if (new_game) {
+        Trace("New_Game_Flash");
+        New_Game_Flash();
+    }
+    if (Front_End_Pass_Due()) {
+        Trace("Front_End_Pass");
+        Front_End_Pass(f_rate1);
+    }
     if (mode >= 1 && mode <= 4) Editor_Click_Selection();
     if (mode == 0) Scene_Countdown(f_rate1);
-    Talk_Screen_Dispatch(f_rate1);
-    Dialogue_Text(f_rate1);
+    if (Talk_Screen_Due()) {
+        Trace("Talk_Screen_Dispatch");
+        Talk_Screen_Dispatch(f_rate1);
+    }
+    if (Dialogue_Text_Due()) {
+        Trace("Dialogue_Text");
+        Dialogue_Text(f_rate1);
+    }
+    Trace("Run_Fx");
     Run_Fx(f_rate1);
     if (game_mode >= 2 && game_mode <= 5) {
         Play_Music();

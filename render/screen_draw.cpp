@@ -259,9 +259,9 @@ int Radar_Dots(radar_dot* out, int max) {
         bool dummy = o.sector == unit_type::UNIT_DUMMY || o.sector == unit_type::UNIT_ARMOUR_HEAD ||
                      o.sector == unit_type::UNIT_ARMOUR_FULL;
         if (dummy && !show_dummies) continue;
-        if (o.type == object_kind::BAG &&
-            (o.score <= 0 || o.sector == unit_type::TUNNEL || o.sector == unit_type::COW || Level == 9 ||
-             Level == 2))
+        // Obstacles show only while they stand; a training target never does.
+        if (o.type == object_kind::BAG && (o.score <= 0 || dummy || o.sector == unit_type::TUNNEL ||
+                                           o.sector == unit_type::COW || Level == 9 || Level == 2))
             continue;
         switch (o.sector) {
             case unit_type::SEAGULL:

@@ -183,8 +183,7 @@ bool Prepare_Sprite(int cid, sprite_quad& q) {
         } else if (d.depth < -1) {
             y -= (-1 - d.depth) / 8;
         }
-        bool unit = d.type == object_kind::UNT || d.type == object_kind::BAG;
-        if (unit && d.sector == unit_type::UNIT_PLANE) y += 0.3f;
+        if (d.sector == unit_type::UNIT_PLANE) y += 0.3f;
         q.flash_env = flash;
         if (flash && Is_Player_Sprite(cid)) q.rgba[0] = 1, q.rgba[1] = 0, q.rgba[2] = 0;
         q.mirrored = Sprite_Mirrored(d);

@@ -583,6 +583,30 @@ TEST_F(RenderRules, LightSamplesOffTheGridReadTheAmbientLevel) {
     EXPECT_EQ(Sprite_Light_Sample(o, false), 60);
 }
 
+TEST_F(RenderRules, PlanesAreDrawnHigherWhateverTheirType) {
+    texture_fx[3] = 3;
+    a_texture[0].frames = 1;
+    a_texture[0].column = 1;
+    game_mode = 4;  // no animation at draw time
+    struct {
+        int type, sector;
+        float lift;
+    } cases[] = {
+        {object_kind::UNT, unit_type::UNIT_PLANE, 0.3f},
+        {object_kind::OBJ, unit_type::UNIT_PLANE, 0.3f},
+        {object_kind::NON, unit_type::UNIT_PLANE, 0.3f},
+        {object_kind::UNT, unit_type::UNIT_BIRD, 0.0f},
+    };
+    for (auto& c : cases) {
+        no_sprites = 0;
+        object& o = Add_Sprite(0, 0, 0.2f, 0.4f);
+        o.id = 3, o.fx_id = 0, o.type = c.type, o.sector = c.sector;
+        sprite_quad q;
+        ASSERT_TRUE(Prepare_Sprite(0, q));
+        EXPECT_NEAR(q.cy, 0.2f + c.lift, 1e-6) << c.type;
+    }
+}
+
 TEST_F(RenderRules, SinkingCutsTheBottomAndWaterLowers) {
     texture_fx[3] = 3;
     a_texture[0].frames = 1;
@@ -1046,6 +1070,9 @@ TEST_F(RadarRules, WhatTheRadarLeavesOut) {
     sprite[dummy].sector = unit_type::UNIT_DUMMY;
     int bag = Unit(0, 0, 1);
     sprite[bag].type = object_kind::BAG;
+    int target = Unit(0, 0, 1);  // a training target standing as an obstacle
+    sprite[target].type = object_kind::BAG;
+    sprite[target].sector = unit_type::UNIT_ARMOUR_HEAD;
     player_list[player_counter++] = -1;
     player_list[player_counter++] = 749;  // past no_sprites
     EXPECT_EQ(Radar_Dots(d, 64), 2);  // the unit and the bag

@@ -556,3 +556,58 @@ TEST_F(UpkeepTest, ClipCounterShowsTheLastNineBullets) {
     has_shotgun_equipped = false;
     a_texture[1] = saved;
 }
+
+struct TickStepCase {
+    const char* what;
+    int mode, game_mode, episode, g_type;
+    bool next_scene, new_game;
+    float bubble_alpha, fade;
+    bool flash, front_end, talk, dialogue;
+};
+
+TEST_F(UpkeepTest, TickRunsTheFrontEndTalkAndDialogueStepsOnlyWhenDue) {
+    constexpr int WORLD = 5, GAME = 1, STS = 7;
+    const TickStepCase cases[] = {
+        {"main menu", 0, FRONT, 0, 0, false, false, 0.0f, 1.0f, false, true, false, false},
+        {"talk screen", 0, FRONT, 1, 0, false, false, 0.0f, 1.0f, false, true, true, false},
+        {"talk screen of episode 4", 0, FRONT, 4, 0, false, false, 0.0f, 1.0f, false, true, true, false},
+        {"talk screen fading in", 0, FRONT, 1, 0, false, false, 0.0f, 0.5f, false, true, false, false},
+        {"talk screen being left", 0, FRONT, 1, 0, true, false, 0.0f, 1.0f, false, false, false, false},
+        {"speech bubble shown", 0, FRONT, 1, 0, false, false, 0.99f, 1.0f, false, false, true, false},
+        {"statistics screen", 0, FRONT, 1, STS, false, false, 0.0f, 1.0f, false, true, true, true},
+        {"walk", 0, WALK, 1, 0, false, false, 0.0f, 1.0f, false, false, false, true},
+        {"world map", 0, WORLD, 2, 0, false, false, 0.0f, 1.0f, false, false, false, true},
+        {"game screen", 0, GAME, 1, STS, false, false, 0.0f, 1.0f, false, false, false, false},
+        {"editor on a talk screen", 1, FRONT, 1, STS, false, false, 0.0f, 1.0f, false, false, false, false},
+        {"new game flash", 0, FRONT, 0, 0, false, true, 0.0f, 1.0f, true, true, false, false},
+        {"new game flash in walk", 0, WALK, 2, 0, false, true, 0.0f, 1.0f, true, false, false, true},
+    };
+    Tick_Set_Call_Trace(Record);
+    for (const TickStepCase& c : cases) {
+        mode = c.mode;
+        game_mode = c.game_mode;
+        episode = c.episode;
+        g_type = c.g_type;
+        next_scene = c.next_scene;
+        new_game = c.new_game;
+        c_fade_out = 5;  // a pending change only fades out here
+        cos_fade = 0.0f;
+        hud[2].alpha = c.bubble_alpha;
+        fade = c.fade;
+        quit_active = false;
+        f_rate1 = 5;
+        calls.clear();
+        Clock_Fake_Advance(5);
+        Main_Tick_Body();
+        EXPECT_EQ(Count("Run_Fx"), 1) << c.what;
+        EXPECT_EQ(Count("New_Game_Flash"), c.flash ? 1 : 0) << c.what;
+        EXPECT_EQ(Count("Front_End_Pass"), c.front_end ? 1 : 0) << c.what;
+        EXPECT_EQ(Count("Talk_Screen_Dispatch"), c.talk ? 1 : 0) << c.what;
+        EXPECT_EQ(Count("Dialogue_Text"), c.dialogue ? 1 : 0) << c.what;
+    }
+    Tick_Set_Call_Trace(nullptr);
+    next_scene = new_game = false;
+    c_fade_out = 0;
+    g_type = 0;
+    mode = 0;
+}
