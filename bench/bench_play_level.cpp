@@ -25,7 +25,7 @@ namespace {
 
 constexpr int W = 1024, H = 768;
 
-using bench::Quiet_Box;
+using test_support::Silent_Box;
 
 bool Set_Up_Level() {
     if (!bench::Enter_Run_Dir()) return false;
@@ -35,7 +35,7 @@ bool Set_Up_Level() {
         std::fprintf(stderr, "%s\n", why.c_str());
         return false;
     }
-    Platform_Set_Message_Box_Hook(&Quiet_Box);
+    Platform_Set_Message_Box_Hook(&Silent_Box);
     if (!Allocate_Objects()) return false;
     TimerInit();
     // Entered from a front screen, as a new game does: nothing is saved.

@@ -21,8 +21,6 @@ namespace {
 
 const char* const SCENE = "scene/episode2/scene1";
 
-int Silent(const char*, const char*, int, int answer) { return answer; }
-
 std::string Layout_Text(int rows, int cells, int anims, int frames_each) {
     std::string t = "256.000000\n256.000000\n" + std::to_string(rows) + "\n" + std::to_string(cells) + "\n" +
                     std::to_string(anims) + "\n0\n";
@@ -48,7 +46,7 @@ struct Scene_Fixture {
     Cwd_Guard cwd{dir.path};
     int pictures = 0;
     Scene_Fixture() {
-        Platform_Set_Message_Box_Hook(&Silent);
+        Platform_Set_Message_Box_Hook(&test_support::Silent_Box);
         if (!Allocate_Objects()) std::abort();
         std::string txd;
         int count = 0;

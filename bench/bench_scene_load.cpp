@@ -16,7 +16,7 @@
 
 namespace {
 
-using bench::Quiet_Box;
+using test_support::Silent_Box;
 
 bool Setup() {
     static bool ok = [] {
@@ -26,7 +26,7 @@ bool Setup() {
             std::fprintf(stderr, "no window: %s\n", error ? error : "?");
             return false;
         }
-        Platform_Set_Message_Box_Hook(&Quiet_Box);
+        Platform_Set_Message_Box_Hook(&Silent_Box);
         TimerInit();
         return Allocate_Objects();
     }();

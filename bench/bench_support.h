@@ -1,13 +1,13 @@
-// Shared by the benchmarks that read the generated data tree.
+// Shared by the benchmarks that read the generated data tree; message boxes
+// are answered silently with the tests' Silent_Box.
 #pragma once
 
 #include <cstdio>
 #include <filesystem>
 
-namespace bench {
+#include "tests/test_support.h"
 
-// Message boxes are answered with their default, silently.
-inline int Quiet_Box(const char*, const char*, int, int answer) { return answer; }
+namespace bench {
 
 // Enters the run directory that holds the generated play level; false (with a
 // hint on stderr) when none of the usual places has it.

@@ -15,7 +15,7 @@
 #include "scripts/scripts.h"
 #include "world/world.h"
 
-void Reset_Scene_First_Block() {
+void Reset_Each_Subsystem_Scene() {
     Reset_World_Scene();   // effects gone, ids none
     Reset_Camp_Scene();    // the scene's statistics join the totals
     scene_score = 0;
@@ -28,6 +28,10 @@ void Reset_Scene_First_Block() {
     Reset_Render_Scene();
     Reset_Scripts_Scene();
     Reset_Net_Scene();
+}
+
+void Reset_Scene_First_Block() {
+    Reset_Each_Subsystem_Scene();
 
     if (in_dungeon) weather = 0;  // indoors there is no weather
 

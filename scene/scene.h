@@ -320,7 +320,9 @@ bool Preview_Profile(const char* path, profile_preview* out);
 extern char file_names[16][16];
 extern int file_check_id, hud_name_id;
 // The per-scene resets: the first block before the sprite file is read, the
-// second after the music choice.
+// second after the music choice. The first starts with every subsystem's own
+// per-scene reset, in its fixed order (the scene folder's included).
+void Reset_Each_Subsystem_Scene();
 void Reset_Scene_First_Block();
 void Reset_Scene_Second_Block();
 // The path of a scene's files without extension: "scene/episode%i/scene%i".

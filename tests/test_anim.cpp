@@ -37,9 +37,9 @@ void Make_Layout(bool rythm) {
 struct Anim : ::testing::Test {
     test_support::Fake_Clock fake_clock;
     void SetUp() override {
+        test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
         Clock_Fake_Set(1000);
-        std::memset(texture_fx, 0, sizeof texture_fx);
         texture_fx[SHEET] = 3;
         Make_Layout(false);
         for (object* a : {sprite, hud, Fx}) {
@@ -49,20 +49,14 @@ struct Anim : ::testing::Test {
                 a[i].fx_id = LAYOUT;
             }
         }
-        test_support::Fresh_World_Scene();
         no_sprites = 10;
         no_fx = 3;
         hud_no_sprites = 3;
-        new_no_sprites = 0;
-        quit_active = false;
         game_mode = 3;
-        dm_game = 0;
-        MOVING_BACKWARDS = false;
     }
     void TearDown() override {
         Free_Objects();
-        no_sprites = no_fx = hud_no_sprites = new_no_sprites = 0;
-        game_mode = 0;
+        test_support::Reset_Game_State();
     }
     static void Visible(std::initializer_list<int> ids) {
         new_no_sprites = 0;

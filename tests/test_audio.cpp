@@ -31,6 +31,7 @@ void Pump(int ms) {
 class AudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        test_support::Reset_Game_State();
         Clock_Use_Fake(false);
         TimerInit();
         ASSERT_TRUE(std::filesystem::exists("data/SFX/song1.ogg"))

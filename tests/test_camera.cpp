@@ -4,27 +4,22 @@
 #include "game/game.h"
 #include "render/render.h"
 #include "scene/scene.h"
+#include "tests/test_support.h"
 #include "world/world.h"
 
 namespace {
 
 struct CameraTest : ::testing::Test {
     void SetUp() override {
+        test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
-        MAP_WIDTH = MAP_HEIGHT = 150;
-        map_startX = map_startY = 7.5f;
-        zoom_factor = 1.0f;
-        sc_ratio = 0.75f;
-        camX = camY = 0;
-        mouseX = mouseY = hud_mouseX = hud_mouseY = 0;
         no_sprites = 1;
         ply_id = 0;
         sprite[0].width = 0.2f;
     }
     void TearDown() override {
-        ply_id = -1;
-        no_sprites = 0;
         Free_Objects();
+        test_support::Reset_Game_State();
     }
     // Puts the player's centre at world (x, y).
     void Player_At(float x, float y) {

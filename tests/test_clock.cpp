@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "tests/test_support.h"
 
 class ClockTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Clock_Use_Fake(true);
-        TimerInit();
-    }
-    void TearDown() override { Clock_Use_Fake(false); }
+    test_support::Fake_Clock fake_clock;
+    void SetUp() override { test_support::Reset_Game_State(); }
 };
 
 TEST_F(ClockTest, StartsNearZeroAndNeverDecreases) {

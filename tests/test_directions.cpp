@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "tests/test_support.h"
 #include "world/world.h"
 
 namespace {
@@ -95,6 +96,7 @@ TEST(Directions, GreyAreaBands) {
 class DirectionUnit : public ::testing::Test {
   protected:
     void SetUp() override {
+        test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
         no_sprites = 3;
         object& u = sprite[1];
@@ -110,7 +112,7 @@ class DirectionUnit : public ::testing::Test {
     }
     void TearDown() override {
         Free_Objects();
-        no_sprites = 0;
+        test_support::Reset_Game_State();
     }
 };
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "tests/test_generated_data.h"
+#include "tests/test_support.h"
 
 using namespace generated;
 
@@ -15,6 +16,7 @@ struct Font_Sheet : ::testing::Test {
     Picture pic{"data/font/glyphs.tga", true};  // the font slot is a colour-keyed sprite picture
     int cell = 0;
     void SetUp() override {
+        test_support::Reset_Game_State();
         ASSERT_TRUE(pic.ok);
         ASSERT_EQ(pic.t.width, pic.t.height);
         cell = (int)pic.t.width / 16;

@@ -32,11 +32,13 @@ struct Textures {
 
 struct Generated_Scene : ::testing::Test {
     test_support::Box_Recorder boxes;
-    void SetUp() override { ASSERT_TRUE(Allocate_Objects()); }
+    void SetUp() override {
+        test_support::Reset_Game_State();
+        ASSERT_TRUE(Allocate_Objects());
+    }
     void TearDown() override {
-        no_sprites = 0;
-        hud_no_sprites = 0;
         Free_Objects();
+        test_support::Reset_Game_State();
     }
     // Reads every file of a scene the way the loader does; no message box.
     void Load(const Scene_Id& id, Textures& tex) {

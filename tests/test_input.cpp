@@ -12,19 +12,14 @@ class InputTest : public ::testing::Test {
   protected:
     test_support::Fake_Clock fake_clock;
     void SetUp() override {
+        test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
-        for (bool& k : keys) k = false;
-        mouseleft = mouseright = mousemiddle = false;
-        mousewheel = 0;
-        next_scene = false;
         game_mode = 4;
-        zoom_factor = 1.0f;
-        sc_ratio = 0.75f;
-        client_width = 1024;
-        client_height = 768;
-        quitting = false;
     }
-    void TearDown() override { Free_Objects(); }
+    void TearDown() override {
+        Free_Objects();
+        test_support::Reset_Game_State();
+    }
 };
 }  // namespace
 

@@ -38,29 +38,17 @@ void Clear_Steps() {
 class LegsTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
-        std::memset(tiles, 0, sizeof tiles);
-        MAP_WIDTH = MAP_HEIGHT = MAP_MAX_SIDE;
-        map_startX = map_startY = 7.5f;
         no_sprites = 6;
         for (int i = 0; i < no_sprites; ++i) Place(i, 0.0f, 0.0f);
-        test_support::Fresh_World_Scene();
-        player_in_water = buddy_in_water = false;
-        dm_game = 0;
-        std::memset(global_objects, 0, sizeof global_objects);
         episode = 1;
         scene = 5;
         Level = L_OTHER;
-        Clear_Steps();
     }
     void TearDown() override {
         Free_Objects();
-        no_sprites = 0;
-        test_support::Fresh_World_Scene();
-        player_in_water = buddy_in_water = false;
-        episode = 10;
-        scene = 0;
-        Clear_Steps();
+        test_support::Reset_Game_State();
     }
     // Puts sprite i's box centre at (cx, cy).
     void Place(int i, float cx, float cy) {

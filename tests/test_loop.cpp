@@ -21,21 +21,9 @@ class LoopTest : public ::testing::Test {
   protected:
     test_support::Fake_Clock fake_clock;
     void SetUp() override {
+        test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
-        done = false;
-        fade = 1.0f;
-        mode = 0;
         game_mode = 4;
-        dm_game = 0;
-        double_main_code = 0;
-        render_sequence = 0;
-        current_act = 1;
-        fe_time_selected = 0;
-        seconds = minutes = hours = 0;
-        player_seconds = player_minutes = player_hours = 0;
-        quitting = false;
-        Key_Start = Code_Start = Main_Start = 0;
-        Animate_Time = 0;
         Loop_Init_Deadlines();
         trace.clear();
         Loop_Set_Phase_Trace(Record);
@@ -43,6 +31,7 @@ class LoopTest : public ::testing::Test {
     void TearDown() override {
         Loop_Set_Phase_Trace(nullptr);
         Free_Objects();
+        test_support::Reset_Game_State();
     }
     // One pass per millisecond for ms milliseconds.
     void Run(int ms) {

@@ -22,45 +22,17 @@ namespace {
 class RenderRules : public ::testing::Test {
   protected:
     void SetUp() override {
+        test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
-        no_sprites = no_fx = hud_no_sprites = 0;
-        camX = camY = 0.0f;
-        zoom_factor = 1.0f;
-        sc_ratio = 0.75f;
-        mode = 0;
         game_mode = 3;
-        fade = 1.0f;
-        Level = 0;
-        quit_active = false;
-        red_swipe = false;
-        swipe_color = 0;
         radar_on = true;
-        next_scene = false;
-        msg_fx = false;
-        dm_game = 0;
-        in_dungeon = false;
-        Light_Level = 101.0f;
-        render_sequence = 0;
-        view_cone_timer = 0;
-        new_no_sprites = 0;
-        test_support::Fresh_World_Scene();
-        ply_dead = false;
-        bump_player = false;
-        selection = 0;
         episode = scene = 0;
-        g_type = 0;
-        player_type = 0;
-        show_dummies = false;
-        std::memset(global_objects, 0, sizeof global_objects);
-        std::memset(texture_fx, 0, sizeof texture_fx);
-        std::memset(a_texture, 0, sizeof a_texture);
-        MAP_WIDTH = MAP_HEIGHT = 150;
-        MAP_TILES = MAP_WIDTH * MAP_HEIGHT;
-        map_startX = map_startY = 7.5f;
         std::memset(map_light, 100, sizeof map_light);
-        Clear_Id_Lists();
     }
-    void TearDown() override { Free_Objects(); }
+    void TearDown() override {
+        Free_Objects();
+        test_support::Reset_Game_State();
+    }
 
     object& Add_Sprite(float x, float y, float w, float h, int priority = 2) {
         object& o = sprite[no_sprites++];

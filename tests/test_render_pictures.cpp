@@ -17,6 +17,7 @@
 #include "scene/scene.h"
 #include "scripts/scripts.h"
 #include "tests/render_fixture.h"
+#include "tests/test_support.h"
 #include "world/world.h"
 
 namespace {
@@ -78,6 +79,7 @@ int Cell(float x, float y) {
 
 class RenderPictures : public ::testing::Test {
   protected:
+    test_support::Fake_Clock fake_clock{1000};
     static void SetUpTestSuite() {
         if (!render_fixture::Open_Window("render test", W, H, 1.0f, nullptr)) return;
         window_ready = Make_Fixture_Textures();
@@ -86,9 +88,7 @@ class RenderPictures : public ::testing::Test {
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
         ASSERT_TRUE(window_ready) << "no 1024x768 OpenGL window";
-        Clock_Use_Fake(true);
-        TimerInit();
-        Clock_Fake_Advance(1000);
+        test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
         Reset_State();
         Build_Scene();
@@ -97,47 +97,15 @@ class RenderPictures : public ::testing::Test {
         Free_Objects();
         texID = nullptr;
         numsubmtls = 0;
-        Clock_Use_Fake(false);
+        test_support::Reset_Game_State();
     }
 
     void Reset_State() {
         texID = fixture_names;
         numsubmtls = SLOT_COUNT;
-        std::memset(texture_fx, 0, sizeof texture_fx);
-        std::memset(a_texture, 0, sizeof a_texture);
-        std::memset(counter, 0, sizeof counter);
-        std::memset(text, 0, sizeof text);
-        std::memset(global_objects, 0, sizeof global_objects);
-        Clear_Id_Lists();
-        mode = 0;
         game_mode = 3;
-        fade = 1.0f;
-        zoom_factor = 1.0f;
-        sc_ratio = 0.75f;
-        camX = camY = 0.0f;
-        Level = 0;
         episode = 1, scene = 1;
-        g_type = 0;
-        quit_active = false;
-        red_swipe = false;
-        msg_fx = false;
-        next_scene = false;
         radar_on = true;
-        dm_game = 0;
-        in_dungeon = false;
-        Light_Level = 101.0f;
-        ply_id = p1_id = p2_id = p3_id = p4_id = -1;
-        ply_legs_id = p1_legs_id = p2_legs_id = p3_legs_id = p4_legs_id = -1;
-        ply_dead = false;
-        player_type = 0;
-        render_sequence = 0;
-        double_main_code = 0;
-        view_cone_timer = 0;
-        render_bg = 0.0f;
-        mud_index = 0;
-        MAP_WIDTH = MAP_HEIGHT = 150;
-        MAP_TILES = MAP_WIDTH * MAP_HEIGHT;
-        map_startX = map_startY = 7.5f;
     }
 
     object& Sprite_At(float x, float y, float w, float h, int slot, int priority) {

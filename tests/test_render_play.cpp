@@ -29,8 +29,6 @@ namespace {
 
 constexpr int W = 1024, H = 768;
 
-int Quiet_Box(const char*, const char*, int, int answer) { return answer; }
-
 // A screen rectangle in pixels, x0 and y0 included, x1 and y1 excluded, y up.
 struct rect {
     int x0, y0, x1, y1;
@@ -65,11 +63,14 @@ class PlayLevelPicture : public ::testing::Test {
   protected:
     scene_fixture::Temp_Dir dir;
     std::unique_ptr<scene_fixture::Cwd_Guard> cwd;
+    test_support::Silent_Boxes quiet;
+    test_support::Fake_Clock fake_clock{5000};
     frame shot;
 
     void SetUp() override {
         if (!std::filesystem::exists("scene/episode2/scene4.dat"))
             GTEST_SKIP() << "run kestrove_gen into the run directory first";
+        test_support::Reset_Game_State();
         // The level plays in its own copy of the scene files: nothing it writes
         // lands in the shared run directory, and no snapshot there changes it.
         std::filesystem::path run = std::filesystem::current_path();
@@ -78,29 +79,14 @@ class PlayLevelPicture : public ::testing::Test {
         cwd.reset(new scene_fixture::Cwd_Guard(dir.path));
 
         std::string why;
-        org_zoom_factor = 1.0f;
         ASSERT_TRUE(render_fixture::Open_Window("play level", W, H, org_zoom_factor + 0.1f, &why)) << why;
-        Platform_Set_Message_Box_Hook(&Quiet_Box);
         ASSERT_TRUE(Allocate_Objects());
-        Clock_Use_Fake(true);
-        TimerInit();
-        Clock_Fake_Advance(5000);
         Game_Srand(11);
         // Entered from a front screen, as a new game does.
-        mode = 0;
-        dm_game = 0;
-        quit_active = false;
-        old_mode = 0;
         old_game_mode = 4;
-        old_episode = old_scene = -1;
         current_spawn = -1;
-        next_scene = false;
         episode = 2;
         scene = 4;
-        // Deadlines as at start-up: the fake clock starts again in every test.
-        done = false;
-        view_cone_timer = 0;
-        Animate_Time = Key_Start = Code_Start = Main_Start = 0;
         ASSERT_TRUE(LoadScene(2, 4, true));
         ASSERT_EQ(game_mode, 3);
         ASSERT_TRUE(Valid_Sprite(ply_id));
@@ -108,14 +94,10 @@ class PlayLevelPicture : public ::testing::Test {
     }
     void TearDown() override {
         cwd.reset();
-        Clock_Use_Fake(false);
         Free_Textures();
         Free_Objects();
         Platform_Destroy_Window();
-        Platform_Set_Message_Box_Hook(nullptr);
-        ply_id = p1_buddy = -1;
-        no_sprites = no_fx = 0;
-        next_scene = false;
+        test_support::Reset_Game_State();
     }
 
     // The loop's passes over ms of the fake clock, about one pass a millisecond.

@@ -6,6 +6,7 @@
 
 #include "ai/ai.h"
 #include "scene/scene.h"
+#include "tests/test_support.h"
 #include "world/world.h"
 
 namespace {
@@ -15,18 +16,12 @@ using namespace unit_type;
 class RepositionTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
-        std::memset(map_col, 0, sizeof map_col);
-        MAP_WIDTH = MAP_HEIGHT = MAP_MAX_SIDE;
-        MAP_TILES = MAP_WIDTH * MAP_HEIGHT;
-        map_startX = map_startY = 7.5f;
-        no_sprites = 0;
-        ply_id = p1_buddy = p1_id = p2_id = p3_id = p4_id = -1;
     }
     void TearDown() override {
         Free_Objects();
-        no_sprites = 0;
-        ply_id = p1_buddy = p1_id = p2_id = p3_id = p4_id = -1;
+        test_support::Reset_Game_State();
     }
     // A sprite of kind at (x, y), 0.1 square with a 0.05 box at its corner.
     int Make(int kind, float x, float y, bool from_file, int type = object_kind::UNT) {

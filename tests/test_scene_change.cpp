@@ -21,24 +21,20 @@ struct SceneChangeTest : ::testing::Test {
     Box_Recorder boxes;
     test_support::Fake_Clock fake_clock;
     void SetUp() override {
+        test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
         cwd.reset(new Cwd_Guard(dir.path));
-        dm_game = 0;
         game_mode = 4;
-        mode = 0;
-        old_mode = 0;
         old_game_mode = 4;
         old_episode = 0;
         old_scene = 1;
         episode = 0;
         scene = 1;
-        ply_dead = false;
-        next_scene = false;
     }
     void TearDown() override {
         cwd.reset();
         Free_Objects();
-        next_scene = false;
+        test_support::Reset_Game_State();
     }
 };
 

@@ -19,19 +19,8 @@ std::string Map_Text(int width, int height, const std::vector<std::pair<int, int
 struct MapFiles : ::testing::Test {
     Temp_Dir dir;
     Box_Recorder boxes;
-    void SetUp() override {
-        in_dungeon = false;
-        Level = 0;
-        std::memset(global_objects, 0, sizeof global_objects);
-        MAP_WIDTH = MAP_HEIGHT = MAP_MAX_SIDE;
-        MAP_TILES = MAP_MAX_TILES;
-    }
-    void TearDown() override {
-        MAP_WIDTH = MAP_HEIGHT = MAP_MAX_SIDE;
-        MAP_TILES = MAP_MAX_TILES;
-        in_dungeon = false;
-        Level = 0;
-    }
+    void SetUp() override { test_support::Reset_Game_State(); }
+    void TearDown() override { test_support::Reset_Game_State(); }
 };
 
 }  // namespace

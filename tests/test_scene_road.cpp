@@ -39,6 +39,7 @@ struct RoadTest : ::testing::Test {
     test_support::Fake_Clock fake_clock{50000};
     void SetUp() override {
         if (!Have_Generated_Tree()) GTEST_SKIP() << "run kestrove_gen into the run directory first";
+        test_support::Reset_Game_State();
         std::filesystem::path run = std::filesystem::current_path();
         std::filesystem::copy(run / "scene", dir.path / "scene", std::filesystem::copy_options::recursive);
         std::filesystem::create_directory_symlink(run / "data", dir.path / "data");
@@ -48,17 +49,8 @@ struct RoadTest : ::testing::Test {
         ASSERT_TRUE(Allocate_Objects());
         Game_Srand(7);
         Remove_Temps(0);
-        mode = 0;
-        dm_game = 0;
         screen_mode = 1;
-        old_mode = 0;
-        old_game_mode = 0;
-        old_episode = old_scene = -1;
         current_spawn = -1;
-        current_difficulty = 1;
-        has_buddy = 0;
-        ply_dead = false;
-        next_scene = false;
         player_health = 60;
     }
     void TearDown() override {
@@ -66,10 +58,7 @@ struct RoadTest : ::testing::Test {
         Free_Textures();
         Free_Objects();
         Platform_Destroy_Window();
-        test_support::Fresh_World_Scene();
-        no_sprites = 0;
-        next_scene = false;
-        ply_dead = false;
+        test_support::Reset_Game_State();
     }
     void Load(int ep, int sc) {
         episode = ep;

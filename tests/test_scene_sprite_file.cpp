@@ -77,17 +77,15 @@ struct SpriteFile : ::testing::Test {
     Temp_Dir dir;
     Box_Recorder boxes;
     void SetUp() override {
+        test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
-        std::memset(texture_fx, 0, sizeof texture_fx);
         for (int& a : animation_fx) a = -1;
         texture_fx[2] = 3;  // texture 2 is a sheet in layout slot 4
         animation_fx[2] = 4;
-        scene_score = 0;
     }
     void TearDown() override {
-        no_sprites = 0;
-        hud_no_sprites = 0;
         Free_Objects();
+        test_support::Reset_Game_State();
     }
     void Set_Header(int mode) {
         game_mode = mode;

@@ -7,6 +7,7 @@
 #include "net/net.h"
 #include "render/render.h"
 #include "scene/scene.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -89,15 +90,8 @@ TEST(SceneTables, NetworkClockByTimeChoice) {
 }
 
 struct SceneMusicTest : ::testing::Test {
-    void SetUp() override {
-        mode = 0;
-        dm_game = 0;
-        current_act = 1;
-        current_song = 0;
-        music_loop = 0;
-        for (int t = 0; t <= 21; ++t)
-            if (int* s = Music_State_Of(t)) *s = 0;
-    }
+    void SetUp() override { test_support::Reset_Game_State(); }
+    void TearDown() override { test_support::Reset_Game_State(); }
     // A load of ep/sc whose header says track header_music, coming from a
     // scene that played previous.
     void Load(int ep, int sc, int previous, int header_music) {

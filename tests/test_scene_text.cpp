@@ -55,15 +55,10 @@ struct SceneText : ::testing::Test {
     Temp_Dir dir;
     Box_Recorder boxes;
     void SetUp() override {
-        std::memset(multi_txt, 0, sizeof multi_txt);
-        std::memset(multi_frames, 0, sizeof multi_frames);
-        std::memset(hud_face_id, 0, sizeof hud_face_id);
-        std::memset(hud_text_A, 0, sizeof hud_text_A);
-        std::memset(hud_text_B, 0, sizeof hud_text_B);
+        test_support::Reset_Game_State();
         game_mode = 3;
-        fade_in = 0;
     }
-    void TearDown() override { game_mode = 0; }
+    void TearDown() override { test_support::Reset_Game_State(); }
 };
 
 }  // namespace

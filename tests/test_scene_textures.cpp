@@ -162,23 +162,12 @@ TEST(SceneLayout, LayoutLookupsStayInsideTheTable) {
 
 namespace {
 
+// The game as a run starts, the album on its first pages, while it lives.
 struct Story_State {
     Story_State() { Reset(); }
     ~Story_State() { Reset(); }
     static void Reset() {
-        stats_episode = stats_scene = 0;
-        daytime = false;
-        std::memset(global_objects, 0, sizeof global_objects);
-        std::memset(main_mission, 0, sizeof main_mission);
-        std::memset(global_cards, 0, sizeof global_cards);
-        current_main = 0;
-        current_act = 1;
-        has_crate_equipped = false;
-        map_selected = 0;
-        dm_game = 0;
-        NET_PLAYER = 1;
-        Level = 0;
-        card_selected = 0;
+        test_support::Reset_Game_State();
         medal_page = tunnel_page = 1;
     }
 };

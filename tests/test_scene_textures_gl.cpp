@@ -20,6 +20,7 @@ struct TexturesGL : ::testing::Test {
     Box_Recorder boxes;
     std::unique_ptr<Cwd_Guard> cwd;
     void SetUp() override {
+        test_support::Reset_Game_State();
         const char* error = nullptr;
         ASSERT_TRUE(Platform_Create_Window("textures", 0, 0, 64, 64, false, &error)) << (error ? error : "");
         cwd.reset(new Cwd_Guard(dir.path));
@@ -35,7 +36,7 @@ struct TexturesGL : ::testing::Test {
         cwd.reset();
         Free_Textures();
         Platform_Destroy_Window();
-        sc_blur = true;
+        test_support::Reset_Game_State();
     }
     static std::vector<unsigned char> Pixels(unsigned name, int* w, int* h) {
         glBindTexture(GL_TEXTURE_2D, name);

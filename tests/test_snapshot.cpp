@@ -26,27 +26,19 @@ struct SnapshotTest : ::testing::Test {
     std::unique_ptr<Cwd_Guard> cwd;
     test_support::Fake_Clock fake_clock{100000};
     void SetUp() override {
+        test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
         cwd.reset(new Cwd_Guard(dir.path));
         std::filesystem::create_directories("scene/episode2");
         std::filesystem::create_directories("scene/episode3");
         game_mode = 3;
         Level = 17;
-        in_dungeon = false;
-        player_type = 0;
-        MAP_WIDTH = MAP_HEIGHT = 150;
-        MAP_TILES = 150 * 150;
-        map_startX = map_startY = 7.5f;
-        std::memset(tiles, 0, sizeof tiles);
-        std::memset(map_set, 0, sizeof map_set);
-        std::memset(map_col, 0, sizeof map_col);
         Build_Level();
     }
     void TearDown() override {
         cwd.reset();
         Free_Objects();
-        test_support::Fresh_World_Scene();
-        no_sprites = no_points = 0;
+        test_support::Reset_Game_State();
     }
     static object Unit(float x, float y, int score) {
         object o{};

@@ -90,41 +90,6 @@ inline const sound_backend fake_backend = {
     fake_ops::Update,
 };
 
-// Every sound request global back to its starting value.
-inline void Reset_Sound_Globals() {
-    for (int* s : {&end_sfx, &jet_sfx, &war_sfx, &lnd_sfx, &crd_sfx, &army_sfx, &fight_sfx, &sad_sfx,
-                   &dgnb_sfx, &final_sfx, &dangers_sfx, &intro_sfx, &fanfare_sfx, &urgency_sfx, &mini_sfx,
-                   &fanfare2_sfx, &deathscreen_sfx, &siege_sfx, &theatre_sfx, &credits_sfx})
-        *s = 0;
-    Sound_Scene_Reset();
-    click_sfx = switch_n_sfx = false;
-    teddy_roar_sfx = 0;
-    for (int* c : {&destroy_sfx_counter, &mgun_sfx_counter, &swim_sfx_counter, &gargle_sfx_counter,
-                   &splash_sfx_counter, &wound_sfx_counter, &type_sfx_counter, &promo_sfx_counter,
-                   &tank_sfx_counter, &clank_sfx_counter, &step_sfx_counter, &footstep_counter,
-                   &softstep_counter, &mudstep_counter, &hardstep_counter, &grassstep_counter})
-        *c = 0;
-    for (int* f : {&death_sfx_factor, &shotgun_sfx_factor, &sniperply_sfx_factor, &mount_sfx_factor,
-                   &chop_sfx_factor, &ric2_sfx_factor, &glass_sfx_factor})
-        *f = 1;
-    for (float* p : {&death_sfx_pan, &shotgun_sfx_pan, &sniperply_sfx_pan, &mount_sfx_pan, &chop_sfx_pan,
-                     &ric2_sfx_pan, &glass_sfx_pan})
-        *p = 0.0f;
-    for (bool* b : {&untie_sfx, &waves_sfx, &woods_sfx, &burn_sfx, &snore_sfx, &exhaust_sfx, &tank_track_sfx,
-                    &airplane_sfx, &tank_boss_sfx, &wind_sfx, &train_sfx, &battlefield_sfx, &tank1_sfx,
-                    &stop_tank_sfx, &stop_siren})
-        *b = false;
-    for (int* s : {&stop_rain_sfx, &stop_waves_sfx, &stop_woods_sfx, &stop_burn_sfx, &stop_snore_sfx,
-                   &stop_exhaust_sfx, &stop_tank_track_sfx, &stop_airplane_sfx, &stop_tank_boss_sfx,
-                   &stop_wind_sfx, &stop_train_sfx, &stop_battlefield_sfx, &stop_seagull_sfx})
-        *s = 0;
-    half_volume = music_fade = false;
-    music_timer = 0;
-    fade_increment = fade_in_volume = fade_out_volume = 0.0f;
-    current_song = old_song = old_music_loop = 0;
-    music_loop = 0;
-}
-
 // The bank opened on the fake, in game mode 3 on the fake clock.
 class FakeSoundTest : public ::testing::Test {
   protected:
@@ -132,11 +97,9 @@ class FakeSoundTest : public ::testing::Test {
     test_support::Fake_Clock fake_clock;
 
     void SetUp() override {
+        test_support::Reset_Game_State();
         fake = &audio;
         Sound_Set_Backend(&fake_backend);
-        Reset_Sound_Globals();
-        sfx_volume = 0.5f;
-        music_volume = 0.5f;
         game_mode = 3;
         Game_Srand(1);
         Sound_Open_Device();
@@ -149,8 +112,7 @@ class FakeSoundTest : public ::testing::Test {
     void TearDown() override {
         Sound_Release();
         Sound_Set_Backend(nullptr);
-        Reset_Sound_Globals();
-        game_mode = 0;
+        test_support::Reset_Game_State();
         fake = nullptr;
     }
 

@@ -25,31 +25,19 @@ class NewSpriteTest : public ::testing::Test {
   protected:
     test_support::Fake_Clock fake_clock;
     void SetUp() override {
+        test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
-        std::memset(map_col, 0, sizeof map_col);
         std::memset(animation_fx, -1, sizeof animation_fx);
-        MAP_WIDTH = MAP_HEIGHT = MAP_MAX_SIDE;
-        map_startX = map_startY = 7.5f;
-        Clear_Id_Lists();
         no_sprites = 10;  // the scene file's sprites
-        test_support::Fresh_World_Scene();
-        NET_PLAYER = 1;
-        dm_game = 0;
         Level = L_OTHER;
         player_health = 55;
         buddy_health = 33;
         buddy_rank = 2;
         BUDDY_VITALITY = 90;
-        ply_buddy_dead = false;
-        drown_sfx = evil_laugh_sfx = false;
     }
     void TearDown() override {
         Free_Objects();
-        no_sprites = 0;
-        Clear_Id_Lists();
-        test_support::Fresh_World_Scene();
-        NET_PLAYER = 1;
-        dm_game = 0;
+        test_support::Reset_Game_State();
     }
     // A unit of kind `kind` at (x, y) with the usual spawner arguments.
     int Unit(int kind, int p_type, int linked = 1, float x = 0.0f, float y = 0.0f, float angle = 0.5f) {

@@ -1,6 +1,6 @@
-// Set-up shared by the game's tests: the fake clock, the world state a scene
-// starts with, units on a sheet, a unit's box placement and a message box
-// recorder.
+// Set-up shared by the game's tests: the fake clock, the reset every fixture
+// starts from, units on a sheet, a unit's box placement, and message boxes
+// answered silently or recorded.
 #pragma once
 
 #include <string>
@@ -24,12 +24,12 @@ struct Fake_Clock {
     Fake_Clock& operator=(const Fake_Clock&) = delete;
 };
 
-// The world state a scene starts with (the game's own reset: no effects, no
-// player ids, no counts), and neither the local legs nor the buddy named.
-inline void Fresh_World_Scene() {
-    Reset_World_Scene();
-    ply_legs_id = p1_buddy = -1;
-}
+// Every global of the game back to where a run starts: each subsystem's
+// per-scene reset, the sound and music state, the start-up scene with empty
+// tables, the map grid, the view, the game clock and the loop's deadlines.
+// The time source is Fake_Clock's; the object arrays are the fixture's
+// (Allocate_Objects gives zero records).
+void Reset_Game_State();
 
 // Puts the sprite's 0.05 x 0.05 box with its centre at (cx, cy); the quad
 // starts 0.1 left of and 0.04 below the box, as a unit's does.
@@ -53,6 +53,17 @@ inline void Units_On_Sheet(int count, int tex) {
         sprite[i].fx_id = 0;
     }
 }
+
+// A message box answered with its default, silently.
+inline int Silent_Box(const char*, const char*, int, int default_answer) { return default_answer; }
+
+// Message boxes are answered silently while it lives.
+struct Silent_Boxes {
+    Silent_Boxes() { Platform_Set_Message_Box_Hook(&Silent_Box); }
+    ~Silent_Boxes() { Platform_Set_Message_Box_Hook(nullptr); }
+    Silent_Boxes(const Silent_Boxes&) = delete;
+    Silent_Boxes& operator=(const Silent_Boxes&) = delete;
+};
 
 // Records every message box shown while it lives.
 struct Box_Recorder {

@@ -18,33 +18,19 @@ class UnitAnimTest : public ::testing::Test {
   protected:
     test_support::Fake_Clock fake_clock;
     void SetUp() override {
+        test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
-        std::memset(tiles, 0, sizeof tiles);
-        std::memset(map_col, 0, sizeof map_col);
         for (int t = 0; t < MAX_TEXTURES; ++t) animation_fx[t] = t % MAX_LAYOUTS;
-        MAP_WIDTH = MAP_HEIGHT = MAP_MAX_SIDE;
-        map_startX = map_startY = 7.5f;
         no_sprites = 8;
         for (int i = 0; i < no_sprites; ++i) {
             sprite[i].type = object_kind::UNT;
             sprite[i].score = 20;
             Place(i, 0.0f, 0.0f);
         }
-        test_support::Fresh_World_Scene();
-        dm_game = 0;
-        player_in_water = buddy_in_water = has_crate_equipped = reloading = false;
-        current_weapon = next_weapon = -1;
-        std::memset(player_inv, 0, sizeof player_inv);
-        water_sfx = false;
     }
     void TearDown() override {
         Free_Objects();
-        no_sprites = 0;
-        test_support::Fresh_World_Scene();
-        dm_game = 0;
-        player_in_water = buddy_in_water = has_crate_equipped = reloading = false;
-        current_weapon = next_weapon = -1;
-        std::memset(player_inv, 0, sizeof player_inv);
+        test_support::Reset_Game_State();
     }
     // Puts sprite i's box centre at (cx, cy).
     void Place(int i, float cx, float cy) { test_support::Place_Box(sprite[i], cx, cy); }

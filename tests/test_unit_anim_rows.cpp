@@ -41,8 +41,8 @@ class UnitRows : public ::testing::Test {
 
     test_support::Fake_Clock fake_clock;
     void SetUp() override {
+        test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
-        std::memset(&a_texture[0], 0, sizeof a_texture[0]);
         animation_texture& sheet = a_texture[0];
         sheet.frames = 3;
         sheet.column = 1;
@@ -57,22 +57,11 @@ class UnitRows : public ::testing::Test {
         sprite[LEGS].type = object_kind::NON;
         ply_id = p1_id = PLAYER;
         p1_buddy = BUDDY;
-        p2_id = p3_id = p4_id = -1;
         p1_legs_id = LEGS;
-        p2_legs_id = p3_legs_id = p4_legs_id = -1;
-        dm_game = 0;
-        reloading = player_in_water = false;
-        buddy_in_water = false;
     }
     void TearDown() override {
         Free_Objects();
-        no_sprites = 0;
-        test_support::Fresh_World_Scene();
-        dm_game = 0;
-        reloading = player_in_water = buddy_in_water = false;
-        texture_fx[TEX] = 0;
-        animation_fx[TEX] = 0;
-        std::memset(&a_texture[0], 0, sizeof a_texture[0]);
+        test_support::Reset_Game_State();
     }
 
     void Expect_Row(const Row& r, float angle, int base_offset);

@@ -61,27 +61,20 @@ class UnitSheets : public ::testing::Test {
   protected:
     test_support::Fake_Clock fake_clock;
     void SetUp() override {
+        test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
-        saved_ = std::make_unique<animation_texture>(a_texture[0]);
         // A sheet with every row, to see which row a rule picks.
         animation_texture& all = a_texture[0];
-        std::memset(&all, 0, sizeof all);
         all.frames = 1;
         all.column = 1;
         all.no_of_anims = MAX_ANIMS;
         for (int a = 0; a < MAX_ANIMS; ++a) all.anim_frames[a] = 1;
         test_support::Units_On_Sheet(6, TEX);
         sprite[LEGS_ID].type = object_kind::NON;
-        dm_game = 0;
     }
     void TearDown() override {
-        a_texture[0] = *saved_;
-        texture_fx[TEX] = 0;
-        animation_fx[TEX] = 0;
         Free_Objects();
-        no_sprites = 0;
-        test_support::Fresh_World_Scene();
-        reloading = player_in_water = buddy_in_water = false;
+        test_support::Reset_Game_State();
     }
 
     // Every row Animation_System picks for a unit of this role.
@@ -139,9 +132,6 @@ class UnitSheets : public ::testing::Test {
         Animation_System(UNIT);
         return s.anim;
     }
-
-  private:
-    std::unique_ptr<animation_texture> saved_;
 };
 
 // Reads a generated layout; "" when fine, else why not.

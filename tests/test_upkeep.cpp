@@ -37,48 +37,24 @@ class UpkeepTest : public ::testing::Test {
   protected:
     test_support::Fake_Clock fake_clock{1000};
     void SetUp() override {
+        test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
         hud_no_sprites = MAX_HUD;
         game_mode = WALK;
-        mode = 0;
-        dm_game = 0;
         episode = 2;
         scene = 1;
         Level = 57;
-        next_scene = false;
-        done = quitting = false;
-        fade = 1.0f;
         fade_in = 10;
-        c_fade_in = 0;
-        cos_fade = 0.0f;
-        fade_timer = 0;
-        next_weapon = -1;
-        switched_weapon = reloading = false;
-        spark_sfx = false;
-        quit_active = false;
-        dialog_active = -1;
-        arrow_flash_timer = inventory_timer = ping_times_delay = 0;
-        msg_fx = red_swipe = false;
-        for (auto& c : counter) c.word[0] = 0;
         calls.clear();
         on_call = nullptr;
         Upkeep_Set_Call_Trace(Record);
     }
     void TearDown() override {
         Upkeep_Set_Call_Trace(nullptr);
+        Tick_Set_Call_Trace(nullptr);
         on_call = nullptr;
         Free_Objects();
-        game_mode = 0;
-        episode = 10;
-        scene = 0;
-        dm_game = 0;
-        fade = 1.0f;
-        fade_in = 0;
-        c_fade_in = 0;
-        next_weapon = -1;
-        current_weapon = -1;
-        quit_active = false;
-        p1_active = p2_active = p3_active = p4_active = false;
+        test_support::Reset_Game_State();
     }
     // One main tick every 5 ms, as the loop runs it.
     void Tick(int ms = 5) {
@@ -605,9 +581,4 @@ TEST_F(UpkeepTest, TickRunsTheFrontEndTalkAndDialogueStepsOnlyWhenDue) {
         EXPECT_EQ(Count("Talk_Screen_Dispatch"), c.talk ? 1 : 0) << c.what;
         EXPECT_EQ(Count("Dialogue_Text"), c.dialogue ? 1 : 0) << c.what;
     }
-    Tick_Set_Call_Trace(nullptr);
-    next_scene = new_game = false;
-    c_fade_out = 0;
-    g_type = 0;
-    mode = 0;
 }

@@ -14,12 +14,10 @@
 
 namespace fuzz {
 
-inline int Silent_Box(const char*, const char*, int, int default_answer) { return default_answer; }
-
 // Base path (no extension) of this process's scratch files.
 inline const std::string& Base() {
     static const std::string base = [] {
-        Platform_Set_Message_Box_Hook(&Silent_Box);
+        Platform_Set_Message_Box_Hook(&test_support::Silent_Box);
         std::random_device rd;
         auto dir = std::filesystem::temp_directory_path() / ("kestrove_fuzz_" + std::to_string(rd()));
         std::filesystem::create_directories(dir);

@@ -1,0 +1,184 @@
+// The test reset: every global a test may touch back to where a run starts.
+#include "tests/test_support.h"
+
+#include <cstring>
+
+#include "ai/ai.h"
+#include "camp/camp.h"
+#include "game/game.h"
+#include "game/sound.h"
+#include "hud/hud.h"
+#include "net/net.h"
+#include "player/player.h"
+#include "render/render.h"
+#include "scene/scene.h"
+#include "scripts/scripts.h"
+#include "world/world.h"
+
+namespace test_support {
+
+namespace {
+
+// Sound requests, the music tracks and their hand-over as a run starts (the
+// per-scene reset leaves the tracks stopped and names the scene's song).
+void Sound_At_Start() {
+    for (int* s : {&end_sfx, &jet_sfx, &war_sfx, &lnd_sfx, &crd_sfx, &army_sfx, &fight_sfx, &sad_sfx,
+                   &dgnb_sfx, &final_sfx, &dangers_sfx, &intro_sfx, &fanfare_sfx, &urgency_sfx, &mini_sfx,
+                   &fanfare2_sfx, &deathscreen_sfx, &siege_sfx, &theatre_sfx, &credits_sfx})
+        *s = 0;
+    click_sfx = switch_n_sfx = false;
+    teddy_roar_sfx = 0;
+    for (int* c : {&destroy_sfx_counter, &mgun_sfx_counter, &swim_sfx_counter, &gargle_sfx_counter,
+                   &splash_sfx_counter, &wound_sfx_counter, &type_sfx_counter, &promo_sfx_counter,
+                   &tank_sfx_counter, &clank_sfx_counter, &step_sfx_counter, &footstep_counter,
+                   &softstep_counter, &mudstep_counter, &hardstep_counter, &grassstep_counter})
+        *c = 0;
+    for (int* f : {&death_sfx_factor, &shotgun_sfx_factor, &sniperply_sfx_factor, &mount_sfx_factor,
+                   &chop_sfx_factor, &ric2_sfx_factor, &glass_sfx_factor})
+        *f = 1;
+    for (float* p : {&death_sfx_pan, &shotgun_sfx_pan, &sniperply_sfx_pan, &mount_sfx_pan, &chop_sfx_pan,
+                     &ric2_sfx_pan, &glass_sfx_pan})
+        *p = 0.0f;
+    for (bool* b : {&untie_sfx, &waves_sfx, &woods_sfx, &burn_sfx, &snore_sfx, &exhaust_sfx, &tank_track_sfx,
+                    &airplane_sfx, &tank_boss_sfx, &wind_sfx, &train_sfx, &battlefield_sfx, &tank1_sfx,
+                    &stop_tank_sfx, &stop_siren})
+        *b = false;
+    for (int* s : {&stop_rain_sfx, &stop_waves_sfx, &stop_woods_sfx, &stop_burn_sfx, &stop_snore_sfx,
+                   &stop_exhaust_sfx, &stop_tank_track_sfx, &stop_airplane_sfx, &stop_tank_boss_sfx,
+                   &stop_wind_sfx, &stop_train_sfx, &stop_battlefield_sfx, &stop_seagull_sfx})
+        *s = 0;
+    half_volume = music_fade = false;
+    music_timer = 0;
+    fade_increment = fade_in_volume = fade_out_volume = 0.0f;
+    current_song = old_song = old_music_loop = 0;
+    music_loop = 0;
+    sfx_volume = music_volume = 0.5f;
+}
+
+}  // namespace
+
+void Reset_Game_State() {
+    // Each subsystem's per-scene state and id lists, as the scene loader
+    // leaves them (its random draws aside).
+    Reset_Each_Subsystem_Scene();
+    Reset_World_Lists();
+    Clear_Id_Lists();
+    Sound_At_Start();
+    scre_srange = scre_murders = scre_demons_killed = scre_marines_lost = 0;
+
+    // No objects, and no sprite named by the ids the scene reset keeps.
+    no_sprites = original_no_sprites = no_fx = hud_no_sprites = new_no_sprites = 0;
+    ply_legs_id = p1_buddy = -1;
+
+    // The start-up scene: its identity, an empty header, text and point tables.
+    mode = 0;
+    game_mode = 0;
+    g_type = 0;
+    episode = 10;
+    scene = 0;
+    next_scene = false;
+    old_mode = old_game_mode = 0;
+    old_episode = old_scene = -1;
+    old_health = 0;
+    last_spawn = -1;
+    current_spawn = 0;
+    Level = Level_Scene = 0;
+    in_dungeon = in_open_world = false;
+    fade = 1.0f;
+    fade_in = fade_out = 0;
+    c_fade_in = c_fade_out = 0;
+    cos_fade = 0.0f;
+    fade_timer = 0;
+    no_of_keyframes = game_time = 0;
+    quit_active = false;
+    done = quitting = false;
+    std::memset(counter, 0, sizeof counter);
+    std::memset(text, 0, sizeof text);
+    std::memset(multi_txt, 0, sizeof multi_txt);
+    std::memset(multi_frames, 0, sizeof multi_frames);
+    std::memset(hud_face_id, 0, sizeof hud_face_id);
+    std::memset(hud_text_A, 0, sizeof hud_text_A);
+    std::memset(hud_text_B, 0, sizeof hud_text_B);
+    std::memset(points, 0, sizeof points);
+    std::memset(nodes, 0, sizeof nodes);
+    no_points = no_nodes = 0;
+    radar_on = false;
+    show_dummies = false;
+
+    // Story and the player: nothing owned, nothing done.
+    std::memset(global_objects, 0, sizeof global_objects);
+    std::memset(main_mission, 0, sizeof main_mission);
+    std::memset(global_cards, 0, sizeof global_cards);
+    current_main = 0;
+    card_selected = medal_page = tunnel_page = 0;
+    stats_episode = stats_scene = 0;
+    map_selected = 0;
+    std::memset(player_inv, 0, sizeof player_inv);
+    current_weapon = -1;
+    has_crate_equipped = switched_weapon = false;
+    player_health = 0;
+    player_type = 0;
+    ply_dead = false;
+    buddy_health = 0;
+    buddy_rank = 1;
+    BUDDY_VITALITY = 0;
+    ply_buddy_dead = false;
+    has_buddy = 0;
+    current_difficulty = 1;
+    swipe_color = 0;
+    MOVING_BACKWARDS = false;
+
+    // A single-player game.
+    dm_game = 0;
+    NET_PLAYER = 1;
+    p1_active = p2_active = p3_active = p4_active = false;
+
+    // Texture kinds and sheet layouts (the GL names belong to whoever made them).
+    std::memset(texture_fx, 0, sizeof texture_fx);
+    std::memset(animation_fx, 0, sizeof animation_fx);
+    std::memset(a_texture, 0, sizeof a_texture);
+    g_fx_id = 0;
+    sc_blur = true;
+
+    // The map grid.
+    MAP_WIDTH = MAP_HEIGHT = MAP_MAX_SIDE;
+    MAP_TILES = MAP_MAX_TILES;
+    std::memset(tiles, 0, sizeof tiles);
+    std::memset(map_set, 0, sizeof map_set);
+    std::memset(map_col, 0, sizeof map_col);
+    std::memset(map_light, 0, sizeof map_light);
+    total_no_bottles = 0;
+    map_startX = map_startY = MAP_MAX_SIDE * 0.1f / 2;
+
+    // The view.
+    camX = camY = 0.0f;
+    zoom_factor = org_zoom_factor = 1.0f;
+    sc_ratio = 0.75f;
+    client_width = 1024;
+    client_height = 768;
+    screen_mode = 0;
+    Light_Level = 101.0f;
+    daytime = false;
+    weather = 0;
+    mud_index = 0;
+    view_cone_timer = 0;
+
+    // The game clock and the loop's deadlines.
+    seconds = minutes = hours = 0;
+    player_seconds = player_minutes = player_hours = 0;
+    current_act = 1;
+    fe_time_selected = 0;
+    Real_Time = Animate_Time = AI_Time = Swap_Time = Key_Time = 0;
+    Net_Read_Time = Net_Time = Code_Time = Main_Time = 0;
+    Key_Start = Code_Start = Main_Start = 0;
+    f_rate1 = 0;
+    arrow_flash_timer = ping_times_delay = 0;
+
+    // Input.
+    for (bool& k : keys) k = false;
+    mouseleft = mouseright = mousemiddle = false;
+    mousewheel = 0;
+    mouseX = mouseY = hud_mouseX = hud_mouseY = 0.0f;
+}
+
+}  // namespace test_support
