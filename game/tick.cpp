@@ -20,17 +20,18 @@ void Tick_Set_Call_Trace(void (*trace)(const char* call)) { call_trace = trace; 
 
 bool Front_End_Pass_Due() {
     // A message box (HUD object 2 shown) has the screen to itself.
-    return mode == 0 && game_mode == game_mode_code::front && !next_scene && hud && hud[2].alpha == 0.0f;
+    return mode == editor_mode::PLAY_MODE && game_mode == game_mode_code::front && !next_scene && hud &&
+           hud[hud_index::HUD_MESSAGE].alpha == 0.0f;
 }
 
 bool Talk_Screen_Due() {
     // Talk screens start once the scene has fully faded in.
-    return mode == 0 && game_mode == game_mode_code::front && fade == 1.0f && !next_scene &&
+    return mode == editor_mode::PLAY_MODE && game_mode == game_mode_code::front && fade == 1.0f && !next_scene &&
            (episode == 1 || episode == 4);
 }
 
 bool Dialogue_Text_Due() {
-    if (mode != 0) return false;
+    if (mode != editor_mode::PLAY_MODE) return false;
     return game_mode == game_mode_code::walk || game_mode == game_mode_code::world ||
            (game_mode == game_mode_code::front && g_type == scene_kind::STS);
 }
@@ -45,7 +46,7 @@ void Main_Tick_Body() {
     if (next_scene) Scene_Change(f_rate1);
     if (quit_active) return;
 
-    if (mode == 7) Editor_Tile_Painting();
+    if (mode == editor_mode::TILING_MODE) Editor_Tile_Painting();
     if (new_game) {
         Trace("New_Game_Flash");
         New_Game_Flash();
@@ -54,8 +55,8 @@ void Main_Tick_Body() {
         Trace("Front_End_Pass");
         Front_End_Pass(f_rate1);
     }
-    if (mode >= 1 && mode <= 4) Editor_Click_Selection();
-    if (mode == 0) Scene_Countdown(f_rate1);
+    if (mode >= editor_mode::PLACEMENT_MODE && mode <= editor_mode::CAMERA_MODE) Editor_Click_Selection();
+    if (mode == editor_mode::PLAY_MODE) Scene_Countdown(f_rate1);
     if (Talk_Screen_Due()) {
         Trace("Talk_Screen_Dispatch");
         Talk_Screen_Dispatch(f_rate1);
@@ -66,7 +67,7 @@ void Main_Tick_Body() {
     }
     Trace("Run_Fx");
     Run_Fx(f_rate1);
-    if (game_mode >= 2 && game_mode <= 5) {
+    if (game_mode >= game_mode_code::cine && game_mode <= game_mode_code::world) {
         Play_Music();
         Play_Sounds();
     }

@@ -4,7 +4,6 @@
 struct object;
 
 constexpr int INV_SLOTS = 16;
-constexpr int ITEM_GRENADE_INV = 29;
 
 extern int player_inv[INV_SLOTS], player_inv_value[INV_SLOTS];
 extern int player_inv_value1[INV_SLOTS], player_inv_value2[INV_SLOTS];

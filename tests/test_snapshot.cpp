@@ -288,9 +288,8 @@ TEST_F(SnapshotTest, ValuesTheGameHoldsAreKept) {
     sprite[5].id = PLAIN;
     sprite[5].fx_id = -1;
     sprite[5].anim = -1;
-    const int placed = 15;  // stands where it is asked
     int fresh = New_Sprite(2.0f, 2.0f, 2.1f, 2.04f, 0, 2, 0.05f, 0.05f, 0.275f, 0.285f, 2, object_kind::UNT, 1.0f, 0,
-                           0, unit_type::UNIT_DUMMY, 1, PLAIN, 0, -1.0f, placed);
+                           0, unit_type::UNIT_DUMMY, 1, PLAIN, 0, -1.0f, sprite_role::ROLE_PLACED);
     ASSERT_EQ(fresh, 9);
     ASSERT_EQ(sprite[fresh].anim, -1);
     ASSERT_EQ(sprite[fresh].fx_id, -1);

@@ -31,7 +31,7 @@ int Count(const std::string& name) {
     return n;
 }
 
-constexpr int WALK = 3, FRONT = 4;
+constexpr int WALK = game_mode_code::walk, FRONT = game_mode_code::front;
 
 class UpkeepTest : public ::testing::Test {
   protected:
@@ -542,7 +542,7 @@ struct TickStepCase {
 };
 
 TEST_F(UpkeepTest, TickRunsTheFrontEndTalkAndDialogueStepsOnlyWhenDue) {
-    constexpr int WORLD = 5, GAME = 1, STS = 7;
+    constexpr int WORLD = game_mode_code::world, GAME = game_mode_code::game, STS = scene_kind::STS;
     const TickStepCase cases[] = {
         {"main menu", 0, FRONT, 0, 0, false, false, 0.0f, 1.0f, false, true, false, false},
         {"talk screen", 0, FRONT, 1, 0, false, false, 0.0f, 1.0f, false, true, true, false},
