@@ -46,7 +46,7 @@ inline bool Write_Bytes(const std::string& file, const std::vector<unsigned char
     if (!parent.empty()) std::filesystem::create_directories(parent);
     FILE* f = std::fopen(file.c_str(), "wb");
     if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && ok;
 }
 
