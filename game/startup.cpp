@@ -2,10 +2,10 @@
 #include <cstring>
 
 #include "game/game.h"
-#include "game/sound.h"
 #include "net/net.h"
 #include "render/render.h"
 #include "scene/scene.h"
+#include "sound/sound.h"
 #include "world/world.h"
 
 void Loading_Step(int k) {

@@ -3,11 +3,11 @@
 
 #include "ai/ai.h"
 #include "game/game.h"
-#include "game/sound.h"
 #include "player/player.h"
 #include "render/render.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
+#include "sound/sound.h"
 #include "world/world.h"
 
 static void Mouse_Move(int px, int py) {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
-#include "game/sound.h"
 #include "net/net.h"
 #include "render/render.h"
 #include "scene/scene.h"
+#include "sound/sound_local.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include "camp/camp.h"
 #include "game/game.h"
-#include "game/sound.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
+#include "sound/sound.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 

@@ -1,10 +1,10 @@
 // The players' separate legs sprites, and footstep sounds by the ground.
 #include "game/game.h"
-#include "game/sound.h"
 #include "net/net.h"
 #include "player/player.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
+#include "sound/sound.h"
 #include "world/world.h"
 
 namespace {

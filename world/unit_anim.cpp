@@ -1,10 +1,10 @@
 // A unit's picture from its status, facing and role, and the water, ladder
 // and weapon checks that change it.
-#include "game/sound.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"
 #include "scene/scene.h"
+#include "sound/sound.h"
 #include "world/world.h"
 
 namespace {

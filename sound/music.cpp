@@ -1,7 +1,7 @@
 // The music step: track states and the cross-fade between scenes.
-#include "game/sound_impl.h"
 #include "platform/platform.h"
 #include "scene/scene.h"
+#include "sound/sound_local.h"
 
 namespace {
 
