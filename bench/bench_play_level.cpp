@@ -16,7 +16,7 @@
 
 #include "bench/bench_support.h"
 #include "game/game.h"
-#include "render/render.h"
+#include "render/render_local.h"
 #include "scene/scene.h"
 #include "tests/render_fixture.h"
 #include "world/world.h"

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "net/net.h"
+#include "net/net_local.h"
 
 int dm_game = 0;
 int packetSendPause = 0;

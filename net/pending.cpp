@@ -1,5 +1,5 @@
 // Services of this subsystem whose real bodies are still to be built.
-#include "net/net.h"
+#include "net/net_local.h"
 
 void CNetwork::Initialise(int) {}
 void CNetwork::Shutdown() {}

@@ -1,6 +1,6 @@
 // Services of this subsystem whose real bodies are still to be built.
 #include "game/game.h"
-#include "render/render.h"
+#include "render/render_local.h"
 
 void Calculate_Light() {}
 void Calculate_Rain(int) {}

@@ -1,4 +1,4 @@
-#include "render/render.h"
+#include "render/render_local.h"
 
 int render_sequence = 0;
 int double_main_code = 0;

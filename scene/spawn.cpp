@@ -156,9 +156,8 @@ void Points_Pass_And_Spawn() {
                 } else {
                     static const int p_types[4] = {0, 1, 22, 23};
                     static const int legs_tex[4] = {43, 44, 45, 46};
-                    const bool active[4] = {p1_active, p2_active, p3_active, p4_active};
-                    for (int k = 0; k < 4; ++k) {
-                        if (!active[k]) continue;
+                    for (int k = 0; k < MAX_PLAYERS; ++k) {
+                        if (!Player_Active(k + 1)) continue;
                         if (!Valid_Point(k)) {
                             std::fprintf(stderr, "scene %i/%i has no spawn point %i for player %i\n", episode,
                                          scene, k, k + 1);

@@ -16,7 +16,7 @@
 #include "game/game.h"
 #include "hud/hud.h"
 #include "net/net.h"
-#include "render/render.h"
+#include "render/render_local.h"
 #include "scene/scene.h"
 #include "tests/render_fixture.h"
 #include "tests/test_scene_files.h"
