@@ -58,3 +58,6 @@ int selection = 0;
 int pt_selection = 0;
 int nde_selection = 0;
 int mouse_brush = 0;
+
+int map_selected = 0;
+int fe_radar_selected = 0;

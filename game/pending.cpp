@@ -7,7 +7,3 @@ void Editor_Click_Selection() {}
 void Scene_Countdown(int) {}
 void Talk_Screen_Dispatch(int) {}
 void Dialogue_Text(int) {}
-
-int map_selected = 0;
-
-int fe_radar_selected = 0;

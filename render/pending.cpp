@@ -11,11 +11,4 @@ void Sleep_Sprites(int) {}
 float Get_Vert_Fade(int, int, int) { return fade < 1.0f ? fade : 1.0f; }
 void Debug_Display() {}
 
-float old_camX = 0, old_camY = 0;
-int weather = 0, weather_type = 0;
-int next_rain = 0;
-int camera_point = -1;
 void Present_Black_Frame() {}
-float camX_OFFSET = 0, camY_OFFSET = 0;
-int shake = 0;
-int cur_keyframe = 0, target_frame = 0;

@@ -52,3 +52,8 @@ int multi_frames[MAX_SCENE_TEXTS][MAX_SCENE_TEXTS];
 int hud_face_id[MAX_SCENE_TEXTS];
 sString hud_text_A[MAX_SCENE_TEXTS];
 sString hud_text_B[MAX_SCENE_TEXTS];
+
+int tileset_selected = 0;
+bool show_dummies = false;
+char file_names[16][16];
+int file_check_id = -1, hud_name_id = -1;
