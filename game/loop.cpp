@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "ai/ai.h"
-#include "game/game.h"
+#include "game/game_local.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"

@@ -1,5 +1,5 @@
 // Steps of the main tick whose real bodies are still to be built.
-#include "game/game.h"
+#include "game/game_local.h"
 
 void Editor_Tile_Painting() {}
 void Front_End_Pass(int) {}

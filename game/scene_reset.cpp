@@ -1,6 +1,6 @@
 // Per-scene state of the loop and the front end: back to its starting values
 // on every scene load.
-#include "game/game.h"
+#include "game/game_local.h"
 
 void Reset_Game_Scene() {
     quitting = false;

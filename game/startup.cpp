@@ -1,7 +1,7 @@
 // Start-up before the main loop and shutdown after it.
 #include <cstring>
 
-#include "game/game.h"
+#include "game/game_local.h"
 #include "net/net.h"
 #include "render/render.h"
 #include "scene/scene.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "camp/camp.h"
-#include "game/game.h"
+#include "game/game_local.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"

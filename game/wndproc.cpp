@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "ai/ai.h"
-#include "game/game.h"
+#include "game/game_local.h"
 #include "player/player.h"
 #include "render/render.h"
 #include "scene/scene.h"

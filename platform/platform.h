@@ -83,7 +83,7 @@ void Platform_Post_Quit(int exit_code);
 void Platform_Inject_Message(const platform_msg& msg);
 
 // Virtual-key code of an SDL key code; -1 for keys outside the 256 table.
-int Platform_Key_To_VK(int sdl_keycode);
+int Platform_Key_To_VK(int key);
 
 // ---- Window ----------------------------------------------------------------
 

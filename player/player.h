@@ -19,7 +19,7 @@ extern bool KEY_FORWARD, KEY_BACKWARD, KEY_LEFTWARD, KEY_RIGHTWARD;
 extern int current_file;  // profile slot 0..15, -1 none
 extern int player_health;
 
-void Key_Handler(bool* keys, object* display, int f_rate);
+void Key_Handler(bool* key_table, object* display, int f_rate);
 void Mouse_Code(int f_rate);
 void UpdateMouseCursor();
 int Get_Mouse_Row();

@@ -120,9 +120,9 @@ void Draw_Quad(const sprite_quad& q);
 // Returns the number of runs.
 int Group_Quads(const sprite_quad* quads, int n, int* order, int* run_start);
 
-// Fills q for combined id; false when the object is not drawn. Animates units
-// in walk mode and records the player's drawn position, as the draw does.
-bool Prepare_Sprite(int combined_id, sprite_quad& q);
+// Fills q for combined id cid; false when the object is not drawn. Animates
+// units in walk mode and records the player's drawn position, as the draw does.
+bool Prepare_Sprite(int cid, sprite_quad& q);
 
 // Fills q for position i of the HUD order; false when that object is not
 // drawn by the HUD pass.

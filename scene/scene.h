@@ -107,10 +107,13 @@ extern font text[MAX_TEXT_SLOTS];
 extern font display_font;
 
 // ---- The scene road ------------------------------------------------------------------
-// Loads episode/scene; false when the scene cannot be loaded.
-bool LoadScene(int episode_no, int scene_no, bool save_current);
-// Deletes scene snapshots (0: all of them).
-void Remove_Temps(int which);
+// Loads scene scene1 of episode episode1; false when its texture list cannot
+// be loaded (or the object arrays were never allocated). delete_textures: the
+// previous scene's textures are freed first.
+bool LoadScene(int episode1, int scene1, bool delete_textures);
+// Deletes scene snapshots: type 0 all of them, 2 only episode 3 scene 20's,
+// any other type all but that one.
+void Remove_Temps(int type);
 
 // ---- Save profiles -------------------------------------------------------------------
 // Writes the profile at path + ".sav".

@@ -109,9 +109,9 @@ void Track_States() {
 
 }  // namespace
 
-int* Music_State_Of(int number) {
-    for (const track& t : tracks)
-        if (t.number == number) return t.state;
+int* Music_State_Of(int track) {
+    for (const auto& t : tracks)
+        if (t.number == track) return t.state;
     return nullptr;
 }
 

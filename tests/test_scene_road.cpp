@@ -12,7 +12,7 @@
 
 #include "ai/ai.h"
 #include "camp/camp.h"
-#include "game/game.h"
+#include "game/game_local.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"

@@ -200,8 +200,10 @@ bool Is_Player_Or_Buddy(int id);
 bool Is_Remote_Player(int id);
 
 // ---- Animation and effects -------------------------------------------------------
-// Advances the sheet animation of the visible sprites, or of one object.
-void Animate(int index, int array);
+// Advances sheet animations: type 0 only sprite loop's; any other type the
+// HUD objects, the visible sprites (var5) and the effects. Sprites stand
+// still while a quit box is open outside the front end.
+void Animate(int loop, int type);
 // Starts animation anim of object id in array (0 sprite, 1 hud, 2 Fx).
 void Set_Sprite(int id, int anim, int state, int array, bool reset);
 // The effect loop: moves, times and deletes effects.
