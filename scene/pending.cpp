@@ -1,5 +1,5 @@
 // Services of this subsystem whose real bodies are still to be built.
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 
 bool SaveLevel(const char*) { return true; }
 void LoadIP() {}

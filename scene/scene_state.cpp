@@ -1,4 +1,4 @@
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 
 int game_mode = 0;
 int g_type = 0;

@@ -7,7 +7,7 @@
 #include "game/game.h"
 #include "net/net.h"
 #include "render/render.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "scripts/scripts.h"
 #include "sound/sound.h"
 

@@ -17,7 +17,7 @@
 #include "hud/hud.h"
 #include "net/net.h"
 #include "render/render_local.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "tests/render_fixture.h"
 #include "tests/test_scene_files.h"
 #include "world/world.h"

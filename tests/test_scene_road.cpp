@@ -17,7 +17,7 @@
 #include "net/net.h"
 #include "player/player.h"
 #include "render/render.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "scripts/scripts.h"
 #include "sound/sound_local.h"
 #include "tests/test_scene_files.h"

@@ -5,7 +5,7 @@
 #include "game/game.h"
 #include "net/net.h"
 #include "render/render.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "sound/sound_local.h"
 
 namespace {
