@@ -130,8 +130,9 @@ extern float cos_table[COS_TABLE_SIZE];
 // the random draw that picks one of the two beach screens.
 int Death_Scene_Choice(int level, int difficulty, int coin);
 bool Death_Scene_Draws(int level);
-// The slide sequence (episode 4) moves the target on by one; after scene 6 the menu.
-void Advance_Slide(int& episode_no, int& scene_no);
+// The slide sequence (episode 4): moves the target ep, sc on by one; after
+// scene 6 the menu.
+void Advance_Slide(int& ep, int& sc);
 
 // ---- Scene file header --------------------------------------------------------------
 extern int no_of_keyframes;

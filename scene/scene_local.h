@@ -78,6 +78,7 @@ bool Load_Texture_Pictures(const texture_list& list, animation_texture* layouts,
 bool LoadGLTextures(sString sfilename, bool delete_textures);
 
 // ---- Per-scene tables ------------------------------------------------------------------
+// Each takes the scene as episode ep, scene sc.
 // Level id, screen class and flags of a scene, before any of its files is read.
 struct scene_levels {
     int level;
@@ -87,19 +88,19 @@ struct scene_levels {
     int spawn_level_number;
     bool gallery;
 };
-scene_levels Scene_Level_Of(int episode_no, int scene_no, int editor_mode);
+scene_levels Scene_Level_Of(int ep, int sc, int editor_mode);
 // Sets Level, Level_Scene, the indoor/open flags, the gallery rules and, in a
 // network game, the clock for the scene about to load.
-void Apply_Level_Tables(int episode_no, int scene_no);
+void Apply_Level_Tables(int ep, int sc);
 // The main menu and episode 1 scene 39 make every snapshot stale.
-bool Scene_Deletes_Snapshots(int episode_no, int scene_no);
-bool Is_Stats_Or_End_Screen(int episode_no, int scene_no);
-bool Is_Camp_Scene(int episode_no, int scene_no);
+bool Scene_Deletes_Snapshots(int ep, int sc);
+bool Is_Stats_Or_End_Screen(int ep, int sc);
+bool Is_Camp_Scene(int ep, int sc);
 // Music of the scene: music_loop with the scene's overrides, then the track
 // hand-over (Music_Select_Track).
-void Select_Music(int episode_no, int scene_no);
+void Select_Music(int ep, int sc);
 // Stop flags of the ambient loops the new scene does not keep; rain start.
-void Ambient_Stops(int episode_no, int scene_no);
+void Ambient_Stops(int ep, int sc);
 
 // ---- Snapshots of play levels: "scene/episode%i/scene%i.tmp" ----------------------------
 bool DumpTemp(const char* filename);
