@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr char CELL_OCCUPIED = 6;
-
 struct unit_size {
     float width, height;
 };
@@ -62,5 +60,5 @@ void Reposition_Unit(int loop) {
     }
     if (!Claims_Its_Cell(loop, o)) return;
     int cell = Unit_Cell(loop);
-    if (cell >= 0) map_col[cell] = CELL_OCCUPIED;
+    if (cell >= 0) map_col[cell] = cell_code::CELL_OCCUPIED;
 }

@@ -45,7 +45,7 @@ bool Set_Up_Level() {
     current_spawn = -1;
     episode = 2;
     scene = 4;
-    if (!LoadScene(2, 4, true) || game_mode != 3) {
+    if (!LoadScene(2, 4, true) || game_mode != game_mode_code::walk) {
         std::fprintf(stderr, "the play level did not load\n");
         return false;
     }

@@ -51,18 +51,18 @@ void Game_Clock_Phase(int now) {
     }
     if (hours > 23) hours = 0;
     Real_Time = now + 100;
-    if (game_mode == 3 && mode == 0) Calculate_Light();
+    if (game_mode == game_mode_code::walk && mode == editor_mode::PLAY_MODE) Calculate_Light();
 }
 
 static void Network_Write_Phase(int now) {
-    if (game_mode != 3) packetSendPause = 0;
+    if (game_mode != game_mode_code::walk) packetSendPause = 0;
     if (packetSendPause != 0 || dm_game == 0 || now <= Net_Time) return;
     Net_Time = now + 6;
     Trace(8);
     if (go_ahead == 0) return;
     Ping_This(-123, -1, -1, -1.0f, -1.0f);
     if (dm_game == 1) {
-        if (game_mode != 3) {
+        if (game_mode != game_mode_code::walk) {
             for (int i = 0; i < 4; ++i)
                 if (!CNetwork::IsSAEqual(client[i], saZero)) MainNetworkReadAndWriteLoop(client[i], i, false);
         } else {
@@ -71,7 +71,7 @@ static void Network_Write_Phase(int now) {
     } else if (dm_game == 2) {
         MainNetworkReadAndWriteLoop(client[0], 0, false);
     }
-    grace_period_time = game_mode == 3 ? 8000 : 4000;
+    grace_period_time = game_mode == game_mode_code::walk ? 8000 : 4000;
     if (dm_game == 2 && (others1_status == 2 || others1_status == 4) && p1_active &&
         temp_client1_ping_time > grace_period_time) {
         p1_active = false;
@@ -163,9 +163,9 @@ void Run_Phases() {
     Network_Write_Phase(TimerNow());
 
     now = TimerNow();
-    if (mode == 0 && now > Code_Time) {
+    if (mode == editor_mode::PLAY_MODE && now > Code_Time) {
         Trace(9);
-        if (!text_select && (!quit_active || game_mode == 4)) AI(now - Code_Start);
+        if (!text_select && (!quit_active || game_mode == game_mode_code::front)) AI(now - Code_Start);
         Code_Start = now;
         Code_Time = now + 1;
     }
@@ -174,9 +174,9 @@ void Run_Phases() {
     Mouse_Hold_Phase(TimerNow());
     Trace(11);
     UpdateMouseCursor();
-    if (mode == 0) {
+    if (mode == editor_mode::PLAY_MODE) {
         Trace(12);
-        bool wide = game_mode == 3 || (episode == 0 && scene == 3);
+        bool wide = game_mode == game_mode_code::walk || (episode == 0 && scene == 3);
         zoom_factor = wide ? org_zoom_factor + 0.1f : org_zoom_factor;
     }
     now = TimerNow();
@@ -212,7 +212,7 @@ static int Ms_Until_Due() {
         consider(Net_Read_Time);
         consider(Net_Time);
     }
-    if (mode == 0) consider(Code_Time);
+    if (mode == editor_mode::PLAY_MODE) consider(Code_Time);
     consider(Main_Time);
     return nearest == INT_MAX ? 1 : nearest;
 }

@@ -17,7 +17,7 @@ bool cutscene = false;
 
 void Scene_Change(int f_rate) {
     if (!next_scene) return;
-    if (game_mode == 4) counter[5].word[0] = '\0';
+    if (game_mode == game_mode_code::front) counter[5].word[0] = '\0';
 
     if (c_fade_out != 0) {
         if (fade > 0) {
@@ -36,7 +36,7 @@ void Scene_Change(int f_rate) {
     Present_Black_Frame();
 
     Advance_Slide(episode, scene);
-    if (dm_game == 0 && game_mode == 3 && ply_dead) {
+    if (dm_game == 0 && game_mode == game_mode_code::walk && ply_dead) {
         for (int i = 0; i < GLOBAL_TRIGGERS; ++i) global_triggers[i] = 0;
         int coin = Death_Scene_Draws(Level) ? Game_Rand() : 0;
         scene = Death_Scene_Choice(Level, current_difficulty, coin);
@@ -74,5 +74,5 @@ void Start_Game() {
         cutscene = true;
         current_spawn = -1;
     }
-    if (hud) hud[2].alpha = 0;
+    if (hud) hud[hud_index::HUD_MESSAGE].alpha = 0;
 }

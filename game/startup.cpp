@@ -22,7 +22,7 @@ void Loading_Step(int k) {
             WndProc(msg.message, msg.wParam, msg.lParam);
         }
     }
-    Set_Sprite(2, k, 4, 0, false);
+    Set_Sprite(2, k, anim_mode::ANIM_ONCE_HOLD, 0, false);  // sprite 2 is the progress picture
     Animate(-1, -1);
 }
 

@@ -17,14 +17,14 @@ void Main_Tick_Body() {
     if (next_scene) Scene_Change(f_rate1);
     if (quit_active) return;
 
-    if (mode == 7) Editor_Tile_Painting();
+    if (mode == editor_mode::TILING_MODE) Editor_Tile_Painting();
     Front_End_Pass(f_rate1);
-    if (mode >= 1 && mode <= 4) Editor_Click_Selection();
-    if (mode == 0) Scene_Countdown(f_rate1);
+    if (mode >= editor_mode::PLACEMENT_MODE && mode <= editor_mode::CAMERA_MODE) Editor_Click_Selection();
+    if (mode == editor_mode::PLAY_MODE) Scene_Countdown(f_rate1);
     Talk_Screen_Dispatch(f_rate1);
     Dialogue_Text(f_rate1);
     Run_Fx(f_rate1);
-    if (game_mode >= 2 && game_mode <= 5) {
+    if (game_mode >= game_mode_code::cine && game_mode <= game_mode_code::world) {
         Play_Music();
         Play_Sounds();
     }

@@ -18,11 +18,8 @@
 
 namespace {
 
-constexpr int LVL_CARDS = 24, LVL_FILE_SELECT = 26, LVL_SHOP = 45;
-
-// HUD elements by their fixed index.
-constexpr int HUD_CURSOR = 1, HUD_BUBBLE = 2, HUD_TOOLTIP = 6, HUD_PANEL_FIRST = 7, HUD_PANEL_LAST = 10;
-constexpr int HUD_SCORE = 30, HUD_OK = 40, HUD_CANCEL = 41, HUD_ARROW = 56, HUD_CLIP = 58, HUD_CLIP_DIGIT = 59;
+using namespace level_id;
+using namespace hud_index;
 
 constexpr float PANEL_SPEED = 0.004f;  // world units per ms
 
@@ -31,8 +28,9 @@ void Trace(const char* call) {
     if (call_trace) call_trace(call);
 }
 
-bool Walk() { return game_mode == 3; }
-bool Front() { return game_mode == 4; }
+bool Walk() { return game_mode == game_mode_code::walk; }
+bool Front() { return game_mode == game_mode_code::front; }
+bool Play() { return mode == editor_mode::PLAY_MODE; }
 
 void Append(char* text, size_t size, const char* piece) {
     size_t used = std::strlen(text);
@@ -59,8 +57,9 @@ void Clip_Counter() {
 }
 
 void Scoreboard() {
-    if (dm_game == 0 || hud[HUD_SCORE].alpha == 0 || !Walk()) return;
-    object& panel = hud[HUD_SCORE];
+    // The buddy's panel is the scoreboard's backdrop in a network game.
+    if (dm_game == 0 || hud[HUD_PANEL_BUDDY].alpha == 0 || !Walk()) return;
+    object& panel = hud[HUD_PANEL_BUDDY];
     panel.alpha = 1.0f;
     font& board = counter[7];
     board.x = panel.x + panel.width / 3.5f;
@@ -114,11 +113,11 @@ void Network_Silence(int now) {
 }
 
 void Panel_Set_Y(float y) {
-    for (int h = HUD_PANEL_FIRST; h <= HUD_PANEL_LAST; ++h) hud[h].y = y;
+    for (int h = HUD_AMMO_0; h <= HUD_AMMO_3; ++h) hud[h].y = y;
 }
 
 void Panel_Move(float dy) {
-    for (int h = HUD_PANEL_FIRST; h <= HUD_PANEL_LAST; ++h) hud[h].y += dy;
+    for (int h = HUD_AMMO_0; h <= HUD_AMMO_3; ++h) hud[h].y += dy;
 }
 
 // Requested: the panel slides down; switched: it slides back up.
@@ -126,11 +125,11 @@ void Weapon_Switch(int now, int f_rate) {
     if (next_weapon == -1) return;
     float step = f_rate * PANEL_SPEED;
     if (!switched_weapon) {
-        if (hud[HUD_PANEL_LAST].y >= bullet_bottom_y) Panel_Move(-step);
-        if (hud[HUD_PANEL_LAST].y < bullet_bottom_y) Panel_Set_Y(bullet_bottom_y);
+        if (hud[HUD_AMMO_3].y >= bullet_bottom_y) Panel_Move(-step);
+        if (hud[HUD_AMMO_3].y < bullet_bottom_y) Panel_Set_Y(bullet_bottom_y);
     } else {
-        if (bullet_start_y >= hud[HUD_PANEL_LAST].y) Panel_Move(step);
-        if (hud[HUD_PANEL_LAST].y > bullet_start_y) Panel_Set_Y(bullet_start_y);
+        if (bullet_start_y >= hud[HUD_AMMO_3].y) Panel_Move(step);
+        if (hud[HUD_AMMO_3].y > bullet_start_y) Panel_Set_Y(bullet_start_y);
     }
     if (now <= next_weapon_timer) return;
     if (!switched_weapon) {
@@ -157,7 +156,7 @@ void Weapon_Switch(int now, int f_rate) {
 }
 
 void Inventory_Refresh(int now) {
-    if (mode == 0 && now > inventory_timer) {
+    if (Play() && now > inventory_timer) {
         inventory_timer = now + 100;
         if (Front()) {
             Trace("Calculate_Inventory_Front");
@@ -171,7 +170,7 @@ void Inventory_Refresh(int now) {
 }
 
 bool Camp_Screen_Due(int camp_scene) {
-    return Front() && mode == 0 && !next_scene && episode == 1 && scene == camp_scene;
+    return Front() && Play() && !next_scene && episode == 1 && scene == camp_scene;
 }
 
 // Each line reads the globals again: a screen that asks for a scene change
@@ -216,7 +215,7 @@ void Camp_Screens(int f_rate) {
 }
 
 void Walk_Upkeep(int f_rate) {
-    if (!Walk() || mode != 0) return;
+    if (!Walk() || !Play()) return;
     if (!lock_player) Calculate_Act();
     if (!in_dungeon) Calculate_Rain(f_rate);
     if (arrow_point != -1) Calculate_Target_Arrow();
@@ -229,14 +228,14 @@ void Tooltip_Bubble_Message_Box(int now) {
     if (dialog_active != -1) {
         Help_Limits();
         if (now > dialog_timer) {
-            hud[HUD_BUBBLE].alpha = 0.0f;
+            hud[HUD_MESSAGE].alpha = 0.0f;
             counter[4].word[0] = 0;
             dialog_active = -1;
             displaying_message = -1;
         }
     }
     // A message box is hud[2] at alpha exactly 1.0 (0.99 is a speech bubble).
-    if (Level != LVL_SHOP && hud[HUD_BUBBLE].alpha == 1.0f) {
+    if (Level != LVL_SHOP && hud[HUD_MESSAGE].alpha == 1.0f) {
         hud[HUD_OK].alpha = 1.0f;
         hud[HUD_CANCEL].alpha = 1.0f;
         hud[HUD_TOOLTIP].alpha = 0.0f;
@@ -284,8 +283,8 @@ void Main_Tick_Upkeep(int f_rate) {
     }
     Network_Silence(now);
     if (red_swipe && now > red_timer) red_swipe = false;
-    if (have_hud && Walk() && hud[HUD_BUBBLE].alpha != 0)
-        hud[HUD_BUBBLE].alpha = msg_fx ? 0.5f : (Level == LVL_SHOP ? 1.0f : 0.99f);
+    if (have_hud && Walk() && hud[HUD_MESSAGE].alpha != 0)
+        hud[HUD_MESSAGE].alpha = msg_fx ? 0.5f : (Level == LVL_SHOP ? 1.0f : 0.99f);
     if (msg_fx && now > msg_fx_timer) {
         msg_fx = false;
         msg_fx_timer = 0;
@@ -317,7 +316,7 @@ void Main_Tick_Upkeep(int f_rate) {
         end_sfx = 3;  // the title music stops
     }
     if (dm_game != 0) Quit_From_Multiplayer();
-    if ((Walk() && mode == 0) || (Front() && Level != LVL_CARDS && Level != LVL_SHOP)) {
+    if ((Walk() && Play()) || (Front() && Level != LVL_CARDS && Level != LVL_SHOP)) {
         Trace("Hud_Overlays");
         Hud_Overlays();
     }

@@ -10,6 +10,8 @@
 #include "sound/sound.h"
 #include "world/world.h"
 
+using namespace editor_mode;
+
 static void Mouse_Move(int px, int py) {
     // Mapped from the drawable size, so a resized or high-DPI window still
     // covers -zoom..zoom across.
@@ -25,12 +27,12 @@ static void Mouse_Move(int px, int py) {
     if (hud) {
         float w = hud27width * 1.3f;
         float h = hud27height * 1.3f;
-        object& item = hud[27];
+        object& item = hud[hud_index::HUD_CARRIED];
         item.width = w;
         item.height = h;
         item.x = item.w = mx - w / 2;
         item.y = item.z = my - h / 2;
-        object& right = hud[28];
+        object& right = hud[hud_index::HUD_CARRIED_RIGHT];
         right.width = w;
         right.height = h;
         right.x = item.x + w;
@@ -43,13 +45,13 @@ static void Mouse_Move(int px, int py) {
 
 static void Right_Button_Reload() {
     using namespace unit_status;
-    if (mode != 0 || game_mode != 3 || !Valid_Sprite(ply_id) || lock_player) return;
+    if (mode != PLAY_MODE || game_mode != game_mode_code::walk || !Valid_Sprite(ply_id) || lock_player) return;
     const object& p = sprite[ply_id];
     if (p.status == STATUS_FALLING || player_in_water || has_crate_equipped || p.on_ladder || p.score <= 0)
         return;
     if (p.status == STATUS_FOOTSHOT) ShotIdle(ply_id);
     bool grenade = current_weapon >= 0 && current_weapon < INV_SLOTS &&
-                   player_inv[current_weapon] == ITEM_GRENADE_INV;
+                   player_inv[current_weapon] == item_kind::ITEM_GRENADE_INV;
     if (!grenade) Reload_Gun();
 }
 
@@ -64,13 +66,13 @@ static int Step_Wrapped(int current, int step, int count) {
 
 static void Editor_Button(bool forward) {
     int step = forward ? 1 : -1;
-    if (mode == 5) pt_selection = Step_Wrapped(pt_selection, step, no_points);
-    else if (mode == 6) nde_selection = Step_Wrapped(nde_selection, step, no_nodes);
+    if (mode == WAYPOINT_MODE) pt_selection = Step_Wrapped(pt_selection, step, no_points);
+    else if (mode == NODES_MODE) nde_selection = Step_Wrapped(nde_selection, step, no_nodes);
 }
 
 static void Editor_Add_At_View_Centre() {
     float cx = -camX, cy = -camY;
-    if (mode >= 1 && mode <= 4) {
+    if (mode >= PLACEMENT_MODE && mode <= CAMERA_MODE) {
         if (!sprite || no_sprites >= MAX_SPRITES) return;
         object& o = sprite[no_sprites];
         o = object{};
@@ -83,38 +85,38 @@ static void Editor_Add_At_View_Centre() {
         o.fx_id = o.anim = -1;
         o.file_full = true;
         selection = no_sprites++;
-    } else if (mode == 5 || mode == 6) {
-        a_point* list = mode == 5 ? points : nodes;
-        int& count = mode == 5 ? no_points : no_nodes;
-        int cap = mode == 5 ? MAX_POINTS : MAX_NODES;
+    } else if (mode == WAYPOINT_MODE || mode == NODES_MODE) {
+        bool waypoints = mode == WAYPOINT_MODE;
+        a_point* list = waypoints ? points : nodes;
+        int& count = waypoints ? no_points : no_nodes;
+        int cap = waypoints ? MAX_POINTS : MAX_NODES;
         if (count >= cap) return;
         list[count] = a_point{};
         list[count].x = cx;
         list[count].y = cy;
         list[count].active = true;
-        (mode == 5 ? pt_selection : nde_selection) = count++;
+        (waypoints ? pt_selection : nde_selection) = count++;
     }
 }
 
 static void Editor_Wheel(int step) {
-    if (mode == 7) {
+    if (mode == TILING_MODE) {
         mouse_brush += step;
         if (mouse_brush < 0) mouse_brush = 0;
         if (mouse_brush > 511) mouse_brush = 511;
         return;
     }
-    if (mode < 1 || mode > 6 || !Valid_Sprite(selection) || numsubmtls <= 0) return;
+    if (mode < PLACEMENT_MODE || mode > NODES_MODE || !Valid_Sprite(selection) || numsubmtls <= 0) return;
     object& o = sprite[selection];
     int id = o.id + step;
     if (id < 0) id = 0;
     if (id >= numsubmtls) id = numsubmtls - 1;
     o.id = id;
-    int kind = texture_fx[id];
-    o.fx_id = (kind == 2 || kind == 3 || kind == 4) ? animation_fx[id] : -1;
+    o.fx_id = Is_Sheet_Texture(id) ? animation_fx[id] : -1;
 }
 
 static void Close_Window() {
-    if (current_file != -1 && game_mode == 3 && episode != 0) {
+    if (current_file != -1 && game_mode == game_mode_code::walk && episode != 0) {
         char path[64];
         std::snprintf(path, sizeof path, "data/save/fragfile%i", current_file);
         SaveLevel(path);
@@ -162,7 +164,7 @@ int64_t WndProc(unsigned message, uint64_t wParam, int64_t lParam) {
         case WM_LBUTTONDOWN:
             UpdateMouseCursor();
             if (!next_scene) mouseleft = true;
-            if (mode != 0) Editor_Button(false);
+            if (mode != PLAY_MODE) Editor_Button(false);
             return 1;
         case WM_LBUTTONUP:
             mouseleft = false;
@@ -171,7 +173,7 @@ int64_t WndProc(unsigned message, uint64_t wParam, int64_t lParam) {
         case WM_RBUTTONDOWN:
             mouseright = true;
             Right_Button_Reload();
-            if (mode != 0) Editor_Button(true);
+            if (mode != PLAY_MODE) Editor_Button(true);
             return 1;
         case WM_RBUTTONUP:
             mouseright = false;
@@ -181,18 +183,18 @@ int64_t WndProc(unsigned message, uint64_t wParam, int64_t lParam) {
             return 1;
         case WM_MBUTTONUP:
             mousemiddle = false;
-            if (mode != 0) Editor_Add_At_View_Centre();
+            if (mode != PLAY_MODE) Editor_Add_At_View_Centre();
             return 1;
         case WM_MOUSEWHEEL: {
             int delta = (int16_t)(uint16_t)((wParam >> 16) & 0xFFFF);
             if (delta > 0) {
-                if (game_mode == 3) Scroll_Next_Weapon(0);
+                if (game_mode == game_mode_code::walk) Scroll_Next_Weapon(0);
                 mousewheel = 1;
             } else if (delta < 0) {
-                if (game_mode == 3) Scroll_Next_Weapon(1);
+                if (game_mode == game_mode_code::walk) Scroll_Next_Weapon(1);
                 mousewheel = 2;
             }
-            if (delta != 0 && mode != 0) Editor_Wheel(delta > 0 ? 1 : -1);
+            if (delta != 0 && mode != PLAY_MODE) Editor_Wheel(delta > 0 ? 1 : -1);
             return 1;
         }
         case WM_CLOSE:

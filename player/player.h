@@ -38,7 +38,6 @@ extern int BUDDY_VITALITY;  // the buddy's maximum health
 
 // ---- Inventory and weapons -------------------------------------------------------
 constexpr int INV_SLOTS = 16;
-constexpr int ITEM_GRENADE_INV = 29;
 
 extern int player_inv[INV_SLOTS], player_inv_value[INV_SLOTS];
 extern int player_inv_value1[INV_SLOTS], player_inv_value2[INV_SLOTS];

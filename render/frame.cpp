@@ -14,15 +14,19 @@
 #include "world/world.h"
 
 frame_passes Frame_Passes(bool render_all, int now) {
+    using namespace game_mode_code;
+    using namespace editor_mode;
+    using namespace level_id;
     frame_passes p{};
     p.first_half = render_sequence == 0 || render_all;
     p.second_half = render_sequence == 1 || render_all;
     p.refresh = now > view_cone_timer;
 
+    const bool play = mode == PLAY_MODE;
     p.clear_rgb[0] = p.clear_rgb[1] = 0.0f;
-    p.clear_rgb[2] = mode != 0 ? 0.5f : 0.0f;
+    p.clear_rgb[2] = !play ? 0.5f : 0.0f;
     // Walk mode is not cleared: the background covers the screen.
-    p.clear = render_sequence == 0 && (mode != 0 || game_mode == 2 || game_mode == 4 || game_mode == 5);
+    p.clear = render_sequence == 0 && (!play || game_mode == cine || game_mode == front || game_mode == world);
 
     p.flash = red_swipe;
     for (int k = 0; k < 3; ++k) p.flash_rgb[k] = p.clear_rgb[k];
@@ -37,25 +41,25 @@ frame_passes Frame_Passes(bool render_all, int now) {
     }
 
     bool shown_second = p.second_half && !p.flash;
-    p.background = p.first_half && game_mode == 3 && !p.flash;
-    p.brush = mode == 7 && game_mode == 3;
+    p.background = p.first_half && game_mode == walk && !p.flash;
+    p.brush = mode == TILING_MODE && game_mode == walk;
     p.sprites = shown_second;
-    p.waypoints = mode == 5;
-    p.hovered_cell = mode == 7;
-    p.nodes = mode != 0 && mode != 5;
-    p.entry_text = shown_second && mode == 0 && game_mode == 4;
-    p.hud = shown_second && game_mode >= 2 && game_mode <= 5;
+    p.waypoints = mode == WAYPOINT_MODE;
+    p.hovered_cell = mode == TILING_MODE;
+    p.nodes = !play && mode != WAYPOINT_MODE;
+    p.entry_text = shown_second && play && game_mode == front;
+    p.hud = shown_second && game_mode >= cine && game_mode <= world;
 
-    bool level_allows_radar = Level != 7 && Level != 21 && Level != 23 &&
-                              (Level != 15 || global_objects[27] == 1) &&
-                              (Level != 1 || global_objects[33] == 1) &&
-                              ((Level != 36 && Level != 37) || global_objects[27] == 1);
-    p.radar = shown_second && !quit_active && mode == 0 && game_mode == 3 && radar_on && !next_scene &&
+    bool level_allows_radar = Level != LVL_CASINO && Level != LVL_BASEMENT_C && Level != LVL_CELLAR &&
+                              (Level != LVL_CAVE || global_objects[27] == 1) &&
+                              (Level != LVL_HIGHWAY || global_objects[33] == 1) &&
+                              ((Level != LVL_SECRET_LAB && Level != LVL_BOTTOM_LAB) || global_objects[27] == 1);
+    p.radar = shown_second && !quit_active && play && game_mode == walk && radar_on && !next_scene &&
               level_allows_radar && fade != 0.0f;
     p.texts = shown_second && !quit_active &&
-              (game_mode == 1 || game_mode == 3 || game_mode == 4 || game_mode == 5);
-    p.palette = mode == 7;
-    p.view_frame = mode != 0 && game_mode != 3 && game_mode != 5;
+              (game_mode == game || game_mode == walk || game_mode == front || game_mode == world);
+    p.palette = mode == TILING_MODE;
+    p.view_frame = !play && game_mode != walk && game_mode != world;
     return p;
 }
 
@@ -227,7 +231,7 @@ bool DrawGLScene(bool render_all) {
     if (p.refresh) {
         new_no_sprites = 0;
         View_Cone(true);
-        if (mode == 0) View_Cone(false);  // effects are not drawn in edit mode
+        if (mode == editor_mode::PLAY_MODE) View_Cone(false);  // effects are not drawn in edit mode
     }
 
     glClearColor(p.clear_rgb[0], p.clear_rgb[1], p.clear_rgb[2], 0.0f);
@@ -243,7 +247,7 @@ bool DrawGLScene(bool render_all) {
 
     if (p.background) {
         if (TimerGetTime() > render_bg) {
-            if (mode == 0 && (Light_Level <= 99.99f || in_dungeon)) Draw_Light();
+            if (mode == editor_mode::PLAY_MODE && (Light_Level <= 99.99f || in_dungeon)) Draw_Light();
             Draw_BG((int)((map_startX - camX) * 10), (int)((map_startY - camY) * 10), false, false);
             render_bg = (float)(now + 400);
             if (dm_game != 0 && GetCamDistance() > 1.0f) render_bg = (float)(now + 50);
@@ -297,22 +301,22 @@ bool DrawGLScene(bool render_all) {
     if (p.radar) Draw_Radar();
     if (p.texts) {
         for (int i = 0; i < MAX_TEXT_SLOTS; ++i) {
-            if (mode == 0 && (i == 4 || i == 8 || i == 9 || i == 10)) continue;
+            if (mode == editor_mode::PLAY_MODE && (i == 4 || i == 8 || i == 9 || i == 10)) continue;
             Draw_Font(i);
         }
     }
     if (p.palette) {
         Zoom(102);
-        Draw_Hud(47);
+        Draw_Hud(hud_index::HUD_PALETTE);
         DrawTileBox();
     }
 
     // These lie over everything, in both halves.
     Zoom(zoom_factor);
-    if (Level == 45 || Level == 26) Draw_Hud(2);
-    Draw_Hud(40);
-    Draw_Hud(41);
-    Draw_Hud(1);
+    if (Level == level_id::LVL_SHOP || Level == level_id::LVL_FILE_SELECT) Draw_Hud(hud_index::HUD_MESSAGE);
+    Draw_Hud(hud_index::HUD_OK);
+    Draw_Hud(hud_index::HUD_CANCEL);
+    Draw_Hud(hud_index::HUD_CURSOR);
 
     if (p.view_frame) {
         Zoom(zoom_factor);

@@ -12,24 +12,31 @@
 #include "scene/scene.h"
 #include "world/world.h"
 
-static int Texture_Kind(int slot) { return (slot >= 0 && slot < MAX_TEXTURES) ? texture_fx[slot] : 0; }
+using namespace hud_index;
+
+static bool Play() { return mode == editor_mode::PLAY_MODE; }
+
+static int Texture_Kind(int slot) {
+    return (slot >= 0 && slot < MAX_TEXTURES) ? texture_fx[slot] : texture_kind::TEX_PLAIN;
+}
+
+// The HUD draws kinds 2 and 3 as sheets; a kind-4 sheet is drawn plain here.
+static bool Hud_Sheet_Kind(int kind) {
+    return kind == texture_kind::TEX_OPAQUE_SHEET || kind == texture_kind::TEX_SHEET;
+}
 
 bool Hud_Cell(int fx_id, int frame, float& u, float& u1, float& v_top, float& v_bottom) {
     u = u1 = v_top = v_bottom = 0.0f;
     if (fx_id < 0 || fx_id >= MAX_LAYOUTS) return false;
     animation_texture& a = a_texture[fx_id];
     if (a.column == 0) a.column = 1;
-    int rows = a.column;
-    if (rows != 1 && rows != 2 && rows != 4 && rows != 8) return false;
-    int n = std::max(1, a.frames / rows);  // fewer cells than rows: one per row
-    if (frame < 0) return false;
-    int row = frame / n;
-    if (row >= rows) return false;
-    u = (float)(frame % n) / n;
-    u1 = 1.0f / n;
-    v_top = (float)(rows - row) / rows;
-    v_bottom = (float)(rows - 1 - row) / rows;
-    if (rows == 8) v_top -= 0.0001f;
+    sheet_cell c;
+    if (!Sheet_Cell(a, frame, c)) return false;
+    u = (float)c.column / c.per_row;
+    u1 = 1.0f / c.per_row;
+    v_top = (float)(c.rows - c.row) / c.rows;
+    v_bottom = (float)(c.rows - 1 - c.row) / c.rows;
+    if (c.rows == 8) v_top -= 0.0001f;
     return true;
 }
 
@@ -51,36 +58,38 @@ bool Prepare_Hud_Sprite(int i, sprite_quad& q) {
     if (!hud || i < 0 || i >= MAX_HUD_ORDER) return false;
     int h = var4[i];
     if (h < 0 || h >= MAX_HUD) return false;
-    if (h == 1 || h == 6 || h == 47 || h == 40 || h == 41) return false;  // drawn on their own
-    if (h == 2 && Level == 45) return false;
+    // drawn on their own
+    if (h == HUD_CURSOR || h == HUD_TOOLTIP || h == HUD_PALETTE || h == HUD_OK || h == HUD_CANCEL) return false;
+    if (h == HUD_MESSAGE && Level == level_id::LVL_SHOP) return false;
     const object& o = hud[h];
-    if (mode == 0 && o.alpha == 0.0f) return false;
+    if (Play() && o.alpha == 0.0f) return false;
 
+    using namespace game_mode_code;
     float c = fade;
-    if (mode == 0 && (game_mode == 3 || game_mode == 5 || game_mode == 4)) c = std::min(o.light, fade);
-    if (quit_active && game_mode != 4 && h != 2 && h != 40 && h != 41) c -= 0.5f;
+    if (Play() && (game_mode == walk || game_mode == world || game_mode == front)) c = std::min(o.light, fade);
+    if (quit_active && game_mode != front && h != HUD_MESSAGE && h != HUD_OK && h != HUD_CANCEL) c -= 0.5f;
 
     q = sprite_quad{};
     q.tex = o.id;
     q.rgba[0] = q.rgba[1] = q.rgba[2] = c;
     q.rgba[3] = o.alpha;
     int kind = Texture_Kind(o.id);
-    if (kind == 2 || kind == 3) {
+    if (Hud_Sheet_Kind(kind)) {
         q.sheet = true;
         Get_Texture_Coord(o.id, o.fx_id, o.frame, false);
         Unmirrored_Cell(q, global_u, global_u1, global_v, global_v1);
         q.flash_env = o.flash_target;
         Place(q, o.x, o.y, o.width, o.height);
-        if ((h == 39 || h == 51) && Valid_Sprite(ply_id)) {
+        if ((h == HUD_RAIN || h == HUD_RAIN2) && Valid_Sprite(ply_id)) {
             q.rotated = true;
             q.angle = rain_angle + (sprite[ply_id].moving ? 2.0f : 0.0f);
-        } else if (h == 56) {
+        } else if (h == HUD_ARROW) {
             q.rotated = true;
             q.angle = o.angle;
         }
     } else {
-        q.special_blend = kind == 5;
-        if (i == 0 && game_mode == 4)
+        q.special_blend = kind == texture_kind::TEX_BLENDED;
+        if (i == 0 && game_mode == front)
             Place(q, o.x - 2 * o.width, o.y - 2 * o.height, 2 * o.width, 2 * o.height);
         else
             Place(q, o.x, o.y, o.width, o.height);
@@ -96,19 +105,19 @@ void Draw_Hud_Sprites() {
         if (!Prepare_Hud_Sprite(i, q)) continue;
         Draw_Quad(q);
         int h = var4[i];
-        if (mode == 0) {
-            if (h == 2 && game_mode == 3) Draw_Font(4);
-            if (h == 50) Draw_Font(9);
-            if (h == 49) Draw_Font(10);
+        if (Play()) {
+            if (h == HUD_MESSAGE && game_mode == game_mode_code::walk) Draw_Font(4);
+            if (h == HUD_PANEL_BAG) Draw_Font(9);
+            if (h == HUD_PANEL_INVENTORY) Draw_Font(10);
         }
     }
 }
 
 void Draw_Hud(int index) {
-    if (game_mode < 2 || game_mode > 5) return;
+    if (game_mode < game_mode_code::cine || game_mode > game_mode_code::world) return;
     if (!hud || index < 0 || index >= MAX_HUD) return;
     const object& o = hud[index];
-    if (mode == 0 && o.alpha == 0.0f) return;
+    if (Play() && o.alpha == 0.0f) return;
 
     sprite_quad q{};
     q.tex = o.id;
@@ -116,15 +125,15 @@ void Draw_Hud(int index) {
     q.rgba[3] = o.alpha;
     Place(q, o.x, o.y, o.width, o.height);
     int kind = Texture_Kind(o.id);
-    if (kind == 2 || kind == 3) {
+    if (Hud_Sheet_Kind(kind)) {
         float u, u1, vt, vb;
         Hud_Cell(o.fx_id, o.frame, u, u1, vt, vb);
         Unmirrored_Cell(q, u, u1, vt, vb);
     } else {
         for (int k = 0; k < 4; ++k) q.u[k] = o.u[k], q.v[k] = o.v[k];
-        q.special_blend = kind == 5;
+        q.special_blend = kind == texture_kind::TEX_BLENDED;
     }
-    if (index == 47) {
+    if (index == HUD_PALETTE) {
         // The tile palette shows the selected tile sheet at full brightness.
         q.rgba[0] = q.rgba[1] = q.rgba[2] = q.rgba[3] = 1.0f;
         q.tex = o.id + tileset_selected;
@@ -145,18 +154,19 @@ static bool Tight_Glyph(unsigned char ch) {
 int Layout_Font(int i, glyph_quad* out, int max, float rgba[4]) {
     if (i < 0 || i >= MAX_TEXT_SLOTS) return -1;
     if ((msg_fx && i != 5) || quit_active) return -1;
-    if (game_mode != 1 && game_mode != 3 && game_mode != 4 && game_mode != 5) return -1;
+    using namespace game_mode_code;
+    if (game_mode != game && game_mode != walk && game_mode != front && game_mode != world) return -1;
 
-    display_font = mode != 0 ? text[i] : counter[i];
+    display_font = !Play() ? text[i] : counter[i];
     font& f = display_font;
-    if (Level == 45) f.id = i == 5 ? 2 : 0;
+    if (Level == level_id::LVL_SHOP) f.id = i == 5 ? 2 : 0;
 
-    float c = mode != 0 ? 1.0f : fade;
+    float c = !Play() ? 1.0f : fade;
     rgba[0] = rgba[1] = rgba[2] = c;
     rgba[3] = f.alpha;
 
     float step = f.height + 0.03f;
-    if (game_mode == 4) {
+    if (game_mode == front) {
         bool stats_screen = episode == 1 && (scene == 26 || scene == 52);
         if (stats_screen && (i == 0 || i == 1 || i == 2 || i == 11))
             step = f.height + 0.08f;
@@ -164,8 +174,8 @@ int Layout_Font(int i, glyph_quad* out, int max, float rgba[4]) {
             step = f.height + 0.05f;
         if (episode == 0 && scene == 2 && i == 0) step += 0.02f;
     }
-    bool style = (i == 1 || i == 2 || i == 3 || i == 11) && game_mode != 4;
-    bool square_view = mode != 0 || i == 6;
+    bool style = (i == 1 || i == 2 || i == 3 || i == 11) && game_mode != front;
+    bool square_view = !Play() || i == 6;
 
     float pen_x = 0.0f, pen_y = g_type == scene_kind::STS ? f.height : 0.0f;
     int count = 0;
@@ -202,7 +212,7 @@ void Draw_Font(int i) {
     float rgba[4];
     int n = Layout_Font(i, glyphs, (int)(sizeof glyphs / sizeof glyphs[0]), rgba);
     if (n < 0) return;
-    if (i == 5 && hud && hud[6].alpha == 1.0f) Draw_Hud(6);  // the tooltip box lies under its text
+    if (i == 5 && hud && hud[HUD_TOOLTIP].alpha == 1.0f) Draw_Hud(HUD_TOOLTIP);  // the tooltip box lies under its text
     if (n == 0) return;
 
     const float cell = 1.0f / 16.0f;
@@ -236,7 +246,7 @@ void Draw_Font(int i) {
 static bool Radar_Map(float px, float py, float& rx, float& ry) {
     int mw = MAP_WIDTH / 10, mh = MAP_HEIGHT / 10;
     if (mw == 0 || mh == 0 || !hud) return false;
-    const object& r = hud[3];
+    const object& r = hud[HUD_RADAR];
     rx = r.x + r.width * (px + map_startX) / mw;
     ry = r.y + r.height * (py + map_startY) / mh;
     return true;
@@ -246,8 +256,8 @@ int Radar_Dots(radar_dot* out, int max) {
     if (!sprite || !hud) return 0;
     if (dm_game != 0 && fe_radar_selected == 0) return 0;
     if (MAP_WIDTH == 0 || MAP_HEIGHT == 0) return 0;
-    bool off_screen_too = in_dungeon || (Level == 101 && dm_game == 0) ||
-                          (dm_game != 0 && fe_radar_selected == 2) || Level == 6;
+    bool off_screen_too = in_dungeon || (Level == level_id::LVL_CASTLEROOF && dm_game == 0) ||
+                          (dm_game != 0 && fe_radar_selected == 2) || Level == level_id::LVL_TRAINING;
     int count = 0;
     int n = std::min(player_counter, PLAYER_LIST_MAX);
     for (int k = 0; k < n && count < max; ++k) {
@@ -260,8 +270,8 @@ int Radar_Dots(radar_dot* out, int max) {
                      o.sector == unit_type::UNIT_ARMOUR_FULL;
         if (dummy && !show_dummies) continue;
         if (o.type == object_kind::BAG &&
-            (o.score <= 0 || o.sector == unit_type::TUNNEL || o.sector == unit_type::COW || Level == 9 ||
-             Level == 2))
+            (o.score <= 0 || o.sector == unit_type::TUNNEL || o.sector == unit_type::COW ||
+             Level == level_id::LVL_SUPPLIES || Level == level_id::LVL_VILLAGE))
             continue;
         switch (o.sector) {
             case unit_type::SEAGULL:
@@ -272,13 +282,13 @@ int Radar_Dots(radar_dot* out, int max) {
             case unit_type::UNIT_SHARK: continue;
             default: break;
         }
-        if (o.sector == unit_type::UNIT_ARMOUR_TANK && Level == 65) continue;
+        if (o.sector == unit_type::UNIT_ARMOUR_TANK && Level == level_id::LVL_FARMS) continue;
         if (o.turn_off || e == ply_id) continue;
         if (!o.on_screen && !off_screen_too) continue;
 
         radar_dot& d = out[count];
         if (!Radar_Map(o.w + o.box_width / 2, o.z + o.box_height / 2, d.x, d.y)) return count;
-        if (o.status == 0 || o.score <= 0) {
+        if (o.status == unit_status::STATUS_NONE || o.score <= 0) {
             d.rgb[0] = 0.1f, d.rgb[1] = 0.2f, d.rgb[2] = 0.1f;
         } else if (o.linked_sprite == player_type) {
             d.rgb[0] = 0.2f, d.rgb[1] = 0.4f, d.rgb[2] = 0.2f;
@@ -314,7 +324,7 @@ int Radar_Icons(radar_icon* out, int max) {
         ic.v1 = 9.0f / 16.0f;
         ++count;
     }
-    if (count < max && Valid_Sprite(ply_id) && game_mode == 3) {
+    if (count < max && Valid_Sprite(ply_id) && game_mode == game_mode_code::walk) {
         const object& o = sprite[ply_id];
         radar_icon& ic = out[count];
         if (Radar_Map(o.w + o.box_width / 2, o.z + o.box_height / 2, ic.cx, ic.cy)) {
@@ -345,7 +355,7 @@ void Draw_Radar() {
     glEnd();
     glEnable(GL_TEXTURE_2D);
 
-    float c = (quit_active && game_mode == 3) ? 0.5f : fade;
+    float c = (quit_active && game_mode == game_mode_code::walk) ? 0.5f : fade;
     glBindTexture(GL_TEXTURE_2D, Texture_Name(0));
     glColor4f(c, c, c, 1.0f);
     glBegin(GL_QUADS);
@@ -362,7 +372,7 @@ void Draw_Radar() {
 
 void DrawTileBox() {
     if (!hud) return;
-    const object& p = hud[47];
+    const object& p = hud[HUD_PALETTE];
     float cw = p.width / 16, ch = p.height / 32;
     DrawLine(p.x + (mouse_brush % 16) * cw, p.y + (mouse_brush / 16) * ch, cw, ch, 1, 1);
     DrawLine(p.x, p.y, p.width, p.height, 1, 1);

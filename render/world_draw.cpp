@@ -26,36 +26,20 @@ void Set_Values(float x, float y, float R, float G, float B, float A, float u, f
 
 float Get_Texture_Coord(int id, int fx_id, int frame, bool) {
     global_u = global_u1 = global_v = global_v1 = 0.0f;
-    if (id < 0 || id >= MAX_TEXTURES) return 0.0f;
-    int kind = texture_fx[id];
-    if (kind != 2 && kind != 3 && kind != 4) return 0.0f;
-    if (fx_id < 0 || fx_id >= MAX_LAYOUTS) return 0.0f;
+    if (!Is_Sheet_Texture(id) || fx_id < 0 || fx_id >= MAX_LAYOUTS) return 0.0f;
     animation_texture& a = a_texture[fx_id];
     if (a.column == 0) a.column = 1;
-    int rows = a.column;
-    if (rows != 1 && rows != 2 && rows != 4 && rows != 8) return 0.0f;
-    // A sheet with fewer cells than rows is drawn as one cell per row.
-    int n = std::max(1, a.frames / rows);
-    if (frame < 0) return 0.0f;
-    int column = frame % n, row = frame / n;
-    if (row >= rows) return 0.0f;  // past the layout: nothing visible
-    global_u = (float)column / n;
-    global_u1 = 1.0f / n - 0.001f;
-    global_v = (float)(rows - row) / rows - 0.0001f;
-    global_v1 = (float)(rows - 1 - row) / rows;
+    sheet_cell c;
+    if (!Sheet_Cell(a, frame, c)) return 0.0f;  // past the layout: nothing visible
+    global_u = (float)c.column / c.per_row;
+    global_u1 = 1.0f / c.per_row - 0.001f;
+    global_v = (float)(c.rows - c.row) / c.rows - 0.0001f;
+    global_v1 = (float)(c.rows - 1 - c.row) / c.rows;
     return global_u;
 }
 
-// Grid column (or row) of a world coordinate, truncated toward zero; a value
-// far outside any grid gives -1 rather than an out-of-range conversion.
-static int Grid_Of(float coord, float start) {
-    float c = (coord + start) * 10.0f;
-    if (!(c > -1.0f && c < 1.0e6f)) return -1;
-    return (int)c;
-}
-
 static int Light_Sample(float px, float py) {
-    int i = Cell_Index(Grid_Of(px, map_startX), Grid_Of(py, map_startY));
+    int i = World_Cell_At(px, py);
     if (i < 0 || i >= MAP_TILES) {
         // Off the grid: the ambient level, as cells outside the lit window hold.
         int ambient = (int)std::max(0.0f, std::min(100.0f, Light_Level));
@@ -74,10 +58,13 @@ int Sprite_Light_Sample(const object& d, bool is_fx) {
     return best;
 }
 
+// A legs sprite carries its player's legs kind in sector.
+static bool Legs_Kind(int sector) { return sector >= unit_type::UNIT_LEGS1 && sector <= unit_type::UNIT_LEGS4; }
+
 bool Sprite_Mirrored(const object& d) {
-    bool legs = d.sector >= 50 && d.sector <= 53;
+    bool legs = Legs_Kind(d.sector);
     if ((d.type == object_kind::UNT || legs) && d.angle > -1.875f && d.angle < 1.875f) return true;
-    if (game_mode == 4 && d.type == frontend_kind::FE_FLIP) return true;
+    if (game_mode == game_mode_code::front && d.type == frontend_kind::FE_FLIP) return true;
     return d.on_ladder;
 }
 
@@ -88,19 +75,21 @@ bool Prepare_Sprite(int cid, sprite_quad& q) {
     display = *src;
     object& d = display;
 
-    if (mode == 0) {
+    using namespace game_mode_code;
+    const bool play = mode == editor_mode::PLAY_MODE;
+    if (play) {
         bool trigger = d.type == object_kind::TRI || d.type == object_kind::CUT || d.type == object_kind::SWI;
-        if (trigger && game_mode != 4) return false;
+        if (trigger && game_mode != front) return false;
         if (d.alpha == 0.0f) return false;
         if (d.mouseover && d.type != object_kind::LAD) return false;
         if (d.turn_off) return false;
     }
 
     float c = fade;
-    if (mode != 0) c = cid == selection ? 1.0f : 0.6f;
-    if (mode == 0 && game_mode == 3) {
+    if (!play) c = cid == selection ? 1.0f : 0.6f;
+    if (play && game_mode == walk) {
         if (!is_fx && d.type == object_kind::UNT) {
-            if (sprite[cid].anim_state == 0) Animation_System(cid, false, false, false, false);
+            if (sprite[cid].anim_state == anim_mode::ANIM_STOP) Animation_System(cid, false, false, false, false);
             Animate(cid, 0);
         }
         bool lamp = d.type == object_kind::OBJ &&
@@ -112,8 +101,8 @@ bool Prepare_Sprite(int cid, sprite_quad& q) {
         else
             d.light = 1.0f;
     }
-    if (mode == 0 && (game_mode == 3 || game_mode == 4 || game_mode == 5)) c = std::min(d.light, fade);
-    if (quit_active && game_mode == 3) c -= 0.5f;
+    if (play && (game_mode == walk || game_mode == front || game_mode == world)) c = std::min(d.light, fade);
+    if (quit_active && game_mode == walk) c -= 0.5f;
 
     bool is_player = !is_fx && ply_id != -1 && cid == ply_id;
     if (is_player && bump_player) {
@@ -122,7 +111,7 @@ bool Prepare_Sprite(int cid, sprite_quad& q) {
         d.x -= 0.02f;
         d.y -= 0.015f;
     }
-    if (d.type == 0 && d.sector >= 50 && d.sector <= 53) d.y -= 0.01f;
+    if (d.type == object_kind::NON && Legs_Kind(d.sector)) d.y -= 0.01f;
     if (is_player && (d.status == unit_status::STATUS_FIRE || d.status == unit_status::STATUS_ALERT) &&
         !reloading && next_weapon == -1 && !has_grenade_equipped) {
         switch (Convert_Angle_To_Dir(d.angle)) {
@@ -147,17 +136,17 @@ bool Prepare_Sprite(int cid, sprite_quad& q) {
         d.y = Player_Display_Y(n);
     }
 
-    int kind = (d.id >= 0 && d.id < MAX_TEXTURES) ? texture_fx[d.id] : 0;
+    int kind = (d.id >= 0 && d.id < MAX_TEXTURES) ? texture_fx[d.id] : texture_kind::TEX_PLAIN;
     bool flash = d.flash_target && !ply_dead;
     float x = d.x, y = d.y, w = d.width, h = d.height;
     q = sprite_quad{};
     q.tex = d.id;
-    q.rotated = d.type == 15 || (game_mode == 4 && d.type == frontend_kind::FE_CARD);
+    q.rotated = d.type == fx_type::FX_EFFECT || (game_mode == front && d.type == frontend_kind::FE_CARD);
     q.angle = d.angle;
     q.rgba[0] = q.rgba[1] = q.rgba[2] = c;
     q.rgba[3] = d.alpha;
 
-    if (kind == 2 || kind == 3 || kind == 4) {
+    if (Is_Sheet_Kind(kind)) {
         q.sheet = true;
         Get_Texture_Coord(d.id, d.fx_id, d.frame, true);
         float gv = global_v, gv1 = global_v1;
@@ -185,14 +174,14 @@ bool Prepare_Sprite(int cid, sprite_quad& q) {
         q.u[3] = ul, q.v[3] = gv;
     } else {
         if (flash && is_player) q.rgba[0] = 1, q.rgba[1] = 0, q.rgba[2] = 0;
-        q.special_blend = kind == 5;
+        q.special_blend = kind == texture_kind::TEX_BLENDED;
         for (int k = 0; k < 4; ++k) q.u[k] = d.u[k], q.v[k] = d.v[k];
     }
     q.cx = x + w / 2;
     q.cy = y + h / 2;
     q.sx = w;
     q.sy = h;
-    q.outline = mode == 3 && cid == selection;
+    q.outline = mode == editor_mode::COLLISION_MODE && cid == selection;
     q.box[0] = d.w, q.box[1] = d.z, q.box[2] = d.box_width, q.box[3] = d.box_height;
     return true;
 }
@@ -364,7 +353,7 @@ void Draw_Sprite() {
     static int order[MAX_VISIBLE], run_start[MAX_VISIBLE + 1];
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     int n = std::max(0, std::min(var3_count, MAX_VISIBLE));
-    if (mode != 0) {
+    if (mode != editor_mode::PLAY_MODE) {
         // The editor outlines its selection between quads: strictly in order.
         for (int i = 0; i < n; ++i) {
             sprite_quad q;
@@ -412,9 +401,9 @@ static void Collect_BG(int temp1, int temp2) {
     int rows = (int)(zoom_factor * sc_ratio * 30);
     int c0 = std::max(0, std::min(MAP_WIDTH, temp1 - cols / 2));
     int r0 = std::max(0, std::min(MAP_HEIGHT, temp2 - rows / 2));
-    bool flat = Light_Level >= 99.99f || mode != 0;
+    bool flat = Light_Level >= 99.99f || mode != editor_mode::PLAY_MODE;
     float flat_c = std::min(1.0f, fade);
-    if (quit_active && game_mode == 3) flat_c -= 0.5f;
+    if (quit_active && game_mode == game_mode_code::walk) flat_c -= 0.5f;
     for (int r = r0; r < r0 + rows; ++r) {
         if (r >= MAP_HEIGHT) break;
         for (int c = c0; c < c0 + cols; ++c) {

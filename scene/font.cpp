@@ -1,5 +1,6 @@
 // The glyph table of the 16 x 16 font sheet.
 #include "scene/scene_local.h"
+#include "world/codes.h"
 
 namespace {
 
@@ -45,9 +46,9 @@ int GetFont(float& x, float& y, char letter, float& s_width, int set, int modese
     unsigned char c = (unsigned char)letter;
     if (c >= '0' && c <= '9') {
         int row;
-        if ((!modeset && set != 6) || game_mode == 4) row = 3;
+        if ((!modeset && set != 6) || game_mode == game_mode_code::front) row = 3;
         else row = 2;
-        if (set == 0 && game_mode == 3) row = 9;
+        if (set == 0 && game_mode == game_mode_code::walk) row = 9;
         x = (float)(c - '0');
         y = (float)row;
         return 1;

@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int SCENE_KIND_STS = 7, SCENE_KIND_OLD = 13;
+using namespace game_mode_code;
 
-bool Leaving_Walk_Scene() { return old_mode == 0 && old_game_mode == 3; }
+bool Leaving_Walk_Scene() { return old_mode == editor_mode::PLAY_MODE && old_game_mode == walk; }
 
 sString Base_Path(int ep, int sc) {
     sString s;
@@ -101,10 +101,10 @@ void Fill_Cos_Table() {
 }
 
 void Text_Slots() {
-    if (game_mode != 3 && game_mode != 4 && game_mode != 5) return;
+    if (game_mode != walk && game_mode != front && game_mode != world) return;
     std::snprintf(counter[4].word, sizeof counter[4].word, "%s", hud_text_A[0].s);
     if (counter[4].word[0] != '_') start_timer = TimerNow() + 500;
-    if (g_type == SCENE_KIND_STS && mode == 0) start_timer = TimerNow();
+    if (g_type == scene_kind::STS && mode == editor_mode::PLAY_MODE) start_timer = TimerNow();
     start_text = true;
     counter[4].word[0] = '\0';
 
@@ -115,7 +115,7 @@ void Text_Slots() {
         counter[k].height = h;
         counter[k].alpha = a;
     };
-    if (game_mode == 3) {
+    if (game_mode == walk) {
         slot(0, -0.96f, -0.35f, 0.016f, 0.048f, 1);
         slot(1, -0.9f, -0.38f, 0.01f, 0.03f, 0);
         slot(2, -0.68f, -0.38f, 0.01f, 0.03f, 0);
@@ -163,7 +163,7 @@ bool LoadScene(int episode1, int scene1, bool delete_textures) {
         if (Valid_Sprite(p1_buddy) && !stats_screen) {
             object& b = sprite[p1_buddy];
             b.status = unit_status::STATUS_REMOVED;
-            b.sector_action = 2;
+            b.sector_action = ai_type::AI_DEFEND;
             b.grab_switch = false;
             b.turn_off = true;
             b.alpha = 0;
@@ -221,7 +221,7 @@ bool LoadScene(int episode1, int scene1, bool delete_textures) {
     scene_shake = 0;
     shake = 0;
     Ambient_Stops(episode1, scene1);
-    if (mode == 0 && screen_mode != 0) Run_skip_diff();
+    if (mode == editor_mode::PLAY_MODE && screen_mode != 0) Run_skip_diff();
     if (was_sleeping) fade_in = 3;
     old_mode = mode;
     old_game_mode = game_mode;
@@ -237,10 +237,10 @@ bool LoadScene(int episode1, int scene1, bool delete_textures) {
 
     // 15
     Prepare_Sprites_And_Hud(has_snapshot);
-    if (game_mode == 3 && g_type == SCENE_KIND_OLD && mode == 0) teddy_roar_sfx = 1;
+    if (game_mode == walk && g_type == scene_kind::OLD && mode == editor_mode::PLAY_MODE) teddy_roar_sfx = 1;
 
     // 16
-    if (game_mode != 3 && game_mode != 5) camX = camY = 0;
+    if (game_mode != walk && game_mode != world) camX = camY = 0;
     cur_keyframe = 0;
     target_frame = no_of_keyframes > 1 ? 1 : 0;
     c_fade_in = std::abs(fade_in);
@@ -248,7 +248,7 @@ bool LoadScene(int episode1, int scene1, bool delete_textures) {
     fade = 0;
     cos_fade = 0;
     if (fade_in == 0) fade_timer = TimerNow() + 10;
-    if (game_mode == 1) Time_conversion();
+    if (game_mode == game) Time_conversion();
 
     // 17
     Text_Slots();
@@ -264,7 +264,7 @@ bool LoadScene(int episode1, int scene1, bool delete_textures) {
     }
 
     // 20
-    if (game_mode == 3 && mode == 0) {
+    if (game_mode == walk && mode == editor_mode::PLAY_MODE) {
         Run_Camera();
         Light_Map();
     }

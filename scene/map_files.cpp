@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "scene/data_file.h"
 #include "scene/scene_local.h"
+#include "world/codes.h"
 
 namespace {
 
@@ -30,19 +31,15 @@ bool Read_Map(text_reader& r, map_scratch& m) {
     return !r.failed;
 }
 
-char Collision_Of_Tile(int t) {
-    if (t == 0 && in_dungeon) return 1;
-    if ((t >= 32 && t <= 287) || (t >= 496 && t <= 501)) return 7;
-    if (t >= 480 && t <= 483) return 9;
-    return 0;
-}
+bool In(int t, int first, int last) { return t >= first && t <= last; }
 
-// The two lab levels show one of two variants of the same tile pictures.
-int Lab_Tile_Variant(int t) {
-    if (Level != 36 && Level != 37) return t;
-    if (global_objects[20] == 1 && ((t >= 406 && t <= 411) || (t >= 454 && t <= 459))) return t - 16;
-    if (global_objects[20] == 0 && ((t >= 390 && t <= 395) || (t >= 438 && t <= 443))) return t + 16;
-    return t;
+char Collision_Of_Tile(int t) {
+    using namespace tile_id;
+    if (t == TILE_BLANK && in_dungeon) return cell_code::CELL_WALL;
+    if (In(t, TILE_OBSTACLE_FIRST, TILE_OBSTACLE_LAST) || In(t, TILE_SOLID_FIRST, TILE_SOLID_LAST))
+        return cell_code::CELL_OBSTACLE;
+    if (In(t, TILE_WATER_FIRST, TILE_WATER_LAST)) return cell_code::CELL_WATER;
+    return cell_code::CELL_FREE;
 }
 
 void Clear_Grid() {
@@ -130,6 +127,20 @@ bool Dump_Point_File(const char* filename, const char* message, const a_point* t
 
 }  // namespace
 
+int Lab_Tile_Variant(int t) {
+    using namespace tile_id;
+    if (Level != level_id::LVL_SECRET_LAB && Level != level_id::LVL_BOTTOM_LAB) return t;
+    constexpr int unlit = TILE_UNLIT_FIRST - TILE_BURNING_FIRST;
+    static_assert(TILE_UNLIT2_FIRST - TILE_BURNING2_FIRST == unlit, "both burning rows have their unlit row below");
+    if (global_objects[20] == 1 &&
+        (In(t, TILE_UNLIT_FIRST, TILE_UNLIT_LAST) || In(t, TILE_UNLIT2_FIRST, TILE_UNLIT2_LAST)))
+        return t - unlit;
+    if (global_objects[20] == 0 &&
+        (In(t, TILE_BURNING_FIRST, TILE_BURNING_LAST) || In(t, TILE_BURNING2_FIRST, TILE_BURNING2_LAST)))
+        return t + unlit;
+    return t;
+}
+
 bool Load_BG(sString sfilename) {
     std::string path = std::string(sfilename.s, strnlen(sfilename.s, sizeof sfilename.s)) + ".bg";
     std::vector<unsigned char> data;
@@ -150,7 +161,7 @@ bool Load_BG(sString sfilename) {
     for (int i = 0; i < MAP_TILES; ++i) {
         int t = m->tile[i];
         map_col[i] = Collision_Of_Tile(t);
-        if (t == 502 || t == 504) ++total_no_bottles;
+        if (t == tile_id::TILE_BOTTLE || t == tile_id::TILE_BOTTLE2) ++total_no_bottles;
         tiles[i] = Lab_Tile_Variant(t);
         map_set[i] = m->set[i];
     }

@@ -18,19 +18,15 @@
 
 namespace {
 
-// frontend_kind values of front-scene sprites
-constexpr int FILE_SLOT = 7, FE_START = 16, FE_DUCK = 27, FE_BULLETHOLE = 28, FE_LOGO = 29;
-constexpr int FE_MUSIC = 30, FE_SFX = 31, FE_CARD = 33;
-constexpr int TYPE_MAP = 7;
-// obj_kind values
-constexpr int OBJ_NOCOL = 10, OBJ_DRILL = 11, OBJ_WAGES = 15, OBJ_LIGHT = 37, OBJ_LIGHT1 = 38;
-constexpr int POSE_SHEET = 29;
-constexpr int LVL_TANK_BOSS = 93;
+using namespace obj_kind;
+using namespace hud_index;
+
+constexpr int POSE_SHEET = 29;  // texture slot of the pose sheet in play scenes
 
 const char* const HUD_FILE = "scene/episode0/scene3.dat";
 
-bool Walk() { return game_mode == 3; }
-bool Front() { return game_mode == 4; }
+bool Walk() { return game_mode == game_mode_code::walk; }
+bool Front() { return game_mode == game_mode_code::front; }
 
 void Slot_Preview(int i) {
     object& o = sprite[i];
@@ -61,6 +57,7 @@ void Slot_Preview(int i) {
 
 void Front_Sprite(int i) {
     object& o = sprite[i];
+    using namespace frontend_kind;
     switch (o.type) {
         case FE_CARD: {
             static const float fan[5] = {-10, 0, 350, 340, 310};
@@ -77,9 +74,9 @@ void Front_Sprite(int i) {
             o.mouseover = true;
             break;
         case FE_START:
-            if (o.onDeath_action == TYPE_MAP && dm_game == 2) o.type = 0;
+            if (o.onDeath_action == button_target::TYPE_MAP && dm_game == 2) o.type = NON;
             break;
-        case FILE_SLOT:
+        case frontend_kind::FILE:
             if (o.sector_action >= 0 && o.sector_action <= 15) Slot_Preview(i);
             break;
         default: break;
@@ -93,14 +90,17 @@ void Mark_Cell(int column, int row, char code) {
 
 void Door_Cells(int i) {
     const object& o = sprite[i];
-    int column = (int)((o.w + o.box_width / 2 + map_startX) * 10);
-    int row = (int)((o.z + o.box_height / 2 + map_startY) * 10);
-    char code = o.onCreate == 1 ? 1 : (o.onCreate == 2 ? 7 : 6);
-    Mark_Cell(column, row, code);
-    int door_type = o.sector_action;
-    if (door_type == 1) Mark_Cell(column + 1, row + 1, code);
-    if (door_type == 2) Mark_Cell(column - 1, row + 1, code);
-    if (door_type == 12 || door_type == 13) Generate_Object_Collision(i, false);
+    int column, row;
+    if (World_Column_Row(o.w + o.box_width / 2, o.z + o.box_height / 2, column, row)) {
+        char code = o.onCreate == cover_kind::DUCKABLE    ? cell_code::CELL_WALL
+                    : o.onCreate == cover_kind::SHOOTTHRU ? cell_code::CELL_OBSTACLE
+                                                          : cell_code::CELL_OCCUPIED;
+        Mark_Cell(column, row, code);
+        if (o.sector_action == door_type::DOUBLE) Mark_Cell(column + 1, row + 1, code);
+        if (o.sector_action == door_type::DOUBLE_BACK) Mark_Cell(column - 1, row + 1, code);
+    }
+    if (o.sector_action == door_type::TYPE_TREE || o.sector_action == door_type::TYPE_GOLDTREE)
+        Generate_Object_Collision(i, false);
 }
 
 void Unit_Start(int i, bool has_snapshot) {
@@ -113,7 +113,7 @@ void Unit_Start(int i, bool has_snapshot) {
     if (!has_snapshot) Reposition_Unit(i);
     if (in_dungeon && o.linked_sprite != player_type) ++enemy_count;
     if (o.building) Generate_Object_Collision(i, false);
-    o.anim_state = 0;
+    o.anim_state = anim_mode::ANIM_STOP;
     Set_Heading(i, o.mov_x, o.mov_y, false);
     o.status = unit_status::STATUS_IDLE;
     o.score = o.rank * 20;
@@ -123,11 +123,12 @@ void Unit_Start(int i, bool has_snapshot) {
     o.moving = false;
 
     if (o.sector == unit_type::UNIT_VEHICLE)
-        New_FX(o.x, o.y, o.w, o.z, 1, 1, o.box_width, o.box_height, o.width, o.height, 3, 15, 1, 0, 0, 22, i,
-               14, 0, 0);
+        New_FX(o.x, o.y, o.w, o.z, 1, anim_mode::ANIM_ONCE, o.box_width, o.box_height, o.width, o.height, 3,
+               fx_type::FX_EFFECT, 1, 0, 0, fx_state::FX_STATE_ATTACHED, i, 14, 0, 0);
     if (o.sector == unit_type::UNIT_BIRD) {
-        New_FX(o.x + o.width / 4, o.y + o.height / 4, o.w + o.box_width / 4, o.z + o.box_height / 4, 11, 1,
-               o.box_width / 2, o.box_height / 2, o.width / 2, o.height / 2, 3, 15, 1, 0, 0, 22, i, 2, 0, 0);
+        New_FX(o.x + o.width / 4, o.y + o.height / 4, o.w + o.box_width / 4, o.z + o.box_height / 4, 11,
+               anim_mode::ANIM_ONCE, o.box_width / 2, o.box_height / 2, o.width / 2, o.height / 2, 3,
+               fx_type::FX_EFFECT, 1, 0, 0, fx_state::FX_STATE_ATTACHED, i, 2, 0, 0);
         o.rank = 1;
     }
     if (o.sector == unit_type::UNIT_SHARK) {
@@ -136,7 +137,7 @@ void Unit_Start(int i, bool has_snapshot) {
     }
     switch (o.sector) {
         case unit_type::UNIT_VEHICLE: o.score = 75; break;
-        case unit_type::UNIT_SHOTGUN: o.score = Level == LVL_TANK_BOSS ? 1000 : 100; break;
+        case unit_type::UNIT_SHOTGUN: o.score = Level == level_id::LVL_TANK_BOSS ? 1000 : 100; break;
         case unit_type::UNIT_MACHINE:
         case unit_type::UNIT_GUARD: o.score = 150; break;
         case unit_type::MONKEY:
@@ -155,7 +156,7 @@ void Unit_Start(int i, bool has_snapshot) {
         o.status = unit_status::STATUS_POSED;
         o.angle = 1.9f;
         o.moving = false;
-        o.anim_state = 2;
+        o.anim_state = anim_mode::ANIM_LOOP;
         o.id = POSE_SHEET;
         o.fx_id = animation_fx[POSE_SHEET];
         o.anim = o.base_anim = o.onDeath_action;
@@ -172,14 +173,14 @@ void Walk_Start(int i, bool has_snapshot) {
     o.depth = 0; o.guys_mine = -1; o.on_mud = false; o.building = false; o.tar_angle = 0; o.turning = false;
     o.bagging = false; o.splatted = false; o.on_ladder = false; o.group_id = -1; o.reload_timer = 0;
     o.mercy = false; o.base_anim = o.anim; o.mov_x = o.end_x = o.x; o.mov_y = o.end_y = o.y;
-    o.grenaded = 0; o.spotted_timer = 0; o.spotted = false; o.status = unit_status::STATUS_IDLE;
-    o.col_timer = 0; o.light = 1.0f; o.ai_brain = 0; o.ai_brain_timer = 0; o.return_fire = false;
-    o.idle_type = 0;
+    o.grenaded = death_kind::DEATH_NONE; o.spotted_timer = 0; o.spotted = false; o.status = unit_status::STATUS_IDLE;
+    o.col_timer = 0; o.light = 1.0f; o.ai_brain = brain_mode::BRAIN_NORMAL; o.ai_brain_timer = 0;
+    o.return_fire = false; o.idle_type = idle_kind::IDLE_NORMAL;
     for (int& n : o.node_list) n = -1;
 
     if (o.type == object_kind::OBJ && o.sector_action == OBJ_LIGHT1 &&
-        (o.linked_sprite == 0 || o.linked_sprite == 1))
-        Set_Sprite(i, o.base_anim + o.linked_sprite, 2, 0, true);
+        (o.linked_sprite == light_state::LIGHT_OFF || o.linked_sprite == light_state::LIGHT_ON))
+        Set_Sprite(i, o.base_anim + o.linked_sprite, anim_mode::ANIM_LOOP, 0, true);
     if (o.type == object_kind::TRI || o.type == object_kind::LAD || o.type == object_kind::SWI)
         LIST_APPEND(trigger_list, trigger_counter, i);
     if (o.type == object_kind::LAD) {
@@ -203,13 +204,14 @@ void Sprite_Pass(bool has_snapshot) {
         bool lamp = o.type == object_kind::OBJ && (o.sector_action == OBJ_LIGHT || o.sector_action == OBJ_LIGHT1);
         if (Walk() && lamp) {
             LIST_APPEND(light_list, light_count, i);
-            if (o.sector_action == OBJ_LIGHT) o.linked_sprite = (daytime || in_dungeon) ? 1 : 0;
-            if (o.sector_action == OBJ_LIGHT1 && o.linked_sprite == 1) ++no_lights_on;
-            if (o.linked_sprite == 1) LIST_APPEND(draw_light_list, draw_light_count, i);
+            using namespace light_state;
+            if (o.sector_action == OBJ_LIGHT) o.linked_sprite = (daytime || in_dungeon) ? LIGHT_ON : LIGHT_OFF;
+            if (o.sector_action == OBJ_LIGHT1 && o.linked_sprite == LIGHT_ON) ++no_lights_on;
+            if (o.linked_sprite == LIGHT_ON) LIST_APPEND(draw_light_list, draw_light_count, i);
         }
         if (Walk() && o.type == object_kind::BUD) {
             LIST_APPEND(cpatrol_list, cpatrol_count, i);
-            Set_Sprite(i, o.anim < 4 ? chasers : runners, 2, 0, true);
+            Set_Sprite(i, o.anim < 4 ? chasers : runners, anim_mode::ANIM_LOOP, 0, true);
         }
         if (o.type == object_kind::UNT || Front()) LIST_APPEND(player_list, player_counter, i);
         if (Walk() && o.type == object_kind::BAG) {
@@ -220,7 +222,7 @@ void Sprite_Pass(bool has_snapshot) {
                 case unit_type::UNIT_ARMOUR_TURRET: o.score = 35; break;
                 case unit_type::UNIT_ARMOUR_TANK: o.score = 50; break;
                 case unit_type::UNIT_BOSS: o.score = o.sector_action == ai_type::AI_BIG_BOSS ? 800 : 300; break;
-                case unit_type::SIGNPOST: o.score = o.sector_action == 4 ? 1 : 20; break;
+                case unit_type::SIGNPOST: o.score = o.sector_action == ai_type::AI_DOOR ? 1 : 20; break;
                 case unit_type::SEAGULL:
                 case unit_type::SEAGULL2:
                     o.score = 1;
@@ -233,14 +235,15 @@ void Sprite_Pass(bool has_snapshot) {
         if (episode == 0 && scene == 4) first_time_playing = true;
         if (Walk() && o.type == object_kind::OBJ && o.grab_switch) {
             int kind = o.sector_action;
-            bool hide = (kind > 0 && o.sector != 0 && o.sector != -1) ||
+            using namespace mission_id;
+            bool hide = (kind > OBJ_NONE && o.sector != MISSION_NONE && o.sector != MISSION_GIVER) ||
                         (kind == OBJ_WAGES && first_time_playing) || (kind == OBJ_DRILL && current_act != 1) ||
-                        (kind == 0 && o.sector == -2 && main_mission[3] == 1) ||
-                        (kind == 0 && o.sector == -3 && main_mission[1] == 0);
+                        (kind == OBJ_NONE && o.sector == MISSION_T_COMPLETE && main_mission[MISSION_SUPPLIES] == 1) ||
+                        (kind == OBJ_NONE && o.sector == MISSION_T_START && main_mission[MISSION_TRAINING] == 0);
             o.mouseover = hide;
             if (!hide) Generate_Object_Collision(i, false);
         }
-        if (Walk() && o.type == object_kind::OBJ && o.sector_action > 0) {
+        if (Walk() && o.type == object_kind::OBJ && o.sector_action > OBJ_NONE) {
             LIST_APPEND(player_list, player_counter, i);
             if (o.sector_action == OBJ_NOCOL && !o.mouseover) Generate_Object_Collision(i, true);
         }
@@ -272,54 +275,65 @@ void Shift_Hud(std::initializer_list<int> ids, float dx, float dy) {
 }
 
 void Walk_Hud_Layout() {
-    if (screen_mode == 2) Shift_Hud({4, 36, 5, 30, 38, 32, 54, 55}, 0, 0.035f);
+    if (screen_mode == 2)
+        Shift_Hud({HUD_PORTRAIT, HUD_PANEL_PLAYER, HUD_HEALTH, HUD_PANEL_BUDDY, HUD_BUDDY_HEALTH, HUD_BUDDY_PORTRAIT,
+                   HUD_PANEL_CLOCK, HUD_PANEL_DIM},
+                  0, 0.035f);
     if (screen_mode == 0) {
-        Shift_Hud({29, 0, 3, 33}, 0.2f, -0.02f);
-        Shift_Hud({4, 36, 5}, 0.2f, 0.05f);
-        Shift_Hud({54, 55}, 0, 0.05f);
-        Shift_Hud({38, 30, 32}, -0.2f, 0.05f);
-        Shift_Hud({50, 49, 46}, -0.2f, -0.02f);
-        for (int h = 11; h <= 26; ++h) Shift_Hud({h}, -0.2f, -0.02f);
+        Shift_Hud({HUD_PANEL_RADAR_FOOT, HUD_PANEL_RADAR, HUD_RADAR, HUD_STATS}, 0.2f, -0.02f);
+        Shift_Hud({HUD_PORTRAIT, HUD_PANEL_PLAYER, HUD_HEALTH}, 0.2f, 0.05f);
+        Shift_Hud({HUD_PANEL_CLOCK, HUD_PANEL_DIM}, 0, 0.05f);
+        Shift_Hud({HUD_BUDDY_HEALTH, HUD_PANEL_BUDDY, HUD_BUDDY_PORTRAIT}, -0.2f, 0.05f);
+        Shift_Hud({HUD_PANEL_BAG, HUD_PANEL_INVENTORY, HUD_QUIT}, -0.2f, -0.02f);
+        for (int h = HUD_INV_0; h <= HUD_INV_15; ++h) Shift_Hud({h}, -0.2f, -0.02f);
     }
 }
 
 void Hud_By_Kind() {
-    static const int few[] = {0, 1, 3, 15};
-    static const int play[] = {0, 1, 3, 4, 5, 7, 8, 9, 10, 29, 30, 32, 33, 36, 37, 38, 46, 49, 50, 52, 53};
+    static const int few[] = {HUD_PANEL_RADAR, HUD_CURSOR, HUD_RADAR, HUD_INV_4};
+    static const int play[] = {HUD_PANEL_RADAR, HUD_CURSOR, HUD_RADAR, HUD_PORTRAIT, HUD_HEALTH,
+                               HUD_AMMO_0, HUD_AMMO_1, HUD_AMMO_2, HUD_AMMO_3, HUD_PANEL_RADAR_FOOT,
+                               HUD_PANEL_BUDDY, HUD_BUDDY_PORTRAIT, HUD_STATS, HUD_PANEL_PLAYER, HUD_ALARM_A,
+                               HUD_BUDDY_HEALTH, HUD_QUIT, HUD_PANEL_INVENTORY, HUD_PANEL_BAG, HUD_ALARM_B,
+                               HUD_ALARM_C};
     auto show_only = [](const int* list, int n) {
-        for (int h = 0; h < 60; ++h) hud[h].alpha = 0;
+        for (int h = 0; h <= HUD_CLIP_DIGIT; ++h) hud[h].alpha = 0;
         for (int k = 0; k < n; ++k) hud[list[k]].alpha = 1;
     };
+    using namespace scene_kind;
     switch (g_type) {
-        case 0: case 7: show_only(few, 4); break;
-        case 4: case 10: case 11: case 12: case 13: show_only(play, (int)(sizeof play / sizeof play[0])); break;
+        case NON: case STS: show_only(few, 4); break;
+        case BLK: case SLI: case FLL: case FLY: case OLD:
+            show_only(play, (int)(sizeof play / sizeof play[0]));
+            break;
         default: break;
     }
-    if (has_buddy == 0) hud[30].alpha = hud[32].alpha = hud[38].alpha = 0;
-    if (dm_game != 0) hud[30].alpha = 1;
+    if (has_buddy == 0) hud[HUD_PANEL_BUDDY].alpha = hud[HUD_BUDDY_PORTRAIT].alpha = hud[HUD_BUDDY_HEALTH].alpha = 0;
+    if (dm_game != 0) hud[HUD_PANEL_BUDDY].alpha = 1;
 }
 
 void Hud_Setup() {
     if (!hud) return;
+    using namespace game_mode_code;
     switch (game_mode) {
-        case 1:
-        case 4:
+        case game:
+        case front:
             LoadHud(HUD_FILE);
             Hud_Frames();
-            health_width = hud[5].width;
+            health_width = hud[HUD_HEALTH].width;
             msg_left = true;
             break;
-        case 3:
+        case walk:
             LoadHud(HUD_FILE);
             if (dm_game != 0) {
-                hud[32].id = POSE_SHEET;
-                hud[32].fx_id = animation_fx[POSE_SHEET];
+                hud[HUD_BUDDY_PORTRAIT].id = POSE_SHEET;
+                hud[HUD_BUDDY_PORTRAIT].fx_id = animation_fx[POSE_SHEET];
             }
             Hud_Frames();
             Walk_Hud_Layout();
             break;
-        case 5: LoadHud(HUD_FILE); break;
-        case 2:
+        case world: LoadHud(HUD_FILE); break;
+        case cine:
             LoadHud(HUD_FILE);
             for (int h = 0; h < MAX_HUD; ++h) hud[h].alpha = 0;
             break;
@@ -327,20 +341,21 @@ void Hud_Setup() {
     }
     if (Front()) {
         for (int h = 0; h < MAX_HUD; ++h) hud[h].alpha = 0;
-        hud[1].alpha = 1;
+        hud[HUD_CURSOR].alpha = 1;
     }
-    hud[1].x = hud[1].w = mouseX - hud[1].width / 2;
-    hud[1].y = hud[1].z = mouseY - hud[1].height / 2;
+    object& cursor = hud[HUD_CURSOR];
+    cursor.x = cursor.w = mouseX - cursor.width / 2;
+    cursor.y = cursor.z = mouseY - cursor.height / 2;
     if (Walk()) Hud_By_Kind();
-    bullet_start_y = hud[10].y;
-    bullet_bottom_y = bullet_start_y - hud[10].height;
-    hud27width = hud[27].width;
-    hud27height = hud[27].height;
-    hud1width = hud[1].width;
-    hud1height = hud[1].height;
+    bullet_start_y = hud[HUD_AMMO_3].y;
+    bullet_bottom_y = bullet_start_y - hud[HUD_AMMO_3].height;
+    hud27width = hud[HUD_CARRIED].width;
+    hud27height = hud[HUD_CARRIED].height;
+    hud1width = cursor.width;
+    hud1height = cursor.height;
     if (Front()) {
-        hud[42].width = hud[42].box_width * sfx_volume;
-        hud[43].width = hud[43].box_width * music_volume;
+        hud[HUD_SFX_SLIDER].width = hud[HUD_SFX_SLIDER].box_width * sfx_volume;
+        hud[HUD_MUSIC_SLIDER].width = hud[HUD_MUSIC_SLIDER].box_width * music_volume;
     }
 }
 

@@ -30,17 +30,20 @@ void Reset_Scene_First_Block() {
 
     if (in_dungeon) weather = 0;  // indoors there is no weather
 
-    if (Level == 6 && current_main == 1) {
+    using namespace level_id;
+    using namespace mission_id;
+    if (Level == LVL_TRAINING && current_main == MISSION_TRAINING) {
         total_success_condition = 9;
         total_fail_condition = 1;
-    } else if ((Level == 9 && current_main == 3) || (Level == 8 && current_main == 7)) {
+    } else if ((Level == LVL_SUPPLIES && current_main == MISSION_SUPPLIES) ||
+               (Level == LVL_CONVOY && current_main == MISSION_CONVOY)) {
         total_success_condition = 1;
         total_fail_condition = 1;
-    } else if (Level == 4 && current_main == 6) {
+    } else if (Level == LVL_WINDMILL && current_main == MISSION_HIGHLANDERS) {
         total_success_condition = 5;
         total_fail_condition = 1;
     }
-    if (Level != 6) on_course = 0;
+    if (Level != LVL_TRAINING) on_course = 0;
     if (weather == 0) {
         next_rain = hours + 1 + Game_Rand() % 5;
         if (next_rain > 23) next_rain -= 24;

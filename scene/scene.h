@@ -173,9 +173,21 @@ extern sString hud_text_B[MAX_SCENE_TEXTS];
 int GetFont(float& x, float& y, char letter, float& s_width, int set, int modeset, int game_mode);
 
 // ---- Sheet layouts ---------------------------------------------------------------------------
-// Texture rectangle of cell n of a sheet; false when the layout gives none
-// (rows not 1, 2, 4 or 8, fewer cells than rows, n outside the sheet).
-bool Sheet_Cell(const animation_texture& layout, int n, float* u0, float* u1, float* v0, float* v1);
+// Whether a texture of this drawing kind (texture_kind) is a sheet: it has a
+// layout and draws cells of it.
+bool Is_Sheet_Kind(int kind);
+// Whether texture slot id of the loaded list is a sheet; false outside the table.
+bool Is_Sheet_Texture(int id);
+
+// Cell n of a sheet layout, counted row by row from the top-left corner: its
+// column and row and the grid it lies in (per_row cells in each of rows rows).
+// A row count of 0 is one row; a sheet with fewer cells than rows has one
+// cell per row. False for a row count other than 1, 2, 4 or 8 and for n
+// outside the grid. Callers add their own insets to the rectangle.
+struct sheet_cell {
+    int column, row, per_row, rows;
+};
+bool Sheet_Cell(const animation_texture& layout, int n, sheet_cell& cell);
 // Cell shown at position cur of animation anim of layout slot fx_id, or -1
 // when any of them lies outside the layout.
 int Layout_Cell(int fx_id, int anim, int cur);

@@ -22,6 +22,9 @@ int LoadHud(const char* filename);
 // Tile map (".bg"). False only when the file is there but broken (then the grid
 // is left as it was); a missing file empties the grid and gives true.
 bool Load_BG(sString sfilename);
+// Tile t as the loaded level shows it: the two lab levels show the burning or
+// the unlit variant of the same pictures, by the story flag that sets them on fire.
+int Lab_Tile_Variant(int t);
 // Points (".pt") and nodes (".nde"). False only when the file is there but broken.
 bool LoadPoints(sString sfilename);
 bool LoadNodes(sString sfilename);

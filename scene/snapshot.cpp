@@ -23,7 +23,7 @@ constexpr int MAX_SPRITE_REF = MAX_SPRITES + MAX_FX;  // combined ids end here
 
 bool Kept_Kind(int type, int sector, int sector_action) {
     return type == object_kind::UNT || type == object_kind::DOR || type == object_kind::BAG ||
-           (type == object_kind::OBJ && sector_action == 38) ||
+           (type == object_kind::OBJ && sector_action == obj_kind::OBJ_LIGHT1) ||
            (type == object_kind::NON && sector == unit_type::UNIT_LEGS1);
 }
 
@@ -183,19 +183,15 @@ int Shift(int deadline, long elapsed) {
     return (int)v;
 }
 
-int Cell_Of(float x, float y) {
-    return Cell_Index((int)((x + map_startX) * 10), (int)((y + map_startY) * 10));
-}
-
 void Free_Doorway(const object& o) {
-    int c = Cell_Of(o.w + o.box_width / 2, o.z + o.box_height / 2);
+    int c = World_Cell_At(o.w + o.box_width / 2, o.z + o.box_height / 2);
     if (c < 0) return;
-    map_col[c] = 0;
+    map_col[c] = cell_code::CELL_FREE;
     int col = c % MAP_HEIGHT, row = c / MAP_HEIGHT;
     int second = -1;
-    if (o.sector_action == 1) second = Cell_Index(col + 1, row + 1);
-    if (o.sector_action == 2) second = Cell_Index(col - 1, row + 1);
-    if (second >= 0) map_col[second] = 0;
+    if (o.sector_action == door_type::DOUBLE) second = Cell_Index(col + 1, row + 1);
+    if (o.sector_action == door_type::DOUBLE_BACK) second = Cell_Index(col - 1, row + 1);
+    if (second >= 0) map_col[second] = cell_code::CELL_FREE;
 }
 
 void Apply(const snapshot& s) {
@@ -209,15 +205,11 @@ void Apply(const snapshot& s) {
     MAP_TILES = s.width * s.height;
     for (int i = 0; i < MAP_TILES; ++i) {
         int t = s.tiles[(size_t)i];
-        if (t == 502 || t == 504) ++total_no_bottles;
-        if (Level == 36 || Level == 37) {
-            if (global_objects[20] == 1 && ((t >= 406 && t <= 411) || (t >= 454 && t <= 459))) t -= 16;
-            else if (global_objects[20] == 0 && ((t >= 390 && t <= 395) || (t >= 438 && t <= 443))) t += 16;
-        }
-        tiles[i] = t;
+        if (t == tile_id::TILE_BOTTLE || t == tile_id::TILE_BOTTLE2) ++total_no_bottles;
+        tiles[i] = Lab_Tile_Variant(t);
         map_set[i] = s.sets[(size_t)i] != 0;
     }
-    if (Level == 6 && current_main == 1) total_success_condition = 0;
+    if (Level == level_id::LVL_TRAINING && current_main == mission_id::MISSION_TRAINING) total_success_condition = 0;
 
     for (int& v : player_list) v = 0;
     player_counter = 0;
@@ -247,8 +239,7 @@ void Apply(const snapshot& s) {
             o.score = n.score; o.grab_switch = n.grab_switch; o.mouseover = n.mouseover; o.turn_off = n.turn_off;
             o.fx_id = n.fx_id; o.id = n.id; o.moving = n.moving; o.guys_mine = n.guys_mine;
             // The sheet slot follows the texture list just loaded.
-            int kind = texture_fx[o.id];
-            if (kind == 2 || kind == 3 || kind == 4) {
+            if (Is_Sheet_Texture(o.id)) {
                 int slot = animation_fx[o.id];
                 if (slot >= 0 && slot < MAX_LAYOUTS) o.fx_id = slot;
             }
@@ -272,7 +263,8 @@ void Apply(const snapshot& s) {
             o.spotted = false;
         }
 
-        if (o.type == object_kind::OBJ && o.sector_action == 38 && o.linked_sprite == 1) {
+        if (o.type == object_kind::OBJ && o.sector_action == obj_kind::OBJ_LIGHT1 &&
+            o.linked_sprite == light_state::LIGHT_ON) {
             ++no_lights_on;
             if (draw_light_count <= 49) LIST_APPEND(draw_light_list, draw_light_count, i);
         }
@@ -282,8 +274,8 @@ void Apply(const snapshot& s) {
             ++enemy_count;
         bool seagull = o.sector == unit_type::SEAGULL || o.sector == unit_type::SEAGULL2;
         if (o.type == object_kind::BAG && o.score > 0 && seagull) ++total_crow_count;
-        if (o.type == object_kind::BAG && o.score > 0 && o.sector != unit_type::SIGNPOST && Level == 6 &&
-            current_main == 1)
+        if (o.type == object_kind::BAG && o.score > 0 && o.sector != unit_type::SIGNPOST &&
+            Level == level_id::LVL_TRAINING && current_main == mission_id::MISSION_TRAINING)
             ++total_success_condition;
 
         if (o.type == object_kind::UNT || o.type == object_kind::BAG) {
@@ -298,8 +290,8 @@ void Apply(const snapshot& s) {
                 o.score = 40;
             if (o.type == object_kind::UNT && o.score > 0 && i != ply_id && i != p1_buddy &&
                 o.status != unit_status::STATUS_REMOVED) {
-                int c = Cell_Of(o.w + o.box_width / 2, o.z + o.box_height / 2);
-                if (c >= 0) map_col[c] = 6;
+                int c = World_Cell_At(o.w + o.box_width / 2, o.z + o.box_height / 2);
+                if (c >= 0) map_col[c] = cell_code::CELL_OCCUPIED;
             }
             if (o.type == object_kind::BAG) o.status = unit_status::STATUS_IDLE;
             if (o.type == object_kind::BAG && o.score <= 0 && i != ply_id &&
@@ -308,21 +300,21 @@ void Apply(const snapshot& s) {
             if (i == ply_id) {
                 o.grab_switch = true;
                 o.score = old_health;
-                o.grenaded = 0;
+                o.grenaded = death_kind::DEATH_NONE;
                 o.bagging = false;
             }
             if (player_counter <= 399 && (o.type == object_kind::UNT || o.score > 0))
                 LIST_APPEND(player_list, player_counter, i);
         }
-        if (((o.type == object_kind::OBJ && o.sector_action > 0) || o.type == object_kind::BOX) &&
+        if (((o.type == object_kind::OBJ && o.sector_action > obj_kind::OBJ_NONE) || o.type == object_kind::BOX) &&
             player_counter <= 399)
             LIST_APPEND(player_list, player_counter, i);
-        if (game_mode == 3 && o.type == object_kind::DOR) {
+        if (game_mode == game_mode_code::walk && o.type == object_kind::DOR) {
             o.linked_sprite = 1;
-            o.status = 3;
+            o.status = unit_status::STATUS_IDLE;
             if (door_counter <= 149) LIST_APPEND(door_list, door_counter, i);
         }
-        if (o.anim_state != 0) {
+        if (o.anim_state != anim_mode::ANIM_STOP) {
             Set_Sprite(i, o.anim, o.anim_state, 0, false);
             Animation_System(i, false, false, false, false);
         }

@@ -15,16 +15,10 @@
 
 namespace {
 
-// point_type values
-constexpr int CAM_P1 = 1, PICKUP_PNT = 6, ROOM_PNT = 7, PATROL_PNT = 8, ROOM1_PNT = 16, BARREL_PNT = 17;
-constexpr int MAP_HQ_PNT = 18, MAP_M10_PNT = 28, TITLE_PNT = 29, GLOBAL_MAP_PNT = 31, GLOBAL_SIDE_PNT = 32;
-// item codes
-constexpr int ITEM_HEALTH_KIT = 3, ITEM_BEANS = 4, ITEM_RIFLE = 5, ITEM_PISTOL = 9, ITEM_HELMET = 14;
-constexpr int ITEM_BOOTS = 17, ITEM_BOOK = 25;
-constexpr int BOOK_GRENADE_MANUAL = 1, BOOK_SWIMMING_MANUAL = 2, BOOK_PISTOL_MANUAL = 3;
-constexpr int FX_SALE_ITEM = 47;
+using namespace item_kind;
+using namespace book_kind;
 
-bool Walk() { return game_mode == 3; }
+bool Walk() { return game_mode == game_mode_code::walk; }
 
 bool Valid_Point(int i) { return i >= 0 && i < no_points && i < MAX_POINTS; }
 
@@ -38,24 +32,25 @@ void Special_Sale(int& kind, int& value2) {
 }
 
 void Create_Player_At(const a_point& p, int linked, int texture, int p_type, int legs_state, int legs_tex) {
-    New_Sprite(p.x, p.y, p.x, p.y, 0, 2, 0.1f, 0.1f, 0.1f, 0.1f, 2, object_kind::UNT, 1, -1, 0, 0, linked,
-               texture, -1, -1.0f, p_type);
-    New_Sprite(p.x, p.y, p.x, p.y, 0, 2, 0.1f, 0.1f, 0.1f, 0.1f, 2, object_kind::NON, 1, -1, 0, legs_state,
-               linked, legs_tex, -1, -1.0f, p_type);
+    New_Sprite(p.x, p.y, p.x, p.y, 0, anim_mode::ANIM_LOOP, 0.1f, 0.1f, 0.1f, 0.1f, 2, object_kind::UNT, 1, -1,
+               0, unit_type::GUNNER, linked, texture, -1, -1.0f, p_type);
+    New_Sprite(p.x, p.y, p.x, p.y, 0, anim_mode::ANIM_LOOP, 0.1f, 0.1f, 0.1f, 0.1f, 2, object_kind::NON, 1, -1,
+               0, legs_state, linked, legs_tex, -1, -1.0f, p_type);
 }
 
 }  // namespace
 
 void Spawn_Sale_Pickup(int index, int type) {
     if (!Valid_Point(index)) return;
-    int value = 0, value1 = 0, value2 = 0, kind = 0;
+    int value = 0, value1 = 0, value2 = 0, kind = ITEM_NONE;
     bool draw_value = true;
+    using namespace sale_kind;
     switch (type) {
-        case 0: kind = ITEM_HELMET; break;
-        case 1: kind = ITEM_RIFLE; value2 = 6; break;
-        case 2: Special_Sale(kind, value2); break;
-        case 3: kind = ITEM_PISTOL; value2 = 12; break;
-        case 4:
+        case SALE_CLOTHES: kind = ITEM_HELMET; break;
+        case SALE_WEAPON: kind = ITEM_RIFLE; value2 = 6; break;
+        case SALE_SPECIAL: Special_Sale(kind, value2); break;
+        case SALE_BASIC: kind = ITEM_PISTOL; value2 = 12; break;
+        case SALE_MANUAL:
             if (!has_grenade || !has_pistol) {
                 kind = ITEM_BOOK;
                 value = value1 = !has_grenade ? BOOK_GRENADE_MANUAL : BOOK_PISTOL_MANUAL;
@@ -64,7 +59,7 @@ void Spawn_Sale_Pickup(int index, int type) {
                 Special_Sale(kind, value2);
             }
             break;
-        case 5:
+        case SALE_SUPERMANUAL:
             if (!has_water) {
                 kind = ITEM_BOOK;
                 value = value1 = BOOK_SWIMMING_MANUAL;
@@ -73,18 +68,18 @@ void Spawn_Sale_Pickup(int index, int type) {
                 Special_Sale(kind, value2);
             }
             break;
-        case 6: kind = Game_Rand() % 6 == 5 ? ITEM_HEALTH_KIT : ITEM_BEANS; break;
-        case 7: kind = ITEM_BOOTS; break;
+        case SALE_HEALTH: kind = Game_Rand() % 6 == 5 ? ITEM_HEALTH_KIT : ITEM_BEANS; break;
+        case SALE_BOOTS: kind = ITEM_BOOTS; break;
         default: draw_value = false; break;  // an empty item
     }
     if (draw_value) value = Generate_Item(kind, 2);
     const a_point& p = points[index];
-    New_FX(p.x, p.y, p.x, p.y, 13, 2, 0.1f, 0.1f, 0.1f, 0.1f, 0, FX_SALE_ITEM, 1, value, kind, 0, -1, 2, value1,
-           value2);
+    New_FX(p.x, p.y, p.x, p.y, 13, anim_mode::ANIM_LOOP, 0.1f, 0.1f, 0.1f, 0.1f, 0, fx_type::FX_SALE_ITEM, 1, value,
+           kind, fx_state::FX_STATE_PLAIN, -1, 2, value1, value2);
 }
 
 void Points_Pass_And_Spawn() {
-    if (mode != 0) return;
+    if (mode != editor_mode::PLAY_MODE) return;
     a_patrol_pnt = -1;
     ply_dead = false;
     for (int& v : patrol_list) v = -1;
@@ -98,6 +93,7 @@ void Points_Pass_And_Spawn() {
     // A spawn from the request that names no point of this scene is the default.
     if (current_spawn != -1 && !Valid_Point(current_spawn)) current_spawn = -1;
 
+    using namespace point_type;
     for (int i = 0; i < no_points; ++i) {
         a_point& p = points[i];
         int c1 = p.c1;
@@ -116,8 +112,8 @@ void Points_Pass_And_Spawn() {
         } else if (c1 == CAM_P1) {
             if (current_spawn == -1) current_spawn = i;
         } else if (c1 == BARREL_PNT) {
-            New_Sprite(p.x, p.y, p.x, p.y, 0, 1, 0.1f, 0.1f, 0.1f, 0.1f, 2, object_kind::DOR, 1, -1, 0, -1, -1, 13,
-                       -1, -1.0f, 15);
+            New_Sprite(p.x, p.y, p.x, p.y, 0, anim_mode::ANIM_ONCE, 0.1f, 0.1f, 0.1f, 0.1f, 2, object_kind::DOR, 1, -1,
+                       0, -1, -1, 13, -1, -1.0f, sprite_role::ROLE_PLACED);
         }
     }
 
@@ -152,9 +148,11 @@ void Points_Pass_And_Spawn() {
         } else {
             if (!restored) {
                 if (dm_game == 0) {
-                    Create_Player_At(points[current_spawn], 0, 15, 0, unit_type::UNIT_LEGS1, 35);
+                    Create_Player_At(points[current_spawn], 0, 15, sprite_role::ROLE_PLAYER1, unit_type::UNIT_LEGS1,
+                                     35);
                 } else {
-                    static const int p_types[4] = {0, 1, 22, 23};
+                    static const int p_types[4] = {sprite_role::ROLE_PLAYER1, sprite_role::ROLE_PLAYER2,
+                                                   sprite_role::ROLE_PLAYER3, sprite_role::ROLE_PLAYER4};
                     static const int legs_tex[4] = {43, 44, 45, 46};
                     for (int k = 0; k < MAX_PLAYERS; ++k) {
                         if (!Player_Active(k + 1)) continue;

@@ -78,10 +78,6 @@ file_read_result Read_Sprite_File(const char* filename, int max_count, sprite_he
     return FILE_READ;
 }
 
-bool Is_Sheet_Texture(int id) {
-    return id >= 0 && id < MAX_TEXTURES && (texture_fx[id] == 2 || texture_fx[id] == 3 || texture_fx[id] == 4);
-}
-
 // Fields every reader copies; the callers add score, base_anim and scene_score.
 void Apply_Record(object& o, const sprite_record& k) {
     o.x = k.quad[0];
@@ -163,10 +159,11 @@ int LoadHud(const char* filename) {
         }
     }
     if (hud) {
-        message_x = hud[2].x;
-        message_y = hud[2].y;
-        message_width = hud[2].width;
-        message_height = hud[2].height;
+        const object& message = hud[hud_index::HUD_MESSAGE];
+        message_x = message.x;
+        message_y = message.y;
+        message_width = message.width;
+        message_height = message.height;
     }
     return 1;
 }

@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace level_id;
+
 bool In(int v, std::initializer_list<int> list) {
     for (int x : list)
         if (x == v) return true;
@@ -28,90 +30,88 @@ struct level_row {
 
 // Episode 2: outdoor levels, by scene.
 const level_row episode2_levels[] = {
-    {0, false, true, 0},     // 0 LVL_BASE
-    {1, false, true, 4},     // 1 LVL_HIGHWAY
-    {2, false, true, 4},     // 2 LVL_VILLAGE
-    {0, false, false, 0},    // 3 LVL_BASE
-    {17, false, false, 0},   // 4 LVL_ROADWAY
-    {0, false, false, 0},    // 5 LVL_BASE
-    {38, false, false, 0},   // 6 LVL_BOOT_ROAD
-    {39, false, false, 0},   // 7 LVL_BEACH_ROAD
-    {59, false, false, 0},   // 8 LVL_FORTRESS
-    {65, false, true, 6},    // 9 LVL_FARMS
-    {0, false, false, 0},    // 10 LVL_BASE
-    {0, false, false, 0},    // 11 LVL_BASE
-    {2, false, true, 4},     // 12 LVL_VILLAGE
-    {86, false, true, 4},    // 13 LVL_TOWN
-    {101, false, true, 4},   // 14 LVL_CASTLEROOF
+    {LVL_BASE, false, true, 0},           // 0
+    {LVL_HIGHWAY, false, true, 4},        // 1
+    {LVL_VILLAGE, false, true, 4},        // 2
+    {LVL_BASE, false, false, 0},          // 3
+    {LVL_ROADWAY, false, false, 0},       // 4
+    {LVL_BASE, false, false, 0},          // 5
+    {LVL_BOOT_ROAD, false, false, 0},     // 6
+    {LVL_BEACH_ROAD, false, false, 0},    // 7
+    {LVL_FORTRESS, false, false, 0},      // 8
+    {LVL_FARMS, false, true, 6},          // 9
+    {LVL_BASE, false, false, 0},          // 10
+    {LVL_BASE, false, false, 0},          // 11
+    {LVL_VILLAGE, false, true, 4},        // 12
+    {LVL_TOWN, false, true, 4},           // 13
+    {LVL_CASTLEROOF, false, true, 4},     // 14
 };
 
 constexpr bool D = true, O = true, _ = false;
 // Episode 3: indoor levels, the rest of the outdoor levels, deathmatch maps.
 const level_row episode3_levels[] = {
-    {4, D, _, 0},     // 0 LVL_WINDMILL
-    {6, _, O, 0},     // 1 LVL_TRAINING
-    {60, D, _, 0},    // 2 LVL_CHEF
-    {9, _, O, 5},     // 3 LVL_SUPPLIES
-    {8, _, _, 0},     // 4 LVL_CONVOY
-    {10, D, _, 0},    // 5 LVL_BUNKER_A
-    {11, D, _, 0},    // 6 LVL_BUNKER_B
-    {12, D, _, 0},    // 7 LVL_BUNKER_C
-    {13, _, _, 0},    // 8 LVL_TEST
-    {15, D, _, 0},    // 9 LVL_CAVE
-    {19, D, _, 0},    // 10 LVL_BASEMENT_A
-    {20, D, _, 0},    // 11 LVL_BASEMENT_B
-    {21, D, _, 0},    // 12 LVL_BASEMENT_C
-    {23, D, _, 0},    // 13 LVL_CELLAR
-    {25, D, _, 0},    // 14 LVL_PIRATE
-    {29, _, _, 0},    // 15 LVL_ORCHARD
-    {30, _, O, 5},    // 16 LVL_BAY
-    {-1, _, _, 0},    // 17
-    {32, _, O, 5},    // 18 LVL_BOATYARD
-    {87, D, _, 0},    // 19 LVL_STAIRWELL
-    {34, D, _, 0},    // 20 LVL_SUB_PEN
-    {35, _, O, 0},    // 21 LVL_CLIFFS
-    {36, D, _, 0},    // 22 LVL_SECRET_LAB
-    {37, D, _, 0},    // 23 LVL_BOTTOM_LAB
-    {56, D, _, 0},    // 24 LVL_TRENCH_A
-    {57, D, _, 0},    // 25 LVL_TRENCH_B
-    {61, D, _, 0},    // 26 LVL_LIBRARY
-    {62, D, _, 0},    // 27 LVL_VAULTS
-    {63, D, _, 0},    // 28 LVL_DUNGEON
-    {64, _, O, 0},    // 29 LVL_AIRFIELD
-    {72, D, _, 0},    // 30 LVL_CONTROL
-    {73, D, _, 0},    // 31 LVL_CONTROLROOM
-    {74, D, _, 0},    // 32 LVL_SILO1
-    {75, D, _, 0},    // 33 LVL_SILO2
-    {76, D, _, 0},    // 34 LVL_SILO3
-    {77, D, _, 0},    // 35 LVL_SILO4
-    {78, D, _, 0},    // 36 LVL_SUPER
-    {79, D, _, 0},    // 37 LVL_SUPER1
-    {-1, D, _, 0},    // 38
-    {-1, D, _, 0},    // 39
-    {-1, D, _, 0},    // 40
-    {-1, D, _, 0},    // 41
-    {100, D, _, 0},   // 42 LVL_UNDERGROUND
-    {93, D, _, 0},    // 43 LVL_TANK_BOSS
-    {-1, D, _, 0},    // 44
-    {97, D, _, 0},    // 45 LVL_HOUSE_TRAP
-    {98, D, _, 0},    // 46 LVL_HOUSE_TRAP1
-    {99, D, _, 0},    // 47 LVL_HOUSE_TRAP2
-    {102, D, _, 0},   // 48 LVL_GRAND
-    {103, D, _, 0},   // 49 LVL_ORGAN
-    {104, D, _, 0},   // 50 LVL_GASLAB
-    {105, D, _, 0},   // 51 LVL_GASLAB1
-    {106, _, O, 0},   // 52 LVL_MULTI1
-    {-1, D, _, 0},    // 53
-    {114, D, _, 0},   // 54 LVL_CINEMA
-    {115, D, _, 0},   // 55 LVL_SCREENING
-    {107, _, O, 0},   // 56 LVL_MULTI2
-    {108, _, O, 0},   // 57 LVL_MULTI3
-    {-1, _, _, 0},    // 58
-    {110, _, O, 0},   // 59 LVL_MULTI5
-    {109, D, _, 0},   // 60 LVL_MULTI4
+    {LVL_WINDMILL, D, _, 0},              // 0
+    {LVL_TRAINING, _, O, 0},              // 1
+    {LVL_CHEF, D, _, 0},                  // 2
+    {LVL_SUPPLIES, _, O, 5},              // 3
+    {LVL_CONVOY, _, _, 0},                // 4
+    {LVL_BUNKER_A, D, _, 0},              // 5
+    {LVL_BUNKER_B, D, _, 0},              // 6
+    {LVL_BUNKER_C, D, _, 0},              // 7
+    {LVL_TEST, _, _, 0},                  // 8
+    {LVL_CAVE, D, _, 0},                  // 9
+    {LVL_BASEMENT_A, D, _, 0},            // 10
+    {LVL_BASEMENT_B, D, _, 0},            // 11
+    {LVL_BASEMENT_C, D, _, 0},            // 12
+    {LVL_CELLAR, D, _, 0},                // 13
+    {LVL_PIRATE, D, _, 0},                // 14
+    {LVL_ORCHARD, _, _, 0},               // 15
+    {LVL_BAY, _, O, 5},                   // 16
+    {-1, _, _, 0},                        // 17
+    {LVL_BOATYARD, _, O, 5},              // 18
+    {LVL_STAIRWELL, D, _, 0},             // 19
+    {LVL_SUB_PEN, D, _, 0},               // 20
+    {LVL_CLIFFS, _, O, 0},                // 21
+    {LVL_SECRET_LAB, D, _, 0},            // 22
+    {LVL_BOTTOM_LAB, D, _, 0},            // 23
+    {LVL_TRENCH_A, D, _, 0},              // 24
+    {LVL_TRENCH_B, D, _, 0},              // 25
+    {LVL_LIBRARY, D, _, 0},               // 26
+    {LVL_VAULTS, D, _, 0},                // 27
+    {LVL_DUNGEON, D, _, 0},               // 28
+    {LVL_AIRFIELD, _, O, 0},              // 29
+    {LVL_CONTROL, D, _, 0},               // 30
+    {LVL_CONTROLROOM, D, _, 0},           // 31
+    {LVL_SILO1, D, _, 0},                 // 32
+    {LVL_SILO2, D, _, 0},                 // 33
+    {LVL_SILO3, D, _, 0},                 // 34
+    {LVL_SILO4, D, _, 0},                 // 35
+    {LVL_SUPER, D, _, 0},                 // 36
+    {LVL_SUPER1, D, _, 0},                // 37
+    {-1, D, _, 0},                        // 38
+    {-1, D, _, 0},                        // 39
+    {-1, D, _, 0},                        // 40
+    {-1, D, _, 0},                        // 41
+    {LVL_UNDERGROUND, D, _, 0},           // 42
+    {LVL_TANK_BOSS, D, _, 0},             // 43
+    {-1, D, _, 0},                        // 44
+    {LVL_HOUSE_TRAP, D, _, 0},            // 45
+    {LVL_HOUSE_TRAP1, D, _, 0},           // 46
+    {LVL_HOUSE_TRAP2, D, _, 0},           // 47
+    {LVL_GRAND, D, _, 0},                 // 48
+    {LVL_ORGAN, D, _, 0},                 // 49
+    {LVL_GASLAB, D, _, 0},                // 50
+    {LVL_GASLAB1, D, _, 0},               // 51
+    {LVL_MULTI1, _, O, 0},                // 52
+    {-1, D, _, 0},                        // 53
+    {LVL_CINEMA, D, _, 0},                // 54
+    {LVL_SCREENING, D, _, 0},             // 55
+    {LVL_MULTI2, _, O, 0},                // 56
+    {LVL_MULTI3, _, O, 0},                // 57
+    {-1, _, _, 0},                        // 58
+    {LVL_MULTI5, _, O, 0},                // 59
+    {LVL_MULTI4, D, _, 0},                // 60
 };
-
-constexpr int LVL_CARDS = 24;
 
 bool Gallery_Scene(int sc) {
     return In(sc, {8, 21, 22, 23, 69, 70, 71, 73, 95, 96, 97, 98, 112, 113, 114, 115});
@@ -124,17 +124,17 @@ int Episode1_Level(int sc) {
                 151, 155, 156, 159, 165, 166, 169, 170, 171}))
         return LVL_CARDS;
     switch (sc) {
-        case 1: return 41;                 // LVL_SARGE
-        case 3: case 27: return 44;        // LVL_JACK
-        case 5: return 47;                 // LVL_GLASSES_START
-        case 7: case 30: return 45;        // LVL_SHOP
-        case 17: return 42;                // LVL_GLASSES
-        case 19: return 48;                // LVL_PATCHES
-        case 20: return 46;                // LVL_DOGMAN
-        case 29: return 43;                // LVL_TUNE
-        case 43: case 44: return 34;       // LVL_SUB_PEN
-        case 93: return 80;                // LVL_MISSILEL
-        case 145: return 83;               // LVL_BUDDY
+        case 1: return LVL_SARGE;
+        case 3: case 27: return LVL_JACK;
+        case 5: return LVL_GLASSES_START;
+        case 7: case 30: return LVL_SHOP;
+        case 17: return LVL_GLASSES;
+        case 19: return LVL_PATCHES;
+        case 20: return LVL_DOGMAN;
+        case 29: return LVL_TUNE;
+        case 43: case 44: return LVL_SUB_PEN;
+        case 93: return LVL_MISSILEL;
+        case 145: return LVL_BUDDY;
         default: return -1;
     }
 }
@@ -143,20 +143,20 @@ int Episode1_Level(int sc) {
 
 scene_levels Scene_Level_Of(int ep, int sc, int editor_mode) {
     scene_levels r{-1, -1, false, false, 0, false};
-    if (ep == 1 || editor_mode != 0) r.level_scene = 0;
+    if (ep == 1 || editor_mode != editor_mode::PLAY_MODE) r.level_scene = LVL_BASE;
     if (ep == 1) {
-        if ((sc >= 99 && sc <= 109) || sc == 116 || sc == 144) r.level_scene = 84;
-        if ((sc >= 125 && sc <= 136) || In(sc, {149, 150, 152, 156, 163})) r.level_scene = 85;
-        if (Gallery_Scene(sc) || sc == 146) r.level_scene = 16;
+        if ((sc >= 99 && sc <= 109) || sc == 116 || sc == 144) r.level_scene = LVL_INTRO;
+        if ((sc >= 125 && sc <= 136) || In(sc, {149, 150, 152, 156, 163})) r.level_scene = LVL_VICTORY;
+        if (Gallery_Scene(sc) || sc == 146) r.level_scene = LVL_GALLERY;
         r.level = Episode1_Level(sc);
         r.gallery = Gallery_Scene(sc);
     } else if (ep == 0) {
-        if (In(sc, {8, 14, 15, 16, 17, 29, 30, 31})) r.level_scene = 85;
-        if (sc == 22) r.level_scene = 111;
-        if (sc == 23) r.level_scene = 112;
-        if (sc == 24) r.level_scene = 113;
-        if (sc == 1 || sc == 7) r.level = 27;  // LVL_MENU
-        if (sc == 2) r.level = 26;             // LVL_FILE_SELECT
+        if (In(sc, {8, 14, 15, 16, 17, 29, 30, 31})) r.level_scene = LVL_VICTORY;
+        if (sc == 22) r.level_scene = LVL_LOBBY;
+        if (sc == 23) r.level_scene = LVL_HOSTING;
+        if (sc == 24) r.level_scene = LVL_JOINING;
+        if (sc == 1 || sc == 7) r.level = LVL_MENU;
+        if (sc == 2) r.level = LVL_FILE_SELECT;
         if (In(sc, {8, 14, 15, 16, 17, 18})) r.level = LVL_CARDS;
     } else if (ep == 2 || ep == 3) {
         const level_row* table = ep == 2 ? episode2_levels : episode3_levels;
@@ -204,28 +204,29 @@ bool Is_Camp_Scene(int ep, int sc) { return ep == 2 && In(sc, {0, 3, 10, 11}); }
 
 void Select_Music(int ep, int sc) {
     current_song = 0;
-    half_volume = Level_Scene == 0;
+    half_volume = Level_Scene == LVL_BASE;
 
-    if (ep == 1 && sc == 141 && mode == 0) {
+    if (ep == 1 && sc == 141 && mode == editor_mode::PLAY_MODE) {
         music_loop = old_music_loop;
         current_song = old_song;
     }
-    if (ep == 3 && (sc == 47 || sc == 46 || sc == 45) && global_objects[44] == 1) music_loop = 11;
-    if (ep == 3 && sc == 42 && main_mission[10] != 2) music_loop = 0;
-    if (ep == 0 && sc == 25 && dm_game != 0) music_loop = my_kills < no_game_kills ? 17 : 16;
-    if (music_loop == 7) {
-        if (current_act == 2) music_loop = 8;
-        else if (current_act == 4) music_loop = 15;
+    using namespace music_track;
+    if (ep == 3 && (sc == 47 || sc == 46 || sc == 45) && global_objects[44] == 1) music_loop = DANGERS;
+    if (ep == 3 && sc == 42 && main_mission[mission_id::MISSION_REVENGE] != 2) music_loop = NON;
+    if (ep == 0 && sc == 25 && dm_game != 0) music_loop = my_kills < no_game_kills ? DEATH : FANFARE2;
+    if (music_loop == CAMP) {
+        if (current_act == 2) music_loop = SAD;
+        else if (current_act == 4) music_loop = GROOVE;
     }
 
     Music_Select_Track();
 }
 
 void Ambient_Stops(int ep, int sc) {
-    bool ed = mode != 0;
+    bool ed = mode != editor_mode::PLAY_MODE;
     if ((ep != 1 && sc != 90) || ed) stop_airplane_sfx = 1;
     stop_tank_boss_sfx = 1;
-    if (game_mode == 3 || ed || (ep == 1 && (sc == 74 || sc == 78)) || ep == 0) stop_train_sfx = 1;
+    if (game_mode == game_mode_code::walk || ed || (ep == 1 && (sc == 74 || sc == 78)) || ep == 0) stop_train_sfx = 1;
     stop_battlefield_sfx = 1;
     if (ep == 0 || ed) stop_exhaust_sfx = 1;
     stop_tank_track_sfx = 1;
@@ -241,24 +242,28 @@ void Ambient_Stops(int ep, int sc) {
         stop_snore_sfx = 1;
         stop_burn_sfx = 1;
     }
-    if (weather == 0 || game_mode != 3) {
+    if (weather == 0 || game_mode != game_mode_code::walk) {
         stop_rain_sfx = 1;
         untie_sfx = 0;
     }
-    if (weather != 0 && game_mode == 3 && weather_type == 0) untie_sfx = 1;
+    if (weather != 0 && game_mode == game_mode_code::walk && weather_type == 0) untie_sfx = 1;
 }
 
 // ---- Scene change targets ----------------------------------------------------------
 
-bool Death_Scene_Draws(int level) { return In(level, {9, 25, 30, 32, 34, 35}); }
+bool Death_Scene_Draws(int level) {
+    return In(level, {LVL_SUPPLIES, LVL_PIRATE, LVL_BAY, LVL_BOATYARD, LVL_SUB_PEN, LVL_CLIFFS});
+}
 
 int Death_Scene_Choice(int level, int difficulty, int coin) {
     int sc = 8;
     if (Death_Scene_Draws(level)) sc = (coin % 2 == 1) ? 14 : 16;
-    if (In(level, {10, 11, 12})) sc = 30;
-    if (In(level, {15, 36, 37})) sc = 31;
-    if (In(level, {2, 23, 63, 86, 93, 97, 98, 99, 100, 114, 115})) sc = 15;
-    if (In(level, {20, 21, 65})) sc = 16;
+    if (In(level, {LVL_BUNKER_A, LVL_BUNKER_B, LVL_BUNKER_C})) sc = 30;
+    if (In(level, {LVL_CAVE, LVL_SECRET_LAB, LVL_BOTTOM_LAB})) sc = 31;
+    if (In(level, {LVL_VILLAGE, LVL_CELLAR, LVL_DUNGEON, LVL_TOWN, LVL_TANK_BOSS, LVL_HOUSE_TRAP, LVL_HOUSE_TRAP1,
+                   LVL_HOUSE_TRAP2, LVL_UNDERGROUND, LVL_CINEMA, LVL_SCREENING}))
+        sc = 15;
+    if (In(level, {LVL_BASEMENT_B, LVL_BASEMENT_C, LVL_FARMS})) sc = 16;
     if (difficulty == 2) sc = 29;
     return sc;
 }

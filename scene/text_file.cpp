@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "scene/data_file.h"
 #include "scene/scene_local.h"
+#include "world/codes.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void Place(font& f, float x, float y, float width, float height, float alpha) {
 }
 
 void Lay_Out_Slots() {
-    const bool game = game_mode == 1;
+    const bool game = game_mode == game_mode_code::game;
     Place(counter[0], -0.85f, 0.75f, 0.02f, 0.05f, 1);
     Place(counter[1], 0.7f, 0.75f, 0.02f, 0.05f, 1);
     if (game) {

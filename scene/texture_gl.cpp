@@ -11,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "scene/scene_local.h"
+#include "world/codes.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ bool LoadGLTextures(sString sfilename, bool delete_textures) {
     texID = state.names;
     numsubmtls = list->count;
     for (int i = 0; i < MAX_TEXTURES; ++i) {
-        texture_fx[i] = i < list->count ? list->kind[i] : 0;
+        texture_fx[i] = i < list->count ? list->kind[i] : texture_kind::TEX_PLAIN;
         animation_fx[i] = i < list->count ? anim_fx[i] : -1;
     }
     std::copy(layouts.begin(), layouts.begin() + layout_count, a_texture);

@@ -12,11 +12,15 @@
 #include "render/render.h"
 #include "scene/data_file.h"
 #include "scene/scene_local.h"
+#include "world/codes.h"
 
 namespace {
 
-bool Is_Animated_Kind(int kind) { return kind == 2 || kind == 3 || kind == 4; }
-bool Is_Sprite_Kind(int kind) { return kind == 1 || kind == 3 || kind == 4 || kind == 5; }
+// Kinds loaded colour-keyed.
+bool Is_Sprite_Kind(int kind) {
+    using namespace texture_kind;
+    return kind == TEX_SPRITE || kind == TEX_SHEET || kind == TEX_WORLD_SHEET || kind == TEX_BLENDED;
+}
 
 bool One_Of(int v, std::initializer_list<int> list) {
     for (int x : list)
@@ -77,9 +81,9 @@ void Substitute_Texture_Name(char* name, size_t cap) {
     if (n == "Data/front/char2" && global_objects[58] == 0) n = "Data/front/char4";
     if (n == "Data/front/char3" && global_objects[59] == 0) n = "Data/front/char5";
     if (n == "Data/level10/cave_fx0" && global_objects[27] == 1) {
-        if (Level == 15) n = "Data/level10/cave_fx1";
-        else if (Level == 36) n = "Data/level10/cave_fx2";
-        else if (Level == 37) n = "Data/level10/cave_fx3";
+        if (Level == level_id::LVL_CAVE) n = "Data/level10/cave_fx1";
+        else if (Level == level_id::LVL_SECRET_LAB) n = "Data/level10/cave_fx2";
+        else if (Level == level_id::LVL_BOTTOM_LAB) n = "Data/level10/cave_fx3";
     }
     if (n == "Data/level11/church_fx1" && global_objects[33] == 1) n = "Data/level11/church_fx2";
     if (n == "Data/gallery/news_recruit" && current_act >= 2 && current_act <= 4)
@@ -135,7 +139,7 @@ bool Read_Texture_List(const char* filename, texture_list* list) {
     int animated = 0;
     for (int i = 0; i < scratch->count; ++i) {
         if (!Read_Int(r, scratch->kind[i]) || !Read_Word(r, scratch->name[i], sizeof scratch->name[i])) return false;
-        if (Is_Animated_Kind(scratch->kind[i]) && ++animated > MAX_LAYOUTS) return false;
+        if (Is_Sheet_Kind(scratch->kind[i]) && ++animated > MAX_LAYOUTS) return false;
     }
     for (int i = 0; i < scratch->count; ++i) Substitute_Texture_Name(scratch->name[i], sizeof scratch->name[i]);
     *list = *scratch;
@@ -191,7 +195,7 @@ bool Load_Texture_Pictures(const texture_list& list, animation_texture* layouts,
     bool ok = true;
     for (int i = 0; i < list.count && i < MAX_TEXTURES; ++i) {
         std::string name(list.name[i], strnlen(list.name[i], sizeof list.name[i]));
-        if (Is_Animated_Kind(list.kind[i]) && slot < MAX_LAYOUTS) {
+        if (Is_Sheet_Kind(list.kind[i]) && slot < MAX_LAYOUTS) {
             anim_fx[i] = slot;
             Load_Layout_File(name + ".dat", &layouts[slot]);
             ++slot;
@@ -210,17 +214,20 @@ bool Load_Texture_Pictures(const texture_list& list, animation_texture* layouts,
     return ok;
 }
 
-bool Sheet_Cell(const animation_texture& layout, int n, float* u0, float* u1, float* v0, float* v1) {
+bool Is_Sheet_Kind(int kind) {
+    using namespace texture_kind;
+    return kind == TEX_OPAQUE_SHEET || kind == TEX_SHEET || kind == TEX_WORLD_SHEET;
+}
+
+bool Is_Sheet_Texture(int id) { return id >= 0 && id < MAX_TEXTURES && Is_Sheet_Kind(texture_fx[id]); }
+
+bool Sheet_Cell(const animation_texture& layout, int n, sheet_cell& cell) {
     int rows = layout.column == 0 ? 1 : layout.column;
     if (rows != 1 && rows != 2 && rows != 4 && rows != 8) return false;
     int per_row = layout.frames / rows;
-    if (per_row <= 0 || n < 0 || n >= per_row * rows) return false;
-    int r = n / per_row, c = n % per_row;
-    float C = (float)per_row, R = (float)rows;
-    *u0 = (float)c / C;
-    *u1 = (float)c / C + 1.0f / C - 0.001f;
-    *v0 = (float)(rows - 1 - r) / R;
-    *v1 = (float)(rows - r) / R - 0.0001f;
+    if (per_row < 1) per_row = 1;
+    if (n < 0 || n / per_row >= rows) return false;
+    cell = {n % per_row, n / per_row, per_row, rows};
     return true;
 }
 

@@ -81,6 +81,14 @@ const std::vector<family_range>& Ranges() {
         {&point_type::table, 0, 35, {}},
         {&sale_kind::table, 0, 7, {}},
         {&map_colour::table, 0, 3, {}},
+        {&sprite_role::table, -1, 23, Join(Join(Span(3, 12), {16, 17}), {20})},
+        {&fx_type::table, 10, 47, Join(Span(11, 14), Span(16, 46))},
+        {&fx_state::table, 0, 37, Join(Span(2, 20), {25})},
+        {&item_kind::table, 0, 48, {12, 24, 46, 47}},
+        {&book_kind::table, 0, 3, {}},
+        {&texture_kind::table, 0, 5, {}},
+        {&hud_index::table, 0, 74, Span(60, 74)},
+        {&cell_code::table, 0, 9, {}},
     };
     return r;
 }
@@ -107,13 +115,16 @@ TEST(Codes, EverySetNamesExactlyItsNamedValues) {
 TEST(Codes, NamesAreUniqueAndOnlyMessage34HasTwo) {
     for (const family_range& f : Ranges()) {
         SCOPED_TRACE(f.table->family);
-        std::set<std::string> names;
+        std::set<std::string> names, idents;
         std::multiset<int> values;
         for (int i = 0; i < f.table->count; ++i) {
             const code_entry& e = f.table->entries[i];
-            EXPECT_TRUE(names.insert(e.name).second) << "duplicate name " << e.name;
-            // Every name reads back as its own value.
-            EXPECT_EQ(Code_Value(*f.table, e.name, -999), e.value) << e.name;
+            EXPECT_TRUE(idents.insert(e.ident).second) << "duplicate constant " << e.ident;
+            if (e.name) {
+                EXPECT_TRUE(names.insert(e.name).second) << "duplicate name " << e.name;
+                // Every name reads back as its own value.
+                EXPECT_EQ(Code_Value(*f.table, e.name, -999), e.value) << e.name;
+            }
             EXPECT_EQ(Code_Value(*f.table, e.ident, -999), e.value) << e.ident;
             values.insert(e.value);
         }
@@ -216,4 +227,94 @@ TEST(Codes, SharedNamesKeepTheirOwnValuePerSet) {
     EXPECT_EQ(direction_code::DOWN_LEFT, 8);
     EXPECT_EQ(sector_command::SEC_NOCOL, 9);
     EXPECT_EQ(key_colour::YELLOW, 3);
+}
+
+TEST(Codes, PlayAndWaypointModesHaveConstantsButNoLabel) {
+    EXPECT_EQ(editor_mode::PLAY_MODE, 0);
+    EXPECT_EQ(editor_mode::WAYPOINT_MODE, 5);
+    EXPECT_EQ(Code_Name(editor_mode::table, 0), nullptr);
+    EXPECT_EQ(Code_Name(editor_mode::table, 5), nullptr);
+    EXPECT_EQ(Code_Value(editor_mode::table, "WAYPOINT_MODE", -1), 5);
+    EXPECT_EQ(Code_Value(editor_mode::table, "", -1), -1);  // no label is not a name
+    EXPECT_STREQ(Code_Name(editor_mode::table, 6), "Nodes Mode");
+}
+
+// Values the game's own tables give these families: roles of New_Sprite,
+// effect types and states, item and book ids, drawing kinds, the roles of
+// the HUD objects and the collision codes.
+TEST(Codes, FamiliesWithoutShownNamesKeepTheirValues) {
+    struct {
+        const code_table* table;
+        const char* name;
+        int value;
+    } cases[] = {
+        {&sprite_role::table, "ROLE_PLAYER1", 0},        {&sprite_role::table, "ROLE_PLAYER2", 1},
+        {&sprite_role::table, "ROLE_PLAYER3", 22},       {&sprite_role::table, "ROLE_PLAYER4", 23},
+        {&sprite_role::table, "ROLE_BUDDY", 2},          {&sprite_role::table, "ROLE_NO_DEFAULTS", 13},
+        {&sprite_role::table, "ROLE_RANK4", 14},         {&sprite_role::table, "ROLE_PLACED", 15},
+        {&sprite_role::table, "ROLE_RANK_UP", 18},       {&sprite_role::table, "ROLE_HUNTER", 19},
+        {&sprite_role::table, "ROLE_HUNTER_PLACED", 21}, {&fx_type::table, "FX_ITEM", 10},
+        {&fx_type::table, "FX_EFFECT", 15},              {&fx_type::table, "FX_SALE_ITEM", 47},
+        {&fx_state::table, "FX_STATE_ATTACHED", 22},     {&fx_state::table, "FX_STATE_HIT", 26},
+        {&fx_state::table, "FX_STATE_GAS", 37},          {&item_kind::table, "ITEM_GRENADE_INV", 29},
+        {&item_kind::table, "ITEM_VALUABLE", 31},        {&item_kind::table, "ITEM_MACHINE_WAS_EQUIPPED", 40},
+        {&item_kind::table, "ITEM_AMMO_CRATE", 48},      {&book_kind::table, "BOOK_SWIMMING_MANUAL", 2},
+        {&texture_kind::table, "TEX_PLAIN", 0},          {&texture_kind::table, "TEX_OPAQUE_SHEET", 2},
+        {&texture_kind::table, "TEX_WORLD_SHEET", 4},    {&texture_kind::table, "TEX_BLENDED", 5},
+        {&hud_index::table, "HUD_CURSOR", 1},            {&hud_index::table, "HUD_MESSAGE", 2},
+        {&hud_index::table, "HUD_RADAR", 3},             {&hud_index::table, "HUD_TOOLTIP", 6},
+        {&hud_index::table, "HUD_AMMO_0", 7},            {&hud_index::table, "HUD_AMMO_3", 10},
+        {&hud_index::table, "HUD_INV_0", 11},            {&hud_index::table, "HUD_INV_15", 26},
+        {&hud_index::table, "HUD_CARRIED", 27},          {&hud_index::table, "HUD_PANEL_BUDDY", 30},
+        {&hud_index::table, "HUD_STATS", 33},            {&hud_index::table, "HUD_BUDDY_HEALTH", 38},
+        {&hud_index::table, "HUD_OK", 40},               {&hud_index::table, "HUD_CANCEL", 41},
+        {&hud_index::table, "HUD_SFX_SLIDER", 42},       {&hud_index::table, "HUD_MUSIC_SLIDER", 43},
+        {&hud_index::table, "HUD_QUIT", 46},             {&hud_index::table, "HUD_PALETTE", 47},
+        {&hud_index::table, "HUD_ARROW", 56},            {&hud_index::table, "HUD_CLIP_DIGIT", 59},
+        {&cell_code::table, "CELL_FREE", 0},             {&cell_code::table, "CELL_OCCUPIED", 6},
+        {&cell_code::table, "CELL_OBSTACLE", 7},         {&cell_code::table, "CELL_WATER", 9},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Code_Value(*c.table, c.name, -999), c.value) << c.name;
+    // The inventory slots are the sixteen HUD objects after the ammunition.
+    for (int slot = 0; slot < 16; ++slot) {
+        std::string name = "HUD_INV_" + std::to_string(slot);
+        EXPECT_EQ(Code_Value(hud_index::table, name.c_str(), -1), hud_index::HUD_INV_0 + slot) << name;
+    }
+}
+
+TEST(Codes, TileRangesHoldTheTilesTheGameNames) {
+    using namespace tile_id;
+    auto in = [](int t, int first, int last) { return t >= first && t <= last; };
+    for (int i = 0; i < table.count; ++i) {
+        EXPECT_GE(table.entries[i].value, 0) << table.entries[i].name;
+        EXPECT_LE(table.entries[i].value, 511) << table.entries[i].name;
+    }
+    EXPECT_EQ(TILE_WATER_FIRST, 480);
+    EXPECT_EQ(TILE_WATER_LAST, 483);
+    EXPECT_EQ(TILE_MINE_SPENT, TILE_MINE + 1);
+    EXPECT_EQ(TILE_MINE, 14);
+    // Obstacles: 32..287 and 496..501; 288 and 495 are free ground.
+    EXPECT_TRUE(in(287, TILE_OBSTACLE_FIRST, TILE_OBSTACLE_LAST) && !in(288, TILE_OBSTACLE_FIRST, TILE_OBSTACLE_LAST));
+    EXPECT_EQ(TILE_OBSTACLE_FIRST, 32);
+    EXPECT_EQ(TILE_SOLID_FIRST, 496);
+    EXPECT_EQ(TILE_SOLID_LAST, 501);
+    // Glass: four intact pieces, the first two are bottles.
+    EXPECT_EQ(TILE_BOTTLE, 502);
+    EXPECT_EQ(TILE_BOTTLE2, 504);
+    EXPECT_EQ(TILE_PANE, 506);
+    EXPECT_EQ(TILE_PANE2, 508);
+    EXPECT_EQ(TILE_LADDER, 510);
+    EXPECT_EQ(TILE_LADDER_TOP, 511);
+    // Fires are spawned on 390, 392, 394 and 438, 440, 442; their unlit
+    // variants lie one tile row (16) further on.
+    for (int t : {390, 392, 394})
+        EXPECT_TRUE(in(t, TILE_BURNING_FIRST, TILE_BURNING_LAST) && in(t + 16, TILE_UNLIT_FIRST, TILE_UNLIT_LAST)) << t;
+    for (int t : {438, 440, 442})
+        EXPECT_TRUE(in(t, TILE_BURNING2_FIRST, TILE_BURNING2_LAST) && in(t + 16, TILE_UNLIT2_FIRST, TILE_UNLIT2_LAST))
+            << t;
+    EXPECT_EQ(TILE_BURNING_LAST - TILE_BURNING_FIRST, TILE_UNLIT_LAST - TILE_UNLIT_FIRST);
+    EXPECT_EQ(TILE_BURNING2_LAST - TILE_BURNING2_FIRST, TILE_UNLIT2_LAST - TILE_UNLIT2_FIRST);
+    // Hunters spawn on ground 416..431.
+    EXPECT_EQ(TILE_SPAWN_GROUND_FIRST, 416);
+    EXPECT_EQ(TILE_SPAWN_GROUND_LAST, 431);
 }

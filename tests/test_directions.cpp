@@ -7,8 +7,8 @@
 
 namespace {
 
-// Direction codes as the world stores them.
-enum : int { NONE = 0, UP = 1, DOWN = 2, LEFT = 3, RIGHT = 4, UP_RIGHT = 5, UP_LEFT = 6, DOWN_RIGHT = 7, DOWN_LEFT = 8 };
+using namespace direction_code;
+constexpr int NONE = RESET;  // no direction
 
 struct AngleCase {
     float angle;

@@ -16,7 +16,7 @@ namespace {
 
 using namespace unit_status;
 
-constexpr int L_SUPPLIES = 9, L_BAY = 30, L_BOATYARD = 32, L_OTHER = 57;
+constexpr int L_OTHER = level_id::LVL_TRENCH_B;  // a level without footstep rules
 
 // The seven footstep triggers as one set of letters, for readable tables.
 std::string Fired() {
@@ -97,22 +97,22 @@ TEST_F(LegsTest, FootstepBySceneLevelAndTile) {
         {3, 0, L_OTHER, 5, false, 0, "F"},
         {2, 3, L_OTHER, 16, false, 0, "M"},
         {2, 3, L_OTHER, 431, false, 0, "F"},
-        {1, 5, L_BAY, 0, false, 0, "H"},
-        {1, 5, L_BAY, 6, false, 0, "H"},
-        {1, 5, L_BAY, 7, false, 0, "G"},
-        {1, 5, L_BAY, 9, false, 0, "H"},
-        {1, 5, L_BAY, 418, false, 0, "H"},
-        {1, 5, L_BAY, 421, false, 0, "G"},
-        {1, 5, L_SUPPLIES, 511, false, 0, "G"},
-        {1, 5, L_BOATYARD, 416, false, 0, "H"},
+        {1, 5, level_id::LVL_BAY, 0, false, 0, "H"},
+        {1, 5, level_id::LVL_BAY, 6, false, 0, "H"},
+        {1, 5, level_id::LVL_BAY, 7, false, 0, "G"},
+        {1, 5, level_id::LVL_BAY, 9, false, 0, "H"},
+        {1, 5, level_id::LVL_BAY, 418, false, 0, "H"},
+        {1, 5, level_id::LVL_BAY, 421, false, 0, "G"},
+        {1, 5, level_id::LVL_SUPPLIES, 511, false, 0, "G"},
+        {1, 5, level_id::LVL_BOATYARD, 416, false, 0, "H"},
         // Several rules may fire in one step.
-        {1, 0, L_SUPPLIES, 20, false, 0, "MG"},
-        {1, 0, L_BOATYARD, 3, false, 0, "HG"},
+        {1, 0, level_id::LVL_SUPPLIES, 20, false, 0, "MG"},
+        {1, 0, level_id::LVL_BOATYARD, 3, false, 0, "HG"},
         {2, 1, L_OTHER, 20, true, 0, "ML"},
         {1, 5, L_OTHER, 100, true, 0, "L"},
         // Swimmers make no ground sound.
         {2, 1, L_OTHER, 20, false, 1, "W"},
-        {1, 5, L_BAY, 3, false, 2, "W"},
+        {1, 5, level_id::LVL_BAY, 3, false, 2, "W"},
         {1, 5, L_OTHER, 100, true, 1, "LW"},
     };
     ply_id = 1;
@@ -146,7 +146,7 @@ TEST_F(LegsTest, FootstepAtTheMapEdgeReadsNoTileOffTheGrid) {
     // On this level every tile of the grid sounds hard or grass, so a plain
     // footstep shows that no tile was read. Column 150 of a row would
     // otherwise read the first tile of the next row.
-    Level = L_BAY;
+    Level = level_id::LVL_BAY;
     const float spots[][2] = {{7.55f, 0.0f}, {-7.7f, 0.0f}, {0.0f, 7.6f}, {0.0f, -7.7f}, {7.55f, 7.55f}, {1e9f, 0}};
     for (auto& p : spots) {
         Clear_Steps();

@@ -86,32 +86,56 @@ TEST(SceneLayout, OutOfBoundsOrShortLayoutsChangeNothing) {
     }
 }
 
-TEST(SceneLayout, CellRectanglesAndSheetsWithoutOne) {
-    animation_texture l{};
-    l.column = 4;
-    l.frames = 16;
-    float u0, u1, v0, v1;
-    ASSERT_TRUE(Sheet_Cell(l, 5, &u0, &u1, &v0, &v1));  // row 1, column 1
-    EXPECT_FLOAT_EQ(u0, 0.25f);
-    EXPECT_FLOAT_EQ(u1, 0.499f);
-    EXPECT_FLOAT_EQ(v0, 0.5f);
-    EXPECT_FLOAT_EQ(v1, 0.7499f);
-    ASSERT_TRUE(Sheet_Cell(l, 15, &u0, &u1, &v0, &v1));  // bottom right
-    EXPECT_FLOAT_EQ(u0, 0.75f);
-    EXPECT_FLOAT_EQ(v0, 0.0f);
-    l.column = 0;  // taken as one row
-    ASSERT_TRUE(Sheet_Cell(l, 3, &u0, &u1, &v0, &v1));
-    EXPECT_FLOAT_EQ(u0, 3.0f / 16.0f);
-    EXPECT_FLOAT_EQ(v0, 0.0f);
-    EXPECT_FLOAT_EQ(v1, 0.9999f);
+TEST(SceneLayout, SheetCellsRowByRowFromTheTopLeft) {
     struct {
-        int column, frames, cell;
-    } none[] = {{3, 9, 0}, {8, 4, 0}, {2, 1, 0}, {4, 16, 16}, {4, 16, -1}, {1, 0, 0}, {-2, 8, 0}};
-    for (auto& c : none) {
-        l.column = c.column;
+        int rows, frames, n;
+        int column, row, per_row, grid_rows;
+    } cases[] = {
+        {4, 16, 5, 1, 1, 4, 4},   // row 1, column 1
+        {4, 16, 15, 3, 3, 4, 4},  // bottom right
+        {0, 16, 3, 3, 0, 16, 1},  // row count 0 is one row
+        {8, 32, 31, 3, 7, 4, 8},
+        {2, 5, 3, 1, 1, 2, 2},    // a cell left over past the grid is never drawn
+        {8, 4, 7, 0, 7, 1, 8},    // fewer cells than rows: one per row
+        {2, 1, 1, 0, 1, 1, 2},
+        {1, 0, 0, 0, 0, 1, 1},    // no cells at all: the whole picture
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " rows, " << c.frames << " cells, cell " << c.n);
+        animation_texture l{};
+        l.column = c.rows;
         l.frames = c.frames;
-        EXPECT_FALSE(Sheet_Cell(l, c.cell, &u0, &u1, &v0, &v1)) << c.column << " " << c.frames << " " << c.cell;
+        sheet_cell cell{-1, -1, -1, -1};
+        ASSERT_TRUE(Sheet_Cell(l, c.n, cell));
+        EXPECT_EQ(cell.column, c.column);
+        EXPECT_EQ(cell.row, c.row);
+        EXPECT_EQ(cell.per_row, c.per_row);
+        EXPECT_EQ(cell.rows, c.grid_rows);
+        EXPECT_EQ(l.column, c.rows);  // the layout itself is left alone
     }
+    struct {
+        int rows, frames, n;
+    } none[] = {{3, 9, 0}, {4, 16, 16}, {4, 16, -1}, {-2, 8, 0}, {2, 5, 4}, {8, 4, 8}, {16, 32, 0}};
+    for (const auto& c : none) {
+        animation_texture l{};
+        l.column = c.rows;
+        l.frames = c.frames;
+        sheet_cell cell{};
+        EXPECT_FALSE(Sheet_Cell(l, c.n, cell)) << c.rows << " " << c.frames << " " << c.n;
+    }
+}
+
+TEST(SceneLayout, SheetKindsAreTheKindsWithALayout) {
+    // Kinds 2, 3 and 4 have a layout file; every other value is a plain picture.
+    for (int kind = -1; kind <= 6; ++kind)
+        EXPECT_EQ(Is_Sheet_Kind(kind), kind >= 2 && kind <= 4) << kind;
+    std::memset(texture_fx, 0, sizeof texture_fx);
+    texture_fx[3] = texture_kind::TEX_WORLD_SHEET;
+    texture_fx[4] = texture_kind::TEX_BLENDED;
+    EXPECT_TRUE(Is_Sheet_Texture(3));
+    EXPECT_FALSE(Is_Sheet_Texture(4));
+    EXPECT_FALSE(Is_Sheet_Texture(-1));
+    EXPECT_FALSE(Is_Sheet_Texture(MAX_TEXTURES));
 }
 
 TEST(SceneLayout, LoadAnimTakesTheNextSlotOrTheGivenOne) {

@@ -18,8 +18,7 @@ namespace {
 constexpr int NON = object_kind::NON, OBJ = object_kind::OBJ, DOR = object_kind::DOR;
 constexpr int BAG = object_kind::BAG, UNT = object_kind::UNT, CRATE = object_kind::BOX;
 
-// Level ids the creation rules test.
-constexpr int L_HIGHWAY = 1, L_VILLAGE = 2, L_BAY = 30, L_FARMS = 65, L_TANK_BOSS = 93, L_OTHER = 57;
+constexpr int L_OTHER = level_id::LVL_TRENCH_B;  // a level without a rank of its own
 
 class NewSpriteTest : public ::testing::Test {
   protected:
@@ -72,27 +71,27 @@ struct RankCase {
 
 TEST_F(NewSpriteTest, RankAndHealthByLevelAndKind) {
     const RankCase cases[] = {
-        {L_FARMS, GUNNER, -1, 1, 5, 100, ai_type::AI_DEFEND},
-        {L_FARMS, CHIEF, -1, 1, 5, 150, ai_type::AI_DEFEND},
-        {L_FARMS, BOMBER, -1, 1, 6, 120, ai_type::AI_DEFEND},
-        {L_TANK_BOSS, SHIELD, 18, 1, 9, 180, ai_type::AI_DEFEND},
-        {L_VILLAGE, GUNNER, 14, 1, 4, 80, ai_type::AI_DEFEND},  // fixed rank 4
-        {L_HIGHWAY, GUNNER, -1, 1, 3, 60, ai_type::AI_DEFEND},
-        {L_HIGHWAY, CHIEF, 18, 1, 4, 120, ai_type::AI_DEFEND},
-        {L_BAY, GUNNER, -1, 1, 1, 20, ai_type::AI_DEFEND},
+        {level_id::LVL_FARMS, GUNNER, -1, 1, 5, 100, ai_type::AI_DEFEND},
+        {level_id::LVL_FARMS, CHIEF, -1, 1, 5, 150, ai_type::AI_DEFEND},
+        {level_id::LVL_FARMS, BOMBER, -1, 1, 6, 120, ai_type::AI_DEFEND},
+        {level_id::LVL_TANK_BOSS, SHIELD, 18, 1, 9, 180, ai_type::AI_DEFEND},
+        {level_id::LVL_VILLAGE, GUNNER, 14, 1, 4, 80, ai_type::AI_DEFEND},  // fixed rank 4
+        {level_id::LVL_HIGHWAY, GUNNER, -1, 1, 3, 60, ai_type::AI_DEFEND},
+        {level_id::LVL_HIGHWAY, CHIEF, 18, 1, 4, 120, ai_type::AI_DEFEND},
+        {level_id::LVL_BAY, GUNNER, -1, 1, 1, 20, ai_type::AI_DEFEND},
         {L_OTHER, GUNNER, -1, 1, 1, 20, ai_type::AI_DEFEND},  // unlisted level
-        {L_FARMS, UNIT_BIRD, -1, 1, 1, 10, ai_type::AI_DEFEND},
-        {L_FARMS, UNIT_SHOTGUN, -1, 1, 5, 100, ai_type::AI_DEFEND},
-        {L_TANK_BOSS, UNIT_SHOTGUN, -1, 1, 8, 1000, ai_type::AI_DEFEND},
-        {L_VILLAGE, UNIT_MACHINE, -1, 1, 2, 150, ai_type::AI_DEFEND},
-        {L_VILLAGE, UNIT_GUARD, -1, 1, 2, 150, ai_type::AI_DEFEND},
-        {L_FARMS, MONKEY, -1, 1, 5, 10, ai_type::AI_DEFEND},
-        {L_FARMS, DOG, -1, 1, 5, 10, ai_type::AI_DEFEND},
-        {L_FARMS, BOX, -1, 1, 5, 10, ai_type::AI_DEFEND},
-        {L_FARMS, UNIT_SKELETON, -1, 1, 5, 40, ai_type::AI_DEFEND},
-        {L_FARMS, UNIT_DEAD_CHIEF, -1, 1, 5, 40, ai_type::AI_DEFEND},
-        {L_VILLAGE, GUNNER, -1, 0, 2, 40, ai_type::AI_BUDDY},  // a player-side unit
-        {L_FARMS, GUNNER, 13, 1, 0, 0, ai_type::AI_NONE},      // no unit defaults
+        {level_id::LVL_FARMS, UNIT_BIRD, -1, 1, 1, 10, ai_type::AI_DEFEND},
+        {level_id::LVL_FARMS, UNIT_SHOTGUN, -1, 1, 5, 100, ai_type::AI_DEFEND},
+        {level_id::LVL_TANK_BOSS, UNIT_SHOTGUN, -1, 1, 8, 1000, ai_type::AI_DEFEND},
+        {level_id::LVL_VILLAGE, UNIT_MACHINE, -1, 1, 2, 150, ai_type::AI_DEFEND},
+        {level_id::LVL_VILLAGE, UNIT_GUARD, -1, 1, 2, 150, ai_type::AI_DEFEND},
+        {level_id::LVL_FARMS, MONKEY, -1, 1, 5, 10, ai_type::AI_DEFEND},
+        {level_id::LVL_FARMS, DOG, -1, 1, 5, 10, ai_type::AI_DEFEND},
+        {level_id::LVL_FARMS, BOX, -1, 1, 5, 10, ai_type::AI_DEFEND},
+        {level_id::LVL_FARMS, UNIT_SKELETON, -1, 1, 5, 40, ai_type::AI_DEFEND},
+        {level_id::LVL_FARMS, UNIT_DEAD_CHIEF, -1, 1, 5, 40, ai_type::AI_DEFEND},
+        {level_id::LVL_VILLAGE, GUNNER, -1, 0, 2, 40, ai_type::AI_BUDDY},  // a player-side unit
+        {level_id::LVL_FARMS, GUNNER, 13, 1, 0, 0, ai_type::AI_NONE},      // no unit defaults
     };
     float x = -5.0f;
     for (const RankCase& c : cases) {
@@ -114,7 +113,7 @@ TEST_F(NewSpriteTest, RisingDeadAndTheTankBossLaugh) {
     EXPECT_EQ(sprite[skel].anim_state, anim_mode::ANIM_ONCE);
     EXPECT_TRUE(drown_sfx);
     EXPECT_FALSE(evil_laugh_sfx);
-    Level = L_TANK_BOSS;
+    Level = level_id::LVL_TANK_BOSS;
     int gun = Unit(UNIT_SHOTGUN, -1, 1, 0.5f);
     EXPECT_EQ(sprite[gun].status, unit_status::STATUS_IDLE);
     EXPECT_TRUE(evil_laugh_sfx);

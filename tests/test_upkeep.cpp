@@ -31,7 +31,7 @@ int Count(const std::string& name) {
     return n;
 }
 
-constexpr int WALK = 3, FRONT = 4;
+constexpr int WALK = game_mode_code::walk, FRONT = game_mode_code::front;
 
 class UpkeepTest : public ::testing::Test {
   protected:

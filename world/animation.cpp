@@ -11,13 +11,7 @@
 
 namespace {
 
-enum { ANIM_STOP = 0, ANIM_ONCE = 1, ANIM_LOOP = 2, ANIM_HOLD = 3, ANIM_ONCE_HOLD = 4 };
-
-bool Sheet_Texture(int id) {
-    if (id < 0 || id >= MAX_TEXTURES) return false;
-    int kind = texture_fx[id];
-    return kind == 2 || kind == 3 || kind == 4;
-}
+using namespace anim_mode;
 
 bool Has_Layout(const object& o) { return o.fx_id >= 0 && o.fx_id < MAX_LAYOUTS; }
 
@@ -93,7 +87,7 @@ void Animate_Hud(int now) {
     int count = hud_no_sprites < MAX_HUD ? hud_no_sprites : MAX_HUD;
     for (int h = 0; h < count; ++h) {
         object& o = hud[h];
-        if (!Sheet_Texture(o.id) || o.anim_state == ANIM_STOP || !(o.cur_time < now)) continue;
+        if (!Is_Sheet_Texture(o.id) || o.anim_state == ANIM_STOP || !(o.cur_time < now)) continue;
         Refresh_Frame(o);
         // With rythm the object stays due and steps once per tick.
         if (!Has_Layout(o) || !a_texture[o.fx_id].rythm) o.cur_time = now + Delay_At(o, o.cur);
@@ -109,7 +103,7 @@ void Animate_Hud(int now) {
 
 void Animate_Sprite(int s, int now) {
     object& o = sprite[s];
-    bool sheet = Sheet_Texture(o.id);
+    bool sheet = Is_Sheet_Texture(o.id);
     if (sheet) Refresh_Frame(o);
     if (Is_Remote_Player(s) || !sheet || !(o.cur_time < now)) return;
     if (o.anim_state == ANIM_STOP || o.anim_state == ANIM_HOLD) return;
@@ -148,7 +142,7 @@ void Animate_Fx(int now) {
     int count = no_fx < MAX_FX ? no_fx : MAX_FX;
     for (int i = 0; i < count; ++i) {
         object& o = Fx[i];
-        if (!Sheet_Texture(o.id)) continue;
+        if (!Is_Sheet_Texture(o.id)) continue;
         Refresh_Frame(o);
         if (!(o.cur_time < now) || o.anim_state == ANIM_STOP || o.anim_state == ANIM_HOLD) continue;
         o.cur_time = now + Delay_At(o, o.cur);
@@ -173,7 +167,7 @@ void Set_Sprite(int id, int anim, int state, int array, bool reset) {
 void Animate(int loop, int type) {
     int now = TimerNow();
     if (type != 0 && hud) Animate_Hud(now);
-    if (sprite && !(quit_active && game_mode != 4)) {
+    if (sprite && !(quit_active && game_mode != game_mode_code::front)) {
         if (type == 0) {
             if (loop >= 0 && loop < MAX_SPRITES) Animate_Sprite(loop, now);
         } else {

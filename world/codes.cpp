@@ -12,7 +12,7 @@ int Code_Value(const code_table& table, const char* name, int fallback) {
     if (!name) return fallback;
     for (int i = 0; i < table.count; ++i) {
         const code_entry& e = table.entries[i];
-        if (std::strcmp(e.name, name) == 0 || std::strcmp(e.ident, name) == 0) return e.value;
+        if ((e.name && std::strcmp(e.name, name) == 0) || std::strcmp(e.ident, name) == 0) return e.value;
     }
     return fallback;
 }
@@ -74,3 +74,12 @@ KS_CODE_TABLE(kill_limit, KILL_LIMIT_LIST)
 KS_CODE_TABLE(point_type, POINT_TYPE_LIST)
 KS_CODE_TABLE(sale_kind, SALE_KIND_LIST)
 KS_CODE_TABLE(map_colour, MAP_COLOUR_LIST)
+KS_CODE_TABLE(sprite_role, SPRITE_ROLE_LIST)
+KS_CODE_TABLE(fx_type, FX_TYPE_LIST)
+KS_CODE_TABLE(fx_state, FX_STATE_LIST)
+KS_CODE_TABLE(item_kind, ITEM_KIND_LIST)
+KS_CODE_TABLE(book_kind, BOOK_KIND_LIST)
+KS_CODE_TABLE(texture_kind, TEXTURE_KIND_LIST)
+KS_CODE_TABLE(hud_index, HUD_INDEX_LIST)
+KS_CODE_TABLE(tile_id, TILE_ID_LIST)
+KS_CODE_TABLE(cell_code, CELL_CODE_LIST)

@@ -4,18 +4,22 @@
 //
 // A list entry is X(value, IDENT) when the name shown to the user is the
 // identifier itself, or X(value, IDENT, "display text") when the shown name is
-// not a C++ identifier ("NEW GAME", "ANIM+1"). Where one value has two names,
-// the first one listed is the one Code_Name gives; both constants exist.
+// not a C++ identifier ("NEW GAME", "ANIM+1"), or X(value, IDENT, KS_UNLABELLED)
+// for a constant the user is never shown a name for (Code_Name gives nullptr).
+// Where one value has two names, the first one listed is the one Code_Name
+// gives; both constants exist.
 #pragma once
 
 struct code_entry {
     int value;
-    const char* name;   // the shown name
+    const char* name;   // the shown name; nullptr for an unlabelled constant
     const char* ident;  // the constant's identifier (equal to name when it is one)
 };
 
+#define KS_UNLABELLED ""
+
 constexpr code_entry Code_Entry(int value, const char* ident, const char* display = nullptr) {
-    return {value, display ? display : ident, ident};
+    return {value, !display ? ident : (display[0] ? display : nullptr), ident};
 }
 
 struct code_table {
@@ -125,8 +129,10 @@ KS_CODE_FAMILY(music_track, MUSIC_TRACK_LIST)
 
 // Play (0) and waypoint editing (5) have no label.
 #define EDITOR_MODE_LIST(X)                                                         \
+    X(0, PLAY_MODE, KS_UNLABELLED)                                                  \
     X(1, PLACEMENT_MODE, "Placement Mode") X(2, TEXTURE_MODE, "Texture Mode")       \
     X(3, COLLISION_MODE, "Collision Mode") X(4, CAMERA_MODE, "Camera Mode")         \
+    X(5, WAYPOINT_MODE, KS_UNLABELLED)                                              \
     X(6, NODES_MODE, "Nodes Mode") X(7, TILING_MODE, "Tiling Mode")
 KS_CODE_FAMILY(editor_mode, EDITOR_MODE_LIST)
 
@@ -448,3 +454,101 @@ KS_CODE_FAMILY(sale_kind, SALE_KIND_LIST)
 
 #define MAP_COLOUR_LIST(X) X(0, COLOR_GREY) X(1, COLOR_RED) X(2, COLOR_YELLOW) X(3, COLOR_GREEN)
 KS_CODE_FAMILY(map_colour, MAP_COLOUR_LIST)
+
+// ---- Units made at run time --------------------------------------------------------
+// The role a caller gives New_Sprite (`p_type`); any value not listed is an
+// ordinary unit.
+#define SPRITE_ROLE_LIST(X)                                                           \
+    X(-1, ROLE_UNIT) X(0, ROLE_PLAYER1) X(1, ROLE_PLAYER2) X(2, ROLE_BUDDY)           \
+    X(13, ROLE_NO_DEFAULTS) X(14, ROLE_RANK4) X(15, ROLE_PLACED) X(18, ROLE_RANK_UP)  \
+    X(19, ROLE_HUNTER) X(21, ROLE_HUNTER_PLACED) X(22, ROLE_PLAYER3) X(23, ROLE_PLAYER4)
+KS_CODE_FAMILY(sprite_role, SPRITE_ROLE_LIST)
+
+// ---- Effects (`type` and `sector` of Fx records) ------------------------------------
+#define FX_TYPE_LIST(X) X(10, FX_ITEM) X(15, FX_EFFECT) X(47, FX_SALE_ITEM)
+KS_CODE_FAMILY(fx_type, FX_TYPE_LIST)
+
+#define FX_STATE_LIST(X)                                                                    \
+    X(0, FX_STATE_PLAIN) X(1, FX_STATE_PROJECTILE) X(21, FX_STATE_MUD)                     \
+    X(22, FX_STATE_ATTACHED) X(23, FX_STATE_FLOAT) X(24, FX_STATE_MUZZLE) X(26, FX_STATE_HIT) \
+    X(27, FX_STATE_GRENADE) X(28, FX_STATE_GRENADE_SHADOW) X(29, FX_STATE_SHELL)            \
+    X(30, FX_STATE_DEBRIS) X(31, FX_STATE_DEBRIS_SHADOW) X(32, FX_STATE_FIRE)               \
+    X(33, FX_STATE_STAR) X(34, FX_STATE_MORTAR) X(35, FX_STATE_PUFF)                        \
+    X(36, FX_STATE_FIRE_ROUND) X(37, FX_STATE_GAS)
+KS_CODE_FAMILY(fx_state, FX_STATE_LIST)
+
+// ---- Items --------------------------------------------------------------------------
+// Inventory and pickup item ids. Equippable families have a loose id, the
+// id(s) stored in a slot and a was-equipped id carried on the mouse.
+#define ITEM_KIND_LIST(X)                                                                  \
+    X(0, ITEM_NONE) X(1, ITEM_GOLD) X(2, ITEM_RIFLE_AMMO) X(3, ITEM_HEALTH_KIT)            \
+    X(4, ITEM_BEANS) X(5, ITEM_RIFLE) X(6, ITEM_RIFLE_LEFT) X(7, ITEM_RIFLE_RIGHT)         \
+    X(8, ITEM_RIFLE_WAS_EQUIPPED) X(9, ITEM_PISTOL) X(10, ITEM_PISTOL_INV)                 \
+    X(11, ITEM_PISTOL_WAS_EQUIPPED) X(13, ITEM_PISTOL_AMMO) X(14, ITEM_HELMET)             \
+    X(15, ITEM_HELMET_INV) X(16, ITEM_HELMET_WAS_EQUIPPED) X(17, ITEM_BOOTS)               \
+    X(18, ITEM_BOOTS_INV) X(19, ITEM_BOOTS_WAS_EQUIPPED) X(20, ITEM_MEDAL)                 \
+    X(21, ITEM_MEDAL_INV) X(22, ITEM_MEDAL_WAS_EQUIPPED) X(23, ITEM_APPLE) X(25, ITEM_BOOK) \
+    X(26, ITEM_FISH) X(27, ITEM_WATCH) X(28, ITEM_GRENADE) X(29, ITEM_GRENADE_INV)         \
+    X(30, ITEM_GRENADE_WAS_EQUIPPED) X(31, ITEM_VALUABLE) X(32, ITEM_SHOTGUN)              \
+    X(33, ITEM_SHOTGUN_LEFT) X(34, ITEM_SHOTGUN_RIGHT) X(35, ITEM_SHOTGUN_WAS_EQUIPPED)    \
+    X(36, ITEM_SHOTGUN_AMMO) X(37, ITEM_MACHINE) X(38, ITEM_MACHINE_LEFT)                  \
+    X(39, ITEM_MACHINE_RIGHT) X(40, ITEM_MACHINE_WAS_EQUIPPED) X(41, ITEM_MACHINE_AMMO)    \
+    X(42, ITEM_CARD) X(43, ITEM_GOLD_APPLE) X(44, ITEM_GUN_PARTS) X(45, ITEM_BREAD)        \
+    X(48, ITEM_AMMO_CRATE)
+KS_CODE_FAMILY(item_kind, ITEM_KIND_LIST)
+
+// `value1` of an ITEM_BOOK.
+#define BOOK_KIND_LIST(X) \
+    X(0, BOOK_EXPERIENCE) X(1, BOOK_GRENADE_MANUAL) X(2, BOOK_SWIMMING_MANUAL) X(3, BOOK_PISTOL_MANUAL)
+KS_CODE_FAMILY(book_kind, BOOK_KIND_LIST)
+
+// ---- Pictures -----------------------------------------------------------------------
+// Drawing kind of a texture list entry (`texture_fx`). 2, 3 and 4 are sheets
+// with a layout file; 1, 3, 4 and 5 are loaded colour-keyed; the HUD draws a
+// kind-4 sheet as a plain picture; 5 is drawn with the special blend. Any
+// other value is a plain picture.
+#define TEXTURE_KIND_LIST(X)                                                            \
+    X(0, TEX_PLAIN) X(1, TEX_SPRITE) X(2, TEX_OPAQUE_SHEET) X(3, TEX_SHEET)             \
+    X(4, TEX_WORLD_SHEET) X(5, TEX_BLENDED)
+KS_CODE_FAMILY(texture_kind, TEXTURE_KIND_LIST)
+
+// HUD objects by their fixed index in `hud`. 60..74 are spare records.
+#define HUD_INDEX_LIST(X)                                                                    \
+    X(0, HUD_PANEL_RADAR) X(1, HUD_CURSOR) X(2, HUD_MESSAGE) X(3, HUD_RADAR)                 \
+    X(4, HUD_PORTRAIT) X(5, HUD_HEALTH) X(6, HUD_TOOLTIP) X(7, HUD_AMMO_0) X(8, HUD_AMMO_1)  \
+    X(9, HUD_AMMO_2) X(10, HUD_AMMO_3) X(11, HUD_INV_0) X(12, HUD_INV_1) X(13, HUD_INV_2)    \
+    X(14, HUD_INV_3) X(15, HUD_INV_4) X(16, HUD_INV_5) X(17, HUD_INV_6) X(18, HUD_INV_7)     \
+    X(19, HUD_INV_8) X(20, HUD_INV_9) X(21, HUD_INV_10) X(22, HUD_INV_11) X(23, HUD_INV_12)  \
+    X(24, HUD_INV_13) X(25, HUD_INV_14) X(26, HUD_INV_15) X(27, HUD_CARRIED)                 \
+    X(28, HUD_CARRIED_RIGHT) X(29, HUD_PANEL_RADAR_FOOT) X(30, HUD_PANEL_BUDDY)              \
+    X(31, HUD_DECOR_A) X(32, HUD_BUDDY_PORTRAIT) X(33, HUD_STATS) X(34, HUD_DECOR_B)         \
+    X(35, HUD_DECOR_C) X(36, HUD_PANEL_PLAYER) X(37, HUD_ALARM_A) X(38, HUD_BUDDY_HEALTH)    \
+    X(39, HUD_RAIN) X(40, HUD_OK) X(41, HUD_CANCEL) X(42, HUD_SFX_SLIDER)                    \
+    X(43, HUD_MUSIC_SLIDER) X(44, HUD_TARGET_FRAME) X(45, HUD_TARGET_FILL) X(46, HUD_QUIT)   \
+    X(47, HUD_PALETTE) X(48, HUD_DECOR_D) X(49, HUD_PANEL_INVENTORY) X(50, HUD_PANEL_BAG)    \
+    X(51, HUD_RAIN2) X(52, HUD_ALARM_B) X(53, HUD_ALARM_C) X(54, HUD_PANEL_CLOCK)            \
+    X(55, HUD_PANEL_DIM) X(56, HUD_ARROW) X(57, HUD_CLOUDS) X(58, HUD_CLIP) X(59, HUD_CLIP_DIGIT)
+KS_CODE_FAMILY(hud_index, HUD_INDEX_LIST)
+
+// Tile pictures (`tiles`, 0..511) the game gives a meaning. A _FIRST/_LAST
+// pair bounds a range. Bottles and panes are intact glass, broken into the
+// next tile number by a shot, as a mine is spent into 15; only the two
+// bottles count as bottles.
+#define TILE_ID_LIST(X)                                                                      \
+    X(0, TILE_BLANK) X(14, TILE_MINE) X(15, TILE_MINE_SPENT) X(16, TILE_MUD_FIRST)           \
+    X(31, TILE_MUD_LAST) X(32, TILE_OBSTACLE_FIRST) X(287, TILE_OBSTACLE_LAST)               \
+    X(390, TILE_BURNING_FIRST) X(395, TILE_BURNING_LAST) X(406, TILE_UNLIT_FIRST)            \
+    X(411, TILE_UNLIT_LAST) X(416, TILE_SPAWN_GROUND_FIRST) X(431, TILE_SPAWN_GROUND_LAST)   \
+    X(438, TILE_BURNING2_FIRST) X(443, TILE_BURNING2_LAST) X(454, TILE_UNLIT2_FIRST)         \
+    X(459, TILE_UNLIT2_LAST) X(480, TILE_WATER_FIRST) X(483, TILE_WATER_LAST)                \
+    X(496, TILE_SOLID_FIRST) X(501, TILE_SOLID_LAST) X(502, TILE_BOTTLE) X(504, TILE_BOTTLE2) \
+    X(506, TILE_PANE) X(508, TILE_PANE2) X(510, TILE_LADDER) X(511, TILE_LADDER_TOP)
+KS_CODE_FAMILY(tile_id, TILE_ID_LIST)
+
+// ---- Collision grid (`map_col`) ------------------------------------------------------
+// 2, 3, 4, 5 and 8 occur only during a path search.
+#define CELL_CODE_LIST(X)                                                                \
+    X(0, CELL_FREE) X(1, CELL_WALL) X(2, CELL_START) X(3, CELL_GOAL) X(4, CELL_WALKED)    \
+    X(5, CELL_TRACED) X(6, CELL_OCCUPIED) X(7, CELL_OBSTACLE) X(8, CELL_JUNCTION)         \
+    X(9, CELL_WATER)
+KS_CODE_FAMILY(cell_code, CELL_CODE_LIST)

@@ -6,7 +6,7 @@
 
 namespace {
 
-enum : int { RESET = 0, UP = 1, DOWN = 2, LEFT = 3, RIGHT = 4, UP_RIGHT = 5, UP_LEFT = 6, DOWN_RIGHT = 7, DOWN_LEFT = 8 };
+using namespace direction_code;
 
 constexpr float DIRECTION_ANGLE[9] = {0.0f, 1.5f, -1.5f, -3.0f, 0.0f, 0.75f, 2.25f, -0.75f, -2.25f};
 

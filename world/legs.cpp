@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int LVL_SUPPLIES = 9, LVL_BAY = 30, LVL_BOATYARD = 32;
-constexpr int TILE_WATER_FIRST = 480, TILE_WATER_LAST = 483;
 constexpr int STORY_LEGS_SHOWN = 60;  // global_objects entry that turns the legs on
 
 bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -65,7 +63,7 @@ void Run_Legs_Check(int index, int the_player_id) {
     if (st == unit_status::STATUS_HIT && !legs.moving) hidden = true;
     if (the_player_id != ply_id) {
         int cell = Unit_Cell(the_player_id);
-        if (cell >= 0 && In(tiles[cell], TILE_WATER_FIRST, TILE_WATER_LAST)) hidden = true;
+        if (Is_Water_Cell(cell)) hidden = true;
     }
     if (dm_game == 0 && global_objects[STORY_LEGS_SHOWN] != 1) hidden = true;
     legs.alpha = hidden ? 0.0f : 1.0f;
@@ -90,16 +88,16 @@ void Play_Footstep(int loop) {
             if (In(t, 421, 424)) fire(hardstep_sfx);
         }
         if (episode == 2 && scene == 1) {
-            if (In(t, 16, 31)) fire(mudstep_sfx);
+            if (In(t, tile_id::TILE_MUD_FIRST, tile_id::TILE_MUD_LAST)) fire(mudstep_sfx);
             if (In(t, 421, 424)) fire(mudstep_sfx);
             if (In(t, 425, 428)) fire(grassstep_sfx);
             if (In(t, 429, 430)) fire(hardstep_sfx);
         }
         if (scene == 0 || (episode == 2 && scene == 3)) {
             if (In(t, 421, 424) || In(t, 432, 436) || t == 3 || t == 4) fire(grassstep_sfx);
-            if (In(t, 16, 31)) fire(mudstep_sfx);
+            if (In(t, tile_id::TILE_MUD_FIRST, tile_id::TILE_MUD_LAST)) fire(mudstep_sfx);
         }
-        if (Level == LVL_SUPPLIES || Level == LVL_BAY || Level == LVL_BOATYARD) {
+        if (Level == level_id::LVL_SUPPLIES || Level == level_id::LVL_BAY || Level == level_id::LVL_BOATYARD) {
             if (In(t, 416, 420) || t == 8 || t == 9 || t <= 6) fire(hardstep_sfx);
             else fire(grassstep_sfx);
         }

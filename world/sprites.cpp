@@ -12,20 +12,8 @@
 
 namespace {
 
-// Level ids this file tests (the scene tables set Level).
-enum : int {
-    LVL_BASE = 0, LVL_HIGHWAY = 1, LVL_VILLAGE = 2, LVL_WINDMILL = 4, LVL_CONVOY = 8,
-    LVL_SUPPLIES = 9, LVL_BUNKER_A = 10, LVL_BUNKER_B = 11, LVL_BUNKER_C = 12, LVL_BAY = 30,
-    LVL_BOATYARD = 32, LVL_FARMS = 65, LVL_TOWN = 86, LVL_TANK_BOSS = 93, LVL_HOUSE_TRAP = 97,
-    LVL_HOUSE_TRAP1 = 98, LVL_HOUSE_TRAP2 = 99, LVL_CASTLEROOF = 101,
-};
-
-// Roles (p_type) the callers pass.
-enum : int {
-    ROLE_PLAYER1 = 0, ROLE_PLAYER2 = 1, ROLE_BUDDY = 2, ROLE_NO_DEFAULTS = 13, ROLE_RANK4 = 14,
-    ROLE_PLACED = 15, ROLE_RANK_UP = 18, ROLE_HUNTER = 19, ROLE_HUNTER_PLACED = 21,
-    ROLE_PLAYER3 = 22, ROLE_PLAYER4 = 23,
-};
+using namespace level_id;
+using namespace sprite_role;
 
 // Player number 1..4 of a player role, 0 for any other role.
 int Player_Of_Role(int p_type) {
@@ -63,10 +51,10 @@ void Clear_Unit_State(object& s, float angle) {
     s.onDeath_action = -1;
     s.rank = 0;
     s.score = 0;
-    s.sector_action = 0;
+    s.sector_action = ai_type::AI_NONE;
     s.grenaded = death_kind::DEATH_NONE;
-    s.ai_brain = 0;
-    s.idle_type = 0;
+    s.ai_brain = brain_mode::BRAIN_NORMAL;
+    s.idle_type = idle_kind::IDLE_NORMAL;
     s.depth = 0;
     s.node_counter = 0;
     s.all_timer = s.col_timer = s.reload_timer = s.spotted_timer = 0;
@@ -180,7 +168,7 @@ int New_Sprite(float x, float y, float w, float z, int anim, int anim_state, flo
                   p_type == ROLE_HUNTER_PLACED || p_type == ROLE_PLAYER3 || p_type == ROLE_PLAYER4;
     if (!placed) {
         int cell = World_Cell_At(x, y);
-        if (cell < 0 || map_col[cell] != 0) return -1;
+        if (cell < 0 || map_col[cell] != cell_code::CELL_FREE) return -1;
     }
 
     int i = Reusable_Slot();
@@ -235,7 +223,7 @@ int New_Sprite(float x, float y, float w, float z, int anim, int anim_state, flo
     if (angle != -1.0f) s.angle = angle;
     s.mouseover = false;
     s.score = 0;
-    s.sector_action = 0;
+    s.sector_action = ai_type::AI_NONE;
     s.grab_switch = true;
     s.light = 1.0f;
     s.file_full = false;
@@ -267,7 +255,7 @@ int New_Sprite(float x, float y, float w, float z, int anim, int anim_state, flo
     if (type == object_kind::BAG) {  // a barrel
         s.linked_sprite = 1;
         s.grab_switch = true;
-        s.sector_action = 0;
+        s.sector_action = ai_type::AI_NONE;
         s.turn_off = false;
         s.mouseover = false;
         s.rank = 0;

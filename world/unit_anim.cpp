@@ -15,9 +15,6 @@ constexpr int ONCE = anim_mode::ANIM_ONCE;
 constexpr int LOOP = anim_mode::ANIM_LOOP;
 constexpr int ONCE_HOLD = anim_mode::ANIM_ONCE_HOLD;
 
-constexpr int TILE_WATER_FIRST = 480, TILE_WATER_LAST = 483;
-constexpr int TILE_LADDER_A = 510, TILE_LADDER_B = 511;
-
 // Facing sectors k: 0 down, 1 up, 2 sideways, 3 down diagonals, 4 up diagonals.
 // Every range that holds the angle counts, in this order, so on a shared bound
 // the later sector's rules are applied last and win.
@@ -77,7 +74,7 @@ void Direction_Rules(int loop, bool player, int k, int ladder_row) {
     const object& s = sprite[loop];
     const int st = s.status;
     const bool has_player = ply_id != -1;
-    if (st == STATUS_IDLE && s.idle_type == 0 && has_player) {
+    if (st == STATUS_IDLE && s.idle_type == idle_kind::IDLE_NORMAL && has_player) {
         if (player && reloading) {
             Play(loop, 24 + k, LOOP, true);
         } else if (!s.on_ladder) {
@@ -112,15 +109,14 @@ void Direction_Rules(int loop, bool player, int k, int ladder_row) {
 // The splash of entering or leaving deep water.
 void Splash(const object& u, int owner) {
     New_FX(u.x + u.width / 6, u.y - u.height / 10, u.w, u.z, 39, ONCE, u.box_width, u.box_height,
-           u.width / 1.5f, u.height / 1.5f, 2, 15, 1.0f, 0, 0, 0, owner, 2, 0, 0);
+           u.width / 1.5f, u.height / 1.5f, 2, fx_type::FX_EFFECT, 1.0f, 0, 0, fx_state::FX_STATE_PLAIN, owner, 2, 0,
+           0);
 }
 
 void Set_Texture(object& u, int tex) {
     u.id = tex;
     u.fx_id = (tex >= 0 && tex < MAX_TEXTURES) ? animation_fx[tex] : -1;
 }
-
-bool Is_Water_Tile(int cell) { return cell >= 0 && tiles[cell] >= TILE_WATER_FIRST && tiles[cell] <= TILE_WATER_LAST; }
 
 }  // namespace
 
@@ -142,7 +138,7 @@ void Animation_System(int loop, bool, bool, bool, bool) {
     const int ladder_row = ply_id == -1 ? 0 : (player ? 63 : 59);
 
     if (s.status == STATUS_IDLE) {
-        bool special = player ? (s.training && !reloading) : buddy ? s.training : s.idle_type == 3;
+        bool special = player ? (s.training && !reloading) : buddy ? s.training : s.idle_type == idle_kind::IDLE_KNEEL;
         if (special) s.status = STATUS_IDLE_SPECIAL;
     }
     if (s.status == STATUS_ALERT) {
@@ -168,15 +164,16 @@ void Set_Player_TexID(int index) {
     } else if (current_weapon == -1 || (next_weapon != -1 && next_weapon != 101)) {
         tex = plain;
     } else if (current_weapon >= 0 && current_weapon < INV_SLOTS) {
+        using namespace item_kind;
         switch (player_inv[current_weapon]) {
-            case 6: case 7: case 8:     // rifles
-            case 33: case 34: case 35:  // shotguns
+            case ITEM_RIFLE_LEFT: case ITEM_RIFLE_RIGHT: case ITEM_RIFLE_WAS_EQUIPPED:
+            case ITEM_SHOTGUN_LEFT: case ITEM_SHOTGUN_RIGHT: case ITEM_SHOTGUN_WAS_EQUIPPED:
                 tex = plain + 1;
                 break;
-            case 10: case 11:  // pistols
+            case ITEM_PISTOL_INV: case ITEM_PISTOL_WAS_EQUIPPED:
                 tex = plain + 2;
                 break;
-            case 38: case 39: case 40:  // machine guns
+            case ITEM_MACHINE_LEFT: case ITEM_MACHINE_RIGHT: case ITEM_MACHINE_WAS_EQUIPPED:
                 tex = special + 1;
                 break;
             default:  // grenades and anything else
@@ -196,7 +193,7 @@ void Check_Crouch(int loop) {
     int cell = Unit_Cell(loop);
     if (player) Set_Player_TexID(loop);
 
-    if (Is_Water_Tile(cell)) {
+    if (Is_Water_Cell(cell)) {
         if (player && !player_in_water) {
             Splash(u, loop);
             water_sfx = true;
@@ -241,9 +238,9 @@ void Check_Ladder(int loop) {
     if (ply_id == -1 || !sprite || !Valid_Sprite(loop)) return;
     object& u = sprite[loop];
     int cell = Unit_Cell(loop);
-    bool ladder = cell >= 0 && (tiles[cell] == TILE_LADDER_A || tiles[cell] == TILE_LADDER_B);
+    bool ladder = cell >= 0 && (tiles[cell] == tile_id::TILE_LADDER || tiles[cell] == tile_id::TILE_LADDER_TOP);
     if (ladder) {
-        map_col[cell] = 0;
+        map_col[cell] = cell_code::CELL_FREE;
         int column = cell % MAP_HEIGHT;
         float centre_x = u.w + u.box_width / 2;
         float dx = column * 0.1f + 0.05f - map_startX - centre_x;

@@ -12,10 +12,19 @@ static bool Cell_Coordinate(float world, float start, int& out) {
     return true;
 }
 
+bool World_Column_Row(float x, float y, int& column, int& row) {
+    return Cell_Coordinate(x, map_startX, column) && Cell_Coordinate(y, map_startY, row);
+}
+
 int World_Cell_At(float x, float y) {
     int column, row;
-    if (!Cell_Coordinate(x, map_startX, column) || !Cell_Coordinate(y, map_startY, row)) return -1;
+    if (!World_Column_Row(x, y, column, row)) return -1;
     return Cell_Index(column, row);
+}
+
+bool Is_Water_Cell(int cell) {
+    return cell >= 0 && cell < MAP_MAX_TILES && tiles[cell] >= tile_id::TILE_WATER_FIRST &&
+           tiles[cell] <= tile_id::TILE_WATER_LAST;
 }
 
 int Unit_Cell(int loop) {

@@ -241,10 +241,15 @@ int Convert_Angle_To_Dir(float my_angle);
 int Is_Guy_In_Sight(float my_angle, float target_angle);
 bool Is_Grey_Area(float my_angle);
 
+// Column and row of the map cell containing the world point (x, y), which
+// may lie off the grid; false when the point is too far off for an int.
+bool World_Column_Row(float x, float y, int& column, int& row);
 // Map cell containing the world point (x, y), or -1 off the grid.
 int World_Cell_At(float x, float y);
 // Map cell under the centre of sprite loop's collision box, or -1.
 int Unit_Cell(int loop);
+// Whether map cell `cell` (as the two above give it) holds deep water; false for -1.
+bool Is_Water_Cell(int cell);
 
 // Appends an effect to Fx; false when none was added or it could not be placed.
 bool New_FX(float x, float y, float w, float z, int anim, int anim_state, float box_width,

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Check(list->count >= 0 && list->count <= MAX_TEXTURES, "list count");
         int animated = 0;
         for (int i = 0; i < list->count; ++i) {
-            animated += list->kind[i] >= 2 && list->kind[i] <= 4;
+            animated += Is_Sheet_Kind(list->kind[i]);
             fuzz::Check(list->name[i][TEXTURE_NAME_MAX] == 0 || std::strlen(list->name[i]) <= TEXTURE_NAME_MAX, "name");
         }
         fuzz::Check(animated <= MAX_LAYOUTS, "animated count");
@@ -31,9 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::Check(l.anim_frames[a] >= 0 && l.anim_frames[a] <= MAX_ANIM_FRAMES, "frames");
             for (int j = 0; j < l.anim_frames[a]; ++j) fuzz::Check(l.anims[a][j] >= 0 && l.anims[a][j] < l.frames, "cell");
         }
-        float u0, u1, v0, v1;
+        sheet_cell c;
         for (int n = -1; n <= l.frames; ++n)
-            if (Sheet_Cell(l, n, &u0, &u1, &v0, &v1)) fuzz::Check(u0 >= 0 && u0 < 1 && v0 >= 0 && v0 < 1, "cell rect");
+            if (Sheet_Cell(l, n, c)) {
+                bool in_grid = c.column >= 0 && c.column < c.per_row && c.row >= 0 && c.row < c.rows;
+                fuzz::Check(in_grid, "cell in grid");
+            }
         // The sheet animation reads it through the table.
         a_texture[0] = l;
         for (int a = -1; a <= l.no_of_anims; ++a)

@@ -135,7 +135,7 @@ object Sprite_At(float x, float y, float w, float h, int texture, int anim) {
     }
     o.id = texture;
     o.anim = anim;
-    o.anim_state = 2;
+    o.anim_state = anim_mode::ANIM_LOOP;
     o.alpha = 1;
     o.light = 1;
     o.priority = 2;

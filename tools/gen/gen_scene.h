@@ -9,8 +9,10 @@
 #include "scene/scene.h"
 #include "world/world.h"
 
-// Drawing kinds of a texture list entry.
-enum Texture_Kind { TEX_PLAIN = 0, TEX_SPRITE = 1, TEX_SHEET = 3 };
+// Drawing kinds the generated texture lists use.
+using texture_kind::TEX_PLAIN;
+using texture_kind::TEX_SHEET;
+using texture_kind::TEX_SPRITE;
 
 struct Scene_Text {
     int code;

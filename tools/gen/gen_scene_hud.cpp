@@ -5,6 +5,8 @@
 #include "tools/gen/gen_scene.h"
 
 namespace {
+using namespace hud_index;
+
 constexpr float MESSAGE_X = -0.35f, MESSAGE_Y = -0.1f, MESSAGE_W = 0.7f, MESSAGE_H = 0.3f;
 
 object Hud(float x, float y, float w, float h, int texture, int anim, float alpha, int priority) {
@@ -19,61 +21,61 @@ bool Write_Hud(const std::string& root) {
     // Spare records and decorations the scenes show or hide by themselves.
     for (int i = 0; i < MAX_HUD; ++i) h[i] = Hud(-0.05f, -0.05f, 0.1f, 0.1f, SLOT_PANELS, panel_row::DECOR, 0, 4);
     const float decor_x[4] = {-0.55f, -0.45f, 0.35f, 0.45f};
-    const int decor[4] = {31, 34, 35, 48};
+    const int decor[4] = {HUD_DECOR_A, HUD_DECOR_B, HUD_DECOR_C, HUD_DECOR_D};
     for (int k = 0; k < 4; ++k) h[decor[k]] = Hud(decor_x[k], 0.62f, 0.09f, 0.09f, SLOT_PANELS, panel_row::DECOR, 0, 4);
     // Top left: radar with its panels, stats button and alarm lamps.
-    h[0] = Hud(-1.2f, 0.28f, 0.44f, 0.44f, SLOT_PANELS, panel_row::LEFT, 1, 5);
-    h[29] = Hud(-1.2f, 0.2f, 0.44f, 0.08f, SLOT_PANELS, panel_row::TOP, 1, 5);
-    h[3] = Hud(-1.17f, 0.31f, 0.38f, 0.38f, SLOT_PANELS, panel_row::RADAR, 1, 4);
-    h[33] = Hud(-0.75f, 0.6f, 0.09f, 0.09f, SLOT_COMMON, common_row::STATS, 1, 3);
-    h[37] = Hud(-0.74f, 0.5f, 0.06f, 0.06f, SLOT_PANELS, panel_row::ALARM, 1, 3);
-    h[52] = Hud(-0.74f, 0.43f, 0.06f, 0.06f, SLOT_PANELS, panel_row::ALARM, 1, 3);
-    h[53] = Hud(-0.74f, 0.36f, 0.06f, 0.06f, SLOT_PANELS, panel_row::ALARM, 1, 3);
+    h[HUD_PANEL_RADAR] = Hud(-1.2f, 0.28f, 0.44f, 0.44f, SLOT_PANELS, panel_row::LEFT, 1, 5);
+    h[HUD_PANEL_RADAR_FOOT] = Hud(-1.2f, 0.2f, 0.44f, 0.08f, SLOT_PANELS, panel_row::TOP, 1, 5);
+    h[HUD_RADAR] = Hud(-1.17f, 0.31f, 0.38f, 0.38f, SLOT_PANELS, panel_row::RADAR, 1, 4);
+    h[HUD_STATS] = Hud(-0.75f, 0.6f, 0.09f, 0.09f, SLOT_COMMON, common_row::STATS, 1, 3);
+    h[HUD_ALARM_A] = Hud(-0.74f, 0.5f, 0.06f, 0.06f, SLOT_PANELS, panel_row::ALARM, 1, 3);
+    h[HUD_ALARM_B] = Hud(-0.74f, 0.43f, 0.06f, 0.06f, SLOT_PANELS, panel_row::ALARM, 1, 3);
+    h[HUD_ALARM_C] = Hud(-0.74f, 0.36f, 0.06f, 0.06f, SLOT_PANELS, panel_row::ALARM, 1, 3);
     // Bottom left: portrait and health bar; bottom right: the buddy's.
-    h[36] = Hud(-1.2f, -0.72f, 0.62f, 0.25f, SLOT_PANELS, panel_row::RIGHT, 1, 5);
-    h[4] = Hud(-1.18f, -0.7f, 0.2f, 0.2f, SLOT_PORTRAITS, 1, 1, 3);
-    h[5] = Hud(-0.95f, -0.62f, 0.34f, 0.045f, SLOT_BARS, 14, 1, 3);
-    h[30] = Hud(0.58f, -0.72f, 0.62f, 0.25f, SLOT_PANELS, panel_row::BUDDY, 1, 5);
-    h[32] = Hud(0.98f, -0.7f, 0.2f, 0.2f, SLOT_PORTRAITS, 13, 1, 3);
-    h[38] = Hud(0.61f, -0.62f, 0.34f, 0.045f, SLOT_BARS, 14, 1, 3);
-    // Bottom centre: four ammunition strips (hud[10] gives the resting height).
-    for (int k = 0; k < 4; ++k) h[7 + k] = Hud(-0.25f + k * 0.125f, -0.69f, 0.12f, 0.06f, SLOT_AMMO, 0, 1, 3);
-    h[58] = Hud(0.27f, -0.7f, 0.09f, 0.09f, SLOT_PANELS, panel_row::CLIP, 0, 3);
-    h[59] = Hud(0.28f, -0.69f, 0.07f, 0.07f, SLOT_DIGITS, 0, 0, 2);
+    h[HUD_PANEL_PLAYER] = Hud(-1.2f, -0.72f, 0.62f, 0.25f, SLOT_PANELS, panel_row::RIGHT, 1, 5);
+    h[HUD_PORTRAIT] = Hud(-1.18f, -0.7f, 0.2f, 0.2f, SLOT_PORTRAITS, 1, 1, 3);
+    h[HUD_HEALTH] = Hud(-0.95f, -0.62f, 0.34f, 0.045f, SLOT_BARS, 14, 1, 3);
+    h[HUD_PANEL_BUDDY] = Hud(0.58f, -0.72f, 0.62f, 0.25f, SLOT_PANELS, panel_row::BUDDY, 1, 5);
+    h[HUD_BUDDY_PORTRAIT] = Hud(0.98f, -0.7f, 0.2f, 0.2f, SLOT_PORTRAITS, 13, 1, 3);
+    h[HUD_BUDDY_HEALTH] = Hud(0.61f, -0.62f, 0.34f, 0.045f, SLOT_BARS, 14, 1, 3);
+    // Bottom centre: four ammunition strips (the last gives the resting height).
+    for (int k = 0; k < 4; ++k) h[HUD_AMMO_0 + k] = Hud(-0.25f + k * 0.125f, -0.69f, 0.12f, 0.06f, SLOT_AMMO, 0, 1, 3);
+    h[HUD_CLIP] = Hud(0.27f, -0.7f, 0.09f, 0.09f, SLOT_PANELS, panel_row::CLIP, 0, 3);
+    h[HUD_CLIP_DIGIT] = Hud(0.28f, -0.69f, 0.07f, 0.07f, SLOT_DIGITS, 0, 0, 2);
     // Top right: the 16 inventory slots (row by row from the top left),
     // their panel and header, and the quit button.
-    h[49] = Hud(0.79f, 0.27f, 0.4f, 0.39f, SLOT_PANELS, panel_row::INVENTORY, 1, 5);
-    h[50] = Hud(0.79f, 0.66f, 0.4f, 0.055f, SLOT_PANELS, panel_row::BAG, 1, 5);
+    h[HUD_PANEL_INVENTORY] = Hud(0.79f, 0.27f, 0.4f, 0.39f, SLOT_PANELS, panel_row::INVENTORY, 1, 5);
+    h[HUD_PANEL_BAG] = Hud(0.79f, 0.66f, 0.4f, 0.055f, SLOT_PANELS, panel_row::BAG, 1, 5);
     for (int s = 0; s < 16; ++s)
-        h[11 + s] = Hud(0.80f + (s % 4) * 0.095f, 0.565f - (s / 4) * 0.095f, 0.09f, 0.09f, SLOT_ITEMS, 0, 0, 2);
-    h[46] = Hud(0.68f, 0.6f, 0.09f, 0.09f, SLOT_COMMON, common_row::QUIT, 1, 3);
+        h[HUD_INV_0 + s] = Hud(0.80f + (s % 4) * 0.095f, 0.565f - (s / 4) * 0.095f, 0.09f, 0.09f, SLOT_ITEMS, 0, 0, 2);
+    h[HUD_QUIT] = Hud(0.68f, 0.6f, 0.09f, 0.09f, SLOT_COMMON, common_row::QUIT, 1, 3);
     // The item on the mouse (right half for two-cell weapons) and the cursor.
-    h[27] = Hud(0, 0, 0.09f, 0.09f, SLOT_ITEMS, 0, 0, 0);
-    h[28] = Hud(0.09f, 0, 0.09f, 0.09f, SLOT_ITEMS, 0, 0, 0);
-    h[1] = Hud(-0.05f, -0.05f, 0.1f, 0.1f, SLOT_COMMON, common_row::CURSOR, 1, 0);
+    h[HUD_CARRIED] = Hud(0, 0, 0.09f, 0.09f, SLOT_ITEMS, 0, 0, 0);
+    h[HUD_CARRIED_RIGHT] = Hud(0.09f, 0, 0.09f, 0.09f, SLOT_ITEMS, 0, 0, 0);
+    h[HUD_CURSOR] = Hud(-0.05f, -0.05f, 0.1f, 0.1f, SLOT_COMMON, common_row::CURSOR, 1, 0);
     // Message panel (speech bubble or question box), its buttons, the
     // options box's volume sliders and the tooltip box.
-    h[2] = Hud(MESSAGE_X, MESSAGE_Y, MESSAGE_W, MESSAGE_H, SLOT_BUBBLE, 1, 0, 1);
-    h[40] = Hud(-0.3f, MESSAGE_Y - 0.05f, 0.2f, 0.08f, SLOT_COMMON, common_row::OK, 0, 0);
-    h[41] = Hud(0.1f, MESSAGE_Y - 0.05f, 0.2f, 0.08f, SLOT_COMMON, common_row::CANCEL, 0, 0);
-    for (int b = 40; b <= 41; ++b) {
+    h[HUD_MESSAGE] = Hud(MESSAGE_X, MESSAGE_Y, MESSAGE_W, MESSAGE_H, SLOT_BUBBLE, 1, 0, 1);
+    h[HUD_OK] = Hud(-0.3f, MESSAGE_Y - 0.05f, 0.2f, 0.08f, SLOT_COMMON, common_row::OK, 0, 0);
+    h[HUD_CANCEL] = Hud(0.1f, MESSAGE_Y - 0.05f, 0.2f, 0.08f, SLOT_COMMON, common_row::CANCEL, 0, 0);
+    for (int b : {HUD_OK, HUD_CANCEL}) {
         h[b].z = MESSAGE_Y + 0.025f;
         h[b].box_height = 0.08f;
     }
-    h[42] = Hud(-0.25f, 0.08f, 0.5f, 0.05f, SLOT_COMMON, common_row::SLIDER, 0, 0);
-    h[43] = Hud(-0.25f, -0.04f, 0.5f, 0.05f, SLOT_COMMON, common_row::SLIDER, 0, 0);
-    h[6] = Hud(0, 0, 0.5f, 0.1f, SLOT_COMMON, common_row::TOOLTIP, 0, 1);
+    h[HUD_SFX_SLIDER] = Hud(-0.25f, 0.08f, 0.5f, 0.05f, SLOT_COMMON, common_row::SLIDER, 0, 0);
+    h[HUD_MUSIC_SLIDER] = Hud(-0.25f, -0.04f, 0.5f, 0.05f, SLOT_COMMON, common_row::SLIDER, 0, 0);
+    h[HUD_TOOLTIP] = Hud(0, 0, 0.5f, 0.1f, SLOT_COMMON, common_row::TOOLTIP, 0, 1);
     // Target health bar (frame and fill), target arrow, clock panels.
-    h[44] = Hud(0, 0, 0.2f, 0.03f, SLOT_BARS, 0, 0, 2);
-    h[45] = Hud(0, 0, 0.2f, 0.03f, SLOT_BARS, 14, 0, 1);
-    h[56] = Hud(0, 0, 0.08f, 0.08f, SLOT_PANELS, panel_row::ARROW, 0, 1);
-    h[54] = Hud(-0.15f, 0.62f, 0.3f, 0.09f, SLOT_PANELS, panel_row::CLOCK, 0, 3);
-    h[55] = Hud(-0.6f, -0.72f, 1.2f, 0.12f, SLOT_PANELS, panel_row::DIM, 0, 5);
+    h[HUD_TARGET_FRAME] = Hud(0, 0, 0.2f, 0.03f, SLOT_BARS, 0, 0, 2);
+    h[HUD_TARGET_FILL] = Hud(0, 0, 0.2f, 0.03f, SLOT_BARS, 14, 0, 1);
+    h[HUD_ARROW] = Hud(0, 0, 0.08f, 0.08f, SLOT_PANELS, panel_row::ARROW, 0, 1);
+    h[HUD_PANEL_CLOCK] = Hud(-0.15f, 0.62f, 0.3f, 0.09f, SLOT_PANELS, panel_row::CLOCK, 0, 3);
+    h[HUD_PANEL_DIM] = Hud(-0.6f, -0.72f, 1.2f, 0.12f, SLOT_PANELS, panel_row::DIM, 0, 5);
     // Weather overlays over the whole view, and the editor's tile palette.
-    h[39] = Hud(-1.2f, -0.75f, 2.4f, 1.5f, SLOT_RAIN, 0, 0, 5);
-    h[51] = Hud(-1.2f, -0.75f, 2.4f, 1.5f, SLOT_RAIN, 0, 0, 5);
-    h[57] = Hud(-1.2f, -0.75f, 2.4f, 1.5f, SLOT_CLOUDS, 0, 0, 5);
-    h[47] = Hud(-0.5f, -0.7f, 1.0f, 1.4f, SLOT_TILES, 0, 0, 0);
+    h[hud_index::HUD_RAIN] = Hud(-1.2f, -0.75f, 2.4f, 1.5f, SLOT_RAIN, 0, 0, 5);
+    h[HUD_RAIN2] = Hud(-1.2f, -0.75f, 2.4f, 1.5f, SLOT_RAIN, 0, 0, 5);
+    h[hud_index::HUD_CLOUDS] = Hud(-1.2f, -0.75f, 2.4f, 1.5f, SLOT_CLOUDS, 0, 0, 5);
+    h[HUD_PALETTE] = Hud(-0.5f, -0.7f, 1.0f, 1.4f, SLOT_TILES, 0, 0, 0);
     return Write_Hud_Layout(root, h);
 }
 

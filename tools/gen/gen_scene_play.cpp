@@ -211,7 +211,7 @@ bool Write_Roadway(const std::string& root) {
     v[20].onDeath_action = 4;
     v[21] = Play_Thing(86, 106, 0.1f, 0.22f, SLOT_PROPS, prop::LAMP, object_kind::OBJ);
     v[21].sector_action = obj_kind::OBJ_LIGHT1;
-    v[21].linked_sprite = 1;
+    v[21].linked_sprite = light_state::LIGHT_ON;
     v[21].score = 1;
     v[22] = Play_Thing(78, 20, 0.16f, 0.14f, SLOT_PROPS, prop::SUPPLY, object_kind::OBJ);
     v[22].sector_action = obj_kind::OBJ_RIFLE;
@@ -225,7 +225,7 @@ bool Write_Roadway(const std::string& root) {
     v[26] = Play_Exit(Cell_Edge(N - 3), Cell_Edge(73), 0.3f, 0.5f, SLOT_PROPS, level_id::LVL_FARMS, 0);
     v[27] = Play_Thing(44, 67, 0.1f, 0.22f, SLOT_PROPS, prop::LAMP, object_kind::OBJ);
     v[27].sector_action = obj_kind::OBJ_LIGHT1;
-    v[27].onCreate_action = 1;
+    v[27].onCreate_action = light_kind::LIGHT_ELECTRIC;
     v[28] = Play_Thing(95, 111, 0.12f, 0.16f, SLOT_PROPS, prop::BARREL, object_kind::BAG);
     v[28].sector = unit_type::UNIT_BARREL;
     v[28].onDeath_action = 4;
@@ -244,11 +244,11 @@ bool Write_Roadway(const std::string& root) {
     // Points: 0 the spawn at the south end of the road; 2 and 5 the map
     // markers the level script lights by mission; waypoint chains; rooms.
     s.point(Cell_Centre(74), Cell_Centre(8), point_type::CAM_P1, direction_code::UP);
-    s.point(Cell_Centre(74), Cell_Centre(4), point_type::MAP_HQ_PNT, 0, 3);
-    s.point(Cell_Centre(144), Cell_Centre(75), point_type::GLOBAL_MAP_PNT, 0, 2);
+    s.point(Cell_Centre(74), Cell_Centre(4), point_type::MAP_HQ_PNT, 0, map_colour::COLOR_GREEN);
+    s.point(Cell_Centre(144), Cell_Centre(75), point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
     s.point(Cell_Centre(74), Cell_Centre(88), point_type::PATROL_PNT, 0, 0, 4);
     s.point(Cell_Centre(74), Cell_Centre(70), point_type::PATROL_PNT, 0, 0, 3);
-    s.point(Cell_Centre(74), Cell_Centre(144), point_type::GLOBAL_SIDE_PNT, 0, 1);
+    s.point(Cell_Centre(74), Cell_Centre(144), point_type::GLOBAL_SIDE_PNT, 0, map_colour::COLOR_RED);
     s.point(Cell_Centre(46), Cell_Centre(65), point_type::ROOM_PNT);
     s.point(Cell_Centre(74), Cell_Centre(143), point_type::CAM_P1, direction_code::DOWN);  // arriving from the village
     s.point(Cell_Centre(143), Cell_Centre(75), point_type::CAM_P1, direction_code::LEFT);  // arriving from the farms

@@ -7,13 +7,8 @@
 #include "tools/gen/gen_scene.h"
 
 namespace {
-// Music tracks, point types and front-end kinds used below.
-constexpr int MUSIC_NONE = 0, MUSIC_TITLE = 1, TITLE_PNT = 29;
-enum Frontend_Kind {
-    FE_NON = 0, QUIT_GAME = 4, MULTI = 10, FE_OPTIONS = 14, FE_START = 16, FE_DUCK = 27, FE_BULLETHOLE = 28,
-    FE_LOGO = 29, FE_CREDITS = 38, FE_VERSION = 41
-};
-constexpr int TYPE_START = 1;
+using namespace frontend_kind;
+using namespace anim_mode;
 
 object Element(float x, float y, float w, float h, int texture, int kind, int anim = 0, int priority = 2) {
     object o = Sprite_At(x, y, w, h, texture, anim);
@@ -23,28 +18,28 @@ object Element(float x, float y, float w, float h, int texture, int kind, int an
 }
 
 // A backdrop over the widest view (2.4 x 1.5 units), behind everything.
-object Backdrop(int texture, float height = 1.5f) { return Element(-1.2f, -0.75f, 2.4f, height, texture, FE_NON, 0, 6); }
+object Backdrop(int texture, float height = 1.5f) { return Element(-1.2f, -0.75f, 2.4f, height, texture, NON, 0, 6); }
 
 bool Write_Startup(const std::string& root) {
     Scene s(10, 0);
     s.fade_in = 0;
-    s.music = MUSIC_NONE;
+    s.music = music_track::NON;
     Base_Textures(s);
     int bg = s.texture(TEX_PLAIN, front::BOOT_BG);
     int title = s.texture(TEX_SPRITE, front::BOOT_TITLE);
     int bar = s.texture(TEX_SHEET, front::PROGRESS);
     s.add(Backdrop(bg));
-    s.add(Element(-0.6f, 0.05f, 1.2f, 0.3f, title, FE_NON, 0, 1));
+    s.add(Element(-0.6f, 0.05f, 1.2f, 0.3f, title, NON, 0, 1));
     // Sprite 2: the progress picture, one animation per loading step.
-    object progress = Element(-0.5f, -0.4f, 1.0f, 0.125f, bar, FE_NON, 0, 1);
-    progress.anim_state = 4;
+    object progress = Element(-0.5f, -0.4f, 1.0f, 0.125f, bar, NON, 0, 1);
+    progress.anim_state = ANIM_ONCE_HOLD;
     s.add(progress);
     return Write_Scene(root, s);
 }
 
 bool Write_Logo_Sequence(const std::string& root) {
     Scene s(0, 0);
-    s.music = MUSIC_TITLE;
+    s.music = music_track::TITLE;
     Base_Textures(s);
     int desk = s.texture(TEX_PLAIN, front::DESK);
     int card = s.texture(TEX_SHEET, front::CARD);
@@ -54,24 +49,24 @@ bool Write_Logo_Sequence(const std::string& root) {
     for (int w = 0; w < 3; ++w) words[w] = s.texture(TEX_SHEET, front::WORDS[w]);
     // 0 the stamp (lands on the card), 1 the card (rises), 2 the pen (slides
     // to the stamp), 3..5 the three words, 6 a spare word, 7 the desk.
-    object st = Element(0.3f, -0.42f, 0.34f, 0.34f, stamp, FE_NON, 0, 0);
-    st.anim_state = 0;
+    object st = Element(0.3f, -0.42f, 0.34f, 0.34f, stamp, NON, 0, 0);
+    st.anim_state = ANIM_STOP;
     s.add(st);
-    s.add(Element(-0.6f, -0.3f, 1.2f, 0.6f, card, FE_NON, 0, 3));
-    s.add(Element(-1.15f, -0.12f, 0.44f, 0.11f, pen, FE_NON, 0, 0));
+    s.add(Element(-0.6f, -0.3f, 1.2f, 0.6f, card, NON, 0, 3));
+    s.add(Element(-1.15f, -0.12f, 0.44f, 0.11f, pen, NON, 0, 0));
     for (int w = 0; w < 3; ++w) {
-        object o = Element(-0.9f + w * 0.62f, -0.62f, 0.55f, 0.2f, words[w], FE_NON, 0, 0);
-        o.anim_state = 1;
+        object o = Element(-0.9f + w * 0.62f, -0.62f, 0.55f, 0.2f, words[w], NON, 0, 0);
+        o.anim_state = ANIM_ONCE;
         s.add(o);
     }
-    s.add(Element(-0.3f, 0.42f, 0.6f, 0.22f, words[0], FE_NON, 1, 0));
+    s.add(Element(-0.3f, 0.42f, 0.6f, 0.22f, words[0], NON, 1, 0));
     s.add(Backdrop(desk));
     return Write_Scene(root, s);
 }
 
 bool Write_Title_Hold(const std::string& root) {
     Scene s(0, 32);
-    s.music = MUSIC_TITLE;
+    s.music = music_track::TITLE;
     Base_Textures(s);
     int bg = s.texture(TEX_PLAIN, front::TITLE_BG);
     int logo = s.texture(TEX_SPRITE, front::TITLE_LOGO);
@@ -80,20 +75,20 @@ bool Write_Title_Hold(const std::string& root) {
     int scenery = s.texture(TEX_SHEET, front::SCENERY);
     // 5..8 and 10..12 drift right while the title holds: clouds and birds.
     s.add(Backdrop(bg));
-    s.add(Element(-0.8f, 0.05f, 1.6f, 0.5f, logo, FE_NON, 0, 1));
-    s.add(Element(-0.95f, -0.6f, 0.4f, 0.4f, scenery, FE_NON, front::scenery::TENT, 2));
-    s.add(Element(0.55f, -0.55f, 0.45f, 0.45f, scenery, FE_NON, front::scenery::TREE, 2));
-    s.add(Element(-0.3f, -0.62f, 0.28f, 0.42f, scenery, FE_NON, front::scenery::FLAG, 2));
+    s.add(Element(-0.8f, 0.05f, 1.6f, 0.5f, logo, NON, 0, 1));
+    s.add(Element(-0.95f, -0.6f, 0.4f, 0.4f, scenery, NON, front::scenery::TENT, 2));
+    s.add(Element(0.55f, -0.55f, 0.45f, 0.45f, scenery, NON, front::scenery::TREE, 2));
+    s.add(Element(-0.3f, -0.62f, 0.28f, 0.42f, scenery, NON, front::scenery::FLAG, 2));
     const float cloud_x[4] = {-1.6f, -0.9f, -0.2f, 0.6f}, cloud_y[4] = {0.52f, 0.6f, 0.45f, 0.58f};
-    for (int k = 0; k < 4; ++k) s.add(Element(cloud_x[k], cloud_y[k], 0.5f, 0.25f, cloud, FE_NON, 0, 5));
-    s.add(Element(0.1f, -0.7f, 0.4f, 0.4f, scenery, FE_NON, front::scenery::JEEP, 2));
-    for (int k = 0; k < 3; ++k) s.add(Element(-1.3f + k * 0.2f, 0.3f + k * 0.07f, 0.08f, 0.08f, bird, FE_NON, 0, 4));
+    for (int k = 0; k < 4; ++k) s.add(Element(cloud_x[k], cloud_y[k], 0.5f, 0.25f, cloud, NON, 0, 5));
+    s.add(Element(0.1f, -0.7f, 0.4f, 0.4f, scenery, NON, front::scenery::JEEP, 2));
+    for (int k = 0; k < 3; ++k) s.add(Element(-1.3f + k * 0.2f, 0.3f + k * 0.07f, 0.08f, 0.08f, bird, NON, 0, 4));
     return Write_Scene(root, s);
 }
 
 bool Write_Main_Menu(const std::string& root) {
     Scene s(0, 1);
-    s.music = MUSIC_TITLE;
+    s.music = music_track::TITLE;
     Base_Textures(s);
     int bg = s.texture(TEX_PLAIN, front::MENU_BG);
     int logo = s.texture(TEX_SHEET, front::LOGO);
@@ -115,16 +110,16 @@ bool Write_Main_Menu(const std::string& root) {
         return o;
     };
     auto prop = [&](float x, float y, float w, float h, int row, int priority) {
-        return Element(x, y, w, h, scenery, FE_NON, row, priority);
+        return Element(x, y, w, h, scenery, NON, row, priority);
     };
     auto bullet_hole = [&](float x, float y) { return Element(x, y, 0.06f, 0.06f, hole, FE_BULLETHOLE, 0, 0); };
     std::vector<object> v(30);
     v[0] = menu_button(0, 0.12f, FE_START);  // to the file select screen
     v[0].sector = 0;
     v[0].score = 2;
-    v[0].onDeath_action = TYPE_START;
+    v[0].onDeath_action = button_target::TYPE_START;
     v[1] = menu_button(1, -0.02f, FE_OPTIONS);
-    v[2] = Element(-1.2f, -0.75f, 2.4f, 3.0f, bg, FE_NON, 0, 6);
+    v[2] = Element(-1.2f, -0.75f, 2.4f, 3.0f, bg, NON, 0, 6);
     v[3] = menu_button(2, -0.16f, MULTI);
     v[4] = Element(0.15f, -0.66f, 0.3f, 0.3f, figure, FE_DUCK, 0, 2);
     v[5] = prop(0.42f, -0.5f, 0.5f, 0.5f, front::scenery::TENT, 3);
@@ -141,21 +136,21 @@ bool Write_Main_Menu(const std::string& root) {
     v[16] = bullet_hole(0.55f, 0.25f);
     v[17] = bullet_hole(0.68f, 0.3f);
     v[18] = Element(0.85f, -0.73f, 0.3f, 0.075f, version, FE_VERSION, 0, 0);
-    v[19] = Element(0.55f, -0.62f, 0.3f, 0.3f, sergeant, FE_NON, 0, 2);
-    v[20] = Element(0.3f, 0.72f, 0.04f, 0.04f, leaf, FE_NON, 0, 0);
+    v[19] = Element(0.55f, -0.62f, 0.3f, 0.3f, sergeant, NON, 0, 2);
+    v[20] = Element(0.3f, 0.72f, 0.04f, 0.04f, leaf, NON, 0, 0);
     v[20].alpha = 0;
     v[21] = prop(-1.05f, -0.35f, 0.2f, 0.3f, front::scenery::LAMP, 3);
     v[21].alpha = 0;
     v[22] = bullet_hole(0.8f, 0.2f);
     v[23] = bullet_hole(0.62f, 0.12f);
     v[24] = bullet_hole(0.9f, 0.32f);
-    v[25] = Element(0.76f, -0.68f, 0.2f, 0.2f, dog, FE_NON, 0, 2);
+    v[25] = Element(0.76f, -0.68f, 0.2f, 0.2f, dog, NON, 0, 2);
     v[26] = menu_button(3, -0.3f, FE_CREDITS);
     const float cloud_y[3] = {0.95f, 1.45f, 1.95f};
-    for (int k = 0; k < 3; ++k) v[27 + k] = Element(-1.1f + k * 0.7f, cloud_y[k], 0.6f, 0.3f, cloud, FE_NON, 0, 5);
+    for (int k = 0; k < 3; ++k) v[27 + k] = Element(-1.1f + k * 0.7f, cloud_y[k], 0.6f, 0.3f, cloud, NON, 0, 5);
     for (const object& o : v) s.add(o);
     // The title point: the view starts above it and glides down.
-    s.point(0, 0, TITLE_PNT);
+    s.point(0, 0, point_type::TITLE_PNT);
     return Write_Scene(root, s);
 }
 

@@ -38,7 +38,7 @@ bool Write_Camp(const std::string& root) {
     s.add(Play_Exit(Cell_Edge(70), Cell_Edge(N - 3), 0.9f, 0.3f, SLOT_PROPS, level_id::LVL_ROADWAY, 0));
     object lamp = Play_Thing(70, 70, 0.1f, 0.22f, SLOT_PROPS, prop::LAMP, object_kind::OBJ);
     lamp.sector_action = obj_kind::OBJ_LIGHT1;
-    lamp.linked_sprite = 1;
+    lamp.linked_sprite = light_state::LIGHT_ON;
     s.add(lamp);
     object crate = Play_Thing(80, 72, 0.14f, 0.14f, SLOT_PROPS, prop::CRATE, object_kind::BAG);
     crate.sector = unit_type::BOX;
