@@ -34,7 +34,7 @@ bool Standard_Size(int kind, unit_size& size) {
 }
 
 bool Claims_Its_Cell(int loop, const object& o) {
-    if (loop == p1_id || loop == p2_id || loop == p3_id || loop == p4_id || loop == p1_buddy) return false;
+    if (Is_Player_Or_Buddy(loop)) return false;
     if (o.type == object_kind::BOD) return false;
     return o.sector != unit_type::UNIT_VEHICLE && o.sector != unit_type::DUCK;
 }

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "game/game.h"
+#include "game/game_local.h"
 #include "world/world.h"
 
 static double Cpu_Seconds() {

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "bench/bench_support.h"
-#include "game/game.h"
-#include "render/render.h"
+#include "game/game_local.h"
+#include "render/render_local.h"
 #include "scene/scene.h"
 #include "tests/render_fixture.h"
 #include "world/world.h"

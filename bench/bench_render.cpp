@@ -14,7 +14,7 @@
 #include "game/game.h"
 #include "hud/hud.h"
 #include "player/player.h"
-#include "render/render.h"
+#include "render/render_local.h"
 #include "scene/scene.h"
 #include "tests/render_fixture.h"
 #include "world/world.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "tests/test_scene_files.h"
 #include "world/world.h"
 

@@ -11,7 +11,7 @@
 #include "bench/bench_support.h"
 #include "game/game.h"
 #include "platform/platform.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "world/world.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/sound.h"
 #include "platform/platform.h"
 #include "scene/scene.h"
+#include "sound/sound_local.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/game.h"
+#include "game/game_local.h"
 
 int Real_Time = 0, Animate_Time = 0, AI_Time = 0, Swap_Time = 0, Key_Time = 0;
 int Net_Read_Time = 0, Net_Time = 0, Code_Time = 0, Main_Time = 0;
@@ -58,3 +58,6 @@ int selection = 0;
 int pt_selection = 0;
 int nde_selection = 0;
 int mouse_brush = 0;
+
+int map_selected = 0;
+int fe_radar_selected = 0;

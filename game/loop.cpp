@@ -3,14 +3,14 @@
 #include <cstdio>
 
 #include "ai/ai.h"
-#include "game/game.h"
-#include "game/sound.h"
+#include "game/game_local.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"
 #include "render/render.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
+#include "sound/sound.h"
 #include "world/world.h"
 
 static void (*phase_trace)(int) = nullptr;
@@ -80,19 +80,12 @@ static void Network_Write_Phase(int now) {
         scene = 22;
         next_scene = true;
     }
-    struct peer {
-        int* status;
-        bool* active;
-        int* silence;
-        int slot;
-    } peers[3] = {{&others2_status, &p2_active, &temp_client2_ping_time, 1},
-                  {&others3_status, &p3_active, &temp_client3_ping_time, 2},
-                  {&others4_status, &p4_active, &temp_client4_ping_time, 3}};
-    for (peer& p : peers) {
-        if ((*p.status == 2 || *p.status == 4) && *p.active && *p.silence > grace_period_time) {
-            *p.active = false;
-            *p.status = 0;
-            if (dm_game == 1) DeleteClient(p.slot);
+    for (int n = 2; n <= MAX_PLAYERS; ++n) {
+        int& status = Player_Status(n);
+        if ((status == 2 || status == 4) && Player_Active(n) && Player_Ping_Age(n) > grace_period_time) {
+            Player_Active(n) = false;
+            status = 0;
+            if (dm_game == 1) DeleteClient(n - 1);  // player n's peer slot
         }
     }
 }

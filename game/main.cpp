@@ -1,4 +1,4 @@
-#include "game/game.h"
+#include "game/game_local.h"
 
 int main() {
     if (!Game_Startup()) return 0;

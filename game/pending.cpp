@@ -1,5 +1,5 @@
 // Steps of the main tick whose real bodies are still to be built.
-#include "game/game.h"
+#include "game/game_local.h"
 
 void Editor_Tile_Painting() {}
 void New_Game_Flash() {}
@@ -8,7 +8,3 @@ void Editor_Click_Selection() {}
 void Scene_Countdown(int) {}
 void Talk_Screen_Dispatch(int) {}
 void Dialogue_Text(int) {}
-
-int map_selected = 0;
-
-int fe_radar_selected = 0;

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/game.h"
+#include "game/game_local.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"

@@ -1,8 +1,6 @@
-// Per-scene state of the loop, the front end and the sound requests: back to
-// its starting values on every scene load.
-#include "game/game.h"
-#include "game/sound.h"
-#include "scene/scene.h"
+// Per-scene state of the loop and the front end: back to its starting values
+// on every scene load.
+#include "game/game_local.h"
 
 void Reset_Game_Scene() {
     quitting = false;
@@ -18,12 +16,4 @@ void Reset_Game_Scene() {
     inventory_timer = 0;
     arrow_flash = false;
     update_title = false;
-}
-
-void Reset_Sound_Scene() {
-    // Pending requests of the scene being left, then the music hand-over:
-    // the new scene's choice is made once its header is read.
-    Sound_Scene_Reset();
-    temp_music_volume = 0;
-    Music_Hand_Over_Begin();
 }

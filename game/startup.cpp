@@ -1,11 +1,11 @@
 // Start-up before the main loop and shutdown after it.
 #include <cstring>
 
-#include "game/game.h"
-#include "game/sound.h"
+#include "game/game_local.h"
 #include "net/net.h"
 #include "render/render.h"
 #include "scene/scene.h"
+#include "sound/sound.h"
 #include "world/world.h"
 
 void Loading_Step(int k) {

@@ -1,10 +1,10 @@
 // The main tick: the 4 ms phase that runs scripts, upkeep, the scene change,
 // the front end, effects and sounds.
-#include "game/game.h"
-#include "game/sound.h"
+#include "game/game_local.h"
 #include "hud/hud.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
+#include "sound/sound.h"
 #include "world/world.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <cstring>
 
 #include "camp/camp.h"
-#include "game/game.h"
-#include "game/sound.h"
+#include "game/game_local.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"
 #include "render/render.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
+#include "sound/sound.h"
 #include "world/world.h"
 
 namespace {
@@ -70,39 +70,30 @@ void Scoreboard() {
     board.alpha = 1.0f;
     board.word[0] = 0;
 
-    struct entry {
-        bool* unchecked;
-        const bool* active;
-        const int* kills;
-        const char* marker;
-    };
-    // Candidates from player 4 down to 1: ties go to the lower number.
-    const entry players[4] = {
-        {&check_p4, &p4_active, &p4_kills, "\xD7\x7E_"},
-        {&check_p3, &p3_active, &p3_kills, "\x24\x8E_"},
-        {&check_p2, &p2_active, &p2_kills, "\xDD\xDE_"},
-        {&check_p1, &p1_active, &p1_kills, "\xF9\xA1_"},
-    };
+    // Per player number (1..4): not yet placed on the board, and his marker.
+    bool* const unchecked[MAX_PLAYERS + 1] = {nullptr, &check_p1, &check_p2, &check_p3, &check_p4};
+    static const char* const marker[MAX_PLAYERS + 1] = {"", "\xF9\xA1_", "\xDD\xDE_", "\x24\x8E_",
+                                                        "\xD7\x7E_"};
     for (int i = 0; i < 4; ++i) best_yet[i] = best_player[i] = -1;
     check_p1 = check_p2 = check_p3 = check_p4 = true;
 
     for (int i = 0; i < 4; ++i) {
         best_yet[i] = best_player[i] = -1;
-        const entry* winner = nullptr;
-        for (int c = 0; c < 4; ++c) {
-            const entry& e = players[c];
-            if (*e.unchecked && *e.active && *e.kills >= best_yet[i]) {
-                best_yet[i] = *e.kills;
-                best_player[i] = 4 - c;
-                winner = &e;
+        int winner = 0;
+        // Candidates from player 4 down to 1: ties go to the lower number.
+        for (int n = MAX_PLAYERS; n >= 1; --n) {
+            if (*unchecked[n] && Player_Active(n) && Player_Kills(n) >= best_yet[i]) {
+                best_yet[i] = Player_Kills(n);
+                best_player[i] = n;
+                winner = n;
             }
         }
-        if (winner) {
-            Append(board.word, sizeof board.word, winner->marker);
+        if (winner != 0) {
+            Append(board.word, sizeof board.word, marker[winner]);
             std::snprintf(test_string_value, sizeof test_string_value, "%i", best_yet[i]);
             Append(board.word, sizeof board.word, test_string_value);
             Append(board.word, sizeof board.word, "^");
-            *winner->unchecked = false;
+            *unchecked[winner] = false;
         } else {
             Append(board.word, sizeof board.word, "\xA2\xAA_--^");
         }
@@ -113,9 +104,8 @@ void Network_Silence(int now) {
     if (now <= ping_times_delay) return;
     ping_times_delay = now + 250;
     if (dm_game == 1) {
-        temp_client2_ping_time = p2_active ? now - client2_ping_time : 0;
-        temp_client3_ping_time = p3_active ? now - client3_ping_time : 0;
-        temp_client4_ping_time = p4_active ? now - client4_ping_time : 0;
+        for (int n = 2; n <= MAX_PLAYERS; ++n)
+            Player_Ping_Age(n) = Player_Active(n) ? now - Player_Ping_Time(n) : 0;
     } else if (dm_game == 2) {
         bool lobby = episode == 0 && scene == 23;
         temp_client1_ping_time = (!next_scene && (lobby || Walk())) ? now - client1_ping_time : 0;

@@ -1,4 +1,4 @@
-#include "game/game.h"
+#include "game/game_local.h"
 
 int best_yet[4] = {-1, -1, -1, -1}, best_player[4] = {-1, -1, -1, -1};
 bool check_p1 = false, check_p2 = false, check_p3 = false, check_p4 = false;

@@ -1,7 +1,7 @@
 // The window and its OpenGL 1.x state: creation, destruction, projection.
 #include <GL/gl.h>
 
-#include "game/game.h"
+#include "game/game_local.h"
 #include "scene/scene.h"
 
 static bool first_window = true;

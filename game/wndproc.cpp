@@ -2,12 +2,12 @@
 #include <cstdio>
 
 #include "ai/ai.h"
-#include "game/game.h"
-#include "game/sound.h"
+#include "game/game_local.h"
 #include "player/player.h"
 #include "render/render.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
+#include "sound/sound.h"
 #include "world/world.h"
 
 using namespace editor_mode;

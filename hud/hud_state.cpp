@@ -2,3 +2,19 @@
 
 bool quit_active = false;
 bool text_select = false;
+
+float message_x = 0, message_y = 0, message_width = 0, message_height = 0;
+bool msg_fx = false;
+int msg_fx_timer = 0;
+int dialog_active = -1;
+int dialog_timer = 0;
+int displaying_message = -1;
+bool radar_on = false;
+bool start_text = false;
+int start_timer = 0;
+bool text_active = false;
+int old_message = -1;
+int hud_target_health = 0, hud_target_health_timer = 0;
+float health_width = 0;
+bool msg_left = false;
+float hud1width = 0, hud1height = 0;

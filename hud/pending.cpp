@@ -3,13 +3,6 @@
 
 void Hud_Overlays() {}
 
-float message_x = 0, message_y = 0, message_width = 0, message_height = 0;
-
-bool msg_fx = false;
-int msg_fx_timer = 0;
-int dialog_active = -1;
-int dialog_timer = 0;
-int displaying_message = -1;
 void Calculate_Lifebar() {}
 void Hud_Face_Unit(int, int) {}
 void Calculate_Bullets() {}
@@ -17,15 +10,6 @@ void Calculate_Bullet_Flash() {}
 void Calculate_Target_Arrow() {}
 void Help_Limits() {}
 void Message_Limits() {}
-bool radar_on = false;
 
-bool start_text = false;
-int start_timer = 0;
-bool text_active = false;
-int old_message = -1;
-int hud_target_health = 0, hud_target_health_timer = 0;
-float health_width = 0;
-bool msg_left = false;
-float hud1width = 0, hud1height = 0;
 void Reset_Hud_Stat() {}
 void Time_conversion() {}

@@ -1,5 +1,5 @@
 // Per-scene network event state: the de-duplication tables start empty.
-#include "net/net.h"
+#include "net/net_local.h"
 
 void Reset_Net_Scene() {
     for (int& v : ping_shot_uid) v = -1;

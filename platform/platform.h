@@ -83,13 +83,14 @@ void Platform_Post_Quit(int exit_code);
 void Platform_Inject_Message(const platform_msg& msg);
 
 // Virtual-key code of an SDL key code; -1 for keys outside the 256 table.
-int Platform_Key_To_VK(int sdl_keycode);
+int Platform_Key_To_VK(int key);
 
 // ---- Window ----------------------------------------------------------------
 
 // Creates the window with an OpenGL 1.x compatibility context (RGBA, double
-// buffer, no depth buffer). false with *error set to the failing step.
-bool Platform_Create_Window(const char* title_utf8, int x, int y, int width, int height,
+// buffer, no depth buffer); title is UTF-8. false with *error set to the
+// failing step.
+bool Platform_Create_Window(const char* title, int x, int y, int width, int height,
                             bool fullscreen, const char** error);
 void Platform_Destroy_Window();
 bool Platform_Has_Window();

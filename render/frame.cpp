@@ -9,7 +9,7 @@
 #include "net/net.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "render/render.h"
+#include "render/render_local.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
 #include "world/world.h"

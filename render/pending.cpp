@@ -1,6 +1,6 @@
 // Services of this subsystem whose real bodies are still to be built.
 #include "game/game.h"
-#include "render/render.h"
+#include "render/render_local.h"
 
 void Calculate_Light() {}
 void Calculate_Rain(int) {}
@@ -10,11 +10,3 @@ void Sleep_Sprites(int) {}
 // Until the light map lands every tile corner is at full light.
 float Get_Vert_Fade(int, int, int) { return fade < 1.0f ? fade : 1.0f; }
 void Debug_Display() {}
-
-float old_camX = 0, old_camY = 0;
-int weather = 0, weather_type = 0;
-int next_rain = 0;
-int camera_point = -1;
-float camX_OFFSET = 0, camY_OFFSET = 0;
-int shake = 0;
-int cur_keyframe = 0, target_frame = 0;

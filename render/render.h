@@ -1,177 +1,62 @@
-// Rendering, lighting and editor display.
+// Rendering, lighting and editor display: what the rest of the game calls and
+// reads. The passes' scratch lists, draw structs and decision functions live
+// in render/render_local.h.
 #pragma once
 
-struct object;
-
-// ---- Frame passes ------------------------------------------------------------
-constexpr int MAX_VISIBLE = 750;
-constexpr int MAX_HUD_ORDER = 75;
-
+// ---- The frame ------------------------------------------------------------------
+// Draws into the back buffer and presents nothing (the caller swaps). With
+// render_all false one call draws one half of a frame, chosen by
+// render_sequence: 0 culls, clears and draws the background; 1 draws the
+// sprites, text, HUD and editor panel. render_all true draws both halves.
+// Each call moves render_sequence on by one; once it passes 1 it is back at 0
+// and double_main_code is 1. The result is always true and means nothing.
+bool DrawGLScene(bool render_all);
 extern int render_sequence;   // which half DrawGLScene draws next
 extern int double_main_code;  // 1: a whole frame waits for its swap
-extern int view_cone_timer;   // next culling and sorting (ms)
-extern float render_bg;       // next background rebuild (ms); 0 forces one
-extern unsigned int BGList;   // display list of the tile background, 0 none
-extern int var5[MAX_VISIBLE];  // visible list: combined ids, sprites first
-extern int new_no_sprites;
-extern int sprite_list[1000];  // sorting scratch: priority of each visible entry
-extern int var3[MAX_VISIBLE];  // draw order of sprites and effects
-extern int var3_count;         // entries placed in var3
-extern int var4[MAX_HUD_ORDER];  // draw order of the HUD objects
-extern int var4_count;
-extern int hud_list[MAX_HUD_ORDER];
-extern bool daytime;
-extern float camX, camY;
-
-// ---- Quads, sheets and tiles ------------------------------------------------------
-extern float Gvector[2];
-extern float Gcolor[4];
-extern float Gtex[2];
-extern float global_u, global_u1, global_v, global_v1;
-extern int mud_index;  // flips at each background rebuild: water tiles alternate
-extern float ply_display_x, ply_display_y;
-// Blend factors of the special-blend pictures (kind 5).
-constexpr int src_one = 773;  // one minus destination alpha
-constexpr int src_two = 768;  // source colour
-
-// ---- Light and weather -------------------------------------------------------------
-extern float Light_Level;  // ambient light in percent; 99.99 and up: lighting off
-extern float rain_angle;   // slant of the rain overlays, degrees
-
-// Draws one half of a frame (or both with render_all) into the back buffer.
-bool DrawGLScene(bool render_all);
-// Appends the visible, not removed sprites (true) or effects (false) to var5.
-void View_Cone(bool is_a_sprite);
-// true: sorts the visible list into var3; false: the HUD objects into var4.
-void Z_Buffer(bool is_a_sprite);
-
-void DrawBox(float x, float y, float x1, float y1);
-void DrawPoint(float x, float y, float size);
-void DrawLine(float x, float y, float width, float height, float colour, float line_width);
-void DrawNodeLine(float x, float y, float x1, float y1, float colour, float width);
-
-// Stages one vertex; a colour component of exactly -1 keeps the staged one.
-void Set_Values(float x, float y, float R, float G, float B, float A, float u, float v);
-// Sets global_u.. global_v1 to cell `frame` of sheet layout fx_id when slot id
-// is a sheet (kind 2, 3, 4), else all four to 0.
-float Get_Texture_Coord(int id, int fx_id, int frame, bool is_a_sprite);
-// Rebuilds BGList around cell column temp1, row temp2.
-void Draw_BG(int temp1, int temp2, bool alpha_pass, bool is_debug);
-void Draw_Sprite();
-
-void Draw_Hud_Sprites();
-void Draw_Hud(int index);
-void Draw_Font(int i);
-void Draw_Radar();
-void DrawTileBox();
-
-// Distance from the view centre to the local player's drawn quad (0 none).
-float GetCamDistance();
-float Get_Vert_Fade(int y, int x, int direction);
-void Debug_Display();
-void Calculate_Light();
-void Calculate_Rain(int f_rate);
-void Draw_Light();
-void Turn_On_Lights();
-void Sleep_Sprites(int j);
-
-// ---- Drawing decisions, free of GL (the passes above act on them) ---------------
-// Which passes one DrawGLScene call runs.
-struct frame_passes {
-    bool first_half, second_half;
-    bool refresh;        // culling, both sorts and the 50 ms deadline are due
-    float clear_rgb[3];  // clear colour: dark blue in the editor, else black
-    bool clear;          // the colour buffer is cleared before drawing
-    bool flash;          // the full-screen colour flash is on
-    float flash_rgb[3];  // its colour (swipe_color 1 red, 3 green, 4 white)
-    bool background, brush, sprites, waypoints, hovered_cell, nodes;
-    bool entry_text, hud, radar, texts, palette, view_frame;
-};
-frame_passes Frame_Passes(bool render_all, int now);
-
-// The widened view rectangle of the culling.
-struct view_rect {
-    float left, right, bottom, top;
-};
-view_rect View_Rect();
-// One of the eight test points of the quad lies strictly inside r.
-bool In_View(const object& o, const view_rect& r);
-
-// Whether a sheet picture is drawn mirrored (sheets face left).
-bool Sprite_Mirrored(const object& d);
-// Brightest map_light (0..100) of the four quad corners or, for an effect,
-// of the quad centre; a sample off the grid reads the ambient level instead.
-int Sprite_Light_Sample(const object& d, bool is_fx);
-
-// Everything one sprite or effect quad needs, decided before any GL call.
-struct sprite_quad {
-    int tex;             // texture slot
-    bool sheet;          // sheet cell (kinds 2-4) rather than the object's u, v
-    bool special_blend;  // kind 5
-    bool flash_env;      // hit flash: texture environment GL_BLEND
-    bool mirrored;
-    bool rotated;
-    float angle;  // degrees, about the axis (0, 0, angle)
-    float cx, cy, sx, sy;
-    float rgba[4];
-    float u[4], v[4];  // lower-left, lower-right, upper-right, upper-left
-    bool outline;      // collision box outline of the editor's selection
-    float box[4];
-};
-// The GL texture name of a texture slot, 0 when the slot is not loaded.
-unsigned Texture_Name(int slot);
-// Draws one prepared quad on its own (binds, blends, restores the state).
-void Draw_Quad(const sprite_quad& q);
-
-// Orders prepared quads into runs of one texture state for drawing: a quad
-// joins the latest earlier run of its state when it overlaps no run drawn
-// after that one, so the picture is the one drawn quad by quad. order gets the
-// quad indices run by run; run r is order[run_start[r] .. run_start[r + 1]).
-// Returns the number of runs.
-int Group_Quads(const sprite_quad* quads, int n, int* order, int* run_start);
-
-// Fills q for combined id; false when the object is not drawn. Animates units
-// in walk mode and records the player's drawn position, as the draw does.
-bool Prepare_Sprite(int combined_id, sprite_quad& q);
-
-// Fills q for position i of the HUD order; false when that object is not
-// drawn by the HUD pass.
-bool Prepare_Hud_Sprite(int i, sprite_quad& q);
-
-// Cell of a sheet as a HUD object is drawn with Draw_Hud: u0, width, top, bottom.
-bool Hud_Cell(int fx_id, int frame, float& u, float& u1, float& v_top, float& v_bottom);
-
-// One glyph of a text slot.
-struct glyph_quad {
-    float cx, cy, hw, hh;  // centre and half size
-    float u, v;            // lower-left texture corner; the cell is 1/16 square
-    int tex;
-    bool square_view;  // drawn in the -1..1 square projection
-};
-// Lays out text slot i (no drawing): the glyph count (at most max) and the
-// slot's colour, or -1 when the slot is not drawn at all.
-int Layout_Font(int i, glyph_quad* out, int max, float rgba[4]);
-
-// Radar contents in screen units.
-struct radar_dot {
-    float x, y;
-    float rgb[3];
-};
-struct radar_icon {
-    float cx, cy;  // centre; 0.07 square
-    float u0, u1, v0, v1;
-};
-int Radar_Dots(radar_dot* out, int max);
-int Radar_Icons(radar_icon* out, int max);
-// ---- Used by the scene road ------------------------------------------------------
-extern float old_camX, old_camY;
-extern int weather, weather_type;
-extern int next_rain;
-extern int camera_point;
 // Clears the colour buffer to black and presents it (the screen during a load).
 void Present_Black_Frame();
-// Per-scene drawing and lighting state back to its start.
-void Reset_Render_Scene();
-extern float camX_OFFSET, camY_OFFSET;
-extern int shake;
+
+// ---- The visible list ---------------------------------------------------------------
+// Rebuilt by the culling every 50 ms: combined ids (0..749 sprites, 750..999
+// effects), sprites first. The animation tick advances only these.
+constexpr int MAX_VISIBLE = 750;
+extern int var5[MAX_VISIBLE];
+extern int new_no_sprites;  // entries of var5, 0..MAX_VISIBLE
+
+// ---- Camera -------------------------------------------------------------------------
+// Camera offset in world units, applied to every drawn object; scripts move
+// the view by writing it, the frame draws with the values of the moment.
+extern float camX, camY;
+extern float old_camX, old_camY;  // where the camera stood before its last move
+extern float camX_OFFSET, camY_OFFSET;  // the scene's camera nudge (kept in the scene hand-over)
+extern int shake;                       // screen shake of the scene, 0 none
 extern int cur_keyframe, target_frame;  // camera keyframes of the scene
+extern int camera_point;                // the scene's title point (a points index), -1 none
+
+// ---- Day, night and weather ---------------------------------------------------------
+// The four services below are placeholders until the light map and the
+// weather are built: they do nothing yet.
+extern bool daytime;       // true while it is night on the game clock (22:15 to 5:14)
+extern float Light_Level;  // ambient light in percent; 99.99 and up: lighting off
+extern int weather, weather_type;  // weather 0: none; the kind of the running one
+extern int next_rain;              // the hour the next weather starts
+// Lighting from the game clock: Light_Level, daytime, the lamps, and the
+// weather at the hour next_rain outdoors.
+void Calculate_Light();
+// Advances the weather overlays by f_rate ms (walk mode, outdoors).
+void Calculate_Rain(int f_rate);
+// Fills the light map map_light of a walk scene from Light_Level and the
+// scene's light sources around the camera (0..100 per cell).
+void Draw_Light();
+// Walk scene, outdoors, outside the editor: every lamp of light_list on at
+// night, off by day.
+void Turn_On_Lights();
+// Day-and-night behaviour of object sprite j (type 3) away from the view
+// centre, by its rank.
+void Sleep_Sprites(int j);
+
+// ---- Scene change -------------------------------------------------------------------
+// Per-scene drawing state back to its start: the frame halves, the tile
+// background (rebuilt at the new scene's first frame), the title point, the
+// camera nudge and the shake.
+void Reset_Render_Scene();

@@ -1,4 +1,4 @@
-#include "render/render.h"
+#include "render/render_local.h"
 
 int render_sequence = 0;
 int double_main_code = 0;
@@ -25,3 +25,11 @@ float ply_display_x = 0, ply_display_y = 0;
 
 float Light_Level = 101.0f;
 float rain_angle = 0.0f;
+
+float old_camX = 0, old_camY = 0;
+int weather = 0, weather_type = 0;
+int next_rain = 0;
+int camera_point = -1;
+float camX_OFFSET = 0, camY_OFFSET = 0;
+int shake = 0;
+int cur_keyframe = 0, target_frame = 0;

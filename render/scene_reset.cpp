@@ -1,5 +1,5 @@
 // Per-scene drawing state back to its start.
-#include "render/render.h"
+#include "render/render_local.h"
 
 void Reset_Render_Scene() {
     render_sequence = 0;

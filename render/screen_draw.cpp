@@ -8,7 +8,7 @@
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"
-#include "render/render.h"
+#include "render/render_local.h"
 #include "scene/scene.h"
 #include "world/world.h"
 

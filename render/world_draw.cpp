@@ -10,7 +10,7 @@
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"
-#include "render/render.h"
+#include "render/render_local.h"
 #include "scene/scene.h"
 #include "world/world.h"
 
@@ -66,12 +66,6 @@ bool Sprite_Mirrored(const object& d) {
     if ((d.type == object_kind::UNT || legs) && d.angle > -1.875f && d.angle < 1.875f) return true;
     if (game_mode == game_mode_code::front && d.type == frontend_kind::FE_FLIP) return true;
     return d.on_ladder;
-}
-
-static bool Is_Player_Sprite(int id) {
-    if (id < 0) return false;
-    return id == p1_id || id == p2_id || id == p3_id || id == p4_id || id == p1_legs_id ||
-           id == p2_legs_id || id == p3_legs_id || id == p4_legs_id;
 }
 
 bool Prepare_Sprite(int cid, sprite_quad& q) {
@@ -135,17 +129,11 @@ bool Prepare_Sprite(int cid, sprite_quad& q) {
         ply_display_x = d.x;
         ply_display_y = d.y;
     }
-    if (!is_fx && dm_game != 0 && cid != ply_id) {
-        const struct {
-            int id;
-            float x, y;
-        } remote[4] = {{p1_id, p1_display_x, p1_display_y}, {p2_id, p2_display_x, p2_display_y},
-                       {p3_id, p3_display_x, p3_display_y}, {p4_id, p4_display_x, p4_display_y}};
-        for (const auto& r : remote)
-            if (r.id != -1 && r.id == cid) {
-                d.x = r.x;
-                d.y = r.y;
-            }
+    if (!is_fx && Is_Remote_Player(cid)) {
+        // Drawn where its own copy drew it.
+        int n = Player_Of_Sprite(cid);
+        d.x = Player_Display_X(n);
+        d.y = Player_Display_Y(n);
     }
 
     int kind = (d.id >= 0 && d.id < MAX_TEXTURES) ? texture_fx[d.id] : texture_kind::TEX_PLAIN;
@@ -174,7 +162,8 @@ bool Prepare_Sprite(int cid, sprite_quad& q) {
         }
         if (d.sector == unit_type::UNIT_PLANE) y += 0.3f;
         q.flash_env = flash;
-        if (flash && Is_Player_Sprite(cid)) q.rgba[0] = 1, q.rgba[1] = 0, q.rgba[2] = 0;
+        if (flash && (Is_Player_Sprite(cid) || Is_Player_Legs(cid)))
+            q.rgba[0] = 1, q.rgba[1] = 0, q.rgba[2] = 0;
         q.mirrored = Sprite_Mirrored(d);
         float ul = global_u, ur = global_u + global_u1;
         if (q.mirrored) std::swap(ul, ur);

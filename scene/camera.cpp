@@ -3,7 +3,7 @@
 #include "game/game.h"
 #include "player/player.h"
 #include "render/render.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "world/world.h"
 
 void Run_Camera() {

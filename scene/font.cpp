@@ -1,5 +1,5 @@
 // The glyph table of the 16 x 16 font sheet.
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "world/codes.h"
 
 namespace {

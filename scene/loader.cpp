@@ -8,13 +8,13 @@
 #include "ai/ai.h"
 #include "camp/camp.h"
 #include "game/game.h"
-#include "game/sound.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"
 #include "render/render.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "scripts/scripts.h"
+#include "sound/sound.h"
 #include "world/world.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 
 int old_episode = -1, old_scene = -1;
 int old_mode = 0, old_game_mode = 0;

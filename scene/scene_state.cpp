@@ -1,4 +1,4 @@
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 
 int game_mode = 0;
 int g_type = 0;
@@ -52,3 +52,8 @@ int multi_frames[MAX_SCENE_TEXTS][MAX_SCENE_TEXTS];
 int hud_face_id[MAX_SCENE_TEXTS];
 sString hud_text_A[MAX_SCENE_TEXTS];
 sString hud_text_B[MAX_SCENE_TEXTS];
+
+int tileset_selected = 0;
+bool show_dummies = false;
+char file_names[16][16];
+int file_check_id = -1, hud_name_id = -1;

@@ -14,7 +14,7 @@
 #include "game/game.h"
 #include "player/player.h"
 #include "scene/data_file.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "scripts/scripts.h"
 #include "world/world.h"
 

@@ -9,7 +9,7 @@
 #include "net/net.h"
 #include "player/player.h"
 #include "render/render.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "scripts/scripts.h"
 #include "world/world.h"
 
@@ -154,9 +154,8 @@ void Points_Pass_And_Spawn() {
                     static const int p_types[4] = {sprite_role::ROLE_PLAYER1, sprite_role::ROLE_PLAYER2,
                                                    sprite_role::ROLE_PLAYER3, sprite_role::ROLE_PLAYER4};
                     static const int legs_tex[4] = {43, 44, 45, 46};
-                    const bool active[4] = {p1_active, p2_active, p3_active, p4_active};
-                    for (int k = 0; k < 4; ++k) {
-                        if (!active[k]) continue;
+                    for (int k = 0; k < MAX_PLAYERS; ++k) {
+                        if (!Player_Active(k + 1)) continue;
                         if (!Valid_Point(k)) {
                             std::fprintf(stderr, "scene %i/%i has no spawn point %i for player %i\n", episode,
                                          scene, k, k + 1);

@@ -6,7 +6,7 @@
 #include "game/game.h"
 #include "hud/hud.h"
 #include "scene/data_file.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "world/world.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <initializer_list>
 
 #include "game/game.h"
-#include "game/sound.h"
 #include "net/net.h"
 #include "render/render.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "scripts/scripts.h"
+#include "sound/sound.h"
 
 namespace {
 

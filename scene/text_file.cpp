@@ -7,7 +7,7 @@
 
 #include "platform/platform.h"
 #include "scene/data_file.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "world/codes.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "world/codes.h"
 
 namespace {

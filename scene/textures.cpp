@@ -11,7 +11,7 @@
 #include "player/player.h"
 #include "render/render.h"
 #include "scene/data_file.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "world/codes.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/sound.h"
 #include "platform/platform.h"
 #include "scene/scene.h"
+#include "sound/sound_local.h"
 #include "tests/test_support.h"
 
 namespace {

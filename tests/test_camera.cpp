@@ -3,7 +3,7 @@
 
 #include "game/game.h"
 #include "render/render.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 
 namespace generated {
 

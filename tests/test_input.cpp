@@ -1,7 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "game/game.h"
+#include "game/game_local.h"
 #include "platform/keys.h"
 #include "scene/scene.h"
 #include "tests/test_support.h"

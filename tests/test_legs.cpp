@@ -4,11 +4,11 @@
 #include <string>
 
 #include "game/game.h"
-#include "game/sound.h"
 #include "net/net.h"
 #include "player/player.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
+#include "sound/sound.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 

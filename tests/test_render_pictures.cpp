@@ -13,7 +13,7 @@
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"
-#include "render/render.h"
+#include "render/render_local.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
 #include "tests/render_fixture.h"

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "game/game_local.h"
 #include "hud/hud.h"
 #include "net/net.h"
-#include "render/render.h"
-#include "scene/scene.h"
+#include "render/render_local.h"
+#include "scene/scene_local.h"
 #include "tests/render_fixture.h"
 #include "tests/test_scene_files.h"
 #include "world/world.h"

@@ -1,7 +1,7 @@
 // The scene-change step: fade-out, the cut, a load that fails, and game start.
 #include <gtest/gtest.h>
 
-#include "game/game.h"
+#include "game/game_local.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"

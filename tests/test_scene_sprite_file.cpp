@@ -6,7 +6,7 @@
 
 #include "game/game.h"
 #include "hud/hud.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "tests/test_scene_files.h"
 #include "world/world.h"
 

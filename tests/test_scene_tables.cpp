@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
-#include "game/sound.h"
 #include "net/net.h"
 #include "render/render.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
+#include "sound/sound_local.h"
 #include "tests/test_support.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "tests/test_scene_files.h"
 
 using namespace scene_fixture;

@@ -11,7 +11,7 @@
 #include "net/net.h"
 #include "player/player.h"
 #include "render/render.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "tests/test_scene_files.h"
 
 using namespace scene_fixture;

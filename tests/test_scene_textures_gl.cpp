@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "tests/test_scene_files.h"
 
 using namespace scene_fixture;

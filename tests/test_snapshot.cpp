@@ -8,7 +8,7 @@
 
 #include "game/game.h"
 #include "player/player.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "scripts/scripts.h"
 #include "tests/test_scene_files.h"
 #include "tests/test_snapshot_state.h"

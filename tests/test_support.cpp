@@ -5,14 +5,14 @@
 
 #include "ai/ai.h"
 #include "camp/camp.h"
-#include "game/game.h"
-#include "game/sound.h"
+#include "game/game_local.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"
-#include "render/render.h"
-#include "scene/scene.h"
+#include "render/render_local.h"
+#include "scene/scene_local.h"
 #include "scripts/scripts.h"
+#include "sound/sound_local.h"
 #include "world/world.h"
 
 namespace test_support {
@@ -128,10 +128,17 @@ void Reset_Game_State() {
     swipe_color = 0;
     MOVING_BACKWARDS = false;
 
-    // A single-player game.
+    // A single-player game: no peer known.
     dm_game = 0;
     NET_PLAYER = 1;
-    p1_active = p2_active = p3_active = p4_active = false;
+    my_kills = 0;
+    for (int n = 1; n <= MAX_PLAYERS; ++n) {
+        Player_Status(n) = 0;
+        Player_Active(n) = false;
+        Player_Kills(n) = 0;
+        Player_Ping_Time(n) = Player_Ping_Age(n) = 0;
+        Player_Display_X(n) = Player_Display_Y(n) = 0.0f;
+    }
 
     // Texture kinds and sheet layouts (the GL names belong to whoever made them).
     std::memset(texture_fx, 0, sizeof texture_fx);

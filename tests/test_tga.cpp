@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "tests/test_scene_files.h"
 
 using namespace scene_fixture;

@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "game/game.h"
-#include "game/sound.h"
 #include "net/net.h"
 #include "player/player.h"
 #include "scene/scene.h"
+#include "sound/sound.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 

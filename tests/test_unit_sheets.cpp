@@ -16,7 +16,7 @@
 #include "game/game.h"
 #include "net/net.h"
 #include "player/player.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "camp/camp.h"
-#include "game/game.h"
-#include "game/sound.h"
+#include "game/game_local.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
+#include "sound/sound.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 

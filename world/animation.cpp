@@ -21,11 +21,6 @@ bool Has_Anim(const object& o, int anim) {
     return anim >= 0 && anim < anims && anim < MAX_ANIMS;
 }
 
-// Another player's sprite in a network game: its peer animates it.
-bool Remote_Player(int s) {
-    return dm_game != 0 && s != ply_id && (s == p1_id || s == p2_id || s == p3_id || s == p4_id);
-}
-
 int Last_Frame(const object& o) { return Layout_Frames(o.fx_id, o.anim) - 1; }
 
 int Delay_At(const object& o, int cur) {
@@ -40,7 +35,7 @@ void Refresh_Frame(object& o) {
 
 void Set_Sprite_Object(int id, int anim, int state, bool reset, int now) {
     object& o = sprite[id];
-    if (!Has_Layout(o) || Remote_Player(id) || !Has_Anim(o, anim)) return;
+    if (!Has_Layout(o) || Is_Remote_Player(id) || !Has_Anim(o, anim)) return;
     if (anim == o.anim && !reset) return;
     o.anim = anim;
     int frames = Layout_Frames(o.fx_id, anim);
@@ -110,7 +105,7 @@ void Animate_Sprite(int s, int now) {
     object& o = sprite[s];
     bool sheet = Is_Sheet_Texture(o.id);
     if (sheet) Refresh_Frame(o);
-    if (Remote_Player(s) || !sheet || !(o.cur_time < now)) return;
+    if (Is_Remote_Player(s) || !sheet || !(o.cur_time < now)) return;
     if (o.anim_state == ANIM_STOP || o.anim_state == ANIM_HOLD) return;
 
     int last = Last_Frame(o);

@@ -1,10 +1,10 @@
 // The players' separate legs sprites, and footstep sounds by the ground.
 #include "game/game.h"
-#include "game/sound.h"
 #include "net/net.h"
 #include "player/player.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
+#include "sound/sound.h"
 #include "world/world.h"
 
 namespace {
@@ -38,14 +38,12 @@ void Copy_Body_To_Legs(const object& body, object& legs) {
 
 void Run_Legs() {
     if (!sprite) return;
-    const int bodies[4] = {p1_id, p2_id, p3_id, p4_id};
-    const int legs[4] = {p1_legs_id, p2_legs_id, p3_legs_id, p4_legs_id};
-    for (int n = 0; n < 4; ++n) {
-        if (bodies[n] == -1 || legs[n] == -1) continue;
-        if (!Valid_Sprite(bodies[n]) || !Valid_Sprite(legs[n])) continue;
-        Copy_Body_To_Legs(sprite[bodies[n]], sprite[legs[n]]);
-        Animation_System(legs[n]);
-        Run_Legs_Check(legs[n], bodies[n]);
+    for (int n = 1; n <= MAX_PLAYERS; ++n) {
+        const int body = Player_Id(n), legs = Player_Legs_Id(n);
+        if (!Valid_Sprite(body) || !Valid_Sprite(legs)) continue;
+        Copy_Body_To_Legs(sprite[body], sprite[legs]);
+        Animation_System(legs);
+        Run_Legs_Check(legs, body);
     }
 }
 

@@ -4,10 +4,10 @@
 
 #include "ai/ai.h"
 #include "game/game.h"
-#include "game/sound.h"
 #include "net/net.h"
 #include "player/player.h"
 #include "scene/scene.h"
+#include "sound/sound.h"
 #include "world/world.h"
 
 namespace {
@@ -26,20 +26,6 @@ int Player_Of_Role(int p_type) {
     }
 }
 
-int* Player_Id_Slot(int n) {
-    static int* const ids[4] = {&p1_id, &p2_id, &p3_id, &p4_id};
-    return ids[n - 1];
-}
-
-int* Legs_Id_Slot(int n) {
-    static int* const ids[4] = {&p1_legs_id, &p2_legs_id, &p3_legs_id, &p4_legs_id};
-    return ids[n - 1];
-}
-
-bool Is_Held_Player_Slot(int i) {
-    return i == p1_buddy || i == p1_id || i == p2_id || i == p3_id || i == p4_id;
-}
-
 // The last removed unit of player_list that no player or buddy id still names.
 int Reusable_Slot() {
     int found = -1;
@@ -48,7 +34,7 @@ int Reusable_Slot() {
         int i = player_list[k];
         if (!Valid_Sprite(i)) continue;
         const object& s = sprite[i];
-        if (s.type == object_kind::UNT && s.status == unit_status::STATUS_REMOVED && !Is_Held_Player_Slot(i))
+        if (s.type == object_kind::UNT && s.status == unit_status::STATUS_REMOVED && !Is_Player_Or_Buddy(i))
             found = i;
     }
     return found;
@@ -195,12 +181,12 @@ int New_Sprite(float x, float y, float w, float z, int anim, int anim_state, flo
 
     if (type == object_kind::NON && state >= unit_type::UNIT_LEGS1 && state <= unit_type::UNIT_LEGS4) {
         int n = state - unit_type::UNIT_LEGS1 + 1;
-        *Legs_Id_Slot(n) = i;
+        Player_Legs_Id(n) = i;
         if (NET_PLAYER == n) ply_legs_id = i;
     } else if (type != object_kind::NON) {
         int n = Player_Of_Role(p_type);
         if (n != 0) {
-            *Player_Id_Slot(n) = i;
+            Player_Id(n) = i;
             if (NET_PLAYER == n) ply_id = i;
         } else if (p_type == ROLE_BUDDY) {
             p1_buddy = i;

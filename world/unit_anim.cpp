@@ -1,10 +1,10 @@
 // A unit's picture from its status, facing and role, and the water, ladder
 // and weapon checks that change it.
-#include "game/sound.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"
 #include "scene/scene.h"
+#include "sound/sound.h"
 #include "world/world.h"
 
 namespace {
@@ -28,15 +28,6 @@ int Facing_Sectors(float angle, int out[6]) {
     if ((a >= -2.625 && a <= -1.875) || (a >= -1.125 && a <= -0.375)) out[n++] = 3;
     if ((a >= 0.375 && a <= 1.125) || (a >= 1.875 && a <= 2.625)) out[n++] = 4;
     return n;
-}
-
-bool Is_Legs(int loop) {
-    return loop == p1_legs_id || loop == p2_legs_id || loop == p3_legs_id || loop == p4_legs_id;
-}
-
-bool Is_Other_Network_Player(int loop) {
-    if (dm_game == 0 || loop == ply_id) return false;
-    return loop == p1_id || loop == p2_id || loop == p3_id || loop == p4_id;
 }
 
 void Play(int loop, int anim, int mode, bool reset) { Set_Sprite(loop, anim, mode, 0, reset); }
@@ -135,11 +126,11 @@ void Animation_System(int loop, bool, bool, bool, bool) {
     int sectors[6];
     int count = Facing_Sectors(s.angle, sectors);
 
-    if (Is_Legs(loop) && s.type == object_kind::NON) {
+    if (Is_Player_Legs(loop) && s.type == object_kind::NON) {
         for (int j = 0; j < count; ++j) Play(loop, s.moving ? sectors[j] : 5 + sectors[j], LOOP, false);
         return;
     }
-    if (Is_Other_Network_Player(loop)) return;  // the peers animate those
+    if (Is_Remote_Player(loop)) return;  // the peers animate those
     if (s.type != object_kind::UNT || s.sector == unit_type::UNIT_VEHICLE || s.status == STATUS_POSED) return;
 
     const bool player = loop == ply_id;
@@ -162,13 +153,11 @@ void Animation_System(int loop, bool, bool, bool, bool) {
 
 void Set_Player_TexID(int index) {
     if (!sprite || !Valid_Sprite(index)) return;
-    int plain = 15, special = 30;
-    if (dm_game != 0) {
-        if (index == p1_id) plain = 15, special = 18;
-        else if (index == p2_id) plain = 22, special = 25;
-        else if (index == p3_id) plain = 33, special = 36;
-        else if (index == p4_id) plain = 38, special = 41;
-    }
+    // Texture slots by player number (0: not a network player).
+    static const int plain_of[MAX_PLAYERS + 1] = {15, 15, 22, 33, 38};
+    static const int special_of[MAX_PLAYERS + 1] = {30, 18, 25, 36, 41};
+    int n = dm_game != 0 ? Player_Of_Sprite(index) : 0;
+    int plain = plain_of[n], special = special_of[n];
     int tex = plain;
     if (has_crate_equipped || player_in_water) {
         tex = special;

@@ -152,31 +152,64 @@ inline bool List_Append(int* list, int& counter, int capacity, int value) {
 #define LIST_APPEND(name, counter, value) \
     List_Append(name, counter, (int)(sizeof(name) / sizeof(name[0])), value)
 
-// Empties the six id lists (the scene loader does this before filling them).
+// Sets the counters of the six id lists to 0 (a fresh start for tests; a
+// scene load empties its lists in Reset_World_Scene and Reset_World_Lists).
 void Clear_Id_Lists();
 
-// Player and network player sprite ids (-1 none).
-extern int ply_id;
-extern int p1_buddy;
-extern int p1_id, p2_id, p3_id, p4_id;
-extern int flash_on;
+extern int flash_on;  // combined id of the blinking highlighted target, -1 none
 
 // Bounds check for a sprite id of the running scene.
 inline bool Valid_Sprite(int id) { return id >= 0 && id < no_sprites && id < MAX_SPRITES; }
 inline bool Valid_Fx(int i) { return i >= 0 && i < no_fx && i < MAX_FX; }
 
-// ---- Services other subsystems call ------------------------------------------
-// Advances the sheet animation of the visible sprites, or of one object.
-void Animate(int index, int array);
+// ---- The players ----------------------------------------------------------------
+// Sprite ids, -1 none. Players are numbered 1..4 (NET_PLAYER's numbers); in a
+// single-player game player 1 is the local player.
+constexpr int MAX_PLAYERS = 4;
+extern int ply_id;    // the local player's sprite
+extern int p1_buddy;  // the buddy who follows player 1
+extern int p1_id, p2_id, p3_id, p4_id;
+// Legs sprites of the four players and of the local player.
+extern int ply_legs_id;
+extern int p1_legs_id, p2_legs_id, p3_legs_id, p4_legs_id;
+extern bool bump_player;  // the player sprite swells briefly
+
+// Entry n (1..count) of a per-player table of pointers. Outside 1..count: a
+// scratch value set to none, so a read gives none and a write is lost.
+template <class T, int count>
+T& Player_Entry(T* const (&table)[count], int n, T none) {
+    if (n >= 1 && n <= count) return *table[n - 1];
+    static T scratch;
+    scratch = none;
+    return scratch;
+}
+// Player n's body and legs sprite ids (pN_id, pN_legs_id); -1 outside 1..4.
+int& Player_Id(int n);
+int& Player_Legs_Id(int n);
+// The number 1..4 of the player whose body sprite is id; 0 for none (and for
+// any id below 0).
+int Player_Of_Sprite(int id);
+// id is the body sprite of one of the four players.
+bool Is_Player_Sprite(int id);
+// id is the legs sprite of one of the four players.
+bool Is_Player_Legs(int id);
+// A player's body or player 1's buddy: units that keep their slot and cells.
+bool Is_Player_Or_Buddy(int id);
+// In a network game, another copy's player (its own copy animates and
+// places it).
+bool Is_Remote_Player(int id);
+
+// ---- Animation and effects -------------------------------------------------------
+// Advances sheet animations: type 0 only sprite loop's; any other type the
+// HUD objects, the visible sprites (var5) and the effects. Sprites stand
+// still while a quit box is open outside the front end.
+void Animate(int loop, int type);
 // Starts animation anim of object id in array (0 sprite, 1 hud, 2 Fx).
 void Set_Sprite(int id, int anim, int state, int array, bool reset);
 // The effect loop: moves, times and deletes effects.
 void Run_Fx(int f_rate);
 
 // ---- Units on the map: creation, unit animation, directions, legs ------------
-// Legs sprites of the four players and of the local player (-1 none).
-extern int ply_legs_id;
-extern int p1_legs_id, p2_legs_id, p3_legs_id, p4_legs_id;
 // The buddy carried between scenes, and who is in deep water.
 extern int buddy_health;
 extern bool ply_buddy_dead;
@@ -224,9 +257,7 @@ bool New_FX(float x, float y, float w, float z, int anim, int anim_state, float 
             int i_value, int i_type, int state, int linked_sprite, int tex_id, int i_value1,
             int i_value2);
 
-// ---- Read by the frame drawing ----
-extern bool bump_player;  // the player sprite swells briefly
-// ---- Used by the scene road ------------------------------------------------------
+// ---- Per-scene lists and counts --------------------------------------------------
 constexpr int CPATROL_LIST_MAX = 10;
 constexpr int BULLETHOLE_MAX = 10;
 constexpr int PATROL_LIST_MAX = 100;
@@ -243,8 +274,12 @@ extern int duck_guy, logo_sprite;
 extern int no_lights_on;
 extern int total_cow_count, total_gate_count, total_crow_count, total_doors_count,
     total_village_crow_count;
-extern bool animate_sprites;
-// Per-scene world state (effects, ids, lists) back to its start.
+extern bool animate_sprites;  // set at every load; nothing reads it yet
+
+// ---- Scene change -------------------------------------------------------------------
+// Per-scene world state back to its start: no effect survives, no id names a
+// sprite of the scene being left.
 void Reset_World_Scene();
+// The id lists the sprite pass fills again (second block of the scene resets).
 void Reset_World_Lists();
 

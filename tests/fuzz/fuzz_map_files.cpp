@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "tests/fuzz/fuzz_common.h"
 
 static void Round_Trip(bool (*dump)(const char*), bool (*load)(sString), const char* ext) {

@@ -6,7 +6,7 @@
 
 #include "game/game.h"
 #include "player/player.h"
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "tests/fuzz/fuzz_common.h"
 #include "tests/test_snapshot_state.h"
 #include "world/world.h"

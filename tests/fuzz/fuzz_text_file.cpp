@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "tests/fuzz/fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -35,7 +35,7 @@ struct Image {
     // Writes a pixel; ordinary art never produces a key colour by accident
     // (it is nudged by one step), keys are written with put_key.
     void put(int x, int y, Rgb c);
-    void put_key(int x, int y, Rgb key);
+    void put_key(int x, int y, Rgb c);
 };
 
 // A clipped drawing window into an image (one sheet cell, or the whole

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "game/sound.h"
+#include "sound/sound.h"
 #include "tools/gen/gen.h"
 
 namespace {
@@ -817,7 +817,7 @@ bool Write(const std::string& path, const buffer& b, bool ogg) {
 }
 
 bool Write_Sounds(const std::string& root) {
-    std::string dir = root + "/data/SFX/";
+    std::string dir = root + "/" + std::string(SOUND_DIR);
     if (!Gen_Make_Dirs(dir)) return false;
     std::map<std::string, recipe> recipes = Recipes();
     std::set<std::string> done;

@@ -1,6 +1,6 @@
 // The trigger phase: one-shot triggers, ambient loop starts and stops.
 #include "game/game.h"
-#include "game/sound_impl.h"
+#include "sound/sound_local.h"
 
 namespace {
 

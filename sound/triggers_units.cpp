@@ -1,5 +1,5 @@
 // One-shot triggers set by unit creation, water, ladders and footsteps.
-#include "game/sound.h"
+#include "sound/sound_local.h"
 
 bool drown_sfx = false, evil_laugh_sfx = false, water_sfx = false, spark_sfx = false;
 bool ladder_sfx = false, swim_sfx = false;

@@ -1,13 +1,18 @@
-// The sound bank, one-shot triggers, ambient loops and music.
+// Sound: the bank, one-shot triggers, ambient loops and music.
 //
 // Gameplay never touches a handle: it sets a trigger (`death_sfx = 1`), a
 // start or stop flag of an ambient loop, or a music track's state, and the
-// audio phase at the end of the main tick carries the request out.
+// audio phase at the end of the main tick carries the request out. A request
+// made while the audio phase does not run (game modes other than 2 to 5)
+// waits for it. A file that is missing or broken leaves its handle empty and
+// every request for it silent; nothing else changes.
 #pragma once
 
 #include "world/codes.h"
 
 // ---- The bank ------------------------------------------------------------------
+// Every sound the game opens, once, at start-up; the generator writes these
+// files under SOUND_DIR.
 
 enum sound_kind : int {
     SOUND_SINGLE,    // effect, one voice: a play restarts it
@@ -199,11 +204,7 @@ constexpr int SOUND_GROUPS = 8;
 extern const char* const SOUND_DIR;  // "data/SFX/"
 extern const sound_bank_entry sound_bank[snd::SOUND_COUNT];
 
-// The audio layer's handle behind a bank id; -1 when empty (not open, or
-// its file was missing or broken).
-int Sound_Handle(int id);
-
-// ---- Music tracks and states ------------------------------------------------------
+// ---- Music ---------------------------------------------------------------------------
 
 // Track numbers: the music_track family of world/codes.h.
 
@@ -213,23 +214,21 @@ int Sound_Handle(int id);
     X(7, MUSIC_STOP_REWIND)
 KS_CODE_FAMILY(music_state, MUSIC_STATE_LIST)
 
-// Track states, one per music track (music_state values).
+// Track states, one per music track (music_state values). A caller writes a
+// request (start, stop, fade); the music step answers with PLAYING or IDLE.
 extern int end_sfx, jet_sfx, war_sfx, lnd_sfx, crd_sfx, army_sfx, fight_sfx, sad_sfx;
 extern int dgnb_sfx, final_sfx, dangers_sfx, intro_sfx, fanfare_sfx, urgency_sfx;
 extern int mini_sfx, fanfare2_sfx, deathscreen_sfx, siege_sfx, theatre_sfx, credits_sfx;
 
-// The state int of a track number, nullptr for NON and numbers without one.
-int* Music_State_Of(int track);
-
 extern float sfx_volume;    // 0..1, read at every effect play
 extern float music_volume;  // 0..1; the music step clamps it
 extern bool half_volume;    // a track started with state 1 gets half volume
-extern bool music_fade;     // a cross-fade runs
-extern int music_timer;     // next fade step (ms on the clock)
-extern float fade_increment, fade_in_volume, fade_out_volume;
+// The scene's track (a music_track number), the one before it, and the
+// scene music choice the hand-over started from.
 extern int current_song, old_song, old_music_loop;
 
 // ---- One-shot triggers (1 = play at the next trigger phase) -----------------------
+// The phase plays each set trigger once and clears it.
 
 // Plain: each plays its own handle.
 extern bool place_sfx, splatted_sfx, monkey_sfx, pick_up_sfx, switch_sfx, potion_up_sfx;
@@ -250,12 +249,6 @@ extern bool sniperply_sfx, mount_sfx, cow_sfx, chop_sfx, glass_sfx, laugh_sfx, g
 extern bool splash_sfx, footstep_sfx, softstep_sfx, mudstep_sfx, hardstep_sfx, grassstep_sfx;
 extern bool tada_sfx, wound_sfx, type_sfx, promo_sfx, tank_sfx, shotgun_sfx, clank_sfx, step_sfx;
 
-// Turn counters: the position in the row that plays next.
-extern int destroy_sfx_counter, mgun_sfx_counter, swim_sfx_counter, gargle_sfx_counter;
-extern int splash_sfx_counter, wound_sfx_counter, type_sfx_counter, promo_sfx_counter;
-extern int tank_sfx_counter, clank_sfx_counter, step_sfx_counter;
-extern int footstep_counter, softstep_counter, mudstep_counter, hardstep_counter, grassstep_counter;
-
 // Positional parameters, set by the network reader for a remote player's
 // sound: the effect volume is divided by the factor, the pan places it.
 // Both return to 1 and 0.0 after the play.
@@ -265,6 +258,7 @@ extern float death_sfx_pan, shotgun_sfx_pan, sniperply_sfx_pan, mount_sfx_pan;
 extern float chop_sfx_pan, ric2_sfx_pan, glass_sfx_pan;
 
 // ---- Ambient loops: start triggers and stop flags ---------------------------------
+// A start trigger starts its loop once; a stop flag stops it (and is cleared).
 
 extern bool untie_sfx, waves_sfx, woods_sfx, burn_sfx, snore_sfx, exhaust_sfx, tank_track_sfx;
 extern bool airplane_sfx, tank_boss_sfx, wind_sfx, train_sfx, battlefield_sfx, tank1_sfx;
@@ -274,13 +268,15 @@ extern int stop_wind_sfx, stop_train_sfx, stop_battlefield_sfx;
 extern bool stop_tank_sfx;
 extern bool stop_siren;       // stops siren_snd
 extern int stop_seagull_sfx;  // stops seagull_snd and seagull2_snd
+extern int stop_gallery_sfx;  // the gallery's own loop stops (set at every load)
 
 // ---- Start-up, the audio phase, shutdown ------------------------------------------
 
 // Opens the audio device (once); a failure is reported after the bank.
 void Sound_Open_Device();
-// Opens bank group k (1..8) in table order. After the last group: reports a
-// missing device once, then gives every handle its volume and repeat mode.
+// Opens bank group k (1..SOUND_GROUPS) in table order; other k do nothing.
+// After the last group: reports a missing device once, then gives every
+// handle its volume and repeat mode.
 void Sound_Open_Bank_Group(int k);
 // The audio phase of the main tick, in game modes 2 to 5 only (requests made
 // in other modes wait): music step, then the trigger phase.
@@ -298,45 +294,11 @@ void Music_Quit();
 // Releases every handle in reverse order of opening, then the device.
 void Sound_Release();
 
-// ---- Scene load ----------------------------------------------------------------------
+// ---- Scene change ----------------------------------------------------------------------
 
-// Clears the pending sound requests of the leaving scene: every one-shot
-// trigger but click_sfx and switch_n_sfx, tank1_sfx, stop_siren and the
-// splash and wound counters; teddy_roar_sfx is parked at 3.
-void Sound_Scene_Reset();
-// Start of a load: the cross-fade restarts from the current music, the
-// current track becomes old_song and every track is asked to stop.
-void Music_Hand_Over_Begin();
-// After the new music_loop (with its overrides) is known: its track starts,
-// or fades in when it differs from old_song, which then fades out.
-void Music_Select_Track();
 // Per-scene sound state back to its starting values: pending requests and
 // the music hand-over (called by the scene loader's resets).
 void Reset_Sound_Scene();
-extern float temp_music_volume;  // the music volume kept across a scene change
-extern int stop_gallery_sfx;     // the gallery's own loop stops (set at every load)
-
-// ---- Test seam -------------------------------------------------------------------------
-
-// The audio layer as the bank sees it; tests swap in a recording fake.
-struct sound_backend {
-    bool (*open_device)();
-    void (*close_device)();
-    int (*open_effect)(const char* path, int playback);  // AUDIO_SINGLE / AUDIO_MULTIPLE
-    int (*open_stream)(const char* path);
-    void (*close_effect)(int);
-    void (*close_stream)(int);
-    void (*effect_play)(int);
-    void (*effect_stop)(int);
-    void (*effect_volume)(int, float);
-    void (*effect_pan)(int, float);
-    void (*stream_play)(int);
-    void (*stream_stop)(int);
-    void (*stream_rewind)(int);
-    bool (*stream_playing)(int);
-    void (*stream_volume)(int, float);
-    void (*stream_repeat)(int, bool);
-    void (*update)();
-};
-// nullptr restores the platform's audio layer.
-void Sound_Set_Backend(const sound_backend* backend);
+// After the new music_loop (with its overrides) is known: its track starts,
+// or fades in when it differs from old_song, which then fades out.
+void Music_Select_Track();

@@ -1,6 +1,6 @@
 // The sound globals: triggers, stop flags, counters, positional parameters,
 // track states and the cross-fade.
-#include "game/sound.h"
+#include "sound/sound_local.h"
 
 KS_CODE_TABLE(music_state, MUSIC_STATE_LIST)
 

@@ -2,9 +2,9 @@
 // until exit, and the audio layer they play through.
 #include <string>
 
-#include "game/sound_impl.h"
 #include "platform/platform.h"
 #include "scene/scene.h"
+#include "sound/sound_local.h"
 
 const char* const SOUND_DIR = "data/SFX/";
 

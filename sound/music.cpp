@@ -1,7 +1,7 @@
 // The music step: track states and the cross-fade between scenes.
-#include "game/sound_impl.h"
 #include "platform/platform.h"
 #include "scene/scene.h"
+#include "sound/sound_local.h"
 
 namespace {
 
@@ -109,9 +109,9 @@ void Track_States() {
 
 }  // namespace
 
-int* Music_State_Of(int number) {
-    for (const track& t : tracks)
-        if (t.number == number) return t.state;
+int* Music_State_Of(int track) {
+    for (const auto& t : tracks)
+        if (t.number == track) return t.state;
     return nullptr;
 }
 

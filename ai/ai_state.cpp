@@ -1,0 +1,7 @@
+#include "ai/ai.h"
+
+bool alert_enemies = false;
+int noise_type = 0;
+int exploding_id = -1;
+int exploding_count = 0, exploding_timer = 0;
+bool MOVING_BACKWARDS = false;

@@ -1,0 +1,66 @@
+// Inside the main loop (and its tests and benchmarks): the loop's passes, the
+// main tick's steps and state, start-up and shutdown, and the test seams.
+#pragma once
+
+#include "game/game.h"
+
+// ---- Loop ---------------------------------------------------------------------
+// Up to this many window messages are handled per pass before the phases run.
+constexpr int MESSAGE_BATCH = 32;
+
+void Loop_Init_Deadlines();
+// One pass: messages (bounded batch), then every due phase. Returns the ms
+// until the nearest deadline (0 when a phase may be due at once).
+int Main_Loop_Pass();
+// Runs passes until done, sleeping while nothing is due.
+void Main_Loop();
+// The phases that run on a pass without messages, in their order.
+void Run_Phases();
+void Game_Clock_Phase(int now);
+void Main_Tick_Body();
+// Test seam: called with the phase number (1..14) each time a phase runs.
+void Loop_Set_Phase_Trace(void (*trace)(int phase));
+
+// The window procedure: one message into the input state and the window.
+int64_t WndProc(unsigned message, uint64_t wParam, int64_t lParam);
+// Called after each keyboard phase: releases of keys it has now seen pressed
+// take effect.
+void Keys_Seen_By_Keyboard_Phase();
+
+// ---- Main tick steps ------------------------------------------------------------
+// Main tick upkeep between the boss step and the scene change.
+void Main_Tick_Upkeep(int f_rate);
+// Scene change step: fade-out, death scene, LoadScene.
+void Scene_Change(int f_rate);
+// Front end steps of the main tick (placeholders until the front end is
+// built: they do nothing yet).
+void Editor_Tile_Painting();
+void New_Game_Flash();  // while new_game is set
+void Front_End_Pass(int f_rate);
+void Editor_Click_Selection();
+void Scene_Countdown(int f_rate);
+void Talk_Screen_Dispatch(int f_rate);
+void Dialogue_Text(int f_rate);
+// When the tick runs them: the front-end pass in play on a front-end screen
+// with no change pending and no message box; talk screens on a fully faded-in
+// front-end screen of episode 1 or 4; the dialogue text in play in walk and
+// world mode and on front-end statistics screens.
+bool Front_End_Pass_Due();
+bool Talk_Screen_Due();
+bool Dialogue_Text_Due();
+// Test seam: called with the name of each traced step the tick runs.
+void Tick_Set_Call_Trace(void (*trace)(const char* call));
+
+// Deathmatch scoreboard: per rank the best kill count and its player (1..4).
+extern int best_yet[4], best_player[4];
+extern bool check_p1, check_p2, check_p3, check_p4;
+extern char test_string_value[32];
+extern int ping_times_delay;  // next network-silence measurement
+// Test seam: called with the name of each neighbouring service the upkeep is
+// about to call (camp screens, HUD, inventory).
+void Upkeep_Set_Call_Trace(void (*trace)(const char* call));
+
+// ---- Start-up and shutdown -------------------------------------------------
+int Game_Startup();
+int Game_Shutdown();
+void Loading_Step(int k);

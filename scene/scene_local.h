@@ -1,0 +1,131 @@
+// Inside the scene loader (and its tests and benchmarks): the file readers,
+// the TGA and texture-list readers, the per-scene tables, snapshots, the
+// camera and the loader's passes.
+#pragma once
+
+#include <cstddef>
+
+#include "scene/scene.h"
+
+// ---- Scene file readers ------------------------------------------------------------------
+// All readers take the scene path without extension ("scene/episode%i/scene%i"),
+// or the full file name where noted. A file that breaks a bound, ends early or
+// holds garbage changes nothing that it would have filled.
+
+// The sprite file (full file name): header into the scene globals, records into
+// sprite[0..no_sprites-1]. A missing or broken file shows "Couldn't load
+// sceneX.dat", leaves the header alone, empties the sprite list (no_sprites 0)
+// and gives false.
+bool Load_Scene_Sprites(const char* filename);
+// The HUD layout (full file name) into hud and hud_no_sprites; always 1.
+int LoadHud(const char* filename);
+// Tile map (".bg"). False only when the file is there but broken (then the grid
+// is left as it was); a missing file empties the grid and gives true.
+bool Load_BG(sString sfilename);
+// Tile t as the loaded level shows it: the two lab levels show the burning or
+// the unlit variant of the same pictures, by the story flag that sets them on fire.
+int Lab_Tile_Variant(int t);
+// Points (".pt") and nodes (".nde"). False only when the file is there but broken.
+bool LoadPoints(sString sfilename);
+bool LoadNodes(sString sfilename);
+// Scene texts (".txt") and the layout of the text slots. False only when the
+// file is there but broken (the tables keep what they held; the slots are laid out).
+bool LoadText(sString sfilename);
+
+// ---- TGA images ------------------------------------------------------------------------------
+// Plain reader (types 2 and 10) and sprite reader (colour keys, RGBA). On
+// true imageData holds width x height pixels (free with std::free); on false
+// nothing is left allocated.
+bool LoadTGA(Texture* texture, const char* filename);
+bool sLoadTGA(Texture* texture, const char* filename);
+// The same readers over a file already in memory.
+bool Decode_TGA(Texture* texture, const unsigned char* data, size_t size, bool sprite_keys);
+// The type-specific parts, over the bytes that follow the 12-byte header.
+bool LoadUncompressedTGA(Texture* texture, const unsigned char* data, size_t size);
+bool LoadCompressedTGA(Texture* texture, const unsigned char* data, size_t size);
+bool sLoadCompressedTGA(Texture* texture, const unsigned char* data, size_t size);
+
+// ---- Texture list and sheet layouts --------------------------------------------------------
+constexpr int TEXTURE_NAME_MAX = 251;  // room for ".tga" in 256 bytes
+
+struct texture_list {
+    int count;
+    int kind[MAX_TEXTURES];
+    char name[MAX_TEXTURES][TEXTURE_NAME_MAX + 1];
+};
+
+// Reads a texture list file (full file name) and applies the name substitutions;
+// false when it is missing or broken (more than 200 textures, more than 50
+// animated ones, a name too long, a short file).
+bool Read_Texture_List(const char* filename, texture_list* list);
+// The name substitutions by story, clock and album state, in place.
+void Substitute_Texture_Name(char* name, size_t cap);
+// One sheet layout from memory into layout; false (layout unchanged) when the
+// text breaks a bound or ends early.
+bool Read_Layout(const void* data, size_t size, animation_texture* layout);
+// Reads sfilename + ".dat" into slot the_tex_id, or the next free slot g_fx_id
+// when it is -1 (then g_fx_id advances). Returns the slot, -1 when the slot
+// lies outside the table.
+int LoadAnim(sString sfilename, int texture_id, int the_tex_id);
+
+// Loads the layouts and pictures of a list without touching the globals:
+// layouts go to layouts[0..] (*layout_count of them, starting from the
+// contents layouts holds) with anim_fx[i] the slot of texture i; each decoded
+// picture goes to sink, which owns its pixels from then on. Stops with false
+// at the first picture that fails.
+using picture_sink = bool (*)(int index, Texture* picture, void* context);
+bool Load_Texture_Pictures(const texture_list& list, animation_texture* layouts, int* layout_count,
+                           int* anim_fx, picture_sink sink, void* context);
+// The scene's texture list: sfilename + ".txd", its layouts and pictures,
+// uploaded as GL textures. On false the previous list stays loaded.
+bool LoadGLTextures(sString sfilename, bool delete_textures);
+
+// ---- Per-scene tables ------------------------------------------------------------------
+// Each takes the scene as episode ep, scene sc.
+// Level id, screen class and flags of a scene, before any of its files is read.
+struct scene_levels {
+    int level;
+    int level_scene;
+    bool in_dungeon;
+    bool in_open_world;
+    int spawn_level_number;
+    bool gallery;
+};
+scene_levels Scene_Level_Of(int ep, int sc, int editor_mode);
+// Sets Level, Level_Scene, the indoor/open flags, the gallery rules and, in a
+// network game, the clock for the scene about to load.
+void Apply_Level_Tables(int ep, int sc);
+// The main menu and episode 1 scene 39 make every snapshot stale.
+bool Scene_Deletes_Snapshots(int ep, int sc);
+bool Is_Stats_Or_End_Screen(int ep, int sc);
+bool Is_Camp_Scene(int ep, int sc);
+// Music of the scene: music_loop with the scene's overrides, then the track
+// hand-over (Music_Select_Track).
+void Select_Music(int ep, int sc);
+// Stop flags of the ambient loops the new scene does not keep; rain start.
+void Ambient_Stops(int ep, int sc);
+
+// ---- Snapshots of play levels: "scene/episode%i/scene%i.tmp" ----------------------------
+bool DumpTemp(const char* filename);
+// Restores a snapshot onto the freshly loaded scene. A missing file gives false
+// with nothing changed; so does a corrupt or truncated one (the scene then
+// runs from its own files).
+bool LoadTemp(const char* filename);
+bool HasTemp(const char* filename);
+void Snapshot_Path(char* out, int size, int episode_no, int scene_no);
+
+// ---- Camera ---------------------------------------------------------------------------
+// Camera on the player, kept inside the map; wide-screen nudges of story screens.
+void Run_Camera();
+void Run_skip_diff();
+
+// ---- The loader's passes (in load order after the files) -------------------------------
+// The per-scene resets: the first block before the sprite file is read, the
+// second after the music choice. The first starts with every subsystem's own
+// per-scene reset, in its fixed order (the scene folder's included).
+void Reset_Each_Subsystem_Scene();
+void Reset_Scene_First_Block();
+void Reset_Scene_Second_Block();
+void Prepare_Sprites_And_Hud(bool has_snapshot);
+void Points_Pass_And_Spawn();
+void Spawn_Sale_Pickup(int index, int type);
