@@ -208,11 +208,7 @@ extern const sound_bank_entry sound_bank[snd::SOUND_COUNT];
 
 // Track numbers: the music_track family of world/codes.h.
 
-#define MUSIC_STATE_LIST(X)                                                    \
-    X(0, MUSIC_IDLE) X(1, MUSIC_START) X(2, MUSIC_PLAYING) X(3, MUSIC_STOP)    \
-    X(4, MUSIC_RESTART) X(5, MUSIC_FADE_IN) X(6, MUSIC_FADE_OUT)               \
-    X(7, MUSIC_STOP_REWIND)
-KS_CODE_FAMILY(music_state, MUSIC_STATE_LIST)
+// Track states: the music_state family of world/codes.h.
 
 // Track states, one per music track (music_state values). A caller writes a
 // request (start, stop, fade); the music step answers with PLAYING or IDLE.

@@ -2,8 +2,6 @@
 // track states and the cross-fade.
 #include "sound/sound_local.h"
 
-KS_CODE_TABLE(music_state, MUSIC_STATE_LIST)
-
 int end_sfx = 0, jet_sfx = 0, war_sfx = 0, lnd_sfx = 0, crd_sfx = 0, army_sfx = 0, fight_sfx = 0;
 int sad_sfx = 0, dgnb_sfx = 0, final_sfx = 0, dangers_sfx = 0, intro_sfx = 0, fanfare_sfx = 0;
 int urgency_sfx = 0, mini_sfx = 0, fanfare2_sfx = 0, deathscreen_sfx = 0, siege_sfx = 0;

@@ -127,6 +127,13 @@ KS_CODE_FAMILY(scene_kind, SCENE_KIND_LIST)
     X(18, SIEGE) X(19, THEATRE) X(21, CREDITS)
 KS_CODE_FAMILY(music_track, MUSIC_TRACK_LIST)
 
+// Per-track request and answer of the music step.
+#define MUSIC_STATE_LIST(X)                                                    \
+    X(0, MUSIC_IDLE) X(1, MUSIC_START) X(2, MUSIC_PLAYING) X(3, MUSIC_STOP)    \
+    X(4, MUSIC_RESTART) X(5, MUSIC_FADE_IN) X(6, MUSIC_FADE_OUT)               \
+    X(7, MUSIC_STOP_REWIND)
+KS_CODE_FAMILY(music_state, MUSIC_STATE_LIST)
+
 // Play (0) and waypoint editing (5) have no label.
 #define EDITOR_MODE_LIST(X)                                                         \
     X(0, PLAY_MODE, KS_UNLABELLED)                                                  \
