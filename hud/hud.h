@@ -36,6 +36,17 @@ extern int old_message;
 extern bool msg_left;
 void Help_Limits();
 void Message_Limits();
+// Says message (a message_id) in a speech bubble over sprite index (above
+// 750: no speaker). A placeholder until the speech bubbles are built.
+void Display_Message(int index, int message);
+
+// ---- Talk screens -------------------------------------------------------------------
+// One tick of talk screen talk_type (1..101); it may request the next scene.
+// A placeholder until the talk screens are built.
+void Display_Front_Message(int talk_type, int f_rate);
+extern int decision;    // 3: a choice is pending; 1 accepted, 2 declined
+extern int text_queue;  // line counter of the talk screen
+extern bool skip_text;  // the talk screen ends its current line at once
 
 // ---- Scene change -------------------------------------------------------------------
 // Per-scene HUD and dialogue state back to its start.

@@ -17,4 +17,7 @@ int old_message = -1;
 int hud_target_health = 0, hud_target_health_timer = 0;
 float health_width = 0;
 bool msg_left = false;
+int decision = 0;
+int text_queue = 0;
+bool skip_text = false;
 float hud1width = 0, hud1height = 0;

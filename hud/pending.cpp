@@ -10,6 +10,8 @@ void Calculate_Bullet_Flash() {}
 void Calculate_Target_Arrow() {}
 void Help_Limits() {}
 void Message_Limits() {}
+void Display_Message(int, int) {}
+void Display_Front_Message(int, int) {}
 
 void Reset_Hud_Stat() {}
 void Time_conversion() {}

@@ -11,6 +11,24 @@
 extern int dm_game;     // 0 single player, 1 host, 2 client
 extern int NET_PLAYER;  // this copy's player number 1..4 (1 outside a network game)
 extern int go_ahead;    // non-zero once hosting or joining has started
+extern unsigned short serverport;  // the game's UDP port
+extern int clientnum;              // peers in the client table
+extern int others_status;          // 4: that peer is ready
+// Lobby requests of the front end: the host's changed options go out while
+// set; ping_this_order is the order the host sends next (1 to the lobby,
+// 3 start the match); ping_quit sends the leave message, after which the
+// game returns to the network menu once quit_network_timer has passed.
+extern bool ping_map_change, ping_time_change, ping_radar_change, ping_weapons_change;
+extern int ping_this_order;
+extern bool ping_quit;
+extern int quit_network_timer;
+// Hosting and joining: start the socket as the server (broadcasting) or as
+// a client; the host stops broadcasting when the match starts; leaving a
+// network game closes everything and resets the network state.
+void CreateServer();
+void CreateClient();
+void TurnOffUDPBroadcast();
+void Network_Close();
 
 // A 16-byte socket address, as the peer table stores it.
 struct net_address {

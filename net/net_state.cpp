@@ -5,6 +5,13 @@
 int dm_game = 0;
 int packetSendPause = 0;
 int go_ahead = 0;
+unsigned short serverport = 25000;
+int clientnum = 0;
+int others_status = 0;
+bool ping_map_change = false, ping_time_change = false, ping_radar_change = false, ping_weapons_change = false;
+int ping_this_order = 0;
+bool ping_quit = false;
+int quit_network_timer = 0;
 int grace_period_time = 4000;
 int others1_status = 0, others2_status = 0, others3_status = 0, others4_status = 0;
 bool p1_active = false, p2_active = false, p3_active = false, p4_active = false;

@@ -8,3 +8,7 @@ void MainNetworkReadAndWriteLoop(const net_address&, int, bool) {}
 void Ping_This(int, int, int, float, float) {}
 
 void Quit_From_Multiplayer() {}
+void CreateServer() {}
+void CreateClient() {}
+void TurnOffUDPBroadcast() {}
+void Network_Close() {}

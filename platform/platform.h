@@ -126,6 +126,10 @@ void Error_Box(const char* text);
 // ---- Misc ------------------------------------------------------------------
 
 bool Platform_Open_Url(const char* url);
+// Test seam: a recorder that replaces opening a web page (nullptr restores it).
+void Platform_Set_Open_Url_Hook(bool (*hook)(const char* url));
+// Whether Caps Lock is toggled on.
+bool Platform_Caps_Lock();
 // Holds a lock file for the run (in place of the named mutex); a second
 // copy is not refused, so the result is only informative.
 bool Platform_Hold_Instance_Lock(const char* name);

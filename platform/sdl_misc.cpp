@@ -50,10 +50,17 @@ int Platform_Message_Box(const char* text, const char* caption, int flags, int d
 
 void Error_Box(const char* text) { Platform_Message_Box(text, "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK); }
 
+static bool (*open_url_hook)(const char*) = nullptr;
+
+void Platform_Set_Open_Url_Hook(bool (*hook)(const char* url)) { open_url_hook = hook; }
+
 bool Platform_Open_Url(const char* url) {
     if (!url) return false;
+    if (open_url_hook) return open_url_hook(url);
     return SDL_OpenURL(url) == 0;
 }
+
+bool Platform_Caps_Lock() { return (SDL_GetModState() & KMOD_CAPS) != 0; }
 
 static int lock_fd = -1;
 

@@ -32,3 +32,7 @@ int ply_pickup_target = -1, pkp_msg_target = -1;
 bool has_armour_piercing = false;
 int cur_letter = 0;
 char lvl_text[17];
+char player_name[PLAYER_NAME_SIZE];
+int current_char = 0;
+int CONTROL_SCHEME = 2;
+int player_kill_count = 0;

@@ -211,6 +211,15 @@ void LoadCFG();
 void SaveCFG();
 // Writes the profile at path + ".sav".
 bool SaveLevel(const char* path);
+// Reads the profile at path + ".sav"; startup false continues a game (and
+// names the scene where play resumes in episode and scene). False when the
+// profile cannot be read or fails its checks.
+bool LoadLevel(const char* path, bool startup);
+// The server address: read from and written to the address file.
+constexpr int DISPLAY_SERVER_SIZE = 127;
+extern char display_server[DISPLAY_SERVER_SIZE];
+void SaveIP();
+extern bool HAS_HARD_MODE;  // the hard difficulty is unlocked (settings file)
 // What the file-select screen shows of a slot, read without touching the live
 // profile (inventory, flags and name stay as they are).
 struct profile_preview {

@@ -107,7 +107,8 @@ TEST_F(RoadTest, EveryGeneratedSceneLoads) {
         size_t boxes_before = boxes.Count();
         Load(s.first, s.second);
         EXPECT_EQ(boxes.Count(), boxes_before) << boxes.Last();
-        EXPECT_FALSE(next_scene);
+        // Only the start-up scene asks for its successor at once.
+        EXPECT_EQ(next_scene, s.first == 10 && s.second == 0);
         EXPECT_EQ(old_episode, s.first);
         EXPECT_EQ(old_scene, s.second);
         EXPECT_GT(no_sprites, 0);
@@ -292,7 +293,7 @@ TEST_F(RoadTest, DeathLeadsToItsDeathScreen) {
 TEST_F(RoadTest, StartUpLeadsToTheMainMenu) {
     Load(10, 0);
     std::vector<std::pair<int, int>> seen{{10, 0}};
-    for (int t = 0; t < 4000 && seen.size() < 3; ++t) {
+    for (int t = 0; t < 6000 && seen.size() < 4; ++t) {
         Clock_Fake_Advance(5);
         Run_Scripts(5);
         if (next_scene) {
@@ -300,9 +301,11 @@ TEST_F(RoadTest, StartUpLeadsToTheMainMenu) {
             if (!next_scene) seen.push_back({old_episode, old_scene});
         }
     }
-    ASSERT_EQ(seen.size(), 3u);
+    // The logo sequence, the title hold, the main menu.
+    ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[1], std::make_pair(0, 0));
-    EXPECT_EQ(seen[2], std::make_pair(0, 1));
+    EXPECT_EQ(seen[2], std::make_pair(0, 32));
+    EXPECT_EQ(seen[3], std::make_pair(0, 1));
     EXPECT_EQ(Level, 27);
 }
 
