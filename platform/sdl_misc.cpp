@@ -41,7 +41,13 @@ int Platform_Message_Box(const char* text, const char* caption, int flags, int d
     data.numbuttons = ask ? 2 : 1;
     data.buttons = ask ? yesno : ok;
     int pressed = default_answer;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+    // A full-screen window holds the pointer: let go of it while the box
+    // waits for its answer, or nothing can press the box's buttons.
+    SDL_Window* grabbed = SDL_GetGrabbedWindow();
+    if (grabbed) SDL_SetWindowGrab(grabbed, SDL_FALSE);
+    int shown = SDL_ShowMessageBox(&data, &pressed);
+    if (grabbed) SDL_SetWindowGrab(grabbed, SDL_TRUE);
+    if (shown != 0) {
         std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
         return default_answer;
     }

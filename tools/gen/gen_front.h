@@ -1,6 +1,15 @@
 // Pictures of the start-up, title and menu scenes.
 #pragma once
 
+#include <string>
+
+#include "tools/gen/gen_draw.h"
+
+// One row of a captioned button sheet: frames cells showing text on fill,
+// lit while hovered, framed green while selected.
+void Label_Sheet_Row(Sheet& sh, int row, int frames, int delay, const std::string& text, Rgb fill, Rgb ink,
+                     bool hover, bool selected);
+
 namespace front {
 // Start-up scene.
 constexpr const char* BOOT_BG = "data/front/boot_bg";
