@@ -36,6 +36,10 @@ extern int old_message;
 extern bool msg_left;
 void Help_Limits();
 void Message_Limits();
+// Shows speech message `message` (a message_id) over sprite index (above 749:
+// no speaker); returns message. A placeholder until the speech bubbles are
+// built: it shows nothing yet.
+int Display_Message(int index, int message);
 
 // ---- Scene change -------------------------------------------------------------------
 // Per-scene HUD and dialogue state back to its start.
