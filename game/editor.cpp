@@ -122,7 +122,19 @@ bool Editor_Save_Scene() {
     char base[200], path[220];
     Scene_Base_Path(base, sizeof base, episode, scene);
     std::snprintf(path, sizeof path, "%s.dat", base);
+    // A walk scene's loader shows a derived row (a lit lamp its next row, a
+    // linked ladder its next one) and keeps the stored row in base_anim; the
+    // stored row goes back into the file, or every save and load would move
+    // such sprites on by a row.
+    const bool walk = game_mode == game_mode_code::walk && sprite;
+    const int count = walk ? std::max(0, std::min(no_sprites, MAX_SPRITES)) : 0;
+    static int shown[MAX_SPRITES];
+    for (int i = 0; i < count; ++i) {
+        shown[i] = sprite[i].anim;
+        sprite[i].anim = sprite[i].base_anim;
+    }
     DumpScene(path);
+    for (int i = 0; i < count; ++i) sprite[i].anim = shown[i];
     std::snprintf(path, sizeof path, "%s.bg", base);
     bool ok = Dump_BG(path);
     std::snprintf(path, sizeof path, "%s.pt", base);
