@@ -36,6 +36,16 @@ void Named(int k, const char* prefix, const code_table& table, int value, int lo
     if (const char* n = Name(table, value, lo, hi)) Line(k, "%s%s", prefix, n);
 }
 
+// prefix and the value as number_form ("%i", "[%i]", "%i?") shows it; then
+// prefix and the value's name, when it has one (in lo..hi).
+void Number_Then_Name(int k, const char* prefix, const char* number_form, const code_table& table, int value,
+                      int lo = -1000000, int hi = 1000000) {
+    char number[32];
+    std::snprintf(number, sizeof number, number_form, value);
+    Line(k, "%s%s", prefix, number);
+    Named(k, prefix, table, value, lo, hi);
+}
+
 bool Is(int type, std::initializer_list<int> kinds) {
     for (int k : kinds)
         if (type == k) return true;
@@ -71,8 +81,7 @@ void Score_Lines(const object* sp, const a_point* pt, const a_point* nd) {
         if (t == LVL) Line(8, "Episode : [%i]", s.score);
         if (t == WIN) Line(8, "Speed : [%i]", s.score);
         if (t == JBK) {
-            Line(8, "Bouncy : [%i]", s.score);
-            Named(8, "Bouncy : ", bouncy_switch::table, s.score);
+            Number_Then_Name(8, "Bouncy : ", "[%i]", bouncy_switch::table, s.score);
         }
         if (t == MOV) Named(8, "Death FX : ", death_fx_kind::table, s.score);
         if (t == TEL) Line(8, "Direction : [%i]", s.score);
@@ -89,8 +98,7 @@ void Score_Lines(const object* sp, const a_point* pt, const a_point* nd) {
                 Named(8, "LEVEL : ", mission_id::table, s.score);
         }
         if (t == OBJ && s.sector_action != obj_kind::OBJ_NONE && !light1) {
-            Line(8, "MSG : [%i]", s.score);
-            Named(8, "MSG : ", message_id::table, s.score);
+            Number_Then_Name(8, "MSG : ", "[%i]", message_id::table, s.score);
         }
     }
     if (light1) Line(8, "Radius : [%i]", s.score);
@@ -176,8 +184,7 @@ void Sprite_Lines(const object& s) {
     const int S = s.sector;
     Line(15, "Sector : %i", S);
     if (Is(t, {DOR, SWI})) {
-        Line(15, "Hit Type : %i", S);
-        Named(15, "Hit Type : ", hit_type::table, S);
+        Number_Then_Name(15, "Hit Type : ", "%i", hit_type::table, S);
     }
     if (Is(t, {TRI, LAD})) Named(15, "", level_id::table, S);
     if (obj) {
@@ -188,23 +195,19 @@ void Sprite_Lines(const object& s) {
             Named(15, "Mission : ", mission_id::table, S);
     }
     if (Is(t, {BAG, UNT})) {
-        Line(15, "UNIT TYPE : %i", S);
-        Named(15, "UNIT TYPE : ", unit_type::table, S);
+        Number_Then_Name(15, "UNIT TYPE : ", "%i", unit_type::table, S);
     }
     if (front) Line(15, "Episode : %i", S);
 
     // Line 16: sector_action.
     const int A = s.sector_action;
-    Line(16, "AI Type : %i", A);
-    Named(16, "AI Type : ", ai_type::table, A, 0, 7);
+    Number_Then_Name(16, "AI Type : ", "%i", ai_type::table, A, 0, 7);
     if (obj) {
-        Line(16, "Type : %i", A);
-        Named(16, "Type : ", obj_kind::table, A);
+        Number_Then_Name(16, "Type : ", "%i", obj_kind::table, A);
     }
     if (Is(t, {TRI, LAD, SWI})) Line(16, A == 0 ? "Align : RIGHT %i" : "Align : LEFT %i", A);
     if (t == DOR) {
-        Line(16, "Door Type : %i", A);
-        Named(16, "Door Type : ", door_type::table, A, 0, 17);
+        Number_Then_Name(16, "Door Type : ", "%i", door_type::table, A, 0, 17);
     }
     if (front) Line(16, "File No : %i", A);
 
@@ -213,20 +216,16 @@ void Sprite_Lines(const object& s) {
     Line(17, "??? : %i", R);
     if (t == CUT) Line(17, "Time : %i", R);
     if (t == LAD) {
-        Line(17, "Visible : %i", R);
-        Named(17, "Visible : ", ladder_visibility::table, R);
+        Number_Then_Name(17, "Visible : ", "%i", ladder_visibility::table, R);
     }
     if (t == DOR) {
-        Line(17, "Spawn : %i", R);
-        Named(17, "Spawn : ", spawn_switch::table, R);
+        Number_Then_Name(17, "Spawn : ", "%i", spawn_switch::table, R);
     }
     if (t == TRI) {
-        Line(17, "IS_A_TALL : %i", R);
-        Named(17, "IS_A_TALL : ", tall_flag::table, R);
+        Number_Then_Name(17, "IS_A_TALL : ", "%i", tall_flag::table, R);
     }
     if (obj) {
-        Line(17, "SLEEPS : %i", R);
-        Named(17, "SLEEPS : ", sleep_kind::table, R);
+        Number_Then_Name(17, "SLEEPS : ", "%i", sleep_kind::table, R);
     }
     if (t == UNT) Line(17, "Rank : %i", R);
 
@@ -236,13 +235,11 @@ void Sprite_Lines(const object& s) {
         Line(18, "%s", "Special : OFF");
         if (D >= 0) Line(18, "Special : PLAY_ANIM%i", D);
     } else {
-        Line(18, "MOVABLE : %i", D);
-        Named(18, "MOVABLE : ", movable_kind::table, D);
+        Number_Then_Name(18, "MOVABLE : ", "%i", movable_kind::table, D);
     }
     if (S == 29) Named(18, "Direction : ", direction_code::table, D, 0, 8);
     if (t == ZAP && !front) {
-        Line(18, "Zap Type : %i?", D);
-        Named(18, "Zap Type : ", zap_type::table, D);
+        Number_Then_Name(18, "Zap Type : ", "%i?", zap_type::table, D);
     }
     if (front) {
         const code_table* names = nullptr;
@@ -261,14 +258,12 @@ void Sprite_Lines(const object& s) {
     const int C = s.onCreate;
     Line(19, t == CUT ? "Point : %i" : "onCreate : %i", C);
     if (Is(t, {OBJ, DOR, BAG})) {
-        Line(19, "COVERABLE : %i", C);
-        Named(19, "COVERABLE : ", cover_kind::table, C);
+        Number_Then_Name(19, "COVERABLE : ", "%i", cover_kind::table, C);
     }
     if (t == UNT) {
         Line(19, "Sector : %i", C);
         if (S == unit_type::UNIT_SHARK) {
-            Line(19, "Speed : %i", C);
-            Named(19, "Speed : ", shark_speed::table, C, 0, 5);
+            Number_Then_Name(19, "Speed : ", "%i", shark_speed::table, C, 0, 5);
         }
     }
     if (t == TEL) Line(19, "NOPLY : %i", C);
@@ -286,18 +281,15 @@ void Sprite_Lines(const object& s) {
     else
         Named(20, "Action : ", sector_command::table, CA, 0, 9);
     if (t == LVL) {
-        Line(20, "Hallway : %i", CA);
-        Named(20, "Hallway : ", hallway::table, CA);
+        Number_Then_Name(20, "Hallway : ", "%i", hallway::table, CA);
     }
     if (light1) {
-        Line(20, "Type : [%i]", CA);
-        Named(20, "Type : ", light_kind::table, CA);
+        Number_Then_Name(20, "Type : ", "[%i]", light_kind::table, CA);
     }
 
     // Lines 21 and 22.
     Line(21, Is(t, {TRI, LAD}) ? "Radius : %.1f" : "Light : %.1f", s.light);
-    Line(22, "Global : %i", s.global_flag);
-    Named(22, "Global : ", global_flag_label::table, s.global_flag);
+    Number_Then_Name(22, "Global : ", "%i", global_flag_label::table, s.global_flag);
 }
 
 void Waypoint_Lines(const a_point* p) {
@@ -307,11 +299,9 @@ void Waypoint_Lines(const a_point* p) {
     }
     const int c1 = p->c1;
     using namespace point_type;
-    Line(10, "Type : %i", c1);
-    Named(10, "Type : ", point_type::table, c1, 0, 35);
+    Number_Then_Name(10, "Type : ", "%i", point_type::table, c1, 0, 35);
     if (!Is(c1, {PICKUP_PNT, GLOBAL_BASE_PNT, GLOBAL_MAP_PNT, GLOBAL_SIDE_PNT})) {
-        Line(11, "Direction : %i", p->c2);
-        Named(11, "Direction : ", direction_code::table, p->c2, 0, 8);
+        Number_Then_Name(11, "Direction : ", "%i", direction_code::table, p->c2, 0, 8);
     }
     if (c1 == PICKUP_PNT) {
         Line(11, "%s", "Type : NONE");
