@@ -8,7 +8,6 @@ int m_check = -1;
 int file_selected = -1;
 bool create_file = false, delete_file = false;
 int file_to_delete = -1;
-int current_new_game = 0;
 bool lan_game = false;
 int character_selected = -1;
 int network_selected = 0;

@@ -35,6 +35,11 @@ extern bool quitting;      // quit requested; the game ends at quit_timer
 extern int quit_timer;
 extern int c_fade_out;  // fade-out speed of the pending change, 0 cuts
 extern bool new_game, cutscene;
+// The profile: the player's typed name (one word, "_" for a space) and
+// whether the chosen slot starts a new game (1) or continues its save (0).
+constexpr int PLAYER_NAME_MAX = 15;
+extern char player_name[PLAYER_NAME_MAX + 1];
+extern int current_new_game;
 // Start-of-scene fade, set by the scene loader (fade_in: scene/scene.h).
 extern int c_fade_in;   // speed, 0 when no fade-in runs
 extern float cos_fade;  // easing angle (radians)
@@ -52,6 +57,7 @@ extern bool fullscreen;
 extern int sc_width, sc_height, sc_bits;
 extern int client_width, client_height;  // drawable size, kept by WM_SIZE
 extern int saved_window_posX, saved_window_posY;
+extern int sc_render_rate;  // kept in the settings file; nothing else reads it
 extern int uniqueServerID;
 extern const char* const WINDOW_TITLE;
 
@@ -88,6 +94,12 @@ extern int selection;      // selected sprite
 extern int pt_selection;   // selected waypoint
 extern int nde_selection;  // selected node
 extern int mouse_brush;    // tile painted, 0..511
+extern int mouse_brush_size;  // brush square: 0 one cell, 1 2x2, 2 4x4, 3 8x8
+extern bool mouse_copy;       // the tile brush copies (left) and pastes (right)
+// Writes the scene being edited with the scene writers: the sprite file,
+// tile map, points and nodes of episode, scene. False when the tile map
+// could not be written; the other writers say so in a message box.
+bool Editor_Save_Scene();
 
 // ---- Front end ---------------------------------------------------------------------
 // Menus are front-mode scenes whose buttons are scene sprites with a
@@ -105,7 +117,6 @@ extern int m_check;    // element whose hover label was written last, -1 none
 extern int file_selected;
 extern bool create_file, delete_file;
 extern int file_to_delete;
-extern int current_new_game;    // 1: the slot starts a new game; 0: it continues
 extern bool lan_game;
 extern int character_selected;  // 20 once the rifleman is chosen, -1 none
 extern int network_selected;    // 0 none, 1 host, 2 join

@@ -34,11 +34,15 @@ extern int start_timer;
 extern bool text_active;
 extern int old_message;
 extern bool msg_left;
+extern bool time_hud;               // the clock panel is shown
+extern bool played_crate_cutscene;  // the crate briefing has been shown
+extern int skip_level_tune, skip_level_shop;
 void Help_Limits();
 void Message_Limits();
-// Says message (a message_id) in a speech bubble over sprite index (above
-// 750: no speaker). A placeholder until the speech bubbles are built.
-void Display_Message(int index, int message);
+// Shows speech message `message` (a message_id) over sprite index (above 749:
+// no speaker); returns message. A placeholder until the speech bubbles are
+// built: it shows nothing yet.
+int Display_Message(int index, int message);
 
 // ---- Talk screens -------------------------------------------------------------------
 // One tick of talk screen talk_type (1..101); it may request the next scene.

@@ -20,4 +20,7 @@ bool msg_left = false;
 int decision = 0;
 int text_queue = 0;
 bool skip_text = false;
+bool time_hud = false;
+bool played_crate_cutscene = false;
+int skip_level_tune = 0, skip_level_shop = 0;
 float hud1width = 0, hud1height = 0;

@@ -10,7 +10,7 @@ void Calculate_Bullet_Flash() {}
 void Calculate_Target_Arrow() {}
 void Help_Limits() {}
 void Message_Limits() {}
-void Display_Message(int, int) {}
+int Display_Message(int, int message) { return message; }
 void Display_Front_Message(int, int) {}
 
 void Reset_Hud_Stat() {}

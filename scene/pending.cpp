@@ -3,11 +3,9 @@
 
 bool SaveLevel(const char*) { return true; }
 void LoadIP() {}
+void SaveIP() {}
+bool LoadLevel(const char*, bool) { return false; }
 void LoadCFG() {}
 void SaveCFG() {}
-bool LoadLevel(const char*, bool) { return false; }
-void SaveIP() {}
-char display_server[DISPLAY_SERVER_SIZE];
-bool HAS_HARD_MODE = false;
 
 bool Preview_Profile(const char*, profile_preview*) { return false; }

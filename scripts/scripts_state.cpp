@@ -2,6 +2,10 @@
 
 bool lock_player = false;
 int current_difficulty = 1;
+int mission_objective = -1;
+int mission = 0;
+int casino_won = 0;
+int global_crates[GLOBAL_CRATES];
 
 int global_triggers[GLOBAL_TRIGGERS];
 int has_buddy = 0;
@@ -31,5 +35,3 @@ bool on_some_text = false;
 int controls_selected = 2;
 int activate_bicycle = 0;
 int card_decision = 0;
-char global_objective[GLOBAL_OBJECTIVES];
-char global_side_objective[GLOBAL_OBJECTIVES];

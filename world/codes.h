@@ -504,6 +504,21 @@ KS_CODE_FAMILY(fx_state, FX_STATE_LIST)
     X(48, ITEM_AMMO_CRATE)
 KS_CODE_FAMILY(item_kind, ITEM_KIND_LIST)
 
+// `value` of an ITEM_VALUABLE.
+#define VALUABLE_KIND_LIST(X)                                                              \
+    X(0, VALUABLE_SPARE_PARTS_A) X(1, VALUABLE_SPARE_PARTS_B) X(2, VALUABLE_SPARE_PARTS_C) \
+    X(3, VALUABLE_GOLD_CROWN) X(4, VALUABLE_DIRTY_MAGAZINES) X(5, VALUABLE_EMERALD)        \
+    X(6, VALUABLE_RUBY) X(7, VALUABLE_DIAMOND) X(8, VALUABLE_SMELLY_SOCK)                  \
+    X(9, VALUABLE_LANTERN) X(10, VALUABLE_VODOO_DOLL) X(11, VALUABLE_CHILDREN_BOOKS)       \
+    X(12, VALUABLE_ASHTRAY) X(13, VALUABLE_RUG) X(14, VALUABLE_CHAIR) X(15, VALUABLE_DIARY) \
+    X(16, VALUABLE_GOLF_CLUBS) X(17, VALUABLE_PAINTING) X(18, VALUABLE_PIGGY_BANK)         \
+    X(19, VALUABLE_BIBLE) X(20, VALUABLE_FLAG) X(21, VALUABLE_KEISERS_KEY)                 \
+    X(22, VALUABLE_BOG_ROLL) X(23, VALUABLE_PLATE) X(24, VALUABLE_TEA_CUP)                 \
+    X(25, VALUABLE_HAMLET) X(26, VALUABLE_SNUFF_BOX) X(27, VALUABLE_TOY_PLANE)             \
+    X(28, VALUABLE_POSTER) X(29, VALUABLE_FIRE_VEST) X(30, VALUABLE_GAS_MASK)              \
+    X(31, VALUABLE_AMMO_CRATE)
+KS_CODE_FAMILY(valuable_kind, VALUABLE_KIND_LIST)
+
 // `value1` of an ITEM_BOOK.
 #define BOOK_KIND_LIST(X) \
     X(0, BOOK_EXPERIENCE) X(1, BOOK_GRENADE_MANUAL) X(2, BOOK_SWIMMING_MANUAL) X(3, BOOK_PISTOL_MANUAL)
@@ -559,3 +574,27 @@ KS_CODE_FAMILY(tile_id, TILE_ID_LIST)
     X(5, CELL_TRACED) X(6, CELL_OCCUPIED) X(7, CELL_OBSTACLE) X(8, CELL_JUNCTION)         \
     X(9, CELL_WATER)
 KS_CODE_FAMILY(cell_code, CELL_CODE_LIST)
+
+// ---- Editor tile painting and autotiling ---------------------------------------------
+// Bases of the autotiled blocks, in the order the whole-map pass takes them.
+#define AUTOTILE_BASE_LIST(X)                                                        \
+    X(16, AUTOTILE_BASE_1) X(32, AUTOTILE_BASE_2) X(48, AUTOTILE_BASE_3)               \
+    X(64, AUTOTILE_BASE_4) X(80, AUTOTILE_BASE_5)
+KS_CODE_FAMILY(autotile_base, AUTOTILE_BASE_LIST)
+
+// Edge and corner pieces of an autotiled block: base + piece. "Next row" is
+// the cell index + MAP_WIDTH, "previous row" index - MAP_WIDTH.
+#define AUTOTILE_PIECE_LIST(X)                                                               \
+    X(0, PIECE_NONE) X(1, PIECE_RIGHT) X(2, PIECE_LEFT) X(3, PIECE_PREV_ROW)                   \
+    X(4, PIECE_NEXT_ROW) X(5, PIECE_PREV_RIGHT_CORNER) X(6, PIECE_PREV_LEFT_CORNER)            \
+    X(7, PIECE_NEXT_RIGHT_CORNER) X(8, PIECE_NEXT_LEFT_CORNER) X(9, PIECE_RIGHT_PREV)          \
+    X(10, PIECE_LEFT_PREV) X(11, PIECE_LEFT_NEXT) X(12, PIECE_RIGHT_NEXT)
+KS_CODE_FAMILY(autotile_piece, AUTOTILE_PIECE_LIST)
+
+// Blocks of 16 tile pictures that are the upper halves of pictures two cells
+// high; their lower halves are the next block (id + 16).
+#define TALL_TILE_BLOCK_LIST(X)                                                       \
+    X(48, TALL_BLOCK_48) X(80, TALL_BLOCK_80) X(112, TALL_BLOCK_112) X(144, TALL_BLOCK_144) \
+    X(176, TALL_BLOCK_176) X(208, TALL_BLOCK_208) X(240, TALL_BLOCK_240)                 \
+    X(304, TALL_BLOCK_304) X(336, TALL_BLOCK_336)
+KS_CODE_FAMILY(tall_tile_block, TALL_TILE_BLOCK_LIST)
