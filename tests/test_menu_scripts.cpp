@@ -15,7 +15,7 @@
 #include "scene/scene_local.h"
 #include "scripts/scripts_local.h"
 #include "sound/sound.h"
-#include "tests/test_scene_files.h"
+#include "tests/test_played_tree.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 
@@ -180,26 +180,19 @@ TEST_F(ScriptFrameTest, ABlockWithoutTheNextSceneTestRunsRightAfterTheRequest) {
 // ---- The title and menu screens on the generated scenes -------------------------------------
 struct MenuScriptTest : ::testing::Test {
     test_support::Box_Recorder boxes;
-    Temp_Dir dir;
-    std::unique_ptr<Cwd_Guard> cwd;
+    // Each test plays in its own copy of the scene files: the main menu
+    // deletes the snapshots beside them.
+    Played_Tree tree;
     test_support::Fake_Clock clock{50000};
     void SetUp() override {
         if (!std::filesystem::exists("scene/episode0/scene1.dat")) GTEST_SKIP() << "run kestrove_gen into the run directory first";
         test_support::Reset_Game_State();
-        std::filesystem::path run = std::filesystem::current_path();
-        std::filesystem::copy(run / "scene", dir.path / "scene", std::filesystem::copy_options::recursive);
-        std::filesystem::create_directory_symlink(run / "data", dir.path / "data");
-        cwd.reset(new Cwd_Guard(dir.path));
-        const char* error = nullptr;
-        ASSERT_TRUE(Platform_Create_Window("menus", 0, 0, 64, 64, false, &error)) << (error ? error : "");
-        ASSERT_TRUE(Allocate_Objects());
+        const char* error = "";
+        ASSERT_TRUE(tree.Open("menus", &error)) << error;
         Game_Srand(3);
     }
     void TearDown() override {
-        cwd.reset();
-        Free_Textures();
-        Free_Objects();
-        Platform_Destroy_Window();
+        tree.Close();
         test_support::Reset_Game_State();
     }
     void Load(int ep, int sc) {

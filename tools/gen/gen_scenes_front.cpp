@@ -18,6 +18,36 @@ object Front_Backdrop(int texture, float height) {
     return Front_Element(-1.2f, -0.75f, 2.4f, height, texture, frontend_kind::NON, 0, 6);
 }
 
+bool Camp_Menu_Textures(Scene& s, camp_menu_textures& t) {
+    t.bg = s.texture(TEX_PLAIN, front::MENU_BG);
+    t.logo = s.texture(TEX_SHEET, front::LOGO);
+    for (int b = 0; b < 5; ++b) t.button[b] = s.texture(TEX_SHEET, front::BUTTONS[b]);
+    t.version = s.texture(TEX_SHEET, front::VERSION);
+    t.figure = s.texture(TEX_SHEET, front::FIGURE);
+    t.sergeant = s.texture(TEX_SHEET, front::SERGEANT);
+    // Slot 14: the pictures of the options box and the network notice.
+    if (s.texture(TEX_SHEET, HUD_BOXES) != 14) return false;
+    t.dog = s.texture(TEX_SHEET, front::DOG);
+    t.leaf = s.texture(TEX_SHEET, front::LEAF);
+    t.cloud = s.texture(TEX_SPRITE, front::CLOUD);
+    t.hole = s.texture(TEX_SHEET, front::BULLET_HOLE);
+    t.scenery = s.texture(TEX_SHEET, front::SCENERY);
+    t.web[0] = s.texture(TEX_SHEET, menus::BTN_PRESS);
+    t.web[1] = s.texture(TEX_SHEET, menus::BTN_RATE);
+    t.web[2] = s.texture(TEX_SHEET, menus::BTN_UPDATES);
+    return true;
+}
+
+object Camp_Menu_Button(const camp_menu_textures& t, int which, float y, int kind, int target, int to_scene) {
+    object o = Front_Element(-0.95f, y, 0.5f, 0.12f, t.button[which], kind, 0, 1);
+    if (kind == frontend_kind::FE_START) {
+        o.sector = 0;
+        o.score = to_scene;
+        o.onDeath_action = target;
+    }
+    return o;
+}
+
 namespace {
 using namespace frontend_kind;
 using namespace anim_mode;
@@ -93,39 +123,19 @@ bool Write_Main_Menu(const std::string& root) {
     Scene s(0, 1);
     s.music = music_track::TITLE;
     Base_Textures(s);
-    int bg = s.texture(TEX_PLAIN, front::MENU_BG);
-    int logo = s.texture(TEX_SHEET, front::LOGO);
-    int button[5];
-    for (int b = 0; b < 5; ++b) button[b] = s.texture(TEX_SHEET, front::BUTTONS[b]);
-    int version = s.texture(TEX_SHEET, front::VERSION);
-    int figure = s.texture(TEX_SHEET, front::FIGURE);
-    int sergeant = s.texture(TEX_SHEET, front::SERGEANT);
-    // Slot 14: the pictures of the options box and the network notice.
-    if (s.texture(TEX_SHEET, HUD_BOXES) != 14) return false;
-    int dog = s.texture(TEX_SHEET, front::DOG);
-    int leaf = s.texture(TEX_SHEET, front::LEAF);
-    int cloud = s.texture(TEX_SPRITE, front::CLOUD);
-    int hole = s.texture(TEX_SHEET, front::BULLET_HOLE);
-    int scenery = s.texture(TEX_SHEET, front::SCENERY);
-    const int web[3] = {s.texture(TEX_SHEET, menus::BTN_PRESS), s.texture(TEX_SHEET, menus::BTN_RATE),
-                        s.texture(TEX_SHEET, menus::BTN_UPDATES)};
-
-    auto menu_button = [&](int which, float y, int kind) {
-        object o = Front_Element(-0.95f, y, 0.5f, 0.12f, button[which], kind, 0, 1);
-        return o;
-    };
+    camp_menu_textures t;
+    if (!Camp_Menu_Textures(s, t)) return false;
     auto prop = [&](float x, float y, float w, float h, int row, int priority) {
-        return Front_Element(x, y, w, h, scenery, NON, row, priority);
+        return Front_Element(x, y, w, h, t.scenery, NON, row, priority);
     };
-    auto bullet_hole = [&](float x, float y) { return Front_Element(x, y, 0.06f, 0.06f, hole, FE_BULLETHOLE, 0, 0); };
-    // A button that leads to a front-end scene.
+    auto bullet_hole = [&](float x, float y) { return Front_Element(x, y, 0.06f, 0.06f, t.hole, FE_BULLETHOLE, 0, 0); };
     auto scene_button = [&](int which, float y, int target, int to_scene) {
-        object o = menu_button(which, y, FE_START);
-        o.sector = 0;
-        o.score = to_scene;
-        o.onDeath_action = target;
-        return o;
+        return Camp_Menu_Button(t, which, y, FE_START, target, to_scene);
     };
+    const int bg = t.bg, logo = t.logo, version = t.version, figure = t.figure, sergeant = t.sergeant, dog = t.dog,
+              leaf = t.leaf, cloud = t.cloud;
+    const int* web = t.web;
+    auto menu_button = [&](int which, float y, int kind) { return Camp_Menu_Button(t, which, y, kind); };
     std::vector<object> v(33);
     v[0] = scene_button(0, 0.12f, button_target::TYPE_START, 2);      // file select
     v[1] = scene_button(1, -0.02f, button_target::TYPE_OPTIONS, 6);   // video options

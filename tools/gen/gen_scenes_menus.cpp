@@ -211,25 +211,13 @@ bool Write_Second_Menu(const std::string& root) {
     Scene s(0, 7);
     s.music = music_track::TITLE;
     Base_Textures(s);
-    int bg = s.texture(TEX_PLAIN, front::MENU_BG);
-    int logo = s.texture(TEX_SHEET, front::LOGO);
-    int button[5];
-    for (int b = 0; b < 5; ++b) button[b] = s.texture(TEX_SHEET, front::BUTTONS[b]);
-    int version = s.texture(TEX_SHEET, front::VERSION);
-    int figure = s.texture(TEX_SHEET, front::FIGURE);
-    int sergeant = s.texture(TEX_SHEET, front::SERGEANT);
-    Fill_To(s, 14);
-    if (s.texture(TEX_SHEET, HUD_BOXES) != 14) return false;
-    int dog = s.texture(TEX_SHEET, front::DOG);
-    int scenery = s.texture(TEX_SHEET, front::SCENERY);
-
+    camp_menu_textures t;
+    if (!Camp_Menu_Textures(s, t)) return false;
     auto to = [&](int which, float y, int target, int to_scene) {
-        object o = Front_Element(-0.95f, y, 0.5f, 0.12f, button[which], FE_START, 0, 1);
-        o.sector = 0;
-        o.score = to_scene;
-        o.onDeath_action = target;
-        return o;
+        return Camp_Menu_Button(t, which, y, FE_START, target, to_scene);
     };
+    const int bg = t.bg, logo = t.logo, figure = t.figure, sergeant = t.sergeant, version = t.version, dog = t.dog,
+              scenery = t.scenery;
     Indexed x;
     x.at(0) = Front_Element(-1.2f, -0.75f, 2.4f, 3.0f, bg, NON, 0, 6);
     x.at(1) = Front_Element(-0.55f, 0.36f, 1.1f, 0.34f, logo, FE_LOGO, 0, 1);
@@ -238,7 +226,7 @@ bool Write_Second_Menu(const std::string& root) {
     x.at(4) = Front_Element(0.15f, -0.66f, 0.3f, 0.3f, figure, FE_DUCK, 3, 2);
     x.at(5) = to(2, -0.16f, button_target::TYPE_MULTI, 22);
     x.at(6) = to(3, -0.3f, button_target::TYPE_CREDITS, 19);
-    x.at(7) = Front_Element(-0.95f, -0.44f, 0.5f, 0.12f, button[4], QUIT_GAME, 0, 1);
+    x.at(7) = Camp_Menu_Button(t, 4, -0.44f, QUIT_GAME);
     const int props[4][2] = {{front::scenery::TENT, 3}, {front::scenery::TREE, 4}, {front::scenery::SANDBAGS, 1},
                              {front::scenery::FLAG, 3}};
     const float prop_xy[4][2] = {{0.42f, -0.5f}, {-0.2f, -0.28f}, {-0.4f, -0.78f}, {0.0f, -0.34f}};
