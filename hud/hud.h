@@ -37,6 +37,10 @@ extern bool msg_left;
 void Help_Limits();
 void Message_Limits();
 
+// Shows speech message `message` over sprite index (above 749: no speaker);
+// returns message.
+int Display_Message(int index, int message);
+
 // ---- Scene change -------------------------------------------------------------------
 // Per-scene HUD and dialogue state back to its start.
 void Reset_Hud_Scene();

@@ -13,3 +13,5 @@ void Message_Limits() {}
 
 void Reset_Hud_Stat() {}
 void Time_conversion() {}
+
+int Display_Message(int, int message) { return message; }

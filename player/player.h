@@ -54,6 +54,8 @@ void Scroll_Next_Weapon(int direction);
 void Calculate_Inventory();
 void Calculate_Inventory_Front();
 int Generate_Item(int type, int rank);
+// Switches a lamp object on or off (other sprites are left alone).
+void Turn_On_Torch(int index, bool on_off);
 
 // ---- Scene change ----------------------------------------------------------------
 // Per-scene player state (movement, aiming, weapon switch) back to its start.

@@ -6,3 +6,7 @@ bool New_FX(float, float, float, float, int, int, float, float, float, float, in
             int, int, int, int, int, int) {
     return false;
 }
+
+void Create_Dust_Effect(float, float, bool) {}
+int Man_Shot(int, int, int, int, int) { return 0; }
+void Bomb_Run(float, float, int, int) {}
