@@ -40,6 +40,15 @@ net_queue_state net_queues[Q_COUNT] = {
     Queue(1, 1, &respawn_count),
 };
 
+// Counts what was appended since the last look by the count's movement.
+static void Sync_Queue(int q) {
+    net_queue_state& s = net_queues[q];
+    int c = *s.count % s.capacity;
+    if (c < 0) c += s.capacity;
+    s.total += (c - s.seen_count + s.capacity) % s.capacity;
+    s.seen_count = c;
+}
+
 void Sync_Queues() {
     // The respawn flag is a one-entry queue: a new id (or the flag raised
     // again) is one more entry.
@@ -49,13 +58,7 @@ void Sync_Queues() {
         net_queues[Q_RESPAWN].total += 1;
         net_queues[Q_RESPAWN].seen_count = 0;
     }
-    for (int q = 0; q < Q_RESPAWN; ++q) {
-        net_queue_state& s = net_queues[q];
-        int c = *s.count % s.capacity;
-        if (c < 0) c += s.capacity;
-        s.total += (c - s.seen_count + s.capacity) % s.capacity;
-        s.seen_count = c;
-    }
+    for (int q = 0; q < Q_RESPAWN; ++q) Sync_Queue(q);
 }
 
 void Queue_Window(int q, int peer, long long* first, long long* end) {
@@ -111,14 +114,18 @@ void Reset_Queues() {
     respawn_uid_counted = -1;
 }
 
-static void Append(int q) {
-    int& c = *net_queues[q].count;
-    if (++c > net_queues[q].capacity - 1) c = 0;
+// Appends here are counted one by one, so a burst longer than the queue
+// still leaves its newest entries to be sent.
+static int Write_Position(int q) {
+    Sync_Queue(q);
+    return net_queues[q].seen_count;
 }
 
-static int Write_Position(int q) {
-    int c = *net_queues[q].count;
-    return c >= 0 && c < net_queues[q].capacity ? c : (*net_queues[q].count = 0);
+static void Append(int q) {
+    int& c = *net_queues[q].count;
+    c = net_queues[q].seen_count + 1;
+    if (c > net_queues[q].capacity - 1) c = 0;
+    Sync_Queue(q);
 }
 
 void Net_Queue_Shot(int shooter, int victim, int attack, int bullet, int zone, int firepower, int uid) {
