@@ -68,7 +68,10 @@ int CNetwork_API::Net__serverReceive(char* pData, int maxSize, int bTerminateAsS
     int room = bTerminateAsString ? maxSize - 1 : maxSize;
     net_address from = dataFromSA;
     int n = Socket_Receive(net.socketWork, pData, room, &from);
-    if (n > room) n = -1;  // cut off: the whole datagram is dropped
+    if (n > room) {
+        dataFromSA = from;  // cut off: the whole datagram is dropped
+        n = -1;
+    }
     if (n < 0) {
         if (bTerminateAsString) pData[0] = 0;
         return -1;

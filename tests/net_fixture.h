@@ -74,11 +74,17 @@ inline std::vector<float> Respawn(float id) { return {-119, id}; }
 
 // The lobby packet a client sends once it has adopted a host.
 inline std::vector<float> Client_Lobby(float n) { return Packet({Join(), Sender(n), Status(4), Filler(), End()}); }
-// A host's lobby packet (with a slot message for slot j unless j is 0).
+// A host's lobby packet: a slot message for slot j unless j is 0, an order
+// message unless order is 0.
 inline std::vector<float> Host_Lobby(float id, int j, float order = 1) {
-    if (j == 0) return Packet({Server_Id(id), Sender(1), {-139, 0, 0, 0}, {-133, 0}, Order(order), Status(4), Filler(), End()});
-    return Packet({Server_Id(id), Slot((float)j), Sender(1), {-139, 0, 0, 0}, {-133, 0}, Order(order), Status(4),
-                   Filler(), End()});
+    std::vector<std::vector<float>> m = {Server_Id(id)};
+    if (j != 0) m.push_back(Slot((float)j));
+    for (auto& x : std::vector<std::vector<float>>{Sender(1), {-139, 0, 0, 0}, {-133, 0}}) m.push_back(x);
+    if (order != 0) m.push_back(Order(order));
+    for (auto& x : std::vector<std::vector<float>>{Status(4), Filler(), End()}) m.push_back(x);
+    std::vector<float> out{(float)m.size()};
+    for (auto& x : m) out.insert(out.end(), x.begin(), x.end());
+    return out;
 }
 
 inline net_address Addr(const char* host, int port = 25000) {
