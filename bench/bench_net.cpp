@@ -110,12 +110,17 @@ void Full_Queues() {
     for (int k = 0; k < PING_TORCHES; ++k) Net_Queue_Torch(20 + k % 20, k % 2);
 }
 
-void BM_Encode_Play_Packet(benchmark::State& state) {
-    test_support::Fake_Clock clock(100000);
+// Client 2 in play: a busy moment (0) or every queue full (1).
+void Client_In_Play(bool full) {
     Scene();
     Be(net_role::NET_CLIENT, 2);
-    if (state.range(0)) Full_Queues();
+    if (full) Full_Queues();
     else Busy_Queues(2, 3, 0);
+}
+
+void BM_Encode_Play_Packet(benchmark::State& state) {
+    test_support::Fake_Clock clock(100000);
+    Client_In_Play(state.range(0) != 0);
     std::vector<unsigned char> out;
     for (auto _ : state) {
         Encode(out, 0);
@@ -127,10 +132,7 @@ BENCHMARK(BM_Encode_Play_Packet)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_Decode_Play_Packet(benchmark::State& state) {
     test_support::Fake_Clock clock(100000);
-    Scene();
-    Be(net_role::NET_CLIENT, 2);
-    if (state.range(0)) Full_Queues();
-    else Busy_Queues(2, 3, 0);
+    Client_In_Play(state.range(0) != 0);
     std::vector<unsigned char> packet;
     Encode(packet, 0);
     Be(net_role::NET_HOST, 1);
