@@ -17,4 +17,7 @@ int old_message = -1;
 int hud_target_health = 0, hud_target_health_timer = 0;
 float health_width = 0;
 bool msg_left = false;
+bool time_hud = false;
+bool played_crate_cutscene = false;
+int skip_level_tune = 0, skip_level_shop = 0;
 float hud1width = 0, hud1height = 0;

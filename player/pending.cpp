@@ -28,4 +28,6 @@ int Generate_Item(int, int) { return 0; }
 
 void Calculate_Inventory_Front() {}
 void Calculate_Stats() {}
+void Reset_Specials() {}
+void Reset_Helmets() {}
 void Turn_On_Torch(int, bool) {}

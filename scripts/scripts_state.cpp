@@ -2,6 +2,10 @@
 
 bool lock_player = false;
 int current_difficulty = 1;
+int mission_objective = -1;
+int mission = 0;
+int casino_won = 0;
+int global_crates[GLOBAL_CRATES];
 
 int global_triggers[GLOBAL_TRIGGERS];
 int has_buddy = 0;
