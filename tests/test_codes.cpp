@@ -90,6 +90,14 @@ const std::vector<family_range>& Ranges() {
         {&texture_kind::table, 0, 5, {}},
         {&hud_index::table, 0, 74, Span(60, 74)},
         {&cell_code::table, 0, 9, {}},
+        {&net_role::table, 0, 2, {}},
+        {&net_traffic::table, 0, 4, {2}},
+        {&net_status::table, 0, 7, {1}},
+        {&net_order::table, 1, 4, {}},
+        {&net_msg::table, -141, -102, Join(Join({-138, -121}, Span(-118, -109)), {-106, -104, -103})},
+        {&hit_zone::table, 0, 2, {}},
+        {&net_sound::table, 1, 11, {}},
+        {&supply_class::table, 0, 5, {}},
     };
     return r;
 }

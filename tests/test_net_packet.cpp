@@ -68,6 +68,17 @@ TEST_F(PacketTest, ClientPacketsAsTheExamples) {
     EXPECT_EQ(kinds, (std::vector<float>{-136, -134, -102, -108, -123, -129, -130, -140, -120}));
 }
 
+TEST_F(PacketTest, EveryKindHasItsLength) {
+    const std::pair<int, int> lengths[] = {
+        {-135, 2}, {-136, 1}, {-137, 2}, {-134, 2}, {-102, 14}, {-119, 2}, {-139, 4}, {-108, 5}, {-107, 8},
+        {-122, 3}, {-125, 2}, {-126, 3}, {-131, 3}, {-127, 2}, {-132, 2}, {-141, 2}, {-133, 2}, {-105, 1},
+        {-128, 2}, {-123, 2}, {-129, 1}, {-130, 7}, {-140, 8}, {-124, 5}, {-120, 1}};
+    for (auto [kind, length] : lengths) EXPECT_EQ(Net_Msg_Length((float)kind), length) << kind;
+    EXPECT_EQ(net_msg::table.count, 25);
+    for (float other : {0.0f, -1.0f, -103.0f, -121.0f, -138.0f, -142.0f, -120.5f, 120.0f})
+        EXPECT_EQ(Net_Msg_Length(other), 0) << other;
+}
+
 TEST_F(PacketTest, ValuesTravelAsLittleEndianFloats) {
     unsigned char b[4];
     Net_Value_To_Bytes(11.0f, b);
