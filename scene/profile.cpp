@@ -25,19 +25,29 @@ constexpr int SIGNED_BYTE_LO = -128, SIGNED_BYTE_HI = 127;
 constexpr int SKILL_MAX = 3;
 constexpr int RANK_MAX = 28;
 constexpr int CARD_CONDITION_MAX = 10;
-constexpr int COMBINED = 0;  // the combined check's slot in the accumulators
+constexpr int NO_CHECK = 0;                    // a value outside every check
+constexpr int COMBINED = PROFILE_CHECKS + 1;  // the combined check's accumulator
+constexpr int LAST_COMBINED_GROUP = 14;
+
+// A byte a name may hold: anything but white space and control bytes, which
+// would break the name's line.
+bool Is_Name_Byte(char c) { return (unsigned char)c > ' ' && c != 0x7F; }
 
 // One accumulator per check: a position-sensitive fold of the values the
 // check covers, so a changed, swapped or shifted value shows.
 struct check_sums {
-    unsigned long long h[PROFILE_CHECKS + 1];
+    unsigned long long h[COMBINED + 1];
     check_sums() {
-        for (int n = 0; n <= PROFILE_CHECKS; ++n) h[n] = (unsigned long long)n + 7;
+        for (int n = 0; n <= COMBINED; ++n) h[n] = (unsigned long long)n + 7;
     }
     void Add(int n, int v) {
-        if (n > 0 && n <= PROFILE_CHECKS) h[n] = (h[n] * 1000003ull + (unsigned)v) % 2147483647ull;
+        if (n > NO_CHECK && n <= COMBINED) h[n] = (h[n] * 1000003ull + (unsigned)v) % 2147483647ull;
     }
     int Value(int n) const { return (int)h[n]; }
+    // After group n's check line: checks 1 to 14 feed the combined check.
+    void Close_Group(int n) {
+        if (n <= LAST_COMBINED_GROUP) Add(COMBINED, Value(n));
+    }
 };
 
 // Walks the file's lines in order. The writer and the reader are the two
@@ -45,8 +55,8 @@ struct check_sums {
 template <class V>
 void Walk(profile_record& r, V& v) {
     v.Version(r.version);
-    v.Int(r.episode, INT_MIN, INT_MAX, 0);
-    v.Int(r.scene, INT_MIN, INT_MAX, 0);
+    v.Int(r.episode, INT_MIN, INT_MAX, NO_CHECK);
+    v.Int(r.scene, INT_MIN, INT_MAX, NO_CHECK);
     for (int k = 0; k < INV_SLOTS; ++k) {
         v.Code(r.inv[k], item_kind::table, 1);
         v.Int(r.inv_value[k], INT_MIN, INT_MAX, 1);
@@ -90,27 +100,27 @@ void Walk(profile_record& r, V& v) {
     v.Check(6);
     for (int& m : r.main_mission) v.Code(m, mission_state::table, 7);
     v.Check(7);
-    v.Int(r.current_grenade, -1, INV_SLOTS - 1, 0);
+    v.Int(r.current_grenade, -1, INV_SLOTS - 1, NO_CHECK);
     for (int& o : r.global_objective) v.Int(o, SIGNED_BYTE_LO, SIGNED_BYTE_HI, 8);
     v.Check(8);
-    v.Int(r.has_water, 0, 1, 0);
-    v.Int(r.has_grenade, 0, 1, 0);
-    v.Int(r.has_pistol, 0, 1, 0);
+    v.Int(r.has_water, 0, 1, NO_CHECK);
+    v.Int(r.has_grenade, 0, 1, NO_CHECK);
+    v.Int(r.has_pistol, 0, 1, NO_CHECK);
     for (int& o : r.global_side_objective) v.Int(o, SIGNED_BYTE_LO, SIGNED_BYTE_HI, 9);
     v.Check(9);
-    v.Int(r.music, INT_MIN, INT_MAX, 0);
+    v.Int(r.music, INT_MIN, INT_MAX, NO_CHECK);
     for (auto& shop : r.shop_sold)
-        for (int& row : shop) v.Int(row, 0, 1, 0);
+        for (int& row : shop) v.Int(row, 0, 1, NO_CHECK);
     for (int& f : r.global_objects) v.Int(f, SIGNED_BYTE_LO, SIGNED_BYTE_HI, 10);
     v.Check(10);
     v.Int(r.current_act, 1, 4, 12);
     v.Int(r.player_kill_count, INT_MIN, INT_MAX, 12);
     for (int& m : r.global_medals) v.Int(m, 0, 1, 11);
     v.Check(11);
-    v.Int(r.player_death_count, INT_MIN, INT_MAX, 0);
-    v.Int(r.player_seconds, INT_MIN, INT_MAX, 0);
-    v.Int(r.player_minutes, INT_MIN, INT_MAX, 0);
-    v.Int(r.player_hours, INT_MIN, INT_MAX, 0);
+    v.Int(r.player_death_count, INT_MIN, INT_MAX, NO_CHECK);
+    v.Int(r.player_seconds, INT_MIN, INT_MAX, NO_CHECK);
+    v.Int(r.player_minutes, INT_MIN, INT_MAX, NO_CHECK);
+    v.Int(r.player_hours, INT_MIN, INT_MAX, NO_CHECK);
     v.Int(r.player_crate_count, INT_MIN, INT_MAX, 12);
     v.Int(r.player_knife_count, INT_MIN, INT_MAX, 12);
     v.Int(r.player_walked, INT_MIN, INT_MAX, 12);
@@ -118,7 +128,7 @@ void Walk(profile_record& r, V& v) {
     v.Int(r.current_healthkit, INT_MIN, INT_MAX, 12);
     v.Int(r.shop_id, 0, SHOPS - 1, 12);
     v.Int(r.current_char, INT_MIN, INT_MAX, 12);
-    for (int& k : r.kind_kills) v.Int(k, INT_MIN, INT_MAX, 0);
+    for (int& k : r.kind_kills) v.Int(k, INT_MIN, INT_MAX, NO_CHECK);
     v.Int(r.casino_won, INT_MIN, INT_MAX, 12);
     v.Check(12);
     for (int& t : r.tent_objects) v.Int(t, SIGNED_BYTE_LO, SIGNED_BYTE_HI, 13);
@@ -126,7 +136,7 @@ void Walk(profile_record& r, V& v) {
     for (int& c : r.global_cards) v.Int(c, 0, CARD_CONDITION_MAX, 14);
     v.Check(14);
     v.Combined();
-    v.Int(r.control_scheme, INT_MIN, INT_MAX, 0);  // replaced by 2 once read
+    v.Int(r.control_scheme, INT_MIN, INT_MAX, NO_CHECK);  // replaced by 2 once read
     for (int& s : r.player_skills) v.Int(s, 0, SKILL_MAX, 15);
     v.Check(15);
     for (int& s : r.buddy_skills_b) v.Int(s, 0, SKILL_MAX, 16);
@@ -147,16 +157,13 @@ struct writer {
         // become the game's drawn space, so nothing can shift the lines after.
         char word[PLAYER_NAME_MAX + 1];
         size_t n = 0;
-        for (; n < PLAYER_NAME_MAX && name[n]; ++n) {
-            unsigned char c = (unsigned char)name[n];
-            word[n] = (c <= ' ' || c == 0x7F) ? '_' : (char)c;
-        }
+        for (; n < PLAYER_NAME_MAX && name[n]; ++n) word[n] = Is_Name_Byte(name[n]) ? name[n] : '_';
         word[n] = 0;
         Put_Word(out, word);
     }
     void Check(int n) {
         Put_Int(out, sums.Value(n));
-        sums.Add(COMBINED, n <= 14 ? sums.Value(n) : 0);
+        sums.Close_Group(n);
     }
     void Combined() { Put_Int(out, sums.Value(COMBINED)); }
 };
@@ -192,12 +199,12 @@ struct reader {
             return;
         }
         for (const char* p = name; *p; ++p)
-            if ((unsigned char)*p <= ' ' || *p == 0x7F) Fail();
+            if (!Is_Name_Byte(*p)) Fail();
     }
     void Check(int n) {
         int v;
         if (!Read_Int(r, v) || v != sums.Value(n)) Fail();
-        sums.Add(COMBINED, n <= 14 ? sums.Value(n) : 0);
+        sums.Close_Group(n);
     }
     void Combined() {
         int v;

@@ -198,6 +198,20 @@ TEST(ProfileText, ChangedLinesAgainstTheirChecks) {
     }
 }
 
+// A value changed together with its own check line still fails the combined
+// check over checks 1 to 14.
+TEST(ProfileText, CombinedCheckCoversTheGroupChecks) {
+    profile_record r = Busy_Record();
+    std::vector<std::string> original = Lines(Profile_Text(r));
+    r.global_objects[50] = 1;
+    std::vector<std::string> edited = Lines(Profile_Text(r));
+    ASSERT_NE(edited[699], original[699]) << "check 10 follows the flag";
+    ASSERT_NE(edited[920], original[920]) << "the combined check follows check 10";
+    EXPECT_TRUE(Parses(Join_Lines(edited)));
+    edited[920] = original[920];
+    EXPECT_FALSE(Parses(Join_Lines(edited)));
+}
+
 // Values out of their bounds are refused even when the checks are made to
 // match, and nothing is written beyond a field.
 TEST(ProfileText, OutOfBoundValuesAreRefused) {
