@@ -259,6 +259,19 @@ KS_CODE_FAMILY(message_id, MESSAGE_ID_LIST)
     X(14, MISSION_WINDMILL) X(15, MISSION_RADAR) X(16, MISSION_SILO)
 KS_CODE_FAMILY(mission_id, MISSION_ID_LIST)
 
+// State of a mission in `main_mission`.
+#define MISSION_STATE_LIST(X) \
+    X(0, MISSION_NOT_OFFERED) X(1, MISSION_DONE) X(2, MISSION_ACCEPTED) X(3, MISSION_CLOSED)
+KS_CODE_FAMILY(mission_state, MISSION_STATE_LIST)
+
+// Outcome of the running mission (`mission_objective`).
+#define MISSION_OUTCOME_LIST(X) X(-1, OUTCOME_NONE) X(101, OUTCOME_FAILED) X(102, OUTCOME_SUCCEEDED)
+KS_CODE_FAMILY(mission_outcome, MISSION_OUTCOME_LIST)
+
+// `current_difficulty`.
+#define DIFFICULTY_LIST(X) X(0, DIFFICULTY_EASY) X(1, DIFFICULTY_NORMAL) X(2, DIFFICULTY_HARD)
+KS_CODE_FAMILY(difficulty, DIFFICULTY_LIST)
+
 #define LEVEL_ID_LIST(X) \
     X(0, LVL_BASE) X(1, LVL_HIGHWAY) X(2, LVL_VILLAGE) X(4, LVL_WINDMILL) \
     X(5, LVL_ESCAPE) X(6, LVL_TRAINING) X(7, LVL_CASINO) X(8, LVL_CONVOY) \
@@ -575,6 +588,30 @@ KS_CODE_FAMILY(tile_id, TILE_ID_LIST)
     X(5, CELL_TRACED) X(6, CELL_OCCUPIED) X(7, CELL_OBSTACLE) X(8, CELL_JUNCTION)         \
     X(9, CELL_WATER)
 KS_CODE_FAMILY(cell_code, CELL_CODE_LIST)
+
+// ---- Editor tile painting and autotiling ---------------------------------------------
+// Bases of the autotiled blocks, in the order the whole-map pass takes them.
+#define AUTOTILE_BASE_LIST(X)                                                        \
+    X(16, AUTOTILE_BASE_1) X(32, AUTOTILE_BASE_2) X(48, AUTOTILE_BASE_3)               \
+    X(64, AUTOTILE_BASE_4) X(80, AUTOTILE_BASE_5)
+KS_CODE_FAMILY(autotile_base, AUTOTILE_BASE_LIST)
+
+// Edge and corner pieces of an autotiled block: base + piece. "Next row" is
+// the cell index + MAP_WIDTH, "previous row" index - MAP_WIDTH.
+#define AUTOTILE_PIECE_LIST(X)                                                               \
+    X(0, PIECE_NONE) X(1, PIECE_RIGHT) X(2, PIECE_LEFT) X(3, PIECE_PREV_ROW)                   \
+    X(4, PIECE_NEXT_ROW) X(5, PIECE_PREV_RIGHT_CORNER) X(6, PIECE_PREV_LEFT_CORNER)            \
+    X(7, PIECE_NEXT_RIGHT_CORNER) X(8, PIECE_NEXT_LEFT_CORNER) X(9, PIECE_RIGHT_PREV)          \
+    X(10, PIECE_LEFT_PREV) X(11, PIECE_LEFT_NEXT) X(12, PIECE_RIGHT_NEXT)
+KS_CODE_FAMILY(autotile_piece, AUTOTILE_PIECE_LIST)
+
+// Blocks of 16 tile pictures that are the upper halves of pictures two cells
+// high; their lower halves are the next block (id + 16).
+#define TALL_TILE_BLOCK_LIST(X)                                                       \
+    X(48, TALL_BLOCK_48) X(80, TALL_BLOCK_80) X(112, TALL_BLOCK_112) X(144, TALL_BLOCK_144) \
+    X(176, TALL_BLOCK_176) X(208, TALL_BLOCK_208) X(240, TALL_BLOCK_240)                 \
+    X(304, TALL_BLOCK_304) X(336, TALL_BLOCK_336)
+KS_CODE_FAMILY(tall_tile_block, TALL_TILE_BLOCK_LIST)
 
 // ---- Network play ---------------------------------------------------------------------
 // `dm_game`: this copy's part in a network game.
