@@ -37,6 +37,16 @@ extern bool msg_left;
 void Help_Limits();
 void Message_Limits();
 
+// ---- Messages and the camera shake the combat code starts ----------------------------
+// Shows speech message `message` over sprite index (above 749: no speaker);
+// returns message.
+int Display_Message(int index, int message);
+// Starts a camera shake of kind type; returns type.
+int Camera_Shake(int type);
+// The shake's end time, its factor and its 25 ms tick (the kind is `shake`).
+extern int shaking_counter, shake_counter;
+extern float shake_factor;
+
 // ---- Scene change -------------------------------------------------------------------
 // Per-scene HUD and dialogue state back to its start.
 void Reset_Hud_Scene();

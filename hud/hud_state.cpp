@@ -18,3 +18,5 @@ int hud_target_health = 0, hud_target_health_timer = 0;
 float health_width = 0;
 bool msg_left = false;
 float hud1width = 0, hud1height = 0;
+int shaking_counter = 0, shake_counter = 0;
+float shake_factor = 0;

@@ -13,3 +13,6 @@ void Message_Limits() {}
 
 void Reset_Hud_Stat() {}
 void Time_conversion() {}
+
+int Display_Message(int, int message) { return message; }
+int Camera_Shake(int type) { return type; }

@@ -32,3 +32,18 @@ int ply_pickup_target = -1, pkp_msg_target = -1;
 bool has_armour_piercing = false;
 int cur_letter = 0;
 char lvl_text[17];
+
+int PLY_FIREPOWER = 0;
+int PLY_DEFENSE = 0;
+float stat_fire_defense = 1.0f;
+int current_char = 0;
+int st_fire_rounds = 0, st_gas = 0, st_kill = 0, st_buddy_critical = 0, st_footshot = 0, st_headshot = 0;
+int st_buddy_kills = 0, st_buddy_stat2 = 0;
+bool has_double_barrel = false, has_stock = false, has_wideshot = false, has_thorns = false;
+bool has_pistol_equipped = false, has_rifle_equipped = false, has_firevest_equipped = false,
+     has_gasmask_equipped = false;
+int player_kill_count = 0, player_knife_count = 0, player_crate_count = 0, player_dog_kill_count = 0;
+int player_soldier_kill_count = 0, player_chief_kill_count = 0, player_mortar_kill_count = 0;
+int player_scout_kill_count = 0, player_ss_kill_count = 0, player_msg_count = 0;
+int cycle_episode = -1, cycle_scene = -1, cycle_spawn = 0;
+bool activate_bicycle = false;

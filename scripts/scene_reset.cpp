@@ -15,4 +15,6 @@ void Reset_Scripts_Scene() {
     cpu_food = 50;
     ply_wood = 0;
     cpu_wood = 0;
+    bottle_count = 0;
+    crow_kill_count = 0;
 }

@@ -23,6 +23,11 @@ extern int success_condition, fail_condition;
 extern int on_course;
 extern int bet_size, ply_food, cpu_food, ply_wood, cpu_wood;
 
+// Mission counters the combat code keeps (the crows are the scene's own).
+constexpr int GLOBAL_OBJECTIVES = 10;
+extern char global_objective[GLOBAL_OBJECTIVES];
+extern int bottle_count;  // bottles broken on the supplies level
+extern int crow_kill_count, cow_kill_count, cellar_kill_count, doors_kill_count, gate_kill_count;
 // ---- Screen effects ---------------------------------------------------------------
 extern bool red_swipe;   // full-screen flash until red_timer
 extern int red_timer;

@@ -89,6 +89,16 @@ const std::vector<family_range>& Ranges() {
         {&texture_kind::table, 0, 5, {}},
         {&hud_index::table, 0, 74, Span(60, 74)},
         {&cell_code::table, 0, 9, {}},
+        {&attack_code::table, -1, 102, Join(Join({0}, Span(2, 4)), Span(6, 101))},
+        {&bullet_kind::table, -1, 15, Span(0, 4)},
+        {&blast_kind::table, -1, 49, Join(Join(Join(Span(0, 27), Span(29, 31)), Span(33, 45)), {48})},
+        {&hit_zone::table, 0, 2, {}},
+        {&drop_kind::table, 0, 19, {1, 3, 13, 17}},
+        {&net_sound::table, 1, 10, {}},
+        {&net_event::table, -124, -107, Join(Join(Span(-122, -120), Span(-118, -108)), {})},
+        {&barrel_kind::table, 4, 4, {}},
+        {&valuable_kind::table, 4, 4, {}},
+        {&game_condition_code::table, 0, 3, {1}},
     };
     return r;
 }
