@@ -452,11 +452,11 @@ bool TestSpriteToShoot(int no_test, float x1, float y1, float x2, float y2, bool
     for (int k = 0; k < count; ++k) {
         const int e = list[k];
         object* E = Sprite_At(e);
-        if (!E || e == no_test) continue;
+        // The aim test first: it rules out nearly every candidate from one cache line.
+        if (!E || !Within(*E, x2, y2, 0.05f) || e == no_test) continue;
         if (!(E->type == object_kind::DOR || E->type == object_kind::UNT || E->type == object_kind::BAG)) continue;
         if (E->mouseover || E->turn_off || !E->grab_switch || E->score <= 0) continue;
         if (E->linked_sprite == attacker->linked_sprite || E->onDeath_action == movable_kind::TANK_TOP) continue;
-        if (!Within(*E, x2, y2, 0.05f)) continue;
 
         const bool door = E->type == object_kind::DOR;
         const bool throws = Wants_Grenade(no_test, e);
