@@ -35,6 +35,11 @@ extern bool quitting;      // quit requested; the game ends at quit_timer
 extern int quit_timer;
 extern int c_fade_out;  // fade-out speed of the pending change, 0 cuts
 extern bool new_game, cutscene;
+// The profile: the player's typed name (one word, "_" for a space) and
+// whether the chosen slot starts a new game (1) or continues its save (0).
+constexpr int PLAYER_NAME_MAX = 15;
+extern char player_name[PLAYER_NAME_MAX + 1];
+extern int current_new_game;
 // Start-of-scene fade, set by the scene loader (fade_in: scene/scene.h).
 extern int c_fade_in;   // speed, 0 when no fade-in runs
 extern float cos_fade;  // easing angle (radians)
@@ -52,6 +57,7 @@ extern bool fullscreen;
 extern int sc_width, sc_height, sc_bits;
 extern int client_width, client_height;  // drawable size, kept by WM_SIZE
 extern int saved_window_posX, saved_window_posY;
+extern int sc_render_rate;  // kept in the settings file; nothing else reads it
 extern int uniqueServerID;
 extern const char* const WINDOW_TITLE;
 

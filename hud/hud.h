@@ -34,6 +34,9 @@ extern int start_timer;
 extern bool text_active;
 extern int old_message;
 extern bool msg_left;
+extern bool time_hud;               // the clock panel is shown
+extern bool played_crate_cutscene;  // the crate briefing has been shown
+extern int skip_level_tune, skip_level_shop;
 void Help_Limits();
 void Message_Limits();
 

@@ -28,6 +28,8 @@ int Generate_Item(int, int) { return 0; }
 
 void Calculate_Inventory_Front() {}
 void Calculate_Stats() {}
+void Reset_Specials() {}
+void Reset_Helmets() {}
 
 void Calculate_Exp(int, int) {}
 void Calculate_Health(int, bool, int) {}

@@ -3,6 +3,8 @@
 
 bool SaveLevel(const char*) { return true; }
 void LoadIP() {}
+void SaveIP() {}
+bool LoadLevel(const char*, bool) { return false; }
 void LoadCFG() {}
 void SaveCFG() {}
 

@@ -156,7 +156,13 @@ extern char global_objects[GLOBAL_OBJECTS];
 extern int main_mission[MAIN_MISSIONS];
 extern int current_main;
 extern int global_cards[GLOBAL_CARDS];
+constexpr int GLOBAL_MEDALS = 48;
+extern int global_medals[GLOBAL_MEDALS];  // non-zero: awarded
+constexpr int GLOBAL_OBJECTIVES = 10;
+extern char global_objective[GLOBAL_OBJECTIVES];
+extern char global_side_objective[GLOBAL_OBJECTIVES];
 extern int card_selected, medal_page, tunnel_page;
+extern int card_page;  // card album page 1..3
 extern int stats_episode, stats_scene;
 extern bool has_all_furniture;  // all 22 tent furnishings are owned
 
@@ -205,12 +211,19 @@ extern bool show_dummies;     // training targets appear on the radar
 
 // ---- Settings, server address, save profiles -------------------------------------------
 // Placeholders until the settings and profile files are built: they do
-// nothing (SaveLevel answers true, Preview_Profile false).
+// nothing (SaveLevel answers true, LoadLevel and Preview_Profile false).
 void LoadIP();
+void SaveIP();
 void LoadCFG();
 void SaveCFG();
+constexpr int DISPLAY_SERVER_MAX = 126;  // characters of the stored address
+extern char display_server[DISPLAY_SERVER_MAX + 1];
+extern bool HAS_HARD_MODE;  // the hard difficulty is unlocked (kept in the settings)
 // Writes the profile at path + ".sav".
 bool SaveLevel(const char* path);
+// Reads the profile at path + ".sav". startup false continues a game from it;
+// true previews the slot the scene loader named (file_check_id, hud_name_id).
+bool LoadLevel(const char* path, bool startup);
 // What the file-select screen shows of a slot, read without touching the live
 // profile (inventory, flags and name stay as they are).
 struct profile_preview {

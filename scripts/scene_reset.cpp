@@ -16,5 +16,4 @@ void Reset_Scripts_Scene() {
     ply_wood = 0;
     cpu_wood = 0;
     bottle_count = 0;
-    crow_kill_count = 0;
 }

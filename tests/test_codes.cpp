@@ -85,6 +85,7 @@ const std::vector<family_range>& Ranges() {
         {&fx_type::table, 10, 47, Join(Span(11, 14), Span(16, 46))},
         {&fx_state::table, 0, 37, Join(Span(2, 20), {25})},
         {&item_kind::table, 0, 48, {12, 24, 46, 47}},
+        {&valuable_kind::table, 0, 31, {}},
         {&book_kind::table, 0, 3, {}},
         {&texture_kind::table, 0, 5, {}},
         {&hud_index::table, 0, 74, Span(60, 74)},
@@ -97,7 +98,6 @@ const std::vector<family_range>& Ranges() {
         {&net_sound::table, 1, 10, {}},
         {&net_event::table, -124, -107, Join(Join(Span(-122, -120), Span(-118, -108)), {})},
         {&barrel_kind::table, 4, 4, {}},
-        {&valuable_kind::table, 4, 4, {}},
         {&game_condition_code::table, 0, 3, {1}},
     };
     return r;
@@ -269,6 +269,8 @@ TEST(Codes, FamiliesWithoutShownNamesKeepTheirValues) {
         {&fx_state::table, "FX_STATE_GAS", 37},          {&item_kind::table, "ITEM_GRENADE_INV", 29},
         {&item_kind::table, "ITEM_VALUABLE", 31},        {&item_kind::table, "ITEM_MACHINE_WAS_EQUIPPED", 40},
         {&item_kind::table, "ITEM_AMMO_CRATE", 48},      {&book_kind::table, "BOOK_SWIMMING_MANUAL", 2},
+        {&valuable_kind::table, "VALUABLE_KEISERS_KEY", 21}, {&valuable_kind::table, "VALUABLE_AMMO_CRATE", 31},
+        {&valuable_kind::table, "VALUABLE_DIRTY_MAGAZINES", 4},
         {&texture_kind::table, "TEX_PLAIN", 0},          {&texture_kind::table, "TEX_OPAQUE_SHEET", 2},
         {&texture_kind::table, "TEX_WORLD_SHEET", 4},    {&texture_kind::table, "TEX_BLENDED", 5},
         {&hud_index::table, "HUD_CURSOR", 1},            {&hud_index::table, "HUD_MESSAGE", 2},

@@ -113,7 +113,9 @@ TEST_F(Damage, ArmourAndTheBossDivisor) {
         ric2_sfx = false;
         EXPECT_EQ(Loss(STATUS_FIRE, ENEMY, PLY, BULLET_NORMAL), c.loss);
         EXPECT_EQ(sprite[ENEMY].flash_target, !c.blocked && sprite[ENEMY].score > 0);
-        if (c.blocked) EXPECT_NE(sprite[ENEMY].status, STATUS_HIT);
+        if (c.blocked) {
+            EXPECT_NE(sprite[ENEMY].status, STATUS_HIT);
+        }
     }
     // The divisor halves every kind of loss.
     Unit(ENEMY, UNIT_BOSS, 0.3f, 0.0f, 1, 2, 200).score = 76;

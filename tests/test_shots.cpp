@@ -180,7 +180,9 @@ TEST_F(Shots, FireRoundsAndGasAtTheAimPoint) {
     ASSERT_EQ(Count_Fx(FX_STATE_FIRE_ROUND), 1);
     EXPECT_EQ(no_points, 1);
     for (int i = 0; i < no_fx; ++i)
-        if (Fx[i].sector == FX_STATE_FIRE_ROUND) EXPECT_FLOAT_EQ(Fx[i].width, 0.16f);
+        if (Fx[i].sector == FX_STATE_FIRE_ROUND) {
+            EXPECT_FLOAT_EQ(Fx[i].width, 0.16f);
+        }
     tiles[World_Cell_At(-0.5f, 0.5f)] = 29;  // mud: a spark only
     Fire(-0.5f, 0.5f);
     EXPECT_EQ(Count_Fx(FX_STATE_FIRE_ROUND), 1);

@@ -204,7 +204,7 @@ void Reset_Game_State() {
     cycle_episode = cycle_scene = -1;
     cycle_spawn = 0;
     activate_bicycle = false;
-    cow_kill_count = cellar_kill_count = doors_kill_count = gate_kill_count = 0;
+    cow_kill_count = crow_kill_count = cellar_kill_count = doors_kill_count = gate_kill_count = 0;
     std::memset(global_objective, 0, sizeof global_objective);
     ping_shot_count = ping_tile_count = 0;
     player_targgeted = 1;

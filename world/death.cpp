@@ -422,7 +422,7 @@ void Door_Breaks(const hit_context& hit, object& d) {
         case TYPE_SPARE_C: {
             container = true;
             int part = type - TYPE_SPARE_A;
-            if (!combat_calls.has_this_item(item_kind::ITEM_VALUABLE, part)) {
+            if (!combat_calls.has_this_item(item_kind::ITEM_VALUABLE, valuable_kind::VALUABLE_SPARE_PARTS_A + part)) {
                 drop(DROP_SPARE_PARTS_A + part);
                 combat_calls.display_message(ply_id, message_id::MSG_DELIVER);
             }

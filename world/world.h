@@ -285,6 +285,8 @@ extern int duck_guy, logo_sprite;
 extern int no_lights_on;
 extern int total_cow_count, total_gate_count, total_crow_count, total_doors_count,
     total_village_crow_count;
+// What of those the player has killed or broken.
+extern int cow_kill_count, crow_kill_count, gate_kill_count, doors_kill_count, village_crow_kill_count;
 extern bool animate_sprites;  // set at every load; nothing reads it yet
 
 // ---- Scene change -------------------------------------------------------------------
