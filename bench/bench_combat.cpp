@@ -11,6 +11,7 @@
 
 #include "game/game.h"
 #include "scene/scene.h"
+#include "tests/effect_sheets.h"
 #include "tests/test_support.h"
 #include "world/combat_local.h"
 
@@ -30,25 +31,6 @@ void Report(const char* what, std::vector<double> t) {
     std::sort(t.begin(), t.end());
     double median = t[t.size() / 2], p99 = t[t.size() * 99 / 100];
     std::printf("%s: median %.1f us, p99 %.1f us per tick (goal < 200 us)\n", what, median, p99);
-}
-
-// Sheets whose rows play two cells of 40 ms, so play-once effects end.
-void Effect_Sheets() {
-    animation_texture& l = a_texture[0];
-    l = animation_texture{};
-    l.frames = 2;
-    l.column = 1;
-    l.no_of_anims = 100;
-    for (int a = 0; a < 100; ++a) {
-        l.anim_frames[a] = 2;
-        l.anims[a][0] = 0;
-        l.anims[a][1] = 1;
-    }
-    l.delay[0] = l.delay[1] = 40;
-    for (int t : {FX_TEX_EFFECTS, FX_TEX_MUZZLE, FX_TEX_SMALL}) {
-        texture_fx[t] = texture_kind::TEX_SHEET;
-        animation_fx[t] = 0;
-    }
 }
 
 // 400 units on a 20 x 20 grid 0.3 apart, the two sides in alternate columns.
@@ -111,7 +93,7 @@ int main() {
     MAP_TILES = MAP_MAX_TILES;
     map_startX = map_startY = MAP_MAX_SIDE * 0.1f / 2;
     std::memset(animation_fx, -1, sizeof animation_fx);
-    Effect_Sheets();
+    effect_sheets::Install();
     Place_Units();
     ply_id = p1_id = UNITS;  // a local player away from the fight
     sprite[UNITS] = sprite[0];

@@ -16,6 +16,7 @@
 #include "scene/scene.h"
 #include "scripts/scripts.h"
 #include "sound/sound.h"
+#include "tests/effect_sheets.h"
 #include "tests/test_support.h"
 #include "world/combat_local.h"
 
@@ -96,7 +97,7 @@ class Combat : public ::testing::Test {
         test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
         std::memset(animation_fx, -1, sizeof animation_fx);
-        Effect_Sheets();
+        effect_sheets::Install();
         no_sprites = 60;
         Install_Recorders();
         Game_Srand(7);
@@ -104,25 +105,6 @@ class Combat : public ::testing::Test {
     void TearDown() override {
         Free_Objects();
         test_support::Reset_Game_State();
-    }
-    // Texture slots 2, 8 and 27 are sheets whose every row plays two cells
-    // of 40 ms: a play-once effect ends after 80 ms of animation.
-    static void Effect_Sheets() {
-        animation_texture& l = a_texture[0];
-        l = animation_texture{};
-        l.frames = 2;
-        l.column = 1;
-        l.no_of_anims = 100;
-        for (int a = 0; a < 100; ++a) {
-            l.anim_frames[a] = 2;
-            l.anims[a][0] = 0;
-            l.anims[a][1] = 1;
-        }
-        l.delay[0] = l.delay[1] = 40;
-        for (int t : {FX_TEX_EFFECTS, FX_TEX_MUZZLE, FX_TEX_SMALL}) {
-            texture_fx[t] = texture_kind::TEX_SHEET;
-            animation_fx[t] = 0;
-        }
     }
     static int Now() { return TimerNow(); }
     static void Advance(int ms) { Clock_Fake_Advance(ms); }

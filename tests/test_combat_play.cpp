@@ -111,22 +111,9 @@ TEST_F(CombatOnThePlayLevel, AGrenadeAtTheSandbagPostKillsItsRiflemen) {
     mouse_row_x = 59, mouse_row_y = 88;
     const float lx0 = sprite[left].y, rx0 = sprite[right].y;
     // The hero's throw: the grenade and its shadow from the centre of his quad.
-    fx_request r;
-    r.x = r.w = p.x + p.width / 2;
-    r.y = r.z = p.y + p.height / 2;
-    r.box_width = p.box_width, r.box_height = p.box_height, r.width = p.width, r.height = p.height;
-    r.anim_state = anim_mode::ANIM_LOOP;
-    r.priority = 0;
-    r.i_value = -1;
-    r.i_type = 2;
-    r.linked_sprite = ply_id;
-    r.state = FX_STATE_GRENADE;
-    r.tex_id = FX_TEX_SMALL;
-    ASSERT_TRUE(New_FX(r));
-    r.anim = 37;
-    r.state = FX_STATE_GRENADE_SHADOW;
-    r.tex_id = FX_TEX_MUZZLE;
-    ASSERT_TRUE(New_FX(r));
+    const int before = no_fx;
+    Grenade_Effects(ply_id);
+    ASSERT_EQ(no_fx, before + 2);
 
     // Flight and fuse in the running game.
     Run_Loop(1300);

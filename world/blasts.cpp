@@ -36,19 +36,33 @@ void Blast_Show(float x, float y) {
     New_FX(r);
     r.anim = 86;
     New_FX(r);
-    // A full points table keeps its own lights; this flash is left out.
-    if (no_points >= 0 && no_points < MAX_POINTS) {
-        a_point& p = points[no_points];
-        p.x = x, p.y = y;
-        p.c1 = point_type::LIGHT_PNT;
-        p.score = Combat_Now() + 250;
-        p.c4 = 0;
-        no_points += 1;
-    }
+    Add_Light_Point(x, y, 250, 0);
     if (Within(-camX, -camY, x, y, 1.0f)) combat_calls.camera_shake(2);
 }
 
 }  // namespace
+
+void Grenade_Effects(int thrower) {
+    const object* t = Sprite_At(thrower);
+    if (!t) return;
+    fx_request r;
+    r.x = r.w = t->x + t->width / 2;
+    r.y = r.z = t->y + t->height / 2;
+    r.box_width = t->box_width, r.box_height = t->box_height, r.width = t->width, r.height = t->height;
+    r.anim_state = anim_mode::ANIM_LOOP;
+    r.priority = 0;
+    r.i_value = -1;
+    r.i_type = 2;
+    r.linked_sprite = thrower;
+    r.anim = 0;
+    r.state = FX_STATE_GRENADE;
+    r.tex_id = FX_TEX_SMALL;
+    New_FX(r);
+    r.anim = 37;
+    r.state = FX_STATE_GRENADE_SHADOW;
+    r.tex_id = FX_TEX_MUZZLE;
+    New_FX(r);
+}
 
 void Shell_Landed(float x, float y, int shooter, int f_rate, int type) {
     if (!sprite || !Finite_Point(x, y)) return;
@@ -124,23 +138,7 @@ int Throw_Grenade(int index, int target) {
     float cx = t->x + t->width / 2, cy = t->y + t->height / 2;
     float a = std::atan2(e->y + e->height / 2 - cy, e->x + e->width / 2 - cx);
     if (std::isfinite(a)) t->angle = t->tar_angle = a;
-    fx_request r;
-    r.x = r.w = cx;
-    r.y = r.z = cy;
-    r.box_width = t->box_width, r.box_height = t->box_height, r.width = t->width, r.height = t->height;
-    r.anim_state = anim_mode::ANIM_LOOP;
-    r.priority = 0;
-    r.i_value = -1;
-    r.i_type = 2;
-    r.linked_sprite = index;
-    r.anim = 0;
-    r.state = FX_STATE_GRENADE;
-    r.tex_id = FX_TEX_SMALL;
-    New_FX(r);
-    r.anim = 37;
-    r.state = FX_STATE_GRENADE_SHADOW;
-    r.tex_id = FX_TEX_MUZZLE;
-    New_FX(r);
+    Grenade_Effects(index);
     chop_sfx = true;
     t->status = STATUS_THROW;
     t->anim_state = anim_mode::ANIM_STOP;

@@ -74,6 +74,11 @@ struct fx_request {
 };
 bool New_FX(const fx_request& r);
 
+// A grenade and its shadow leaving the centre of thrower's quad (owner the thrower).
+void Grenade_Effects(int thrower);
+// Appends a light of radius selector c4 at (x, y) for ms; false when points is full.
+bool Add_Light_Point(float x, float y, int ms, int c4);
+
 // Texture slots of the effect sheets in a scene's texture list.
 constexpr int FX_TEX_EFFECTS = 2;  // effects and the item pictures
 constexpr int FX_TEX_MUZZLE = 8;   // muzzle flashes and the peers' grenade shadows

@@ -240,29 +240,27 @@ bool New_FX(float x, float y, float w, float z, int anim, int anim_state, float 
             case FX_STATE_GAS: e.sparkle_timer = Skill_Expiry(st_gas, now, {2000, 3000, 3750}); break;
             case FX_STATE_DEBRIS:
             case FX_STATE_GRENADE:
-                e.w = e.x, e.z = e.y;
-                e.width = width / 4, e.height = height / 4;
-                e.x -= width / 8;
-                e.y -= height / 8;
-                e.box_width = box_width, e.box_height = box_height;
-                e.w -= box_width / 2;
-                e.z -= box_height / 2;
-                e.spin = state == FX_STATE_DEBRIS ? Convert_Dir_To_Angle1(i_value2) : Grenade_Heading(owner, e.x, e.y);
-                break;
             case FX_STATE_GRENADE_SHADOW:
-            case FX_STATE_DEBRIS_SHADOW:
+            case FX_STATE_DEBRIS_SHADOW: {
+                // A piece is a quarter of the given size, a shadow a third,
+                // centred on the launch point, with its box there too.
+                const bool shadow = state == FX_STATE_GRENADE_SHADOW || state == FX_STATE_DEBRIS_SHADOW;
+                const float part = shadow ? 3.0f : 4.0f;
                 e.w = e.x, e.z = e.y;
-                e.width = width / 3, e.height = height / 3;
-                e.x -= width / 6;
-                e.y -= height / 6;
-                e.spin = state == FX_STATE_DEBRIS_SHADOW ? Convert_Dir_To_Angle1(i_value2)
-                                                          : Grenade_Heading(owner, e.x, e.y);
+                e.width = width / part, e.height = height / part;
+                e.x -= width / (2 * part);
+                e.y -= height / (2 * part);
+                const bool debris = state == FX_STATE_DEBRIS || state == FX_STATE_DEBRIS_SHADOW;
+                e.spin = debris ? Convert_Dir_To_Angle1(i_value2) : Grenade_Heading(owner, e.x, e.y);
                 e.box_width = box_width, e.box_height = box_height;
                 e.w -= box_width / 2;
                 e.z -= box_height / 2;
-                e.y -= height / 3;  // the shadow lies below what casts it
-                e.z -= height / 3;
+                if (shadow) {
+                    e.y -= height / 3;  // the shadow lies below what casts it
+                    e.z -= height / 3;
+                }
                 break;
+            }
             default: break;
         }
     }

@@ -154,13 +154,18 @@ void Create_Explosion(int guy_shot) {
     else if (exploding_type == 0) clank_sfx = true;
 }
 
-void Create_Fire_Point(float x, float y) {
-    if (!(daytime || in_dungeon)) return;
-    if (no_points < 0 || no_points >= MAX_POINTS) return;  // no room: this light is left out
+bool Add_Light_Point(float x, float y, int ms, int c4) {
+    // A full table keeps the scene's own points; the passing light is left out.
+    if (no_points < 0 || no_points >= MAX_POINTS) return false;
     a_point& p = points[no_points];
     p.x = x, p.y = y;
     p.c1 = point_type::LIGHT_PNT;
-    p.score = Combat_Now() + 1500;
-    p.c4 = 1;
+    p.score = Combat_Now() + ms;
+    p.c4 = c4;
     no_points += 1;
+    return true;
+}
+
+void Create_Fire_Point(float x, float y) {
+    if (daytime || in_dungeon) Add_Light_Point(x, y, 1500, 1);
 }
