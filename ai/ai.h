@@ -16,6 +16,9 @@ extern bool MOVING_BACKWARDS;
 float Node_Distance(float x1, float y1, float x2, float y2);
 // The straight-line distance.
 float Node_Distance1(float x1, float y1, float x2, float y2);
+// Sprite loop's box centre (loop -1: the view centre) lies strictly closer
+// than range to sprite target's; false for an invalid sprite.
+bool Is_Guy_In_Range(int loop, int target, float range);
 // Turns unit loop toward the world point (x1, y1).
 void Set_Heading(int loop, float x1, float y1, bool hulk_ladder);
 // Gives sprite loop a move order to (destX, destY); false when no path.

@@ -94,6 +94,12 @@ extern int selection;      // selected sprite
 extern int pt_selection;   // selected waypoint
 extern int nde_selection;  // selected node
 extern int mouse_brush;    // tile painted, 0..511
+extern int mouse_brush_size;  // brush square: 0 one cell, 1 2x2, 2 4x4, 3 8x8
+extern bool mouse_copy;       // the tile brush copies (left) and pastes (right)
+// Writes the scene being edited with the scene writers: the sprite file,
+// tile map, points and nodes of episode, scene. False when the tile map
+// could not be written; the other writers say so in a message box.
+bool Editor_Save_Scene();
 
 // ---- Front end ---------------------------------------------------------------------
 extern int map_selected;       // network map 0..7, read by the texture list

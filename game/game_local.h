@@ -64,3 +64,12 @@ void Upkeep_Set_Call_Trace(void (*trace)(const char* call));
 int Game_Startup();
 int Game_Shutdown();
 void Loading_Step(int k);
+
+// ---- Scene editor ------------------------------------------------------------------
+// Tile painting (Editor_Tile_Painting, tiling mode) and click selection
+// (Editor_Click_Selection, modes 1 to 4) are the tick's editor steps above.
+// The tiling brush's copy buffer: one entry per cell of the 8 x 8 square.
+constexpr int BRUSH_COPY_CELLS = 64;
+extern int mouse_copied[BRUSH_COPY_CELLS], mouse_set_copied[BRUSH_COPY_CELLS];
+// The sprite the click selection hands to `selection` (kept for the whole run).
+extern int selection_candidate;

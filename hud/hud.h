@@ -39,11 +39,12 @@ extern bool played_crate_cutscene;  // the crate briefing has been shown
 extern int skip_level_tune, skip_level_shop;
 void Help_Limits();
 void Message_Limits();
-
-// ---- Messages and the camera shake the combat code starts ----------------------------
-// Shows speech message `message` over sprite index (above 749: no speaker);
-// returns message.
+// Shows speech message `message` (a message_id) over sprite index (above 749:
+// no speaker); returns message. A placeholder until the speech bubbles are
+// built: it shows nothing yet.
 int Display_Message(int index, int message);
+
+// ---- The camera shake the combat code starts --------------------------------------
 // Starts a camera shake of kind type; returns type.
 int Camera_Shake(int type);
 // The shake's end time, its factor and its 25 ms tick (the kind is `shake`).

@@ -201,8 +201,7 @@ void Sprite_Pass(bool has_snapshot) {
         o.flash_target = false;
         if (Front()) Front_Sprite(i);
 
-        bool lamp = o.type == object_kind::OBJ && (o.sector_action == OBJ_LIGHT || o.sector_action == OBJ_LIGHT1);
-        if (Walk() && lamp) {
+        if (Walk() && Is_Lamp(o)) {
             LIST_APPEND(light_list, light_count, i);
             using namespace light_state;
             if (o.sector_action == OBJ_LIGHT) o.linked_sprite = (daytime || in_dungeon) ? LIGHT_ON : LIGHT_OFF;

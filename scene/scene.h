@@ -62,7 +62,7 @@ extern int MAP_WIDTH, MAP_HEIGHT, MAP_TILES;
 extern int tiles[MAP_MAX_TILES];
 extern bool map_set[MAP_MAX_TILES];
 extern char map_col[MAP_MAX_TILES];
-extern char map_light[MAP_MAX_TILES];
+extern signed char map_light[MAP_MAX_TILES];  // 0..100 per cell; -1 is left out of tile corners
 extern int total_no_bottles;
 extern float map_startX, map_startY;
 
@@ -125,6 +125,8 @@ extern long global_time;               // clock of the last snapshot written or 
 extern bool is_crate_level;
 constexpr int COS_TABLE_SIZE = 20;
 extern float cos_table[COS_TABLE_SIZE];
+// Entry k = cos(k x 0.0785): filled at start-up and again when scene (0, 0) loads.
+void Fill_Cos_Table();
 
 // Death screen (episode 0 scene) for a death in the level being left; coin is
 // the random draw that picks one of the two beach screens.
@@ -207,6 +209,12 @@ extern bool sc_blur;  // linear texture filtering
 
 // ---- Editor -------------------------------------------------------------------------------
 extern int tileset_selected;  // tile sheet shown by the editor's palette
+// Fills empty cell g_index of tiles with the edge or corner piece of base_tile
+// its neighbours call for; cell 0, cells off the grid and cells holding a
+// tile are left alone.
+void Generate_Map(int g_index, int base_tile);
+// Generate_Map over every cell, row by row, for each autotile base in turn.
+void Autotile_Map();
 extern bool show_dummies;     // training targets appear on the radar
 
 // ---- Settings, server address, save profiles -------------------------------------------

@@ -78,7 +78,8 @@ class Play_Level : public ::testing::Test {
         ASSERT_TRUE(render_fixture::Open_Window("play level", W, H, org_zoom_factor + 0.1f, &why)) << why;
         ASSERT_TRUE(Allocate_Objects());
         Game_Srand(11);
-        // Entered from a front screen, as a new game does.
+        // Entered from a front screen, as a new game does, at noon.
+        hours = 12;
         old_game_mode = 4;
         current_spawn = -1;
         episode = 2;

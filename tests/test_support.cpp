@@ -168,6 +168,10 @@ void Reset_Game_State() {
     Light_Level = 101.0f;
     daytime = false;
     weather = 0;
+    weather_type = 1;
+    next_rain = 0;
+    rain_angle = 0.0f;
+    wakeup_timer = rain_timer = rain_angle_timer = 0;
     mud_index = 0;
     view_cone_timer = 0;
 
@@ -224,6 +228,11 @@ void Reset_Game_State() {
     mouseleft = mouseright = mousemiddle = false;
     mousewheel = 0;
     mouseX = mouseY = hud_mouseX = hud_mouseY = 0.0f;
+
+    // The editor's brush and click selection.
+    mouse_brush = mouse_brush_size = 0;
+    mouse_copy = false;
+    selection_candidate = 0;
 }
 
 }  // namespace test_support

@@ -626,3 +626,27 @@ KS_CODE_FAMILY(barrel_kind, BARREL_KIND_LIST)
 // `game_condition`: how the running game stands.
 #define GAME_CONDITION_LIST(X) X(0, GAME_RUNNING) X(2, GAME_PLAYER_DEAD) X(3, GAME_RESTARTING)
 KS_CODE_FAMILY(game_condition_code, GAME_CONDITION_LIST)
+
+// ---- Editor tile painting and autotiling ---------------------------------------------
+// Bases of the autotiled blocks, in the order the whole-map pass takes them.
+#define AUTOTILE_BASE_LIST(X)                                                        \
+    X(16, AUTOTILE_BASE_1) X(32, AUTOTILE_BASE_2) X(48, AUTOTILE_BASE_3)               \
+    X(64, AUTOTILE_BASE_4) X(80, AUTOTILE_BASE_5)
+KS_CODE_FAMILY(autotile_base, AUTOTILE_BASE_LIST)
+
+// Edge and corner pieces of an autotiled block: base + piece. "Next row" is
+// the cell index + MAP_WIDTH, "previous row" index - MAP_WIDTH.
+#define AUTOTILE_PIECE_LIST(X)                                                               \
+    X(0, PIECE_NONE) X(1, PIECE_RIGHT) X(2, PIECE_LEFT) X(3, PIECE_PREV_ROW)                   \
+    X(4, PIECE_NEXT_ROW) X(5, PIECE_PREV_RIGHT_CORNER) X(6, PIECE_PREV_LEFT_CORNER)            \
+    X(7, PIECE_NEXT_RIGHT_CORNER) X(8, PIECE_NEXT_LEFT_CORNER) X(9, PIECE_RIGHT_PREV)          \
+    X(10, PIECE_LEFT_PREV) X(11, PIECE_LEFT_NEXT) X(12, PIECE_RIGHT_NEXT)
+KS_CODE_FAMILY(autotile_piece, AUTOTILE_PIECE_LIST)
+
+// Blocks of 16 tile pictures that are the upper halves of pictures two cells
+// high; their lower halves are the next block (id + 16).
+#define TALL_TILE_BLOCK_LIST(X)                                                       \
+    X(48, TALL_BLOCK_48) X(80, TALL_BLOCK_80) X(112, TALL_BLOCK_112) X(144, TALL_BLOCK_144) \
+    X(176, TALL_BLOCK_176) X(208, TALL_BLOCK_208) X(240, TALL_BLOCK_240)                 \
+    X(304, TALL_BLOCK_304) X(336, TALL_BLOCK_336)
+KS_CODE_FAMILY(tall_tile_block, TALL_TILE_BLOCK_LIST)
