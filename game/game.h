@@ -33,6 +33,9 @@ extern int mode;           // editor mode, 0 in play
 extern float fade;         // screen brightness 0..1 during a fade
 extern bool quitting;      // quit requested; the game ends at quit_timer
 extern int quit_timer;
+// A quit is under way (quitting, done, or asked for from outside: a quit
+// signal or the window's close): no further scene change is made.
+bool Quit_Pending();
 extern int c_fade_out;  // fade-out speed of the pending change, 0 cuts
 extern bool new_game, cutscene;
 // The profile: the player's typed name (one word, "_" for a space) and
@@ -71,6 +74,12 @@ void ReSizeGLScene(int width, int height);
 void Zoom(float fzoom);
 // F1: full screen on or off in place; the context and the scene survive.
 void Toggle_Fullscreen();
+// Applies a video change: the window is made again at the chosen resolution,
+// colour depth and full-screen setting (reloading the start-up scene) and the
+// settings are saved. When the new window cannot be made, the size that
+// worked stays the chosen one and the game ends as a quit does (the loop
+// stops; shutdown saves the settings and releases everything); false then.
+bool Apply_Video_Change();
 void Set_Screen_Ratio();
 void GetDesktopResolution(int& horizontal, int& vertical);
 
