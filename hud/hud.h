@@ -44,6 +44,13 @@ void Message_Limits();
 // built: it shows nothing yet.
 int Display_Message(int index, int message);
 
+// ---- The camera shake the combat code starts --------------------------------------
+// Starts a camera shake of kind type; returns type.
+int Camera_Shake(int type);
+// The shake's end time, its factor and its 25 ms tick (the kind is `shake`).
+extern int shaking_counter, shake_counter;
+extern float shake_factor;
+
 // ---- Scene change -------------------------------------------------------------------
 // Per-scene HUD and dialogue state back to its start.
 void Reset_Hud_Scene();

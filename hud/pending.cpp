@@ -14,3 +14,5 @@ int Display_Message(int, int message) { return message; }
 
 void Reset_Hud_Stat() {}
 void Time_conversion() {}
+
+int Camera_Shake(int type) { return type; }

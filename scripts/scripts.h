@@ -29,6 +29,9 @@ extern int success_condition, fail_condition;
 extern int on_course;
 extern int bet_size, ply_food, cpu_food, ply_wood, cpu_wood;
 
+// Mission counters the combat code keeps (the crows are the scene's own).
+extern int bottle_count;  // bottles broken on the supplies level
+extern int cellar_kill_count;  // enemies killed in the cellar
 // ---- Screen effects ---------------------------------------------------------------
 extern bool red_swipe;   // full-screen flash until red_timer
 extern int red_timer;

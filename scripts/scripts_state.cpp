@@ -18,3 +18,5 @@ int total_success_condition = 1000, total_fail_condition = 1000;
 int success_condition = 0, fail_condition = 0;
 int on_course = 0;
 int bet_size = 50, ply_food = 50, cpu_food = 50, ply_wood = 0, cpu_wood = 0;
+int bottle_count = 0;
+int cellar_kill_count = 0;

@@ -13,6 +13,7 @@
 #include "scene/scene_local.h"
 #include "scripts/scripts.h"
 #include "sound/sound_local.h"
+#include "world/combat_local.h"
 #include "world/world.h"
 
 namespace test_support {
@@ -232,6 +233,43 @@ void Reset_Game_State() {
     Key_Start = Code_Start = Main_Start = 0;
     f_rate1 = 0;
     arrow_flash_timer = ping_times_delay = 0;
+
+    // Fighting: the player's figures, skills and specials, the statistics,
+    // the shot and tile queues, the shake, and the combat code's services.
+    PLY_FIREPOWER = PLY_DEFENSE = 0;
+    stat_fire_defense = 1.0f;
+    current_char = 0;
+    st_fire_rounds = st_gas = st_kill = st_buddy_critical = st_footshot = st_headshot = 0;
+    st_buddy_kills = st_buddy_stat2 = 0;
+    has_double_barrel = has_stock = has_wideshot = has_thorns = false;
+    has_pistol_equipped = has_rifle_equipped = has_firevest_equipped = has_gasmask_equipped = false;
+    has_shotgun_equipped = has_armour_piercing = has_grenade_equipped = reloading = false;
+    current_helmet = current_boot = current_medal = current_gold = -1;
+    std::memset(player_inv_value, 0, sizeof player_inv_value);
+    std::memset(player_inv_value1, 0, sizeof player_inv_value1);
+    std::memset(player_inv_value2, 0, sizeof player_inv_value2);
+    targeted = 1;
+    mouse_row_x = mouse_row_y = 0;
+    player_kill_count = player_knife_count = player_crate_count = player_dog_kill_count = 0;
+    player_soldier_kill_count = player_chief_kill_count = player_mortar_kill_count = 0;
+    player_scout_kill_count = player_ss_kill_count = player_msg_count = 0;
+    cycle_episode = cycle_scene = -1;
+    cycle_spawn = 0;
+    activate_bicycle = false;
+    cow_kill_count = crow_kill_count = cellar_kill_count = doors_kill_count = gate_kill_count = 0;
+    std::memset(global_objective, 0, sizeof global_objective);
+    ping_shot_count = ping_tile_count = 0;
+    player_targgeted = 1;
+    EMY_PLAYER_FIREPOWER = client_p1_kills = 0;
+    shaking_counter = shake_counter = 0;
+    shake_factor = 0.0f;
+    noise_x = noise_y = 0.0f;
+    alert_guy = -1;
+    flash_no_count = 0;
+    FX_RIFLE_COUNT = FX_HEALTH_COUNT = 0;
+    double_shot = false;
+    hud_target_health = hud_target_health_timer = 0;
+    combat_calls = combat_services{};
 
     // Input.
     for (bool& k : keys) k = false;

@@ -589,6 +589,47 @@ KS_CODE_FAMILY(tile_id, TILE_ID_LIST)
     X(9, CELL_WATER)
 KS_CODE_FAMILY(cell_code, CELL_CODE_LIST)
 
+// ---- Combat: attacks, bullets, blasts, hit zones, drops -------------------------
+// The attack code Man_Shot receives: the attacker's status (unit_status), or
+// one of these for hits no unit's action explains. SHOT_NONE: pellets and
+// area effects that carry no attack of their own.
+#define ATTACK_CODE_LIST(X) \
+    X(-1, SHOT_NONE) X(1, SHOT_BLAST_VEHICLE) X(5, SHOT_BLAST) X(102, SHOT_SQUASH)
+KS_CODE_FAMILY(attack_code, ATTACK_CODE_LIST)
+
+// What struck. A projectile effect passes its own speed class, which no rule names.
+#define BULLET_KIND_LIST(X)                                                                 \
+    X(-1, BULLET_NORMAL) X(5, BULLET_KILL) X(6, BULLET_SHOTGUN_NEAR) X(7, BULLET_SHOTGUN_FAR) \
+    X(8, BULLET_GRENADE) X(9, BULLET_BITE_BACK) X(10, BULLET_SHELL_INNER) X(11, BULLET_BURN)  \
+    X(12, BULLET_FIRE_ROUND) X(13, BULLET_GAS) X(14, BULLET_SHELL_OUTER) X(15, BULLET_BARREL)
+KS_CODE_FAMILY(bullet_kind, BULLET_KIND_LIST)
+
+// Kinds of Shell_Landed; any value not listed is a standard blast.
+#define BLAST_KIND_LIST(X)                                                                 \
+    X(-1, BLAST_STANDARD) X(28, BLAST_GRENADE) X(32, BLAST_SHOTGUN) X(46, BLAST_SHELL_INNER) \
+    X(47, BLAST_SHELL_OUTER) X(49, BLAST_BARREL)
+KS_CODE_FAMILY(blast_kind, BLAST_KIND_LIST)
+
+// `targeted`: where the player's next shot lands.
+#define HIT_ZONE_LIST(X) X(0, TARGET_HEAD) X(1, TARGET_BODY) X(2, TARGET_FOOT)
+KS_CODE_FAMILY(hit_zone, HIT_ZONE_LIST)
+
+// What Spawn_Pickup drops.
+#define DROP_KIND_LIST(X)                                                                   \
+    X(0, DROP_ENEMY) X(2, DROP_GOLD_CROWN) X(4, DROP_AMMO) X(5, DROP_SHELLS)                  \
+    X(6, DROP_HEALTH_KIT) X(7, DROP_CRATE) X(8, DROP_SPARE_PARTS_A) X(9, DROP_SPARE_PARTS_B) \
+    X(10, DROP_SPARE_PARTS_C) X(11, DROP_APPLE) X(12, DROP_GOLD_TREE) X(14, DROP_GOLD_SHOWER) \
+    X(15, DROP_LINKED_VALUABLE) X(16, DROP_FOOD) X(18, DROP_GRENADE) X(19, DROP_PISTOL_AMMO)
+KS_CODE_FAMILY(drop_kind, DROP_KIND_LIST)
+
+// `onDeath_action` of a UNIT_BARREL: the big barrel's blast reaches twice as far.
+#define BARREL_KIND_LIST(X) X(4, BARREL_BIG)
+KS_CODE_FAMILY(barrel_kind, BARREL_KIND_LIST)
+
+// `game_condition`: how the running game stands.
+#define GAME_CONDITION_LIST(X) X(0, GAME_RUNNING) X(2, GAME_PLAYER_DEAD) X(3, GAME_RESTARTING)
+KS_CODE_FAMILY(game_condition_code, GAME_CONDITION_LIST)
+
 // ---- Editor tile painting and autotiling ---------------------------------------------
 // Bases of the autotiled blocks, in the order the whole-map pass takes them.
 #define AUTOTILE_BASE_LIST(X)                                                        \
@@ -645,10 +686,6 @@ KS_CODE_FAMILY(net_order, NET_ORDER_LIST)
     X(-128, NET_MSG_ORDER) X(-123, NET_MSG_STATUS) X(-129, NET_MSG_FILLER) X(-130, NET_MSG_MOTION) \
     X(-140, NET_MSG_POSITION) X(-124, NET_MSG_SOUND) X(-120, NET_MSG_END)
 KS_CODE_FAMILY(net_msg, NET_MSG_LIST)
-
-// `targeted`: where the player's next shot lands.
-#define HIT_ZONE_LIST(X) X(0, TARGET_HEAD) X(1, TARGET_BODY) X(2, TARGET_FOOT)
-KS_CODE_FAMILY(hit_zone, HIT_ZONE_LIST)
 
 // What a sound event plays on the other copies.
 #define NET_SOUND_LIST(X)                                                                   \
