@@ -132,17 +132,13 @@ void Volume_Slider(object& o, float& volume) {
 
 void Apply_Options() {
     create_option = false;
+    // A new window (which saves the settings), or the settings alone. Without
+    // a window the game ends as a normal quit does.
     if (changed_video) {
-        KillGLWindow();
-        if (!CreateGLWindow(WINDOW_TITLE, new_sc_width, new_sc_height, sc_bits, fullscreen)) {
-            // Without a window the game ends as a normal quit does: the loop
-            // stops and shutdown saves the settings and releases everything.
-            done = true;
-            last_wparam = 0;
-            return;
-        }
+        if (!Apply_Video_Change()) return;
+    } else {
+        SaveCFG();
     }
-    SaveCFG();
     changed_video = false;
     pick_up_sfx = true;
 }

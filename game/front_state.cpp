@@ -2,7 +2,7 @@
 // scene countdown and the talk screens.
 #include "game/game.h"
 
-int fe_weapons_selected = 0, fe_kills_selected = 0;
+int fe_weapons_selected = 0;
 int menu_item = 1;
 int m_check = -1;
 int file_selected = -1;
@@ -10,7 +10,6 @@ bool create_file = false, delete_file = false;
 int file_to_delete = -1;
 bool lan_game = false;
 int character_selected = -1;
-int network_selected = 0;
 bool create_option = false, changed_video = false, in_options = false;
 int new_game_timer = 0, flash_timer = 0;
 bool text_selected = false;

@@ -33,6 +33,9 @@ extern int mode;           // editor mode, 0 in play
 extern float fade;         // screen brightness 0..1 during a fade
 extern bool quitting;      // quit requested; the game ends at quit_timer
 extern int quit_timer;
+// A quit is under way (quitting, done, or asked for from outside: a quit
+// signal or the window's close): no further scene change is made.
+bool Quit_Pending();
 extern int c_fade_out;  // fade-out speed of the pending change, 0 cuts
 extern bool new_game, cutscene;
 // The profile: the player's typed name (one word, "_" for a space) and
@@ -71,6 +74,12 @@ void ReSizeGLScene(int width, int height);
 void Zoom(float fzoom);
 // F1: full screen on or off in place; the context and the scene survive.
 void Toggle_Fullscreen();
+// Applies a video change: the window is made again at the chosen resolution,
+// colour depth and full-screen setting (reloading the start-up scene) and the
+// settings are saved. When the new window cannot be made, the size that
+// worked stays the chosen one and the game ends as a quit does (the loop
+// stops; shutdown saves the settings and releases everything); false then.
+bool Apply_Video_Change();
 void Set_Screen_Ratio();
 void GetDesktopResolution(int& horizontal, int& vertical);
 
@@ -107,7 +116,9 @@ bool Editor_Save_Scene();
 // highlights and clicks them.
 extern int map_selected;       // network map 0..7, read by the texture list
 extern int fe_radar_selected;  // network radar setting 0..5
-extern int fe_weapons_selected, fe_kills_selected;  // network options 0..5
+extern int fe_weapons_selected;  // network weapons option 0..5
+extern int fe_kills_selected;  // network kill-limit option 0..5
+extern int network_selected;   // network menu choice: 0 none, 1 host, 2 join
 extern bool update_title;      // the title music must take the new music volume
 constexpr int MENU_ITEM_NONE = 99;  // menu_item when nothing is hovered
 extern int menu_item;  // sprite under the mouse this pass, MENU_ITEM_NONE for none
@@ -119,7 +130,6 @@ extern bool create_file, delete_file;
 extern int file_to_delete;
 extern bool lan_game;
 extern int character_selected;  // 20 once the rifleman is chosen, -1 none
-extern int network_selected;    // 0 none, 1 host, 2 join
 // Options: unsaved changes, a changed video mode, the options box is open.
 extern bool create_option, changed_video, in_options;
 // The new-game flash of the fixed-profile load.

@@ -52,6 +52,13 @@ extern int decision;    // 3: a choice is pending; 1 accepted, 2 declined
 extern int text_queue;  // line counter of the talk screen
 extern bool skip_text;  // the talk screen ends its current line at once
 
+// ---- The camera shake the combat code starts --------------------------------------
+// Starts a camera shake of kind type; returns type.
+int Camera_Shake(int type);
+// The shake's end time, its factor and its 25 ms tick (the kind is `shake`).
+extern int shaking_counter, shake_counter;
+extern float shake_factor;
+
 // ---- Scene change -------------------------------------------------------------------
 // Per-scene HUD and dialogue state back to its start.
 void Reset_Hud_Scene();

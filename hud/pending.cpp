@@ -15,3 +15,5 @@ void Display_Front_Message(int, int) {}
 
 void Reset_Hud_Stat() {}
 void Time_conversion() {}
+
+int Camera_Shake(int type) { return type; }

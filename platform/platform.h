@@ -76,7 +76,16 @@ inline int Lo_Word(int64_t l) { return (int)(uint16_t)(l & 0xFFFF); }
 inline int Hi_Word(int64_t l) { return (int)(uint16_t)((l >> 16) & 0xFFFF); }
 
 // Takes one pending message without waiting; false when none is pending.
+// After a quit signal the next message taken is WM_CLOSE (once).
 bool Platform_Peek_Message(platform_msg* msg);
+// From here on SIGTERM and SIGINT ask the game to quit as closing its window
+// does; the handler only records the request.
+void Platform_Catch_Quit_Signals();
+// A quit was asked for from outside: a quit signal arrived, or the window's
+// close was taken from the queue or waits in it.
+bool Platform_Quit_Requested();
+// Test seam: forgets the quit request.
+void Platform_Clear_Quit_Request();
 // Posts the quit message (the loop ends once it takes it).
 void Platform_Post_Quit(int exit_code);
 // Test seam: messages queued here are taken before any window event.
@@ -93,6 +102,9 @@ int Platform_Key_To_VK(int key);
 bool Platform_Create_Window(const char* title, int x, int y, int width, int height,
                             bool fullscreen, const char** error);
 void Platform_Destroy_Window();
+// Test seam: every window creation fails with error until this is called
+// with nullptr.
+void Platform_Fail_Windows(const char* error);
 bool Platform_Has_Window();
 // Switches full screen in place: the GL context survives.
 bool Platform_Set_Fullscreen(bool on);
@@ -114,7 +126,9 @@ enum { MB_ICONSTOP = 0x10, MB_ICONEXCLAMATION = 0x30, MB_ICONINFORMATION = 0x40 
 enum { IDOK = 1, IDYES = 6, IDNO = 7 };
 
 // Shows a modal box; without a display the text goes to standard error and
-// default_answer is returned.
+// default_answer is returned. So it does once a quit has been asked for (a
+// quit signal, or the window's close taken or waiting in the queue): nothing
+// may hold a quitting game up.
 int Platform_Message_Box(const char* text, const char* caption, int flags, int default_answer);
 // Test seam: a recorder that replaces the box (nullptr restores it).
 using message_box_hook = int (*)(const char* text, const char* caption, int flags, int default_answer);
@@ -130,8 +144,10 @@ bool Platform_Open_Url(const char* url);
 void Platform_Set_Open_Url_Hook(bool (*hook)(const char* url));
 // Whether Caps Lock is toggled on.
 bool Platform_Caps_Lock();
-// Holds a lock file for the run (in place of the named mutex); a second
-// copy is not refused, so the result is only informative.
+// Holds the single-copy lock (in place of the named mutex) of name and the
+// working directory, where the settings, saves and snapshots live: false when
+// another running copy in the same directory holds it. A lock that cannot be
+// made at all does not stop the game (true).
 bool Platform_Hold_Instance_Lock(const char* name);
 void Platform_Release_Instance_Lock();
 // Writes path atomically: a temporary beside it, then a rename.
@@ -183,3 +199,36 @@ int64_t Audio_Stream_Position(int stream);
 // main tick): a stream queues 0.2 s when it starts and up to 0.6 s later, so
 // a stall shorter than that goes unheard and a longer one only leaves a gap.
 void Audio_Update();
+
+// ---- UDP datagram sockets ----------------------------------------------------
+
+// IPv4 datagram sockets. Handles are small ints, -1 (SOCKET_NONE) the empty
+// handle; every call on it does nothing (a query answers false, 0 or -1).
+// An address travels as the 16-byte IPv4 socket address image (family, port
+// in network byte order, address, 8 zero bytes) and is compared whole.
+struct socket_address {
+    uint8_t bytes[16];
+};
+constexpr int SOCKET_NONE = -1;
+
+// The address of dotted text "a.b.c.d" and port 0..65535; false (and *out
+// untouched) for anything else.
+bool Socket_Make_Address(const char* text, int port, socket_address* out);
+// "a.b.c.d:port" of an address, for messages.
+void Socket_Address_Text(const socket_address& a, char* out, int cap);
+// The local host's name; false when the network stack does not answer.
+bool Socket_Host_Name(char* out, int cap);
+
+int Socket_Open_Datagram();  // SOCKET_NONE on failure
+bool Socket_Enable_Broadcast(int s);
+bool Socket_Bind(int s, const socket_address& a);
+void Socket_Close(int s);
+// A datagram is waiting; never waits.
+bool Socket_Has_Data(int s);
+// Takes one waiting datagram into buf without waiting and writes its sender
+// to *from. The result is the datagram's whole size, which is larger than
+// cap when the bytes past cap were cut off; 0 when nothing waited (from is
+// then untouched); -1 on an error.
+int Socket_Receive(int s, void* buf, int cap, socket_address* from);
+// Sends size bytes to `to`; the bytes sent, or -1.
+int Socket_Send(int s, const void* data, int size, const socket_address& to);

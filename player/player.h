@@ -87,6 +87,32 @@ void Remove_Item(int item_type, int value, int value1, bool remove_all);
 // the inventory recomputes them.
 void Reset_Specials();
 void Reset_Helmets();
+// Switches a lamp object on or off (other sprites are left alone).
+void Turn_On_Torch(int index, bool on_off);
+
+// ---- Fighting figures, skills and specials -------------------------------------------
+extern int PLY_FIREPOWER;        // damage of one of the player's shots
+extern int PLY_DEFENSE;          // a quarter of it comes off every hit on the player
+extern float stat_fire_defense;  // multiplier of blast damage to the player
+extern bool has_double_barrel, has_stock, has_wideshot, has_thorns;
+extern bool has_pistol_equipped, has_rifle_equipped, has_firevest_equipped, has_gasmask_equipped;
+
+extern int player_msg_count;  // kills since the player last said something about them
+// Where the player fell on a main mission: the tent's bicycle leads back there.
+extern int cycle_episode, cycle_scene, cycle_spawn;
+extern bool activate_bicycle;
+
+// ---- Experience, healing, loot ----------------------------------------------------
+// Adds experience to the player (ply_id) or the buddy (p1_buddy).
+void Calculate_Exp(int index, int experience);
+// Heals the player or the buddy (index p1_buddy, or share) by amount.
+void Calculate_Health(int amount, bool share, int index);
+// Drops the loot of drop_kind type at sprite index.
+void Spawn_Pickup(int index, int type);
+// An inventory slot holds item type with that value (-1 any value).
+bool Has_This_Item(int type, int value);
+// Row of an item's picture on the item sheet; 0 for a code it does not list.
+int Calculate_Anim(int type, int value, int value1);
 
 // ---- Scene change ----------------------------------------------------------------
 // Per-scene player state (movement, aiming, weapon switch) back to its start.

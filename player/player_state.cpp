@@ -47,3 +47,13 @@ int ply_pickup_target = -1, pkp_msg_target = -1;
 bool has_armour_piercing = false;
 int cur_letter = 0;
 char lvl_text[17];
+
+int PLY_FIREPOWER = 0;
+int PLY_DEFENSE = 0;
+float stat_fire_defense = 1.0f;
+bool has_double_barrel = false, has_stock = false, has_wideshot = false, has_thorns = false;
+bool has_pistol_equipped = false, has_rifle_equipped = false, has_firevest_equipped = false,
+     has_gasmask_equipped = false;
+int player_msg_count = 0;
+int cycle_episode = -1, cycle_scene = -1, cycle_spawn = 0;
+bool activate_bicycle = false;

@@ -16,6 +16,9 @@ extern int double_main_code;  // 1: a whole frame waits for its swap
 // Clears the colour buffer to black and presents it (the screen during a load).
 void Present_Black_Frame();
 
+// Where the local player's quad was drawn last (the network writer sends it).
+extern float ply_display_x, ply_display_y;
+
 // ---- The visible list ---------------------------------------------------------------
 // Rebuilt by the culling every 50 ms: combined ids (0..749 sprites, 750..999
 // effects), sprites first. The animation tick advances only these.

@@ -229,11 +229,19 @@ extern char display_server[DISPLAY_SERVER_MAX + 1];
 extern bool HAS_HARD_MODE;  // the hard difficulty is unlocked (kept in the settings)
 // Writes the profile at path + ".sav".
 bool SaveLevel(const char* path);
-// Reads the profile at path + ".sav". startup false continues a game from it;
-// true previews the slot the scene loader named (file_check_id, hud_name_id).
-bool LoadLevel(const char* path, bool startup);
+// Reads the profile at path + ".sav" and answers whether it is whole: the
+// version right, every check line matching, every value within its bounds.
+// A profile that is not whole changes nothing.
+// startup false continues a game from it: the profile becomes the live one,
+// and episode and scene name the scene where play resumes (the caller asks
+// for the change). true previews the slot the scene loader named
+// (file_check_id, hud_name_id): its sprite's rank and its name entry; the live
+// profile is left alone, and preview (when given) receives what the slot shows.
+struct profile_preview;
+bool LoadLevel(const char* path, bool startup, profile_preview* preview = nullptr);
 // What the file-select screen shows of a slot, read without touching the live
-// profile (inventory, flags and name stay as they are).
+// profile (inventory, flags and name stay as they are); false when the
+// profile is not whole.
 struct profile_preview {
     char name[16];
     int rank;

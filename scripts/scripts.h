@@ -26,7 +26,6 @@ extern int cc;
 extern bool on_some_text;  // a script's caption is in the tooltip slot
 // Menu choices of the new-game screen.
 extern int controls_selected;  // 0 or 2, becomes CONTROL_SCHEME
-extern int activate_bicycle;
 extern int card_decision;  // 1 hit, 2 stand; the casino consumes it
 extern bool lock_player;  // the player takes no control input
 constexpr int GLOBAL_TRIGGERS = 12;
@@ -48,6 +47,9 @@ extern int success_condition, fail_condition;
 extern int on_course;
 extern int bet_size, ply_food, cpu_food, ply_wood, cpu_wood;
 
+// Mission counters the combat code keeps (the crows are the scene's own).
+extern int bottle_count;  // bottles broken on the supplies level
+extern int cellar_kill_count;  // enemies killed in the cellar
 // ---- Screen effects ---------------------------------------------------------------
 extern bool red_swipe;   // full-screen flash until red_timer
 extern int red_timer;

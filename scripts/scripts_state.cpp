@@ -18,6 +18,8 @@ int total_success_condition = 1000, total_fail_condition = 1000;
 int success_condition = 0, fail_condition = 0;
 int on_course = 0;
 int bet_size = 50, ply_food = 50, cpu_food = 50, ply_wood = 0, cpu_wood = 0;
+int bottle_count = 0;
+int cellar_kill_count = 0;
 
 int title_sequence = 0, title_timer = 0;
 int start_sequence = 0;
@@ -33,5 +35,4 @@ float start_stamp_X = 0, start_stamp_Y = 0, spin_angle = 0;
 int cc = 0;
 bool on_some_text = false;
 int controls_selected = 2;
-int activate_bicycle = 0;
 int card_decision = 0;

@@ -54,7 +54,7 @@ void Logo_Block(int f_rate) {
         Move_Sprite(1, 0, -Scene_Sprite(1).height / 2);
         for (int i : {3, 4, 5, 6}) Scene_Sprite(i).alpha = 0;
         cos_scroll = 0;
-        activate_bicycle = 0;
+        activate_bicycle = false;
         title_sequence = 1;
     }
     if (title_sequence == 1) {  // the card rises

@@ -259,6 +259,19 @@ KS_CODE_FAMILY(message_id, MESSAGE_ID_LIST)
     X(14, MISSION_WINDMILL) X(15, MISSION_RADAR) X(16, MISSION_SILO)
 KS_CODE_FAMILY(mission_id, MISSION_ID_LIST)
 
+// State of a mission in `main_mission`.
+#define MISSION_STATE_LIST(X) \
+    X(0, MISSION_NOT_OFFERED) X(1, MISSION_DONE) X(2, MISSION_ACCEPTED) X(3, MISSION_CLOSED)
+KS_CODE_FAMILY(mission_state, MISSION_STATE_LIST)
+
+// Outcome of the running mission (`mission_objective`).
+#define MISSION_OUTCOME_LIST(X) X(-1, OUTCOME_NONE) X(101, OUTCOME_FAILED) X(102, OUTCOME_SUCCEEDED)
+KS_CODE_FAMILY(mission_outcome, MISSION_OUTCOME_LIST)
+
+// `current_difficulty`.
+#define DIFFICULTY_LIST(X) X(0, DIFFICULTY_EASY) X(1, DIFFICULTY_NORMAL) X(2, DIFFICULTY_HARD)
+KS_CODE_FAMILY(difficulty, DIFFICULTY_LIST)
+
 #define LEVEL_ID_LIST(X) \
     X(0, LVL_BASE) X(1, LVL_HIGHWAY) X(2, LVL_VILLAGE) X(4, LVL_WINDMILL) \
     X(5, LVL_ESCAPE) X(6, LVL_TRAINING) X(7, LVL_CASINO) X(8, LVL_CONVOY) \
@@ -558,6 +571,7 @@ KS_CODE_FAMILY(hud_index, HUD_INDEX_LIST)
 // bottles count as bottles.
 #define TILE_ID_LIST(X)                                                                      \
     X(0, TILE_BLANK) X(14, TILE_MINE) X(15, TILE_MINE_SPENT) X(16, TILE_MUD_FIRST)           \
+    X(78, TILE_MINE2) X(79, TILE_MINE2_SPENT)                                                \
     X(31, TILE_MUD_LAST) X(32, TILE_OBSTACLE_FIRST) X(287, TILE_OBSTACLE_LAST)               \
     X(390, TILE_BURNING_FIRST) X(395, TILE_BURNING_LAST) X(406, TILE_UNLIT_FIRST)            \
     X(411, TILE_UNLIT_LAST) X(416, TILE_SPAWN_GROUND_FIRST) X(431, TILE_SPAWN_GROUND_LAST)   \
@@ -574,6 +588,47 @@ KS_CODE_FAMILY(tile_id, TILE_ID_LIST)
     X(5, CELL_TRACED) X(6, CELL_OCCUPIED) X(7, CELL_OBSTACLE) X(8, CELL_JUNCTION)         \
     X(9, CELL_WATER)
 KS_CODE_FAMILY(cell_code, CELL_CODE_LIST)
+
+// ---- Combat: attacks, bullets, blasts, hit zones, drops -------------------------
+// The attack code Man_Shot receives: the attacker's status (unit_status), or
+// one of these for hits no unit's action explains. SHOT_NONE: pellets and
+// area effects that carry no attack of their own.
+#define ATTACK_CODE_LIST(X) \
+    X(-1, SHOT_NONE) X(1, SHOT_BLAST_VEHICLE) X(5, SHOT_BLAST) X(102, SHOT_SQUASH)
+KS_CODE_FAMILY(attack_code, ATTACK_CODE_LIST)
+
+// What struck. A projectile effect passes its own speed class, which no rule names.
+#define BULLET_KIND_LIST(X)                                                                 \
+    X(-1, BULLET_NORMAL) X(5, BULLET_KILL) X(6, BULLET_SHOTGUN_NEAR) X(7, BULLET_SHOTGUN_FAR) \
+    X(8, BULLET_GRENADE) X(9, BULLET_BITE_BACK) X(10, BULLET_SHELL_INNER) X(11, BULLET_BURN)  \
+    X(12, BULLET_FIRE_ROUND) X(13, BULLET_GAS) X(14, BULLET_SHELL_OUTER) X(15, BULLET_BARREL)
+KS_CODE_FAMILY(bullet_kind, BULLET_KIND_LIST)
+
+// Kinds of Shell_Landed; any value not listed is a standard blast.
+#define BLAST_KIND_LIST(X)                                                                 \
+    X(-1, BLAST_STANDARD) X(28, BLAST_GRENADE) X(32, BLAST_SHOTGUN) X(46, BLAST_SHELL_INNER) \
+    X(47, BLAST_SHELL_OUTER) X(49, BLAST_BARREL)
+KS_CODE_FAMILY(blast_kind, BLAST_KIND_LIST)
+
+// `targeted`: where the player's next shot lands.
+#define HIT_ZONE_LIST(X) X(0, TARGET_HEAD) X(1, TARGET_BODY) X(2, TARGET_FOOT)
+KS_CODE_FAMILY(hit_zone, HIT_ZONE_LIST)
+
+// What Spawn_Pickup drops.
+#define DROP_KIND_LIST(X)                                                                   \
+    X(0, DROP_ENEMY) X(2, DROP_GOLD_CROWN) X(4, DROP_AMMO) X(5, DROP_SHELLS)                  \
+    X(6, DROP_HEALTH_KIT) X(7, DROP_CRATE) X(8, DROP_SPARE_PARTS_A) X(9, DROP_SPARE_PARTS_B) \
+    X(10, DROP_SPARE_PARTS_C) X(11, DROP_APPLE) X(12, DROP_GOLD_TREE) X(14, DROP_GOLD_SHOWER) \
+    X(15, DROP_LINKED_VALUABLE) X(16, DROP_FOOD) X(18, DROP_GRENADE) X(19, DROP_PISTOL_AMMO)
+KS_CODE_FAMILY(drop_kind, DROP_KIND_LIST)
+
+// `onDeath_action` of a UNIT_BARREL: the big barrel's blast reaches twice as far.
+#define BARREL_KIND_LIST(X) X(4, BARREL_BIG)
+KS_CODE_FAMILY(barrel_kind, BARREL_KIND_LIST)
+
+// `game_condition`: how the running game stands.
+#define GAME_CONDITION_LIST(X) X(0, GAME_RUNNING) X(2, GAME_PLAYER_DEAD) X(3, GAME_RESTARTING)
+KS_CODE_FAMILY(game_condition_code, GAME_CONDITION_LIST)
 
 // ---- Editor tile painting and autotiling ---------------------------------------------
 // Bases of the autotiled blocks, in the order the whole-map pass takes them.
@@ -598,3 +653,49 @@ KS_CODE_FAMILY(autotile_piece, AUTOTILE_PIECE_LIST)
     X(176, TALL_BLOCK_176) X(208, TALL_BLOCK_208) X(240, TALL_BLOCK_240)                 \
     X(304, TALL_BLOCK_304) X(336, TALL_BLOCK_336)
 KS_CODE_FAMILY(tall_tile_block, TALL_TILE_BLOCK_LIST)
+
+// ---- Network play ---------------------------------------------------------------------
+// `dm_game`: this copy's part in a network game.
+#define NET_ROLE_LIST(X) X(0, NET_SINGLE) X(1, NET_HOST) X(2, NET_CLIENT)
+KS_CODE_FAMILY(net_role, NET_ROLE_LIST)
+
+// `go_ahead`: packets go out while it is not TRAFFIC_OFF.
+#define NET_TRAFFIC_LIST(X) \
+    X(0, TRAFFIC_OFF) X(1, TRAFFIC_HOSTING) X(3, TRAFFIC_JOINING) X(4, TRAFFIC_HEARD)
+KS_CODE_FAMILY(net_traffic, NET_TRAFFIC_LIST)
+
+// The screen a copy reports it is on (`ping_my_status`, `others1_status` ..).
+#define NET_STATUS_LIST(X)                                                             \
+    X(0, NET_STATUS_NONE) X(2, NET_STATUS_PLAYING) X(3, NET_STATUS_RESULTS)             \
+    X(4, NET_STATUS_LOBBY) X(5, NET_STATUS_MENU) X(6, NET_STATUS_ADDRESS) X(7, NET_STATUS_MAP_INTRO)
+KS_CODE_FAMILY(net_status, NET_STATUS_LIST)
+
+// The host's orders (`ping_this_order`).
+#define NET_ORDER_LIST(X) \
+    X(1, NET_ORDER_LOBBY) X(2, NET_ORDER_RESULTS) X(3, NET_ORDER_START) X(4, NET_ORDER_GAME_OVER)
+KS_CODE_FAMILY(net_order, NET_ORDER_LIST)
+
+// Message kinds of the LAN packet, in the order a packet carries them. The
+// event kinds double as Ping_This's and GetUIDRange's type argument.
+#define NET_MSG_LIST(X)                                                                       \
+    X(-135, NET_MSG_SERVER_ID) X(-136, NET_MSG_JOIN) X(-137, NET_MSG_ASSIGN_SLOT)             \
+    X(-134, NET_MSG_SENDER) X(-102, NET_MSG_PLAYER_STATE) X(-119, NET_MSG_RESPAWN)           \
+    X(-139, NET_MSG_PING_TIMES) X(-108, NET_MSG_KILLS) X(-107, NET_MSG_SHOT) X(-122, NET_MSG_TILE) \
+    X(-125, NET_MSG_TURN_ON) X(-126, NET_MSG_TURN_OFF) X(-131, NET_MSG_TORCH) X(-127, NET_MSG_MAP) \
+    X(-132, NET_MSG_TIME) X(-141, NET_MSG_RADAR) X(-133, NET_MSG_KILL_LIMIT) X(-105, NET_MSG_QUIT) \
+    X(-128, NET_MSG_ORDER) X(-123, NET_MSG_STATUS) X(-129, NET_MSG_FILLER) X(-130, NET_MSG_MOTION) \
+    X(-140, NET_MSG_POSITION) X(-124, NET_MSG_SOUND) X(-120, NET_MSG_END)
+KS_CODE_FAMILY(net_msg, NET_MSG_LIST)
+
+// What a sound event plays on the other copies.
+#define NET_SOUND_LIST(X)                                                                   \
+    X(1, NET_SOUND_PISTOL) X(2, NET_SOUND_SHOTGUN) X(3, NET_SOUND_RIFLE) X(4, NET_SOUND_MACHINE_GUN) \
+    X(5, NET_SOUND_KNIFE) X(6, NET_SOUND_WOUND) X(7, NET_SOUND_GARGLE) X(8, NET_SOUND_SPLATTER)  \
+    X(9, NET_SOUND_RICOCHET) X(10, NET_SOUND_GLASS) X(11, NET_SOUND_GRENADE)
+KS_CODE_FAMILY(net_sound, NET_SOUND_LIST)
+
+// The respawn class of a supply taken on a deathmatch map (a turn-off event).
+#define SUPPLY_CLASS_LIST(X)                                                        \
+    X(0, SUPPLY_PISTOL) X(1, SUPPLY_SHOTGUN) X(2, SUPPLY_MACHINE) X(3, SUPPLY_RIFLE) \
+    X(4, SUPPLY_HEALTH) X(5, SUPPLY_GRENADE)
+KS_CODE_FAMILY(supply_class, SUPPLY_CLASS_LIST)

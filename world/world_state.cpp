@@ -1,6 +1,8 @@
 #include "world/world.h"
 
 bool bump_player = false;
+int bump_player_timer = 0;
+bool double_shot = false;
 int cpatrol_list[CPATROL_LIST_MAX];
 int cpatrol_count = 0;
 int bullethole[BULLETHOLE_MAX];
