@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "scene/scene.h"
 #include "scripts/scripts.h"
 #include "sound/sound.h"
+#include "tests/test_scene_files.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 
@@ -616,6 +620,67 @@ TEST_F(FrontEndTest, ASavedSlotThatCannotBeReadIsNotPlayed) {
     EXPECT_EQ(hud[hud_index::HUD_MESSAGE].id, 3);
     EXPECT_EQ(file_to_delete, a);
     EXPECT_EQ(m_check, -1);
+}
+
+// A profile of slot 5 written by the game in a directory of its own.
+struct SavedSlotTest : FrontEndTest {
+    scene_fixture::Temp_Dir dir;
+    std::unique_ptr<scene_fixture::Cwd_Guard> cwd;
+    void SetUp() override {
+        FrontEndTest::SetUp();
+        std::filesystem::create_directories(dir.path / "data/save");
+        cwd.reset(new scene_fixture::Cwd_Guard(dir.path));
+        std::strcpy(player_name, "Rex");
+        current_act = 1;
+        global_objects[60] = 1;  // act 1 resumes at episode 1 scene 51
+        ASSERT_TRUE(SaveLevel("data/save/fragfile5"));
+        global_objects[60] = 0;
+        player_name[0] = '\0';
+    }
+    void TearDown() override {
+        cwd.reset();
+        FrontEndTest::TearDown();
+    }
+    int Slot() {
+        scene = 2;
+        int slot = Add(frontend_kind::FILE);
+        sprite[slot].sector_action = 5;
+        sprite[slot].file_full = true;
+        file_selected = slot;
+        return slot;
+    }
+};
+
+TEST_F(SavedSlotTest, ASavedSlotContinuesWhereItsActResumes) {
+    Click(Slot());
+    EXPECT_TRUE(next_scene);
+    EXPECT_EQ(episode, 1);
+    EXPECT_EQ(scene, 51);
+    EXPECT_EQ(current_file, 5);
+    EXPECT_EQ(current_new_game, 0);
+    EXPECT_STREQ(player_name, "Rex");
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(SavedSlotTest, ATamperedSlotIsRefusedAndThePlayerTold) {
+    // Story flag 60 (line 660) edited by hand: its group's check fails.
+    std::vector<std::string> lines;
+    {
+        std::ifstream in("data/save/fragfile5.sav");
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+    }
+    ASSERT_GT(lines.size(), 660u);
+    lines[659] = "0";
+    {
+        std::ofstream out("data/save/fragfile5.sav");
+        for (const std::string& l : lines) out << l << "\n";
+    }
+    Click(Slot());
+    EXPECT_FALSE(next_scene);
+    EXPECT_EQ(scene, 2);
+    EXPECT_EQ(current_file, -1);
+    EXPECT_STREQ(player_name, "") << "nothing of the refused profile is applied";
+    EXPECT_EQ(boxes.Count(), 1u);
 }
 
 TEST_F(FrontEndTest, ASlotNumberOutsideTheSixteenOpensNothing) {
