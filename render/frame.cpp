@@ -217,6 +217,7 @@ static void Draw_Brush_Preview() {
     float v0 = row / 32.0f, v1 = v0 + 1.0f / 32.0f;
     glBindTexture(GL_TEXTURE_2D, Texture_Name(10 + tileset_selected));
     glColor4f(fade, fade, fade, 1.0f);
+    Count_Fill_Rect(x, y, x + 0.1f, y + 0.1f);
     glBegin(GL_QUADS);
     glTexCoord2f(u0, v0), glVertex2f(x, y);
     glTexCoord2f(u1, v0), glVertex2f(x + 0.1f, y);
@@ -229,7 +230,15 @@ void Present_Black_Frame() {
     if (!Platform_Has_Window()) return;
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    Count_Clear();
     Platform_Swap();
+    if (frame_stats_on) ++frame_stats.drawn, ++frame_stats.presented;
+}
+
+void Present_Frame() {
+    Platform_Swap();
+    if (frame_stats_on) ++frame_stats.presented;
+    Frame_Stats_Write(TimerNow());
 }
 
 bool DrawGLScene(bool render_all) {
@@ -243,10 +252,14 @@ bool DrawGLScene(bool render_all) {
     }
 
     glClearColor(p.clear_rgb[0], p.clear_rgb[1], p.clear_rgb[2], 0.0f);
-    if (p.clear) glClear(GL_COLOR_BUFFER_BIT);
+    if (p.clear) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        Count_Clear();
+    }
     if (p.flash) {
         glClearColor(p.flash_rgb[0], p.flash_rgb[1], p.flash_rgb[2], 0.0f);
         glClear(GL_COLOR_BUFFER_BIT);
+        Count_Clear();
     }
 
     glLoadIdentity();
@@ -261,7 +274,10 @@ bool DrawGLScene(bool render_all) {
             if (dm_game != 0 && GetCamDistance() > 1.0f) render_bg = (float)(now + 50);
         }
         glDisable(GL_BLEND);
-        if (BGList != 0) glCallList(BGList);
+        if (BGList != 0) {
+            glCallList(BGList);
+            Count_BG_Fill();
+        }
         glEnable(GL_BLEND);
     }
 
@@ -334,6 +350,7 @@ bool DrawGLScene(bool render_all) {
     glFlush();
     if (p.refresh) view_cone_timer = now + 50;
 
+    if (frame_stats_on && p.second_half) ++frame_stats.drawn;
     ++render_sequence;
     if (render_sequence > 1) {
         double_main_code = 1;

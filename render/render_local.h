@@ -25,6 +25,25 @@ void View_Cone(bool is_a_sprite);
 // true: sorts the visible list into var3; false: the HUD objects into var4.
 void Z_Buffer(bool is_a_sprite);
 
+// ---- Frame counters (only while Frame_Stats_Open was given a file) -------------
+struct frame_counters {
+    long long drawn;      // whole frames drawn
+    long long presented;  // frames shown by a buffer swap
+    long long skipped;    // frames equal to the one on screen: neither drawn nor shown
+    double filled;        // pixels covered by clears and primitives, clipped to the viewport
+};
+extern frame_counters frame_stats;
+extern bool frame_stats_on;
+// Writes the counters when a quarter second has passed since the last write.
+void Frame_Stats_Write(int now);
+// Adds the window area of a convex polygon (n <= 8 corners, in the current GL
+// coordinates) to frame_stats.filled. Not between glBegin and glEnd.
+void Count_Fill(const float (*xy)[2], int n);
+void Count_Fill_Rect(float x0, float y0, float x1, float y1);
+void Count_Clear();
+// Area of convex polygon pts[0..n) (n <= 8) inside the rectangle x0..x1, y0..y1.
+double Clipped_Area(const float (*pts)[2], int n, float x0, float y0, float x1, float y1);
+
 // ---- Quads, sheets and tiles ------------------------------------------------------
 extern float Gvector[2];
 extern float Gcolor[4];
@@ -49,6 +68,8 @@ void Set_Values(float x, float y, float R, float G, float B, float A, float u, f
 float Get_Texture_Coord(int id, int fx_id, int frame, bool is_a_sprite);
 // Rebuilds BGList around cell column temp1, row temp2.
 void Draw_BG(int temp1, int temp2, bool alpha_pass, bool is_debug);
+// Counts the fill of the compiled background list (frame counters).
+void Count_BG_Fill();
 void Draw_Sprite();
 
 void Draw_Hud_Sprites();

@@ -218,6 +218,10 @@ void Draw_Font(int i) {
     const float cell = 1.0f / 16.0f;
     bool square = glyphs[0].square_view;
     if (square) Zoom(101);
+    for (int k = 0; k < n; ++k) {
+        const glyph_quad& g = glyphs[k];
+        Count_Fill_Rect(g.cx - g.hw, g.cy - g.hh, g.cx + g.hw, g.cy + g.hh);
+    }
     unsigned bound = Texture_Name(glyphs[0].tex);
     glBindTexture(GL_TEXTURE_2D, bound);
     glColor4fv(rgba);
@@ -359,8 +363,9 @@ void Draw_Radar() {
     float c = (quit_active && game_mode == game_mode_code::walk) ? 0.5f : fade;
     glBindTexture(GL_TEXTURE_2D, Texture_Name(0));
     glColor4f(c, c, c, 1.0f);
-    glBegin(GL_QUADS);
     const float half = 0.035f;
+    for (int k = 0; k < ni; ++k) Count_Fill_Rect(icons[k].cx - half, icons[k].cy - half, icons[k].cx + half, icons[k].cy + half);
+    glBegin(GL_QUADS);
     for (int k = 0; k < ni; ++k) {
         const radar_icon& ic = icons[k];
         glTexCoord2f(ic.u0, ic.v0), glVertex2f(ic.cx - half, ic.cy - half);

@@ -282,6 +282,7 @@ static void Quad_Corners(const sprite_quad& q, float out[4][2]) {
 static void Emit_Vertices(const sprite_quad& q) {
     float c[4][2];
     Quad_Corners(q, c);
+    Count_Fill(c, 4);
     for (int k = 0; k < 4; ++k) {
         Set_Values(c[k][0], c[k][1], q.rgba[0], q.rgba[1], q.rgba[2], q.rgba[3], q.u[k], q.v[k]);
         batch.Add();
@@ -392,10 +393,16 @@ struct bg_quad {
 }  // namespace
 
 static std::vector<bg_quad> bg_quads;
+static float bg_extent[4];  // the compiled list's tiles cover x0, y0 .. x1, y1
+
+void Count_BG_Fill() {
+    if (bg_extent[2] > bg_extent[0]) Count_Fill_Rect(bg_extent[0], bg_extent[1], bg_extent[2], bg_extent[3]);
+}
 
 // The tile window around (temp1, temp2) as quads, in row-major order.
 static void Collect_BG(int temp1, int temp2) {
     bg_quads.clear();
+    bg_extent[0] = bg_extent[1] = bg_extent[2] = bg_extent[3] = 0.0f;
     int cols = (int)(zoom_factor * 28);
     int rows = (int)(zoom_factor * sc_ratio * 30);
     int c0 = std::max(0, std::min(MAP_WIDTH, temp1 - cols / 2));
@@ -431,6 +438,9 @@ static void Collect_BG(int temp1, int temp2) {
                 q.c[3] = Get_Vert_Fade(r, c, 6);
             }
             q.sheet = sheet;
+            if (bg_quads.empty()) bg_extent[0] = q.x, bg_extent[1] = q.y;
+            bg_extent[2] = std::max(bg_extent[2], q.x + 0.1f);
+            bg_extent[3] = std::max(bg_extent[3], q.y + 0.1f);
             bg_quads.push_back(q);
         }
     }

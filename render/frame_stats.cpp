@@ -1,0 +1,115 @@
+// Debug counters of the draw path for the frame benchmark: frames drawn and
+// presented, and the pixels the drawing fills, written to a file a few times
+// a second. Off unless a file was given: nothing is counted then.
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "game/game.h"
+#include "render/render_local.h"
+
+frame_counters frame_stats;
+bool frame_stats_on = false;
+
+static std::string stats_path;
+static int next_stats_write = 0;
+
+void Frame_Stats_Open(const char* path) {
+    frame_stats = frame_counters{};
+    frame_stats_on = path && *path;
+    stats_path = frame_stats_on ? path : "";
+    next_stats_write = 0;
+}
+
+void Frame_Stats_Write(int now) {
+    if (!frame_stats_on || now < next_stats_write) return;
+    next_stats_write = now + 250;
+    GLint vp[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, vp);
+    // Written beside and renamed over, so a reader never sees half a line.
+    std::string tmp = stats_path + ".tmp";
+    FILE* f = std::fopen(tmp.c_str(), "w");
+    if (!f) return;
+    std::fprintf(f, "ms %d drawn %lld presented %lld skipped %lld filled %.0f screen %d episode %d scene %d\n", now,
+                 frame_stats.drawn, frame_stats.presented, frame_stats.skipped, frame_stats.filled,
+                 (int)vp[2] * (int)vp[3], episode, scene);
+    if (std::fclose(f) == 0) std::rename(tmp.c_str(), stats_path.c_str());
+}
+
+// Area of the convex polygon pts[0..n) clipped to the rectangle.
+double Clipped_Area(const float (*pts)[2], int n, float x0, float y0, float x1, float y1) {
+    constexpr int MAXP = 16;
+    if (n < 3 || n > 8) return 0.0;
+    float a[MAXP][2], b[MAXP][2];
+    int na = n;
+    for (int k = 0; k < n; ++k) a[k][0] = pts[k][0], a[k][1] = pts[k][1];
+    // One edge of the rectangle at a time: axis 0/1, keep the side >= (or <=) the limit.
+    const struct {
+        int axis;
+        float limit;
+        bool keep_above;
+    } edges[4] = {{0, x0, true}, {0, x1, false}, {1, y0, true}, {1, y1, false}};
+    for (const auto& e : edges) {
+        int nb = 0;
+        for (int k = 0; k < na && nb < MAXP - 1; ++k) {
+            const float* p = a[k];
+            const float* q = a[(k + 1) % na];
+            float dp = p[e.axis] - e.limit, dq = q[e.axis] - e.limit;
+            if (!e.keep_above) dp = -dp, dq = -dq;
+            if (dp >= 0) b[nb][0] = p[0], b[nb][1] = p[1], ++nb;
+            if ((dp >= 0) != (dq >= 0) && nb < MAXP) {
+                float t = dp / (dp - dq);
+                b[nb][0] = p[0] + t * (q[0] - p[0]);
+                b[nb][1] = p[1] + t * (q[1] - p[1]);
+                ++nb;
+            }
+        }
+        na = nb;
+        for (int k = 0; k < na; ++k) a[k][0] = b[k][0], a[k][1] = b[k][1];
+        if (na < 3) return 0.0;
+    }
+    double area = 0.0;
+    for (int k = 0; k < na; ++k) {
+        const float* p = a[k];
+        const float* q = a[(k + 1) % na];
+        area += (double)p[0] * q[1] - (double)q[0] * p[1];
+    }
+    return area < 0 ? -area / 2 : area / 2;
+}
+
+void Count_Fill(const float (*xy)[2], int n) {
+    if (!frame_stats_on || n < 3 || n > 8) return;
+    float p[16], m[16];
+    GLint vp[4];
+    glGetFloatv(GL_PROJECTION_MATRIX, p);
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    glGetIntegerv(GL_VIEWPORT, vp);
+    float win[8][2];
+    for (int k = 0; k < n; ++k) {
+        float x = xy[k][0], y = xy[k][1];
+        // Column-major: eye = m * (x, y, 0, 1), clip = p * eye; orthographic, w stays 1.
+        float ex = m[0] * x + m[4] * y + m[12], ey = m[1] * x + m[5] * y + m[13];
+        float ew = m[3] * x + m[7] * y + m[15];
+        float cx = p[0] * ex + p[4] * ey + p[12] * ew, cy = p[1] * ex + p[5] * ey + p[13] * ew;
+        float cw = p[3] * ex + p[7] * ey + p[15] * ew;
+        if (cw == 0.0f) return;
+        win[k][0] = vp[0] + (cx / cw + 1) * 0.5f * vp[2];
+        win[k][1] = vp[1] + (cy / cw + 1) * 0.5f * vp[3];
+    }
+    frame_stats.filled += Clipped_Area(win, n, (float)vp[0], (float)vp[1], (float)(vp[0] + vp[2]),
+                                       (float)(vp[1] + vp[3]));
+}
+
+void Count_Fill_Rect(float x0, float y0, float x1, float y1) {
+    const float r[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    Count_Fill(r, 4);
+}
+
+void Count_Clear() {
+    if (!frame_stats_on) return;
+    GLint vp[4];
+    glGetIntegerv(GL_VIEWPORT, vp);
+    frame_stats.filled += (double)vp[2] * vp[3];
+}
