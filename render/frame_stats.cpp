@@ -78,38 +78,3 @@ double Clipped_Area(const float (*pts)[2], int n, float x0, float y0, float x1, 
     }
     return area < 0 ? -area / 2 : area / 2;
 }
-
-void Count_Fill(const float (*xy)[2], int n) {
-    if (!frame_stats_on || n < 3 || n > 8) return;
-    float p[16], m[16];
-    GLint vp[4];
-    glGetFloatv(GL_PROJECTION_MATRIX, p);
-    glGetFloatv(GL_MODELVIEW_MATRIX, m);
-    glGetIntegerv(GL_VIEWPORT, vp);
-    float win[8][2];
-    for (int k = 0; k < n; ++k) {
-        float x = xy[k][0], y = xy[k][1];
-        // Column-major: eye = m * (x, y, 0, 1), clip = p * eye; orthographic, w stays 1.
-        float ex = m[0] * x + m[4] * y + m[12], ey = m[1] * x + m[5] * y + m[13];
-        float ew = m[3] * x + m[7] * y + m[15];
-        float cx = p[0] * ex + p[4] * ey + p[12] * ew, cy = p[1] * ex + p[5] * ey + p[13] * ew;
-        float cw = p[3] * ex + p[7] * ey + p[15] * ew;
-        if (cw == 0.0f) return;
-        win[k][0] = vp[0] + (cx / cw + 1) * 0.5f * vp[2];
-        win[k][1] = vp[1] + (cy / cw + 1) * 0.5f * vp[3];
-    }
-    frame_stats.filled += Clipped_Area(win, n, (float)vp[0], (float)vp[1], (float)(vp[0] + vp[2]),
-                                       (float)(vp[1] + vp[3]));
-}
-
-void Count_Fill_Rect(float x0, float y0, float x1, float y1) {
-    const float r[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    Count_Fill(r, 4);
-}
-
-void Count_Clear() {
-    if (!frame_stats_on) return;
-    GLint vp[4];
-    glGetIntegerv(GL_VIEWPORT, vp);
-    frame_stats.filled += (double)vp[2] * vp[3];
-}

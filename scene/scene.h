@@ -197,6 +197,8 @@ int Layout_Frames(int fx_id, int anim);
 int Layout_Delay(int fx_id, int cell);
 // Frees the texture name array of the current list.
 void Free_Textures();
+// Moves on each time the texture list is loaded or freed (names may be reused).
+unsigned Texture_Generation();
 extern bool sc_blur;  // linear texture filtering
 
 // ---- Editor -------------------------------------------------------------------------------

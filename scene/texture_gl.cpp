@@ -15,6 +15,8 @@
 
 namespace {
 
+unsigned texture_generation = 0;
+
 struct upload_state {
     unsigned int* names;
     int uploaded;  // names[0..uploaded-1] hold GL textures
@@ -75,10 +77,14 @@ bool LoadGLTextures(sString sfilename, bool delete_textures) {
     }
     std::copy(layouts.begin(), layouts.begin() + layout_count, a_texture);
     g_fx_id = layout_count;
+    ++texture_generation;
     return true;
 }
 
+unsigned Texture_Generation() { return texture_generation; }
+
 void Free_Textures() {
+    ++texture_generation;
     delete[] texID;
     texID = nullptr;
     numsubmtls = 0;  // nothing may index the freed names
