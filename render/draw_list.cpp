@@ -162,28 +162,42 @@ bool Same_Op(const frame_record& a, const dl_op& x, const frame_record& b, const
     return false;
 }
 
-// Where frame b differs from frame a: false when it cannot be told in
-// rectangles (a clear or a view change among the differences), else the
-// union of the differing ops' boxes in `damage` (empty when equal).
+// Adds to damage the boxes of the ops where a[a0, a1) and b[b0, b1), runs
+// of drawing ops only, differ.
+void Segment_Difference(const frame_record& a, int a0, int a1, const frame_record& b, int b0, int b1,
+                        float* damage) {
+    int na = a1 - a0, nb = b1 - b0;
+    int p = 0;
+    while (p < na && p < nb && Same_Op(a, a.ops[a0 + p], b, b.ops[b0 + p])) ++p;
+    int s = 0;
+    while (s < na - p && s < nb - p && Same_Op(a, a.ops[a1 - 1 - s], b, b.ops[b1 - 1 - s])) ++s;
+    int ma = na - p - s, mb = nb - p - s;
+    for (int k = 0; k < std::max(ma, mb); ++k) {
+        // Where the counts agree, ops that stayed the same add nothing.
+        if (ma == mb && Same_Op(a, a.ops[a0 + p + k], b, b.ops[b0 + p + k])) continue;
+        if (k < ma) Unite(damage, a.ops[a0 + p + k].box);
+        if (k < mb) Unite(damage, b.ops[b0 + p + k].box);
+    }
+}
+
+// Where frame b differs from frame a. Both are cut at their clears and view
+// changes; when these match one for one, the runs of drawing between them
+// are compared run by run and damage gets the union of the differing ops'
+// boxes (empty when the frames are equal). false when the cuts differ: the
+// difference is then not a rectangle worth drawing alone.
 bool Difference(const frame_record& a, const frame_record& b, float* damage) {
     Empty(damage);
     int na = (int)a.ops.size(), nb = (int)b.ops.size();
-    int p = 0;
-    while (p < na && p < nb && Same_Op(a, a.ops[p], b, b.ops[p])) ++p;
-    int s = 0;
-    while (s < na - p && s < nb - p && Same_Op(a, a.ops[na - 1 - s], b, b.ops[nb - 1 - s])) ++s;
-    int ma = na - p - s, mb = nb - p - s;
-    for (int k = 0; k < ma; ++k)
-        if (a.ops[p + k].kind >= OP_CLEAR) return false;
-    for (int k = 0; k < mb; ++k)
-        if (b.ops[p + k].kind >= OP_CLEAR) return false;
-    for (int k = 0; k < std::max(ma, mb); ++k) {
-        // Where the counts agree, ops that stayed the same add nothing.
-        if (ma == mb && Same_Op(a, a.ops[p + k], b, b.ops[p + k])) continue;
-        if (k < ma) Unite(damage, a.ops[p + k].box);
-        if (k < mb) Unite(damage, b.ops[p + k].box);
+    int ia = 0, ib = 0;
+    while (true) {
+        int ea = ia, eb = ib;
+        while (ea < na && a.ops[ea].kind < OP_CLEAR) ++ea;
+        while (eb < nb && b.ops[eb].kind < OP_CLEAR) ++eb;
+        Segment_Difference(a, ia, ea, b, ib, eb, damage);
+        if (ea == na || eb == nb) return ea == na && eb == nb;
+        if (!Same_Op(a, a.ops[ea], b, b.ops[eb])) return false;
+        ia = ea + 1, ib = eb + 1;
     }
-    return true;
 }
 
 // ---- Replay ---------------------------------------------------------------------------
