@@ -9,6 +9,9 @@
 #   the one on screen (the game's debug counters, KESTROVE_FRAME_STATS);
 # - overdraw: pixels filled per presented frame over the screen's pixels;
 # - resident and private memory at the end, and the anonymous share of it.
+# The rows menu-w and play-w have every frame drawn whole and presented
+# (KESTROVE_BENCH_WHOLE_FRAMES=1): what the scenes cost while everything on
+# them moves, as during the menu's camera glide or a scroll of the level.
 # A screenshot of each scene is kept; with two or more build folders the
 # screenshots of each scene are compared with the first folder's.
 # Usage: bench/frame_cost.sh [-o OUT_DIR] [-s SECONDS] BUILD_DIR [BUILD_DIR ...]
@@ -58,14 +61,16 @@ read_counters() {
 }
 
 # Runs one build on one scene; prints one result line and keeps a screenshot.
+# whole=1 has every frame drawn whole (KESTROVE_BENCH_WHOLE_FRAMES).
 measure() {
-  local build=$1 label=$2 want_episode=$3 want_scene=$4 bench_scene=$5 tag=$6
+  local build=$1 label=$2 want_episode=$3 want_scene=$4 bench_scene=$5 tag=$6 whole=${7:-0}
   local stats="$out/$tag-$label.stats"
   rm -f "$stats"
   (
     cd "$build/run"
     export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy KESTROVE_FRAME_STATS="$stats"
     if [ -n "$bench_scene" ]; then export KESTROVE_BENCH_SCENE=$bench_scene; fi
+    export KESTROVE_BENCH_WHOLE_FRAMES=$whole
     exec "$build/kestrove" >"$out/$tag-$label.log" 2>&1
   ) &
   local pid=$!
@@ -132,6 +137,8 @@ for b in "${builds[@]}"; do
   echo "$tag = $b" >"$out/$tag.build"
   measure "$b" menu 0 1 "" "$tag" || true
   measure "$b" play 2 4 2/4 "$tag" || true
+  measure "$b" menu-w 0 1 "" "$tag" 1 || true
+  measure "$b" play-w 2 4 2/4 "$tag" 1 || true
   n=$((n + 1))
 done
 for f in "$out"/*.build; do cat "$f"; done

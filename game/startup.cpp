@@ -74,6 +74,8 @@ int Game_Startup() {
     uniqueServerID = Game_Rand() % 999999;
     // Settings of the frame benchmark (bench/frame_cost.sh) only.
     Frame_Stats_Open(std::getenv("KESTROVE_FRAME_STATS"));
+    const char* whole = std::getenv("KESTROVE_BENCH_WHOLE_FRAMES");
+    Frame_Bench_Whole(whole && *whole == '1');
     Bench_Scene(std::getenv("KESTROVE_BENCH_SCENE"));
     return 1;
 }

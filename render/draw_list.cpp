@@ -67,6 +67,7 @@ bool front_valid = false; // the screen shows the back buffer outside `pending`
 float pending[4];         // drawn since the last present (empty: x0 >= x1)
 unsigned my_presents = 0, my_exposures = 0;
 dl_damage last;
+bool bench_whole = false;
 
 // What the passes have set, as GL would hold it.
 draw_state state;
@@ -428,7 +429,7 @@ void DL_End_Frame(bool whole) {
         my_presents = Platform_Present_Count();
         my_exposures = Platform_Exposure_Count();
     }
-    bool comparable = !whole && r.complete && shown.complete && (back_valid || front_valid) &&
+    bool comparable = !whole && !bench_whole && r.complete && shown.complete && (back_valid || front_valid) &&
                       std::memcmp(r.viewport, shown.viewport, sizeof r.viewport) == 0 &&
                       r.textures == shown.textures;
     float damage[4];
@@ -495,3 +496,5 @@ bool DL_Present() {
 }
 
 dl_damage DL_Last_Damage() { return last; }
+
+void Frame_Bench_Whole(bool on) { bench_whole = on; }

@@ -21,6 +21,9 @@ void Present_Frame();
 // filled), rewritten to the file at path a few times a second; null or empty
 // turns them off.
 void Frame_Stats_Open(const char* path);
+// Benchmark only: every frame drawn whole and presented, as when the view
+// moves each frame (the cost of a scroll or a camera glide).
+void Frame_Bench_Whole(bool on);
 
 // ---- The visible list ---------------------------------------------------------------
 // Rebuilt by the culling every 50 ms: combined ids (0..749 sprites, 750..999
