@@ -34,6 +34,7 @@ struct dl_op {
     uint64_t hash;     // OP_LIST: content of the list
     uint32_t list;     // OP_LIST: the list's name (not compared: a rebuilt list gets a new one)
     float clear[4];    // OP_CLEAR
+    bool hidden;       // OP_DRAW, OP_LIST, OP_CLEAR: a later opaque quad covers the whole viewport
     float box[4];      // window pixels covered: x0, y0, x1, y1
 };
 
@@ -135,12 +136,24 @@ void Box_Of(const dl_vertex* v, int n, float size, const int* vp, float* box) {
     box[0] -= grow, box[1] -= grow, box[2] += grow, box[3] += grow;
 }
 
+// Blending an alpha of exactly 1 with source-alpha factors writes the source
+// as it is, so a primitive whose every fragment has full alpha is drawn
+// without blending: the same picture for less work.
+bool Fully_Opaque(const draw_state& st, const dl_vertex* v, int n) {
+    if (!st.blending || st.src != GL_SRC_ALPHA || st.dst != GL_ONE_MINUS_SRC_ALPHA) return false;
+    if (st.texturing && (st.env != GL_MODULATE || !Texture_Is_Opaque(st.tex))) return false;
+    for (int k = 0; k < n; ++k)
+        if (v[k].a != 1.0f) return false;
+    return true;
+}
+
 void Push_Draw(uint32_t mode, int first, int count) {
     frame_record& r = rec[cur];
     dl_op op{};
     op.kind = OP_DRAW;
     op.mode = mode;
     op.st = state;
+    if (Fully_Opaque(op.st, &r.verts[first], count)) op.st.blending = 0;
     op.first = first;
     op.count = count;
     Box_Of(&r.verts[first], count, mode == GL_QUADS ? 0.0f : state.size, r.viewport, op.box);
@@ -199,6 +212,38 @@ bool Difference(const frame_record& a, const frame_record& b, float* damage) {
         if (!Same_Op(a, a.ops[ea], b, b.ops[eb])) return false;
         ia = ea + 1, ib = eb + 1;
     }
+}
+
+// A quad op that fills every pixel of the viewport with no blending.
+bool Covers_Viewport(const frame_record& r, const dl_op& op, const dl_view& v) {
+    if (op.kind != OP_DRAW || op.mode != GL_QUADS || op.count != 4 || op.st.blending) return false;
+    const int* vp = r.viewport;
+    float xs[4], ys[4];
+    for (int k = 0; k < 4; ++k) To_Window(v, vp, r.verts[op.first + k].x, r.verts[op.first + k].y, xs[k], ys[k]);
+    // Axis-aligned: every corner shares its x with one neighbour and its y with the other.
+    for (int k = 0; k < 4; ++k) {
+        int n = (k + 1) % 4, p = (k + 3) % 4;
+        bool a = xs[k] == xs[n] && ys[k] == ys[p], b = ys[k] == ys[n] && xs[k] == xs[p];
+        if (!a && !b) return false;
+    }
+    float x0 = *std::min_element(xs, xs + 4), x1 = *std::max_element(xs, xs + 4);
+    float y0 = *std::min_element(ys, ys + 4), y1 = *std::max_element(ys, ys + 4);
+    return x0 <= vp[0] && y0 <= vp[1] && x1 >= vp[0] + vp[2] && y1 >= vp[1] + vp[3];
+}
+
+// Marks what an opaque quad covering the whole viewport draws over: every
+// pixel it wrote is written again without being read, so it need not be drawn.
+void Mark_Hidden(frame_record& r) {
+    int cover = -1;
+    const dl_view* v = nullptr;
+    for (size_t i = 0; i < r.ops.size(); ++i) {
+        dl_op& op = r.ops[i];
+        op.hidden = false;
+        if (op.kind == OP_VIEW) v = &r.views[op.first];
+        else if (v && Covers_Viewport(r, op, *v)) cover = (int)i;
+    }
+    for (int i = 0; i < cover; ++i)
+        if (r.ops[i].kind != OP_VIEW) r.ops[i].hidden = true;
 }
 
 // ---- Replay ---------------------------------------------------------------------------
@@ -285,24 +330,27 @@ void Replay(const frame_record& r, const float* scissor) {
                 glLoadMatrixf(current->mv);
                 break;
             case OP_CLEAR:
+                if (op.hidden) break;
                 glClearColor(op.clear[0], op.clear[1], op.clear[2], op.clear[3]);
                 glClear(GL_COLOR_BUFFER_BIT);
                 if (frame_stats_on) frame_stats.filled += Fill_Of(op, clip);
                 break;
             case OP_LIST:
+                if (op.hidden) break;
                 gl.Apply(op.st);
                 glCallList(op.list);
                 gl.known = false;  // the list binds its own textures and colours
                 if (frame_stats_on) frame_stats.filled += Fill_Of(op, clip);
                 break;
             case OP_DRAW: {
+                if (op.hidden) break;
                 gl.Apply(op.st);
                 // Runs of ops with the same state and primitive go out in one call.
                 int first = op.first, count = op.count;
                 if (frame_stats_on && current) frame_stats.filled += Quad_Fill(r, op, *current, clip);
                 while (i + 1 < n) {
                     const dl_op& next = r.ops[i + 1];
-                    if (next.kind != OP_DRAW || next.mode != op.mode || next.first != first + count ||
+                    if (next.kind != OP_DRAW || next.hidden || next.mode != op.mode || next.first != first + count ||
                         std::memcmp(&next.st, &op.st, sizeof op.st) != 0)
                         break;
                     if (frame_stats_on && current) frame_stats.filled += Quad_Fill(r, next, *current, clip);
@@ -432,6 +480,7 @@ void DL_End_Frame(bool whole) {
     bool comparable = !whole && !bench_whole && r.complete && shown.complete && (back_valid || front_valid) &&
                       std::memcmp(r.viewport, shown.viewport, sizeof r.viewport) == 0 &&
                       r.textures == shown.textures;
+    Mark_Hidden(r);
     float damage[4];
     bool rects = comparable && Difference(shown, r, damage);
     const int* vp = r.viewport;
