@@ -69,6 +69,7 @@ float pending[4];         // drawn since the last present (empty: x0 >= x1)
 unsigned my_presents = 0, my_exposures = 0;
 dl_damage last;
 bool bench_whole = false;
+bool plain_drawing = false;  // test seam: everything drawn as recorded
 
 // What the passes have set, as GL would hold it.
 draw_state state;
@@ -153,7 +154,7 @@ void Push_Draw(uint32_t mode, int first, int count) {
     op.kind = OP_DRAW;
     op.mode = mode;
     op.st = state;
-    if (Fully_Opaque(op.st, &r.verts[first], count)) op.st.blending = 0;
+    if (!plain_drawing && Fully_Opaque(op.st, &r.verts[first], count)) op.st.blending = 0;
     op.first = first;
     op.count = count;
     Box_Of(&r.verts[first], count, mode == GL_QUADS ? 0.0f : state.size, r.viewport, op.box);
@@ -242,6 +243,7 @@ void Mark_Hidden(frame_record& r) {
         if (op.kind == OP_VIEW) v = &r.views[op.first];
         else if (v && Covers_Viewport(r, op, *v)) cover = (int)i;
     }
+    if (plain_drawing) return;
     for (int i = 0; i < cover; ++i)
         if (r.ops[i].kind != OP_VIEW) r.ops[i].hidden = true;
 }
@@ -547,3 +549,4 @@ bool DL_Present() {
 dl_damage DL_Last_Damage() { return last; }
 
 void Frame_Bench_Whole(bool on) { bench_whole = on; }
+void DL_Plain_Drawing(bool on) { plain_drawing = on; }

@@ -82,6 +82,9 @@ struct dl_damage {
     float rect[4] = {0, 0, 0, 0};  // window pixels x0, y0, x1, y1
 };
 dl_damage DL_Last_Damage();
+// Test seam: on, every primitive is drawn as recorded, with its blending and
+// whatever lies under an opaque quad covering the viewport.
+void DL_Plain_Drawing(bool on);
 
 // ---- Quads, sheets and tiles ------------------------------------------------------
 extern float Gvector[2];
