@@ -70,6 +70,7 @@ startup_result Game_Startup() {
     LoadIP();
     fullscreen = true;
     LoadCFG();
+    Load_Network_Settings();
     TimerInit();
     if (!CreateGLWindow(WINDOW_TITLE, sc_width, sc_height, sc_bits, fullscreen)) {
         Platform_Message_Box("Couldn't create gl_window", "Error", MB_OK | MB_ICONEXCLAMATION, IDOK);

@@ -25,6 +25,9 @@ void Frame_Stats_Open(const char* path);
 // moves each frame (the cost of a scroll or a camera glide).
 void Frame_Bench_Whole(bool on);
 
+// Where the local player's quad was drawn last (the network writer sends it).
+extern float ply_display_x, ply_display_y;
+
 // ---- The visible list ---------------------------------------------------------------
 // Rebuilt by the culling every 50 ms: combined ids (0..749 sprites, 750..999
 // effects), sprites first. The animation tick advances only these.

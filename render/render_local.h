@@ -92,8 +92,6 @@ extern float Gcolor[4];
 extern float Gtex[2];
 extern float global_u, global_u1, global_v, global_v1;
 extern int mud_index;  // flips at each background rebuild: water tiles alternate
-// Where the local player's quad was drawn last (the network writer sends it).
-extern float ply_display_x, ply_display_y;
 // Blend factors of the special-blend pictures (kind 5).
 constexpr int src_one = 773;  // one minus destination alpha
 constexpr int src_two = 768;  // source colour
