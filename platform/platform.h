@@ -109,6 +109,18 @@ bool Platform_Has_Window();
 // Switches full screen in place: the GL context survives.
 bool Platform_Set_Fullscreen(bool on);
 void Platform_Swap();
+// Where the GL offers it (GLX_MESA_copy_sub_buffer), copies the rectangle
+// (pixels, y up from the bottom row) of the back buffer to the screen and
+// keeps the back buffer as it is; false, presenting nothing, elsewhere.
+bool Platform_Present_Rect(int x, int y, int width, int height);
+bool Platform_Can_Present_Rect();
+// Counts every present (swap or rectangle) since start, so a caller can tell
+// whether someone else presented since its own last one.
+unsigned Platform_Present_Count();
+// Counts the events after which the window's picture may be lost or stale
+// (created, shown, exposed, resized, restored, full screen switched).
+unsigned Platform_Exposure_Count();
+void Platform_Note_Exposure();
 // Test seam: called with the frame about to be presented still in the back
 // buffer (nullptr removes it).
 void Platform_Set_Swap_Hook(void (*hook)());
