@@ -5,3 +5,5 @@ int noise_type = 0;
 int exploding_id = -1;
 int exploding_count = 0, exploding_timer = 0;
 bool MOVING_BACKWARDS = false;
+float distance_traveled = 0;
+int step_traveled = 0;

@@ -2,10 +2,5 @@
 #include "ai/ai.h"
 
 void AI(int) {}
-void ShotIdle(int) {}
-
-void Set_Heading(int, float, float, bool) {}
-bool Find_Path(int, float, float) { return false; }
-
-void Generate_Object_Collision(int, bool) {}
+void Rank_Timer(int, int) {}
 void Spawn_A_Guy(int, int, bool, int) {}

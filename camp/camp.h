@@ -19,6 +19,7 @@ void Do_Fireworks(int index);
 extern int scre_srange, temp_srange, scre_murders, temp_murders;
 extern int scre_demons_killed, temp_demons_killed, scre_marines_lost, temp_marines_lost;
 extern int tent_objects[22];
+extern int bottle_count;  // bottles broken in the supplies level
 
 // ---- Scene change -----------------------------------------------------------------
 // Per-scene camp state back to its start; folds the scene's statistics into the totals.

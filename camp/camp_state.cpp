@@ -4,3 +4,4 @@ int fireworks = -1;
 int scre_srange = 0, temp_srange = 0, scre_murders = 0, temp_murders = 0;
 int scre_demons_killed = 0, temp_demons_killed = 0, scre_marines_lost = 0, temp_marines_lost = 0;
 int tent_objects[22];
+int bottle_count = 0;

@@ -13,3 +13,4 @@ void Message_Limits() {}
 
 void Reset_Hud_Stat() {}
 void Time_conversion() {}
+int Calculate_TotalScore(int) { return 0; }

@@ -9,6 +9,7 @@
 
 // ---- Role and peers -------------------------------------------------------------
 extern int dm_game;     // 0 single player, 1 host, 2 client
+extern bool lan_game;   // the network flag of the unit loop; nothing sets it
 extern int NET_PLAYER;  // this copy's player number 1..4 (1 outside a network game)
 extern int go_ahead;    // non-zero once hosting or joining has started
 
@@ -45,6 +46,17 @@ extern int packetSendPause;
 // ping_value switched on, -126 sprite ping_value taken (ping_value1: its
 // respawn class).
 void Ping_This(int ping_type, int ping_value, int ping_value1, float x, float y);
+// Changed map cells (column, row) for the peers, sent with the next packet:
+// a ring whose count restarts at 0 past its last entry.
+constexpr int PING_TILE_CHANGES = 100;
+extern int ping_tile_changeX[PING_TILE_CHANGES], ping_tile_changeY[PING_TILE_CHANGES];
+extern int ping_tile_count;
+void Ping_Tile_Change(int column, int row);
+// Vehicle crushings (vehicle, victim) for the peers, a ring as above.
+constexpr int PING_SQUASHES = 40;
+extern int ping_squasher[PING_SQUASHES], ping_squashed[PING_SQUASHES];
+extern int ping_squash_count;
+void Ping_Squash(int vehicle, int victim);
 // Leaves the network game once its leave message has gone out (the network
 // menu is requested with next_scene).
 void Quit_From_Multiplayer();

@@ -30,4 +30,23 @@ float p1_display_x = 0, p1_display_y = 0, p2_display_x = 0, p2_display_y = 0;
 float p3_display_x = 0, p3_display_y = 0, p4_display_x = 0, p4_display_y = 0;
 int ping_shot_uid[PING_SHOT_UIDS], ping_shot_suid[PING_SHOT_SUIDS];
 int ping_respawn_suid[PING_RESPAWN_SUIDS], ping_sfx_suid[PING_SFX_SUIDS];
+int ping_tile_changeX[PING_TILE_CHANGES], ping_tile_changeY[PING_TILE_CHANGES];
 int ping_tile_count = 0;
+int ping_squasher[PING_SQUASHES], ping_squashed[PING_SQUASHES];
+int ping_squash_count = 0;
+bool lan_game = false;
+
+// One entry of a pair of rings: the oldest entries are overwritten.
+static void Ring_Append(int* first, int* second, int& count, int capacity, int a, int b) {
+    if (count < 0 || count >= capacity) count = 0;
+    first[count] = a;
+    second[count] = b;
+    if (++count >= capacity) count = 0;
+}
+
+void Ping_Tile_Change(int column, int row) {
+    Ring_Append(ping_tile_changeX, ping_tile_changeY, ping_tile_count, PING_TILE_CHANGES, column, row);
+}
+void Ping_Squash(int vehicle, int victim) {
+    Ring_Append(ping_squasher, ping_squashed, ping_squash_count, PING_SQUASHES, vehicle, victim);
+}

@@ -28,3 +28,4 @@ int Generate_Item(int, int) { return 0; }
 
 void Calculate_Inventory_Front() {}
 void Calculate_Stats() {}
+void Pickup_Check(int, int, int) {}

@@ -7,3 +7,4 @@ void LoadCFG() {}
 void SaveCFG() {}
 
 bool Preview_Profile(const char*, profile_preview*) { return false; }
+void Calculate_Edges(int, int) {}

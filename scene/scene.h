@@ -63,8 +63,14 @@ extern int tiles[MAP_MAX_TILES];
 extern bool map_set[MAP_MAX_TILES];
 extern char map_col[MAP_MAX_TILES];
 extern char map_light[MAP_MAX_TILES];
+extern char blackness[MAP_MAX_TILES];  // the fog grid: 15 seen, 0 unseen (only the unused fog code)
 extern int total_no_bottles;
 extern float map_startX, map_startY;
+
+// Gives cell testme (on the grid, its tile not `solid`) the edge picture
+// solid + 1..12 its neighbours of tile `solid` call for (placeholder until
+// autotiling is built: it does nothing).
+void Calculate_Edges(int testme, int solid);
 
 // Cell index of a column and row, or -1 when either lies off the grid.
 inline int Cell_Index(int column, int row) {

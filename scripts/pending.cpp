@@ -29,3 +29,4 @@ void Run_Scripts(int) {
 void Run_Boss(int) {}
 
 void Calculate_Act() {}
+void Mission_Accomplished(bool) {}

@@ -3,6 +3,7 @@
 
 void Reset_Scripts_Scene() {
     lock_player = false;
+    mission_accomplished_active = false;
     red_swipe = false;
     arrow_point = -1;
     exploding_type = 0;

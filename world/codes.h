@@ -99,6 +99,12 @@ KS_CODE_FAMILY(unit_status, UNIT_STATUS_LIST)
 #define DEATH_KIND_LIST(X) X(0, DEATH_NONE) X(1, DEATH_SHOT) X(2, DEATH_BLAST)
 KS_CODE_FAMILY(death_kind, DEATH_KIND_LIST)
 
+// Kind of a blast (the `type` of Shell_Landed); any other value is standard.
+#define BLAST_KIND_LIST(X)                                                         \
+    X(-1, BLAST_STANDARD) X(28, BLAST_GRENADE) X(32, BLAST_SHOTGUN)               \
+    X(46, BLAST_SHELL_INNER) X(47, BLAST_SHELL_OUTER) X(49, BLAST_BARREL)
+KS_CODE_FAMILY(blast_kind, BLAST_KIND_LIST)
+
 #define ANIM_MODE_LIST(X) \
     X(0, ANIM_STOP) X(1, ANIM_ONCE) X(2, ANIM_LOOP) X(3, ANIM_HOLD) X(4, ANIM_ONCE_HOLD)
 KS_CODE_FAMILY(anim_mode, ANIM_MODE_LIST)
@@ -504,6 +510,21 @@ KS_CODE_FAMILY(fx_state, FX_STATE_LIST)
     X(48, ITEM_AMMO_CRATE)
 KS_CODE_FAMILY(item_kind, ITEM_KIND_LIST)
 
+// `value` of an ITEM_VALUABLE.
+#define VALUABLE_ID_LIST(X)                                                                  \
+    X(0, VALUABLE_SPARE_PARTS_A) X(1, VALUABLE_SPARE_PARTS_B) X(2, VALUABLE_SPARE_PARTS_C)   \
+    X(3, VALUABLE_GOLD_CROWN) X(4, VALUABLE_DIRTY_MAGAZINES) X(5, VALUABLE_EMERALD)          \
+    X(6, VALUABLE_RUBY) X(7, VALUABLE_DIAMOND) X(8, VALUABLE_SMELLY_SOCK)                    \
+    X(9, VALUABLE_LANTERN) X(10, VALUABLE_VODOO_DOLL) X(11, VALUABLE_CHILDREN_BOOKS)         \
+    X(12, VALUABLE_ASHTRAY) X(13, VALUABLE_RUG) X(14, VALUABLE_CHAIR) X(15, VALUABLE_DIARY)  \
+    X(16, VALUABLE_GOLF_CLUBS) X(17, VALUABLE_PAINTING) X(18, VALUABLE_PIGGY_BANK)           \
+    X(19, VALUABLE_BIBLE) X(20, VALUABLE_FLAG) X(21, VALUABLE_KEISERS_KEY)                   \
+    X(22, VALUABLE_BOG_ROLL) X(23, VALUABLE_PLATE) X(24, VALUABLE_TEA_CUP)                   \
+    X(25, VALUABLE_HAMLET) X(26, VALUABLE_SNUFF_BOX) X(27, VALUABLE_TOY_PLANE)               \
+    X(28, VALUABLE_POSTER) X(29, VALUABLE_FIRE_VEST) X(30, VALUABLE_GAS_MASK)                \
+    X(31, VALUABLE_AMMO_CRATE)
+KS_CODE_FAMILY(valuable_id, VALUABLE_ID_LIST)
+
 // `value1` of an ITEM_BOOK.
 #define BOOK_KIND_LIST(X) \
     X(0, BOOK_EXPERIENCE) X(1, BOOK_GRENADE_MANUAL) X(2, BOOK_SWIMMING_MANUAL) X(3, BOOK_PISTOL_MANUAL)
@@ -540,10 +561,16 @@ KS_CODE_FAMILY(hud_index, HUD_INDEX_LIST)
 // Tile pictures (`tiles`, 0..511) the game gives a meaning. A _FIRST/_LAST
 // pair bounds a range. Bottles and panes are intact glass, broken into the
 // next tile number by a shot, as a mine is spent into 15; only the two
-// bottles count as bottles.
+// bottles count as bottles. Mud is the base 16 and its tracks 29..31; its
+// edge pieces 17..28 are shallow water. TILE_HOLE is a dug hole; the wood
+// blocks cannot be slashed; walking on 389..392 adds no spawning distance.
 #define TILE_ID_LIST(X)                                                                      \
     X(0, TILE_BLANK) X(14, TILE_MINE) X(15, TILE_MINE_SPENT) X(16, TILE_MUD_FIRST)           \
-    X(31, TILE_MUD_LAST) X(32, TILE_OBSTACLE_FIRST) X(287, TILE_OBSTACLE_LAST)               \
+    X(17, TILE_SHALLOW_FIRST) X(28, TILE_SHALLOW_LAST) X(29, TILE_MUD_TRACKS)                \
+    X(31, TILE_MUD_LAST) X(32, TILE_OBSTACLE_FIRST) X(32, TILE_HOLE)                         \
+    X(48, TILE_WOOD_FIRST) X(63, TILE_WOOD_LAST) X(78, TILE_ROCK_MINE)                       \
+    X(79, TILE_ROCK_MINE_SPENT) X(192, TILE_WOOD2_FIRST) X(207, TILE_WOOD2_LAST)             \
+    X(287, TILE_OBSTACLE_LAST) X(389, TILE_NO_SPAWN_FIRST) X(392, TILE_NO_SPAWN_LAST)        \
     X(390, TILE_BURNING_FIRST) X(395, TILE_BURNING_LAST) X(406, TILE_UNLIT_FIRST)            \
     X(411, TILE_UNLIT_LAST) X(416, TILE_SPAWN_GROUND_FIRST) X(431, TILE_SPAWN_GROUND_LAST)   \
     X(438, TILE_BURNING2_FIRST) X(443, TILE_BURNING2_LAST) X(454, TILE_UNLIT2_FIRST)         \

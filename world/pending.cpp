@@ -6,3 +6,8 @@ bool New_FX(float, float, float, float, int, int, float, float, float, float, in
             int, int, int, int, int, int) {
     return false;
 }
+
+void Bomb_Run(float, float, int, int) {}
+void Shell_Landed(float, float, int, int, int) {}
+void Create_Zeru_Effect(float, float) {}
+int Man_Shot(int, int, int, int, int) { return 0; }

@@ -32,3 +32,15 @@ int Unit_Cell(int loop) {
     const object& u = sprite[loop];
     return World_Cell_At(u.w + u.box_width / 2, u.z + u.box_height / 2);
 }
+
+float Cell_Centre_X(int column) { return column * 0.1f + 0.05f - map_startX; }
+float Cell_Centre_Y(int row) { return row * 0.1f + 0.05f - map_startY; }
+
+bool Cell_Centre(int cell, float& x, float& y) {
+    if (cell < 0 || cell >= MAP_MAX_TILES || MAP_HEIGHT <= 0) return false;
+    int column = cell % MAP_HEIGHT, row = cell / MAP_HEIGHT;
+    if (Cell_Index(column, row) != cell) return false;
+    x = Cell_Centre_X(column);
+    y = Cell_Centre_Y(row);
+    return true;
+}

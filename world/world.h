@@ -94,6 +94,7 @@ struct object {
     int ai_brain_timer;
     bool return_fire;
     int idle_type;
+    bool update;  // the animation must be chosen again (set with status changes)
 };
 
 // The arrays live for the whole run (allocated by Allocate_Objects).
@@ -250,6 +251,24 @@ int World_Cell_At(float x, float y);
 int Unit_Cell(int loop);
 // Whether map cell `cell` (as the two above give it) holds deep water; false for -1.
 bool Is_Water_Cell(int cell);
+// World position of the centre of map column `column` and row `row` (either
+// may lie off the grid), and of map cell `cell` (false, nothing set, for a
+// cell off the grid).
+float Cell_Centre_X(int column);
+float Cell_Centre_Y(int row);
+bool Cell_Centre(int cell, float& x, float& y);
+
+// ---- Blasts and hits (placeholders until combat is built: they do nothing) -------
+// A standard blast at (x, y) credited to shooter (-1 none).
+void Bomb_Run(float x, float y, int shooter, int f_rate);
+// A blast of blast_kind `type` at (x, y) credited to shooter.
+void Shell_Landed(float x, float y, int shooter, int f_rate, int type);
+// Flying fragments at (x, y).
+void Create_Zeru_Effect(float x, float y);
+// One hit on sprite guy_shot by guy_shooting (-1 none); guy_status is the
+// attacker's status or an attack code (102 a vehicle crushing). Returns 0.
+int Man_Shot(int guy_status, int guy_shot, int guy_shooting, int bullet_type, int f_rate);
+extern int cellar_kill_count;  // enemies killed in the cellar (a medal counts them)
 
 // Appends an effect to Fx; false when none was added or it could not be placed.
 bool New_FX(float x, float y, float w, float z, int anim, int anim_state, float box_width,

@@ -15,3 +15,4 @@ int no_lights_on = 0;
 int total_cow_count = 0, total_gate_count = 0, total_crow_count = 0, total_doors_count = 0,
     total_village_crow_count = 0;
 bool animate_sprites = true;
+int cellar_kill_count = 0;

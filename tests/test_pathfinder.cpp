@@ -1,0 +1,185 @@
+// The grid pathfinder: properties over random, walled and maze grids (the
+// grid comes back exactly, waypoints are walkable and each sees the next,
+// goals beyond the window are never found by a search), and the rules of
+// the order on small fixtures.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "ai/ai_local.h"
+#include "game/game.h"
+#include "player/player.h"
+#include "tests/grid_fixture.h"
+#include "tests/test_support.h"
+#include "world/world.h"
+
+namespace {
+
+using namespace grid_fixture;
+using namespace cell_code;
+
+class PathTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test_support::Reset_Game_State();
+        ASSERT_TRUE(Allocate_Objects());
+        Walk_Scene();
+        // The search runs only while a player exists; he stands far away.
+        player = Place_Unit(148, 148, unit_type::GUNNER, 1);
+        Clock_Fake_Advance(10000);
+    }
+    void TearDown() override {
+        Free_Objects();
+        test_support::Reset_Game_State();
+    }
+    test_support::Fake_Clock clock{1};
+    int player = -1;
+
+    struct grid_copy {
+        std::vector<char> col;
+        std::vector<int> tile;
+        grid_copy() : col(map_col, map_col + MAP_MAX_TILES), tile(tiles, tiles + MAP_MAX_TILES) {}
+        int First_Difference() const {
+            for (int i = 0; i < MAP_MAX_TILES; ++i)
+                if (col[i] != map_col[i] || tile[i] != tiles[i]) return i;
+            return -1;
+        }
+    };
+
+    // A free cell at random within `reach` cells of (column, row) along each axis.
+    static int Free_Cell_Near(std::mt19937& rng, int column, int row, int reach) {
+        std::uniform_int_distribution<int> d(-reach, reach);
+        for (int tries = 0; tries < 1000; ++tries) {
+            int c = column + d(rng), r = row + d(rng);
+            if (c < 0 || r < 0 || c >= SIDE || r >= SIDE) continue;
+            if (map_col[Cell(c, r)] == CELL_FREE) return Cell(c, r);
+        }
+        return -1;
+    }
+
+    // Each waypoint is walkable for the unit and seen from the one before
+    // (the first from the unit's cell), with the unit's and the goal's cells
+    // open as they are during the search.
+    void Expect_Waypoints_Connect(int u, int goal) {
+        const object& o = sprite[u];
+        ASSERT_GT(o.node_count, 0);
+        ASSERT_LE(o.node_count, MAX_NODE_LIST);
+        int own = Unit_Cell(u);
+        char own_code = map_col[own], goal_code = map_col[goal];
+        map_col[own] = CELL_START;
+        map_col[goal] = CELL_GOAL;
+        int from = own;
+        for (int k = 0; k < o.node_count; ++k) {
+            int w = o.node_list[k];
+            ASSERT_GE(w, 0);
+            ASSERT_LT(w, MAP_MAX_TILES);
+            EXPECT_TRUE(map_col[w] == CELL_FREE || map_col[w] == col_type) << "waypoint " << k;
+            float x0, y0, x1, y1;
+            Cell_Centre(from, x0, y0);
+            Cell_Centre(w, x1, y1);
+            EXPECT_FALSE(Shoot_Ray(u, x0, y0, x1, y1, true, false)) << "waypoint " << k << " hidden";
+            from = w;
+        }
+        map_col[own] = own_code;
+        map_col[goal] = goal_code;
+    }
+
+    void Remove_Unit(int u) {
+        int own = Unit_Cell(u);
+        if (own >= 0) map_col[own] = CELL_FREE;
+        --no_sprites;
+    }
+};
+
+enum grid_kind { OPEN, WALLS, MAZE };
+
+void Make_Grid(grid_kind kind, std::mt19937& rng) {
+    Walk_Scene();
+    if (kind == WALLS) Random_Walls(rng, 0.3);
+    if (kind == MAZE) Maze(rng);
+    if (kind == OPEN) {
+        // Open ground with a few wall bars, so that some lines are blocked.
+        std::uniform_int_distribution<int> at(2, SIDE - 12);
+        for (int k = 0; k < 60; ++k) {
+            int c = at(rng), r = at(rng);
+            bool across = k % 2;
+            for (int s = 0; s < 10; ++s) map_col[across ? Cell(c + s, r) : Cell(c, r + s)] = CELL_OBSTACLE;
+        }
+    }
+}
+
+TEST_F(PathTest, GridComesBackExactlyAndWaypointsConnect) {
+    int searched = 0, found = 0;
+    for (int seed = 0; seed < 240; ++seed) {
+        std::mt19937 rng(seed);
+        grid_kind kind = (grid_kind)(seed % 3);
+        Make_Grid(kind, rng);
+        int start = Free_Cell_Near(rng, 75, 75, 60);
+        if (start < 0) continue;
+        int goal = Free_Cell_Near(rng, start % SIDE, start / SIDE, 24);
+        if (goal < 0 || goal == start) continue;
+        int u = Place_Unit(start % SIDE, start / SIDE);
+        // Some goals hold a unit: the order treats them as free.
+        if (seed % 5 == 0) map_col[goal] = CELL_OCCUPIED;
+        const grid_copy before;
+        float gx, gy;
+        Cell_Centre(goal, gx, gy);
+        bool ok = Find_Path(u, gx, gy);
+        EXPECT_EQ(before.First_Difference(), -1) << "seed " << seed;
+        if (ok && sprite[u].node_count > 0) {
+            ++found;
+            Expect_Waypoints_Connect(u, goal);
+            EXPECT_EQ(sprite[u].status, unit_status::STATUS_WALK);
+            EXPECT_TRUE(sprite[u].moving);
+        }
+        if (ok) {
+            EXPECT_FLOAT_EQ(sprite[u].end_x, gx);
+            EXPECT_FLOAT_EQ(sprite[u].end_y, gy);
+        }
+        searched += sprite[u].node_count != -1 || !ok;
+        Remove_Unit(u);
+        if (::testing::Test::HasFailure()) break;
+    }
+    // The sample must hold real searches, most of them successful.
+    EXPECT_GT(searched, 100);
+    EXPECT_GT(found, 60);
+}
+
+TEST_F(PathTest, GoalsBeyondTheWindowAreNeverFoundBySearch) {
+    for (int seed = 0; seed < 90; ++seed) {
+        std::mt19937 rng(1000 + seed);
+        Make_Grid((grid_kind)(seed % 3), rng);
+        int start = Free_Cell_Near(rng, 75, 75, 40);
+        if (start < 0) continue;
+        int sc = start % SIDE, sr = start / SIDE;
+        // 25 to 35 cells off along one axis (11 to 15 for the player).
+        bool as_player = seed % 4 == 0;
+        int lo = as_player ? 11 : 25, hi = as_player ? 15 : 35;
+        std::uniform_int_distribution<int> off(lo, hi), side(0, 1), other(-lo + 1, lo - 1);
+        int dc = off(rng) * (side(rng) ? 1 : -1), dr = other(rng);
+        if (seed % 2) std::swap(dc, dr);
+        int gc = sc + dc, gr = sr + dr;
+        if (gc < 0 || gr < 0 || gc >= SIDE || gr >= SIDE || map_col[Cell(gc, gr)] != CELL_FREE) continue;
+        int u = as_player ? player : Place_Unit(sc, sr);
+        if (as_player) {
+            object& p = sprite[player];
+            float dx = Centre_X(sc) - Centre_Of_X(p), dy = Centre_Y(sr) - Centre_Of_Y(p);
+            p.x += dx, p.w += dx, p.y += dy, p.z += dy;
+        }
+        const grid_copy before;
+        bool ok = Find_Path(u, Centre_X(gc), Centre_Y(gr));
+        EXPECT_EQ(before.First_Difference(), -1) << "seed " << seed;
+        if (ok) {
+            // Only a clear straight line reaches it.
+            EXPECT_EQ(sprite[u].node_count, -1) << "seed " << seed;
+            EXPECT_FLOAT_EQ(sprite[u].mov_x, Centre_X(gc));
+            EXPECT_FLOAT_EQ(sprite[u].mov_y, Centre_Y(gr));
+        }
+        if (!as_player) Remove_Unit(u);
+        Clock_Fake_Advance(2000);
+    }
+}
+
+}  // namespace
