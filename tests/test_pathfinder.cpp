@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "player/player.h"
 #include "tests/grid_fixture.h"
+#include "tests/path_reference.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 
@@ -180,6 +181,61 @@ TEST_F(PathTest, GoalsBeyondTheWindowAreNeverFoundBySearch) {
         if (!as_player) Remove_Unit(u);
         Clock_Fake_Advance(2000);
     }
+}
+
+// The game's search (a scratch view of the window, whole-window cell tests,
+// the ray judged a block of samples at a time) makes every decision the
+// plain step-by-step search makes: same result, same waypoints.
+TEST_F(PathTest, SameWaypointsAsThePlainSearch) {
+    int compared = 0, found = 0;
+    for (int seed = 0; seed < 300; ++seed) {
+        std::mt19937 rng(5000 + seed);
+        Make_Grid((grid_kind)(seed % 3), rng);
+        // Some grids have a lake the player may swim; some searches are his.
+        bool lake = seed % 4 == 1;
+        if (lake)
+            for (int r = 60; r < 90; ++r)
+                for (int c = 60; c < 90; ++c) {
+                    tiles[Cell(c, r)] = tile_id::TILE_WATER_FIRST + (c + r) % 4;
+                    map_col[Cell(c, r)] = CELL_WATER;
+                }
+        has_water = seed % 8 == 1;
+        int start = Free_Cell_Near(rng, 75, 75, 40);
+        if (start < 0) continue;
+        int goal = Free_Cell_Near(rng, start % SIDE, start / SIDE, seed % 10 == 0 ? 30 : 24);
+        if (goal < 0 || goal == start) continue;
+        bool as_player = seed % 6 == 0 || lake;
+        int u = player;
+        if (as_player) {
+            object& p = sprite[player];
+            float dx = Centre_X(start % SIDE) - Centre_Of_X(p), dy = Centre_Y(start / SIDE) - Centre_Of_Y(p);
+            p.x += dx, p.w += dx, p.y += dy, p.z += dy;
+        } else {
+            u = Place_Unit(start % SIDE, start / SIDE);
+        }
+        const grid_copy before;
+        std::vector<int> expected;
+        bool expected_found = path_reference::Find(u, start, goal, expected);
+        ASSERT_EQ(before.First_Difference(), -1) << "seed " << seed;
+        for (int& n : sprite[u].node_list) n = -1;  // as every order starts
+        bool got = Path_finder(u, start, goal);
+        EXPECT_EQ(before.First_Difference(), -1) << "seed " << seed;
+        EXPECT_EQ(got, expected_found) << "seed " << seed;
+        const object& o = sprite[u];
+        if (got && !expected.empty()) {
+            ++found;
+            ASSERT_EQ(o.node_count, (int)expected.size()) << "seed " << seed;
+            for (int k = 0; k < o.node_count; ++k) EXPECT_EQ(o.node_list[k], expected[k]) << "seed " << seed;
+        } else {
+            EXPECT_EQ(o.node_count, -1) << "seed " << seed;
+        }
+        ++compared;
+        if (!as_player) Remove_Unit(u);
+        has_water = false;
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_GT(compared, 250);
+    EXPECT_GT(found, 100);
 }
 
 }  // namespace
