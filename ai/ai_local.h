@@ -3,9 +3,12 @@
 // stages, and the services of this subsystem that nothing in the game calls.
 #pragma once
 
+#include <cmath>
+
 #include "ai/ai.h"
 #include "scene/scene.h"
 #include "world/codes.h"
+#include "world/world.h"
 
 // ---- Grid rules ---------------------------------------------------------------------
 // A wall, a unit or an obstacle: blocks walking, the search and walk rays.
@@ -31,6 +34,94 @@ char Vacated_Code(int cell);
 bool Can_Swim(int loop, bool with_crate);
 // Bounded loop count from a float ratio: 0 for NaN or below 0, at most cap.
 int Bounded_Steps(float ratio, int cap);
+
+// ---- The line test's sampling ---------------------------------------------------------
+// A ray samples every 0.005 units after its start (at least once) and tests
+// four points around each sample, offset by o on both axes; a sample point
+// off the grid never blocks. Cells says which cells block:
+//   bool Blocks(int column, int row) const          a cell on the grid
+//   bool Any_Blocks(int c0, int r0, int c1, int r1) const
+//                                                   some cell of the rectangle
+//                                                   (clamped to the grid) blocks
+//   static constexpr int BLOCK                      samples judged together
+// A run of BLOCK samples whose bounding rectangle holds no blocking cell is
+// passed over; only near a blocking cell are the samples tested one by one.
+constexpr float RAY_STEP = 0.005f;
+constexpr int RAY_MAX_STEPS = 16384;  // beyond any grid: farther samples lie off it
+
+// Sample k of a ray, one coordinate: the samples of a run move monotonically,
+// so the run's two end samples bound the rest.
+inline float Ray_Along(float start, float step, int k) { return start + step * (float)k; }
+
+template <class Cells>
+bool Ray_Run_Clear(const Cells& cells, float xa, float ya, float xb, float yb, float o) {
+    int c0, r0, c1, r1;
+    if (!World_Column_Row((xa < xb ? xa : xb) - o, (ya < yb ? ya : yb) - o, c0, r0) ||
+        !World_Column_Row((xa < xb ? xb : xa) + o, (ya < yb ? yb : ya) + o, c1, r1))
+        return false;
+    return !cells.Any_Blocks(c0, r0, c1, r1);
+}
+
+template <class Cells>
+bool Ray_Sample_Blocks(const Cells& cells, float px, float py, float o) {
+    const float ox[4] = {o, -o, o, -o}, oy[4] = {o, o, -o, -o};
+    for (int q = 0; q < 4; ++q) {
+        int column, row;
+        if (World_Column_Row(px + ox[q], py + oy[q], column, row) && Cell_Index(column, row) >= 0 &&
+            cells.Blocks(column, row))
+            return true;
+    }
+    return false;
+}
+
+template <class Cells>
+bool Ray_Blocked(const Cells& cells, float x1, float y1, float x2, float y2, float o) {
+    float a = std::atan2(y2 - y1, x2 - x1);
+    float sx = std::cos(a) * RAY_STEP, sy = std::sin(a) * RAY_STEP;
+    float dx = x1 - x2, dy = y1 - y2;
+    int steps = Bounded_Steps(std::sqrt(dx * dx + dy * dy) / RAY_STEP, RAY_MAX_STEPS);
+    if (steps < 1) steps = 1;
+    constexpr int RUN = Cells::BLOCK, PART = 16;
+    for (int k0 = 1; k0 <= steps; k0 += RUN) {
+        int k1 = k0 + RUN - 1 < steps ? k0 + RUN - 1 : steps;
+        if (Ray_Run_Clear(cells, Ray_Along(x1, sx, k0), Ray_Along(y1, sy, k0), Ray_Along(x1, sx, k1),
+                          Ray_Along(y1, sy, k1), o))
+            continue;
+        for (int p0 = k0; p0 <= k1; p0 += PART) {
+            int p1 = p0 + PART - 1 < k1 ? p0 + PART - 1 : k1;
+            if (RUN > PART && Ray_Run_Clear(cells, Ray_Along(x1, sx, p0), Ray_Along(y1, sy, p0),
+                                            Ray_Along(x1, sx, p1), Ray_Along(y1, sy, p1), o))
+                continue;
+            for (int k = p0; k <= p1; ++k)
+                if (Ray_Sample_Blocks(cells, Ray_Along(x1, sx, k), Ray_Along(y1, sy, k), o)) return true;
+        }
+    }
+    return false;
+}
+
+// What a ray stops at in map_col and tiles: walls always; with grey_test
+// units and obstacles; unless water_open, the deep-water pictures.
+struct ray_cells {
+    bool grey_test, water_open;
+    static constexpr int BLOCK = 16;
+    bool Blocks(int column, int row) const {
+        int cell = row * MAP_HEIGHT + column;
+        int code = map_col[cell];
+        if (code == cell_code::CELL_WALL) return true;
+        if (grey_test && (code == cell_code::CELL_OCCUPIED || code == cell_code::CELL_OBSTACLE)) return true;
+        return !water_open && Is_Water_Cell(cell);
+    }
+    bool Any_Blocks(int c0, int r0, int c1, int r1) const {
+        if (c0 < 0) c0 = 0;
+        if (r0 < 0) r0 = 0;
+        if (c1 >= MAP_WIDTH) c1 = MAP_WIDTH - 1;
+        if (r1 >= MAP_HEIGHT) r1 = MAP_HEIGHT - 1;
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                if (Blocks(c, r)) return true;
+        return false;
+    }
+};
 
 // ---- The path search's stages ----------------------------------------------------------
 constexpr int RECORDED_MAX = 500;

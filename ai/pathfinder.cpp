@@ -9,6 +9,7 @@
 // window (with a one-cell ring around it) rather than in map_col itself: the
 // marks are the same, and map_col is never left changed.
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "ai/ai_local.h"
@@ -71,6 +72,7 @@ constexpr unsigned char OFF_GRID = 0xFF;
 
 struct view {
     int c0 = 0, r0 = 0;                  // map column and row of view cell 0
+    int side = 0;                        // rows and columns loaded: the window and its ring
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;  // the window, in view coordinates
     // The codes of the window with the walks' marks; OFF_GRID elsewhere.
     unsigned char code[VIEW_CELLS];
@@ -83,11 +85,19 @@ struct view {
     // The walk's view of a cell: OPEN it may step there, NEAR it touches a wall.
     static constexpr unsigned char OPEN = 1, NEAR = 2;
     unsigned char walk[VIEW_CELLS];
+    // Every cell the walk entered, listed in recorded or not; and the
+    // back-walk's candidates among them (and the start), within its window.
+    int walked[LIMIT_MAX * LIMIT_MAX];
+    int walked_count = 0;
+    unsigned char back[VIEW_CELLS];
+    unsigned char ray_stop[VIEW_CELLS];  // where the searching unit's walk rays stop
     int start = -1, goal = -1;   // view cells; goal -1 outside the view
+    bool loaded = false;         // holds the grid of the search under way
     int goal_x = 0, goal_y = 0;  // the goal in view coordinates (it may lie outside)
 
-    static int X(int v) { return v % VIEW; }
-    static int Y(int v) { return v / VIEW; }
+    static int X(int v) { return v & (VIEW - 1); }  // v >= 0
+    static int Y(int v) { return v >> 6; }
+    static_assert(VIEW == 64, "a view row is 64 cells");
     int Map_Cell(int v) const { return Cell_Index(c0 + X(v), r0 + Y(v)); }
     int View_Cell(int cell) const {
         int x = cell % MAP_HEIGHT - c0, y = cell / MAP_HEIGHT - r0;
@@ -111,7 +121,7 @@ struct view {
         int cc = centre % MAP_HEIGHT, cr = centre / MAP_HEIGHT;
         c0 = cc - half - 1;
         r0 = cr - half - 1;
-        const int side = 2 * half + 3;
+        side = 2 * half + 3;
         std::memset(raw, OFF_GRID, sizeof raw);
         const int first = c0 < 0 ? -c0 : 0, last = c0 + side > MAP_WIDTH ? MAP_WIDTH - c0 : side;
         for (int y = 0; y < side; ++y) {
@@ -137,6 +147,7 @@ struct view {
         goal = View_Cell(goal_cell);
         goal_x = goal_cell % MAP_HEIGHT - c0;
         goal_y = goal_cell / MAP_HEIGHT - r0;
+        loaded = true;
     }
     // The four neighbours in the order both walks scan them: row - 1,
     // column - 1, column + 1, row + 1.
@@ -150,17 +161,8 @@ struct view {
 
 view the_view;
 
-// Square roots of the squared distances between two map cells, as the walk
-// measures them.
-float Root(int d2) {
-    static float table[2 * MAP_MAX_SIDE * MAP_MAX_SIDE];
-    static bool filled = false;
-    if (!filled) {
-        for (int i = 0; i < 2 * MAP_MAX_SIDE * MAP_MAX_SIDE; ++i) table[i] = std::sqrt((float)i);
-        filled = true;
-    }
-    return d2 >= 0 && d2 < 2 * MAP_MAX_SIDE * MAP_MAX_SIDE ? table[d2] : std::sqrt((float)d2);
-}
+// The straight distance in cells of a squared distance.
+inline float Root(int d2) { return std::sqrt((float)d2); }
 
 // First positions of view cells in the kept and trace lists, cleared in O(1).
 struct first_positions {
@@ -208,6 +210,7 @@ int Record_Pathway(bool, int last_node, int goal_node, bool) {
     if (w.start < 0) return 0;
     w.code[w.start] = CELL_START;
     if (w.goal >= 0 && w.In_Window(w.goal)) w.code[w.goal] = CELL_GOAL;
+    w.walked_count = 0;
 
     const int budget = half * half;
     // A step may enter a free cell (or the unit's extra code) that is no
@@ -228,32 +231,32 @@ int Record_Pathway(bool, int last_node, int goal_node, bool) {
     int restart = -1;
     float restart_score = 0;
     const int sx = view::X(w.start), sy = view::Y(w.start), gx = w.goal_x, gy = w.goal_y;
-    static const int step_of[4] = {-VIEW, -1, 1, VIEW}, dx_of[4] = {0, -1, 1, 0}, dy_of[4] = {-1, 0, 0, 1};
+    static const int step_of[4] = {-VIEW, -1, 1, VIEW};
 
     for (int step = 0; step < budget; ++step) {
         if (!first_stuck && !stuck_to_wall_on && (w.walk[current] & view::NEAR)) {
             stuck_to_wall_on = true;
             branch[top] = current;
         }
-        const int cx = view::X(current), cy = view::Y(current);
-        int best = current, best_d2 = 0, counted = 0;
-        // Neighbours in the order row - 1, column - 1, column + 1, row + 1;
-        // every step is orthogonal, so no diagonal squeeze is tested.
-        for (int k = 0; k < 4; ++k) {
-            const int v = current + step_of[k];
-            const unsigned char f = w.walk[v];
-            if (!(f & view::OPEN)) continue;
-            if (stuck_to_wall_on) {
-                if (!(f & view::NEAR)) continue;
-                ++counted;
-            }
-            const int ddx = cx + dx_of[k] - gx, ddy = cy + dy_of[k] - gy;
-            const int d2 = ddx * ddx + ddy * ddy;
-            if (best == current || d2 < best_d2) {
-                best = v;
-                best_d2 = d2;
-            }
-        }
+        // Neighbours in the order row - 1, column - 1, column + 1, row + 1
+        // (every step is orthogonal, so no diagonal squeeze is tested). The
+        // nearest to the goal wins, the earlier on a tie: each candidate's key
+        // is its squared distance with its place in the order below it.
+        const int ex = view::X(current) - gx, ey = view::Y(current) - gy;
+        const unsigned need = stuck_to_wall_on ? view::OPEN | view::NEAR : view::OPEN;
+        const bool ok0 = (w.walk[current - VIEW] & need) == need, ok1 = (w.walk[current - 1] & need) == need,
+                   ok2 = (w.walk[current + 1] & need) == need, ok3 = (w.walk[current + VIEW] & need) == need;
+        const int counted = stuck_to_wall_on ? ok0 + ok1 + ok2 + ok3 : 0;
+        constexpr int NONE = 0x7fffffff;
+        int key = ok0 ? (ex * ex + (ey - 1) * (ey - 1)) * 4 : NONE;
+        int k1 = ok1 ? ((ex - 1) * (ex - 1) + ey * ey) * 4 + 1 : NONE;
+        int k2 = ok2 ? ((ex + 1) * (ex + 1) + ey * ey) * 4 + 2 : NONE;
+        int k3 = ok3 ? (ex * ex + (ey + 1) * (ey + 1)) * 4 + 3 : NONE;
+        key = k1 < key ? k1 : key;
+        key = k2 < key ? k2 : key;
+        key = k3 < key ? k3 : key;
+        int best = key == NONE ? current : current + step_of[key & 3];
+        int best_d2 = key >> 2;
         if (counted > 1 && top < BRANCH_MAX - 1) branch[++top] = current;
 
         if (best == w.goal) {
@@ -277,6 +280,7 @@ int Record_Pathway(bool, int last_node, int goal_node, bool) {
         current = best;
         w.code[current] = CELL_WALKED;
         w.walk[current] &= (unsigned char)~view::OPEN;
+        w.walked[w.walked_count++] = current;
         if (count < LISTED_MAX) {
             recorded[count++] = w.Map_Cell(current);
             float score = Root(best_d2) + Root(w.Dist2(current, sx, sy)) / 2;
@@ -294,49 +298,55 @@ void Calculate_Path(int path_id, int, int goal_node) {
     if (path_id >= PATH_SEGMENTS) path_id = PATH_SEGMENTS - 1;
     const int segments = path_id + 1;
 
-    // The live segments touching each junction, in segment order.
-    static int junction_of[VIEW_CELLS];
-    static unsigned junction_stamp[VIEW_CELLS], stamp = 0;
+    // Junctions by number (the goal is 0); for each, the live segments
+    // touching it in segment order, each with the number of its far end
+    // (UNIT for the segment that reaches the unit).
+    constexpr int UNIT = -2, JUNCTIONS = 2 * PATH_SEGMENTS + 1;
+    static int number_of[VIEW_CELLS];
+    static unsigned numbered[VIEW_CELLS], stamp = 0;
     if (++stamp == 0) {
-        std::memset(junction_stamp, 0, sizeof junction_stamp);
+        std::memset(numbered, 0, sizeof numbered);
         stamp = 1;
     }
-    // Segment ends are view cells, -1 and -2; anything else is not a junction.
-    auto id = [&](int v) { return v >= 0 && v < VIEW_CELLS && junction_stamp[v] == stamp ? junction_of[v] : -1; };
     int junctions = 0;
-    auto add = [&](int v) {
-        if (v >= 0 && v < VIEW_CELLS && junction_stamp[v] != stamp) {
-            junction_stamp[v] = stamp;
-            junction_of[v] = junctions++;
+    auto number = [&](int v) {
+        if (v < 0) return UNIT;  // -2: the unit (-1 ends are not live)
+        if (v >= VIEW_CELLS) return -1;
+        if (numbered[v] != stamp) {
+            numbered[v] = stamp;
+            number_of[v] = junctions++;
         }
+        return number_of[v];
     };
-    auto live = [&](int s) { return path[s].start != -1 && path[s].end != -1; };
-    const int goal = the_view.View_Cell(goal_node);
-    add(goal);
-    for (int s = 0; s < segments; ++s)
-        if (live(s)) add(path[s].start), add(path[s].end);
-    int first[2 * PATH_SEGMENTS + 2] = {}, fill[2 * PATH_SEGMENTS + 1] = {}, touches[2 * PATH_SEGMENTS];
-    for (int s = 0; s < segments; ++s)
-        if (live(s)) {
-            ++first[id(path[s].start) + 1];
-            if (path[s].end != path[s].start && id(path[s].end) >= 0) ++first[id(path[s].end) + 1];
-        }
+    const int goal = number(the_view.View_Cell(goal_node));
+    int from_of[PATH_SEGMENTS], to_of[PATH_SEGMENTS];
+    int first[JUNCTIONS + 1] = {}, fill[JUNCTIONS] = {};
+    for (int s = 0; s < segments; ++s) {
+        from_of[s] = to_of[s] = -1;
+        if (path[s].start == -1 || path[s].end == -1) continue;
+        from_of[s] = number(path[s].start);
+        to_of[s] = number(path[s].end);
+        if (from_of[s] >= 0) ++first[from_of[s] + 1];
+        if (to_of[s] >= 0 && to_of[s] != from_of[s]) ++first[to_of[s] + 1];
+    }
     for (int j = 0; j < junctions; ++j) first[j + 1] += first[j];
-    for (int s = 0; s < segments; ++s)
-        if (live(s)) {
-            int a = id(path[s].start), b = path[s].end != path[s].start ? id(path[s].end) : -1;
-            if (a >= 0) touches[first[a] + fill[a]++] = s;
-            if (b >= 0) touches[first[b] + fill[b]++] = s;
-        }
+    struct touch {
+        int segment, far;
+    } touches[2 * PATH_SEGMENTS];
+    for (int s = 0; s < segments; ++s) {
+        int a = from_of[s], b = to_of[s];
+        if (a >= 0) touches[first[a] + fill[a]++] = {s, b};
+        if (b >= 0 && b != a) touches[first[b] + fill[b]++] = {s, a};
+    }
 
     int jstack[PATH_SEGMENTS], sstack[PATH_SEGMENTS];
     int jtop = 0, stop = 0, stack_cost = 0;
-    bool on_stack[2 * PATH_SEGMENTS + 1] = {};
+    bool on_stack[JUNCTIONS] = {};
     jstack[0] = goal;
-    if (id(goal) >= 0) on_stack[id(goal)] = true;
+    if (goal >= 0) on_stack[goal] = true;
     int best_route[PATH_SEGMENTS], best_length = 0, best_cost = 10000;
     unsigned closed[PATH_SEGMENTS] = {}, closed_now = 1;
-    int first_choices[4], first_choice_held = 0, first_choice_count = 0, total_choice = 0;
+    int first_choices[4] = {-1, -1, -1, -1}, first_choice_held = 0, first_choice_count = 0, total_choice = 0;
     int prior = -1, last_taken = -1;
     bool looking_for_choice = true;
     // A pass from the goal that added no first choice leaves the state as it
@@ -345,30 +355,29 @@ void Calculate_Path(int path_id, int, int goal_node) {
 
     const long iterations = (long)path_id * path_id + 1;
     for (long it = 0; it < iterations; ++it) {
-        const int J = jstack[jtop], j = id(J);
-        const int from = j >= 0 ? first[j] : 0, to = j >= 0 ? first[j + 1] : 0;
+        const int j = jstack[jtop];
+        const touch* t0 = touches + (j >= 0 ? first[j] : 0);
+        const touch* t1 = touches + (j >= 0 ? first[j + 1] : 0);
         int choice = 0;
-        for (int t = from; t < to; ++t) choice += touches[t] != prior;
+        for (const touch* t = t0; t < t1; ++t) choice += t->segment != prior;
         if (choice > 4) choice = 4;
 
         int taken = -1, far = -1;
-        for (int t = from; t < to; ++t) {
-            int s = touches[t];
-            if (s == prior || closed[s] == closed_now) continue;
-            bool first_choice = false;
-            for (int f = 0; f < first_choice_held; ++f) first_choice = first_choice || first_choices[f] == s;
-            if (first_choice) continue;
-            int other = path[s].start == J ? path[s].end : path[s].start;
-            if (id(other) >= 0 && on_stack[id(other)]) {
+        for (const touch* t = t0; t < t1; ++t) {
+            int s = t->segment;
+            if (s == prior || closed[s] == closed_now || s == first_choices[0] || s == first_choices[1] ||
+                s == first_choices[2] || s == first_choices[3])
+                continue;
+            if (t->far >= 0 && on_stack[t->far]) {
                 closed[s] = closed_now;
                 continue;
             }
             taken = s;
-            far = other;
+            far = t->far;
             break;
         }
         if (taken >= 0) {
-            if (path[taken].end == -2) {
+            if (far == UNIT) {
                 // This chain of segments reaches the unit.
                 closed[taken] = closed_now;
                 int cost = stack_cost + path[taken].cost;
@@ -381,7 +390,7 @@ void Calculate_Path(int path_id, int, int goal_node) {
             } else {
                 if (jtop < PATH_SEGMENTS - 1) {
                     jstack[++jtop] = far;
-                    if (id(far) >= 0) on_stack[id(far)] = true;
+                    on_stack[far] = true;
                 }
                 if (stop < PATH_SEGMENTS) {
                     sstack[stop++] = taken;
@@ -399,7 +408,7 @@ void Calculate_Path(int path_id, int, int goal_node) {
         }
         if (taken < 0) {
             // Back up one junction; from the goal again once none is left.
-            if (id(jstack[jtop]) >= 0) on_stack[id(jstack[jtop])] = false;
+            if (jstack[jtop] >= 0) on_stack[jstack[jtop]] = false;
             --jtop;
             if (stop > 0) stack_cost -= path[sstack[--stop]].cost;
             if (jtop < 0) {
@@ -407,7 +416,7 @@ void Calculate_Path(int path_id, int, int goal_node) {
                 pass_changed = false;
                 jtop = 0;
                 jstack[0] = goal;
-                if (id(goal) >= 0) on_stack[id(goal)] = true;
+                if (goal >= 0) on_stack[goal] = true;
                 ++closed_now;
                 prior = -1;
                 looking_for_choice = true;
@@ -438,37 +447,44 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
     junction_at.Clear();
     if (goal >= 0) junction_at.Set(goal, 1);
     auto is_junction = [&](int v) { return junction_at.Get(v, 0) != 0; };
-    // Junctions are marked when the walk moves on; each keeps its mark.
-    auto mark_junction = [&](int v) {
-        if (w.code[v] != CELL_START) w.code[v] = CELL_JUNCTION;
-    };
-    bool goal_marked = false;
 
     if (Path_Found && start >= 0 && goal >= 0) {
         const int half = Limit();
         const int gx = view::X(goal), gy = view::Y(goal), sx = view::X(start), sy = view::Y(start);
+        // Candidates: the walked cells and the start, within the goal's window.
+        // A cell traced leaves them (the marks of junctions change no candidate).
+        std::memset(w.back, 0, sizeof w.back);
+        auto near_goal = [&](int v) {
+            return std::abs(view::X(v) - gx) <= half && std::abs(view::Y(v) - gy) <= half;
+        };
+        for (int i = 0; i < w.walked_count; ++i)
+            if (near_goal(w.walked[i])) w.back[w.walked[i]] = 1;
+        if (near_goal(start)) w.back[start] = 1;
+        static const int step_of[4] = {-VIEW, -1, 1, VIEW};
+
         const int budget = half * half;
         int current = goal;
         for (int step = 0; step < budget; ++step) {
-            int n[4], best = -1, best_d2 = 0, counted = 0;
-            view::Neighbours(current, n);
-            for (int v : n) {
-                int x = view::X(v), y = view::Y(v);
-                if (x < gx - half || x > gx + half || y < gy - half || y > gy + half || !w.In_Window(v)) continue;
-                if (w.code[v] != CELL_WALKED && w.code[v] != CELL_START) continue;
-                ++counted;
-                int d2 = w.Dist2(v, sx, sy);
-                if (best < 0 || d2 < best_d2) {
-                    best = v;
-                    best_d2 = d2;
-                }
-            }
+            // The candidate nearest the start wins, the earlier in the order
+            // row - 1, column - 1, column + 1, row + 1 on a tie.
+            const int ex = view::X(current) - sx, ey = view::Y(current) - sy;
+            const bool ok0 = w.back[current - VIEW], ok1 = w.back[current - 1], ok2 = w.back[current + 1],
+                       ok3 = w.back[current + VIEW];
+            const int counted = ok0 + ok1 + ok2 + ok3;
+            constexpr int NONE = 0x7fffffff;
+            int key = ok0 ? (ex * ex + (ey - 1) * (ey - 1)) * 4 : NONE;
+            int k1 = ok1 ? ((ex - 1) * (ex - 1) + ey * ey) * 4 + 1 : NONE;
+            int k2 = ok2 ? ((ex + 1) * (ex + 1) + ey * ey) * 4 + 2 : NONE;
+            int k3 = ok3 ? (ex * ex + (ey + 1) * (ey + 1)) * 4 + 3 : NONE;
+            key = k1 < key ? k1 : key;
+            key = k2 < key ? k2 : key;
+            key = k3 < key ? k3 : key;
+            const int best = key == NONE ? -1 : current + step_of[key & 3];
             if (best >= 0 && best != start && counted > 1 && !is_junction(current)) {
                 path[segment].end = current;
                 if (junction_count < JUNCTION_MAX) {
                     junctions[junction_count++] = current;
                     junction_at.Set(current, 1);
-                    mark_junction(current);
                 }
                 recording = false;
             }
@@ -491,10 +507,14 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
                     // A dead end: the segment ends at a junction just left or
                     // right of it, if any (the later in the list).
                     int end = -1;
-                    for (int i = 0; i < junction_count; ++i)
-                        if ((junctions[i] == current - 1 || junctions[i] == current + 1) &&
-                            junctions[i] != path[segment].start)
-                            end = junctions[i];
+                    const int opened = path[segment].start;
+                    bool left = is_junction(current - 1) && current - 1 != opened;
+                    bool right = is_junction(current + 1) && current + 1 != opened;
+                    if (left || right) {
+                        for (int i = 0; i < junction_count; ++i)
+                            if ((left && junctions[i] == current - 1) || (right && junctions[i] == current + 1))
+                                end = junctions[i];
+                    }
                     path[segment].end = end;
                 }
                 current = junctions[junction_count - 1];
@@ -505,8 +525,7 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
             else if (count > 0) trace[count - 1] = best;
             ++path[segment].cost;
             recording = true;
-            w.code[best] = CELL_TRACED;
-            if (!goal_marked) mark_junction(goal), goal_marked = true;
+            w.back[best] = 0;  // traced
             current = best;
         }
     }
@@ -559,9 +578,67 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
     return chain;
 }
 
+// The searching unit's walk rays over the view, which the shortening's rays
+// (between cells of the window) never leave; a cell outside it is asked of
+// the grid itself.
+struct view_ray_cells {
+    const view& w;
+    ray_cells grid;
+    static constexpr int BLOCK = 64;
+    int View_Of(int column, int row) const {
+        int x = column - w.c0, y = row - w.r0;
+        return x >= 0 && y >= 0 && x < w.side && y < w.side ? y * VIEW + x : -1;
+    }
+    bool Blocks(int column, int row) const {
+        int v = View_Of(column, row);
+        return v >= 0 ? w.ray_stop[v] : grid.Blocks(column, row);
+    }
+    bool Any_Blocks(int c0, int r0, int c1, int r1) const {
+        if (c0 < 0) c0 = 0;
+        if (r0 < 0) r0 = 0;
+        if (c1 >= MAP_WIDTH) c1 = MAP_WIDTH - 1;
+        if (r1 >= MAP_HEIGHT) r1 = MAP_HEIGHT - 1;
+        if (View_Of(c0, r0) < 0 || View_Of(c1, r1) < 0) return grid.Any_Blocks(c0, r0, c1, r1);
+        for (int r = r0; r <= r1; ++r) {
+            const unsigned char* row = w.ray_stop + (r - w.r0) * VIEW - w.c0;
+            for (int c = c0; c <= c1; ++c)
+                if (row[c]) return true;
+        }
+        return false;
+    }
+};
+
+// The view's ray stops: the walls, units and obstacles it copied, and the
+// deep-water pictures unless the unit may swim.
+void Load_Ray_Stops(view& w, bool water_open) {
+    for (int i = 0; i < VIEW_CELLS; ++i) w.ray_stop[i] = w.blk[view::PAD + i];
+    if (water_open) return;
+    const int first = w.c0 < 0 ? -w.c0 : 0, last = w.c0 + w.side > MAP_WIDTH ? MAP_WIDTH - w.c0 : w.side;
+    for (int y = 0; y < w.side; ++y) {
+        int r = w.r0 + y;
+        if (r < 0 || r >= MAP_HEIGHT || last <= first) continue;
+        // A whole view row at a time (the compiler does it in vector steps).
+        int row[VIEW] = {};
+        std::memcpy(row + first, tiles + r * MAP_HEIGHT + w.c0 + first, sizeof(int) * (last - first));
+        unsigned char* stop = w.ray_stop + y * VIEW;
+        for (int x = 0; x < VIEW; ++x)
+            stop[x] |= (unsigned)(row[x] - tile_id::TILE_WATER_FIRST) <=
+                       (unsigned)(tile_id::TILE_WATER_LAST - tile_id::TILE_WATER_FIRST);
+    }
+}
+
 int Clean_Pathway(int count, int start_point, int loop) {
     if (!Path_Found || count <= 0) return count;
     if (count > RECORDED_MAX) count = RECORDED_MAX;
+    // Rays from the search just made go over its view; otherwise over the grid.
+    view& w = the_view;
+    const ray_cells grid{true, Can_Swim(loop, true)};
+    const bool viewed = w.loaded && w.start >= 0 && w.Map_Cell(w.start) == start_point;
+    if (viewed) Load_Ray_Stops(w, grid.water_open);
+    const view_ray_cells over_view{w, grid};
+    auto blocked = [&](float x0, float y0, float x1, float y1) {
+        return viewed ? Ray_Blocked(over_view, x0, y0, x1, y1, 0.005f) : Ray_Blocked(grid, x0, y0, x1, y1, 0.005f);
+    };
     float sight_x, sight_y;
     if (!Cell_Centre(start_point, sight_x, sight_y)) return count;
     int cleaned[RECORDED_MAX];
@@ -576,13 +653,14 @@ int Clean_Pathway(int count, int start_point, int loop) {
             pos = prev;
             if (i == count - 1) finished = true;
             float x, y;
-            if (!Cell_Centre(recorded[i], x, y) || Shoot_Ray(loop, sight_x, sight_y, x, y, true, false)) break;
+            if (!Cell_Centre(recorded[i], x, y) || blocked(sight_x, sight_y, x, y)) break;
         }
         cleaned[n++] = candidate;
         if (n >= count) finished = true;
         if (!Cell_Centre(candidate, sight_x, sight_y)) break;
     }
     std::memcpy(recorded, cleaned, sizeof(int) * n);
+    w.loaded = false;
     return n;
 }
 

@@ -4,6 +4,7 @@
 // whose straight line is blocked (so both must search). Then a noise: one
 // pass in which many units are ordered to the same point. Prints median,
 // 99th percentile and worst per query, and the machine's core count.
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -70,9 +71,11 @@ struct astar {
 
 struct stats {
     std::vector<double> us;
+    double worst_cpu = 0;
     int found = 0;
-    void Add(double t, bool ok) {
+    void Add(double t, double cpu, bool ok) {
         us.push_back(t);
+        worst_cpu = std::max(worst_cpu, cpu);
         found += ok;
     }
     double At(double q) {
@@ -83,6 +86,14 @@ struct stats {
 
 double Micro(clock_type::time_point a, clock_type::time_point b) {
     return std::chrono::duration<double, std::micro>(b - a).count();
+}
+
+// This thread's processor time in microseconds: a query's worst case without
+// the time the machine gave to others.
+double Cpu_Micro() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
 }
 
 void Make(int kind, std::mt19937& rng) {
@@ -115,8 +126,9 @@ int main() {
     test_support::Fake_Clock fake(1);
     std::printf("cores: %ld\n", sysconf(_SC_NPROCESSORS_ONLN));
     std::printf("pathfinder per query, 150 x 150 grid, window +-24 cells, walk budget 576 steps\n");
-    std::printf("%-14s %8s | %9s %9s %9s %6s | %9s %9s %9s %6s\n", "grid", "queries", "median", "p99",
-                "worst", "found", "A* med", "A* p99", "A* worst", "found");
+    std::printf("(worst: wall clock; cpu: this thread's processor time, without preemption)\n");
+    std::printf("%-10s %7s | %8s %8s %9s %9s %5s | %8s %8s %9s %9s %5s\n", "grid", "queries", "median", "p99",
+                "worst", "worst cpu", "found", "A* med", "A* p99", "A* worst", "worst cpu", "found");
 
     const char* names[3] = {"open+bars", "30% walls", "maze"};
     astar reference;
@@ -128,7 +140,8 @@ int main() {
             no_sprites = 0;
             int player = Place_Unit(148, 148, unit_type::GUNNER, 1);
             (void)player;
-            for (int q = 0; q < 250; ++q) {
+            // The first queries of a map warm the caches and are not counted.
+            for (int q = 0; q < 270; ++q) {
                 int start = Free_Near(rng, 75, 75, 60);
                 if (start < 0) continue;
                 int goal = Free_Near(rng, start % SIDE, start / SIDE, 24);
@@ -142,15 +155,19 @@ int main() {
                 map_col[start] = cell_code::CELL_OCCUPIED;
                 if (blocked) {
                     Clock_Fake_Advance(2000);  // past the unit's search throttle
+                    double c0 = Cpu_Micro();
                     auto t0 = clock_type::now();
                     bool ok = Find_Path(u, gx, gy);
                     auto t1 = clock_type::now();
-                    part.Add(Micro(t0, t1), ok && sprite[u].node_count > 0);
+                    double c1 = Cpu_Micro();
+                    if (q >= 20) part.Add(Micro(t0, t1), c1 - c0, ok && sprite[u].node_count > 0);
                     col_type = cell_code::CELL_FREE;
+                    c0 = Cpu_Micro();
                     t0 = clock_type::now();
                     ok = reference.Search(start, goal, 24);
                     t1 = clock_type::now();
-                    ref.Add(Micro(t0, t1), ok);
+                    c1 = Cpu_Micro();
+                    if (q >= 20) ref.Add(Micro(t0, t1), c1 - c0, ok);
                 }
                 map_col[start] = cell_code::CELL_FREE;
                 --no_sprites;
@@ -159,8 +176,9 @@ int main() {
         size_t n = part.us.size();
         double pm = part.At(0.5), pp = part.At(0.99), pw = part.At(1.0);
         double am = ref.At(0.5), ap = ref.At(0.99), aw = ref.At(1.0);
-        std::printf("%-14s %8zu | %7.2fus %7.2fus %7.2fus %5.0f%% | %7.2fus %7.2fus %7.2fus %5.0f%%\n", names[kind], n,
-                    pm, pp, pw, 100.0 * part.found / n, am, ap, aw, 100.0 * ref.found / n);
+        std::printf("%-10s %7zu | %6.2fus %6.2fus %7.1fus %7.1fus %4.0f%% | %6.2fus %6.2fus %7.1fus %7.1fus %4.0f%%\n",
+                    names[kind], n, pm, pp, pw, part.worst_cpu, 100.0 * part.found / n, am, ap, aw, ref.worst_cpu,
+                    100.0 * ref.found / n);
     }
 
     // A noise: every unit that hears it is ordered to the same point in one pass.
