@@ -42,10 +42,11 @@ inline bool In_Window(int cell, int centre, int half) {
     return std::abs(Col(cell) - Col(centre)) <= half && std::abs(Row(cell) - Row(centre)) <= half;
 }
 
-// Every sample point of the ray, tested.
-inline bool Ray(int loop, float x1, float y1, float x2, float y2) {
-    const float o = 0.005f;
-    bool water_open = Can_Swim(loop, true);
+// Every sample point of the ray, tested: a walk ray (grey, not shooting) or a
+// sight ray (not grey, shooting).
+inline bool Ray(int loop, float x1, float y1, float x2, float y2, bool grey = true, bool shooting = false) {
+    const float o = shooting ? 0.0025f : 0.005f;
+    bool water_open = shooting || Can_Swim(loop, true);
     float a = std::atan2(y2 - y1, x2 - x1);
     float sx = std::cos(a) * 0.005f, sy = std::sin(a) * 0.005f;
     int steps = Bounded_Steps(Node_Distance1(x1, y1, x2, y2) / 0.005f, 16384);
@@ -57,7 +58,8 @@ inline bool Ray(int loop, float x1, float y1, float x2, float y2) {
             int cell = World_Cell_At(px + ox[q], py + oy[q]);
             if (cell < 0) continue;
             int code = map_col[cell];
-            if (code == CELL_WALL || code == CELL_OCCUPIED || code == CELL_OBSTACLE) return true;
+            if (code == CELL_WALL) return true;
+            if (grey && (code == CELL_OCCUPIED || code == CELL_OBSTACLE)) return true;
             if (!water_open && Is_Water_Cell(cell)) return true;
         }
     }
