@@ -238,4 +238,194 @@ TEST_F(PathTest, SameWaypointsAsThePlainSearch) {
     EXPECT_GT(found, 100);
 }
 
+// ---- The rules of an order, on small fixtures ----------------------------------
+
+class OrderTest : public PathTest {
+  protected:
+    void SetUp() override {
+        PathTest::SetUp();
+        u = Place_Unit(40, 40);
+    }
+    int u = -1;
+    bool Order(int unit, int column, int row) { return Find_Path(unit, Centre_X(column), Centre_Y(row)); }
+};
+
+TEST_F(OrderTest, AClearLineNeedsNoSearch) {
+    const grid_copy before;
+    EXPECT_TRUE(Find_Path(u, Centre_X(50) + 0.03f, Centre_Y(45) - 0.02f));
+    const object& o = sprite[u];
+    // The destination moves to the centre of its cell.
+    EXPECT_FLOAT_EQ(o.mov_x, Centre_X(50));
+    EXPECT_FLOAT_EQ(o.mov_y, Centre_Y(45));
+    EXPECT_FLOAT_EQ(o.end_x, Centre_X(50));
+    EXPECT_EQ(o.node_count, -1);
+    EXPECT_EQ(o.status, unit_status::STATUS_WALK);
+    EXPECT_TRUE(o.moving);
+    EXPECT_EQ(o.all_timer, TimerNow() + 250);
+    EXPECT_GE(o.col_timer, TimerNow() + 100);
+    EXPECT_LT(o.col_timer, TimerNow() + 150);
+    EXPECT_EQ(before.First_Difference(), -1);
+}
+
+TEST_F(OrderTest, AroundAWallAndBackThroughTheGap) {
+    for (int r = 30; r <= 50; ++r) map_col[Cell(45, r)] = CELL_OBSTACLE;
+    const grid_copy before;
+    ASSERT_TRUE(Order(u, 50, 40));
+    const object& o = sprite[u];
+    EXPECT_GT(o.node_count, 0);
+    EXPECT_GE(o.col_timer, TimerNow() + 800);
+    EXPECT_LT(o.col_timer, TimerNow() + 1050);
+    EXPECT_EQ(before.First_Difference(), -1);
+    Expect_Waypoints_Connect(u, Cell(50, 40));
+    // The first move target is the first waypoint.
+    float x, y;
+    Cell_Centre(o.node_list[0], x, y);
+    EXPECT_FLOAT_EQ(o.mov_x, x);
+    EXPECT_FLOAT_EQ(o.mov_y, y);
+}
+
+TEST_F(OrderTest, AnOccupiedGoalCountsAsFreeAndKeepsItsCode) {
+    for (int r = 30; r <= 50; ++r) map_col[Cell(45, r)] = CELL_OBSTACLE;
+    int other = Place_Unit(50, 40);
+    (void)other;
+    ASSERT_EQ(map_col[Cell(50, 40)], CELL_OCCUPIED);
+    EXPECT_TRUE(Order(u, 50, 40));
+    EXPECT_EQ(map_col[Cell(50, 40)], CELL_OCCUPIED);
+}
+
+TEST_F(OrderTest, ThePlayersAndTheBuddysOwnCellsComeBackAsTheyWere) {
+    for (int r = 30; r <= 50; ++r) map_col[Cell(45, r)] = CELL_OBSTACLE;
+    int b = Place_Unit(40, 42, unit_type::UNIT_BUDDY, 2);
+    object& p = sprite[player];
+    float dx = Centre_X(40) - Centre_Of_X(p), dy = Centre_Y(44) - Centre_Of_Y(p);
+    p.x += dx, p.w += dx, p.y += dy, p.z += dy;
+    tiles[Cell(40, 44)] = tile_id::TILE_WATER_FIRST;  // he swims
+    map_col[Cell(40, 44)] = CELL_WATER;
+    has_water = true;
+    const grid_copy before;
+    Order(b, 50, 42);
+    Order(player, 48, 44);
+    EXPECT_EQ(before.First_Difference(), -1);
+    EXPECT_EQ(map_col[Cell(40, 42)], CELL_FREE);
+    EXPECT_EQ(map_col[Cell(40, 44)], CELL_WATER);
+}
+
+TEST_F(OrderTest, OrdersThatAreRefused) {
+    const grid_copy before;
+    sprite[u].ai_brain = brain_mode::BRAIN_MEDIC;
+    EXPECT_FALSE(Order(u, 50, 40));
+    sprite[u].ai_brain = 0;
+    sprite[u].bagging = true;
+    EXPECT_FALSE(Order(u, 50, 40));
+    sprite[u].bagging = false;
+    sprite[u].col_timer = TimerNow();  // not yet past
+    EXPECT_FALSE(Order(u, 50, 40));
+    EXPECT_EQ(sprite[u].status, unit_status::STATUS_IDLE);
+    EXPECT_EQ(sprite[u].node_count, -1);
+    EXPECT_EQ(before.First_Difference(), -1);
+    // The player is never held back.
+    sprite[player].col_timer = TimerNow() + 5000;
+    EXPECT_TRUE(Order(player, 140, 148));
+}
+
+TEST_F(OrderTest, AFailedNewOrderIdlesARepeatOrderLeavesTheUnit) {
+    // A goal walled in on every side cannot be reached.
+    for (int r = 48; r <= 52; ++r)
+        for (int c = 48; c <= 52; ++c)
+            if (r == 48 || r == 52 || c == 48 || c == 52) map_col[Cell(c, r)] = CELL_WALL;
+    object& o = sprite[u];
+    o.status = unit_status::STATUS_WALK;
+    o.moving = true;
+    o.end_x = Centre_X(30);
+    o.end_y = Centre_Y(30);
+    EXPECT_FALSE(Order(u, 50, 50));
+    EXPECT_EQ(o.status, unit_status::STATUS_IDLE);
+    EXPECT_FALSE(o.moving);
+    EXPECT_FLOAT_EQ(o.end_x, Centre_X(30));  // kept on failure
+    // A repeat order toward the unreachable stored destination keeps it and
+    // gives no new walk; with no waypoint the steering stops the walker (the
+    // player without going idle).
+    object& p = sprite[player];
+    float dx = Centre_X(40) - Centre_Of_X(p), dy = Centre_Y(44) - Centre_Of_Y(p);
+    p.x += dx, p.w += dx, p.y += dy, p.z += dy;
+    p.end_x = Centre_X(50);
+    p.end_y = Centre_Y(50);
+    p.status = unit_status::STATUS_FIRE;
+    p.moving = true;
+    EXPECT_FALSE(Find_Path(player, -1, -1));
+    EXPECT_EQ(p.status, unit_status::STATUS_FIRE);
+    EXPECT_FALSE(p.moving);
+    EXPECT_FLOAT_EQ(p.end_x, Centre_X(50));
+}
+
+TEST_F(OrderTest, OrderedToItsOwnCellItLooksBackForAFreeCell) {
+    // Walled in on three sides, its own cell the goal: the search aims at the
+    // first free cell from the destination back toward the unit.
+    object& o = sprite[u];
+    o.x += 0.03f, o.w += 0.03f;  // off the cell's centre, toward its right side
+    map_col[Cell(41, 40)] = CELL_OBSTACLE;
+    map_col[Cell(40, 41)] = CELL_OBSTACLE;
+    map_col[Cell(40, 39)] = CELL_OBSTACLE;
+    const grid_copy before;
+    Order(u, 40, 40);
+    EXPECT_EQ(before.First_Difference(), -1);
+}
+
+TEST_F(OrderTest, PocketsAreEnteredOnlyAsTheGoal) {
+    // A dead end of three blocked sides at (45, 40) lies on the straight way.
+    for (int r = 30; r <= 50; ++r) map_col[Cell(47, r)] = CELL_OBSTACLE;
+    map_col[Cell(45, 39)] = map_col[Cell(45, 41)] = map_col[Cell(46, 40)] = CELL_OBSTACLE;
+    ASSERT_TRUE(Stuck_Check(Cell(45, 40), 0, 0));
+    int listed = 0;
+    Order(u, 50, 40);
+    for (int k = 0; k < sprite[u].node_count; ++k) listed += sprite[u].node_list[k] == Cell(45, 40);
+    EXPECT_EQ(listed, 0);
+    // As the goal it is reached, round a block on the straight line.
+    Clock_Fake_Advance(2000);
+    map_col[Cell(42, 40)] = CELL_OBSTACLE;
+    EXPECT_TRUE(Order(u, 45, 40));
+    EXPECT_GT(sprite[u].node_count, 0);
+}
+
+TEST_F(OrderTest, SwimmersSearchThroughWaterTheCrateKeepsThePlayerAshore) {
+    // A lake between the player and his goal, with a long way round.
+    for (int r = 20; r <= 60; ++r)
+        for (int c = 30; c <= 34; ++c) {
+            tiles[Cell(c, r)] = tile_id::TILE_WATER_FIRST;
+            map_col[Cell(c, r)] = CELL_WATER;
+        }
+    object& p = sprite[player];
+    float dx = Centre_X(28) - Centre_Of_X(p), dy = Centre_Y(40) - Centre_Of_Y(p);
+    p.x += dx, p.w += dx, p.y += dy, p.z += dy;
+    has_water = true;
+    EXPECT_TRUE(Order(player, 36, 40));  // straight across: the line test lets him swim
+    EXPECT_EQ(p.node_count, -1);
+    // Behind a wall on the far shore he must search; the search swims too.
+    for (int r = 35; r <= 45; ++r) map_col[Cell(36, r)] = CELL_WALL;
+    EXPECT_TRUE(Order(player, 37, 40));
+    EXPECT_EQ(col_type, CELL_WATER);
+    has_crate_equipped = true;
+    Order(player, 37, 40);
+    EXPECT_EQ(col_type, CELL_FREE);
+}
+
+TEST_F(OrderTest, TiesInTheWalkGoToTheEarlierNeighbour) {
+    // The goal diagonally up and right: the cell to the right and the cell
+    // above are as near; the right one comes first in the order row - 1
+    // (here below, y grows upward), column - 1, column + 1, row + 1.
+    const int start = Cell(60, 60), goal = Cell(61, 59);
+    map_col[start] = CELL_START;
+    map_col[goal] = CELL_GOAL;
+    limit_value = 24;
+    col_type = CELL_FREE;
+    Path_Found = false;
+    int count = Record_Pathway(false, start, goal, false);
+    ASSERT_GT(count, 0);
+    EXPECT_EQ(recorded[0], Cell(60, 59));  // row - 1 before column + 1
+    EXPECT_TRUE(Path_Found);
+    Reorder_Pathway(count, start, goal, false);
+    map_col[start] = CELL_FREE;
+    map_col[goal] = CELL_FREE;
+}
+
 }  // namespace
