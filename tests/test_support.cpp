@@ -116,6 +116,10 @@ void Reset_Game_State() {
     std::memset(player_inv, 0, sizeof player_inv);
     current_weapon = -1;
     has_crate_equipped = switched_weapon = false;
+    has_water = false;
+    mission_training_is_done = boss_success = false;
+    std::memset(tent_objects, 0, sizeof tent_objects);
+    cellar_kill_count = 0;
     player_health = 0;
     player_type = 0;
     ply_dead = false;
@@ -130,6 +134,8 @@ void Reset_Game_State() {
 
     // A single-player game: no peer known.
     dm_game = 0;
+    lan_game = false;
+    ping_squash_count = 0;
     NET_PLAYER = 1;
     my_kills = 0;
     for (int n = 1; n <= MAX_PLAYERS; ++n) {
@@ -181,8 +187,17 @@ void Reset_Game_State() {
     f_rate1 = 0;
     arrow_flash_timer = ping_times_delay = 0;
 
+    // The search and the player's walk.
+    limit_value = 24;
+    col_type = cell_code::CELL_FREE;
+    Path_Found = false;
+    distance_traveled = 0;
+    step_traveled = 0;
+    ply_speed = 0;
+
     // Input.
     for (bool& k : keys) k = false;
+    mouseheld = false;
     mouseleft = mouseright = mousemiddle = false;
     mousewheel = 0;
     mouseX = mouseY = hud_mouseX = hud_mouseY = 0.0f;
