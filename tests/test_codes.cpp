@@ -89,6 +89,7 @@ const std::vector<family_range>& Ranges() {
         {&texture_kind::table, 0, 5, {}},
         {&hud_index::table, 0, 74, Span(60, 74)},
         {&cell_code::table, 0, 9, {}},
+        {&valuable_id::table, 0, 31, {}},
     };
     return r;
 }
@@ -317,4 +318,33 @@ TEST(Codes, TileRangesHoldTheTilesTheGameNames) {
     // Hunters spawn on ground 416..431.
     EXPECT_EQ(TILE_SPAWN_GROUND_FIRST, 416);
     EXPECT_EQ(TILE_SPAWN_GROUND_LAST, 431);
+    // Mud is 16 and 29..31, shallow water the 12 pieces between; a dug hole
+    // is 32; the rock mine 78 goes off into 79; wood is 48..63 and 192..207;
+    // 389..392 add no spawning distance.
+    EXPECT_EQ(TILE_MUD_FIRST, 16);
+    EXPECT_EQ(TILE_SHALLOW_FIRST, 17);
+    EXPECT_EQ(TILE_SHALLOW_LAST, 28);
+    EXPECT_EQ(TILE_MUD_TRACKS, 29);
+    EXPECT_EQ(TILE_MUD_LAST, 31);
+    EXPECT_EQ(TILE_HOLE, 32);
+    EXPECT_EQ(TILE_ROCK_MINE, 78);
+    EXPECT_EQ(TILE_ROCK_MINE_SPENT, 79);
+    EXPECT_EQ(TILE_WOOD_LAST - TILE_WOOD_FIRST, 15);
+    EXPECT_EQ(TILE_WOOD_FIRST, 48);
+    EXPECT_EQ(TILE_WOOD2_FIRST, 192);
+    EXPECT_EQ(TILE_WOOD2_LAST, 207);
+    EXPECT_EQ(TILE_NO_SPAWN_FIRST, 389);
+    EXPECT_EQ(TILE_NO_SPAWN_LAST, 392);
+}
+
+TEST(Codes, BlastKindsAndValuables) {
+    using namespace blast_kind;
+    EXPECT_EQ(BLAST_STANDARD, -1);
+    EXPECT_EQ(BLAST_GRENADE, 28);
+    EXPECT_EQ(BLAST_SHOTGUN, 32);
+    EXPECT_EQ(BLAST_SHELL_INNER, 46);
+    EXPECT_EQ(BLAST_SHELL_OUTER, 47);
+    EXPECT_EQ(BLAST_BARREL, 49);
+    EXPECT_STREQ(Code_Name(valuable_id::table, 4), "VALUABLE_DIRTY_MAGAZINES");
+    EXPECT_STREQ(Code_Name(valuable_id::table, 31), "VALUABLE_AMMO_CRATE");
 }
