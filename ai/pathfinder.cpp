@@ -161,6 +161,23 @@ struct view {
 
 view the_view;
 
+// Of the four neighbours in the order row - 1, column - 1, column + 1, row + 1
+// (those with ok set), the one nearest a point (ex, ey) from the current cell
+// away: its place 0..3, the earlier on a tie, or -1; d2 its squared distance.
+// Each candidate's key is its squared distance with its place below it.
+inline int Nearest_Of_Four(const bool ok[4], int ex, int ey, int& d2) {
+    constexpr int NONE = 0x7fffffff;
+    int key = ok[0] ? (ex * ex + (ey - 1) * (ey - 1)) * 4 : NONE;
+    int k1 = ok[1] ? ((ex - 1) * (ex - 1) + ey * ey) * 4 + 1 : NONE;
+    int k2 = ok[2] ? ((ex + 1) * (ex + 1) + ey * ey) * 4 + 2 : NONE;
+    int k3 = ok[3] ? (ex * ex + (ey + 1) * (ey + 1)) * 4 + 3 : NONE;
+    key = k1 < key ? k1 : key;
+    key = k2 < key ? k2 : key;
+    key = k3 < key ? k3 : key;
+    d2 = key >> 2;
+    return key == NONE ? -1 : key & 3;
+}
+
 // The straight distance in cells of a squared distance.
 inline float Root(int d2) { return std::sqrt((float)d2); }
 
@@ -238,25 +255,16 @@ int Record_Pathway(bool, int last_node, int goal_node, bool) {
             stuck_to_wall_on = true;
             branch[top] = current;
         }
-        // Neighbours in the order row - 1, column - 1, column + 1, row + 1
-        // (every step is orthogonal, so no diagonal squeeze is tested). The
-        // nearest to the goal wins, the earlier on a tie: each candidate's key
-        // is its squared distance with its place in the order below it.
-        const int ex = view::X(current) - gx, ey = view::Y(current) - gy;
+        // The nearest candidate to the goal (every step is orthogonal, so no
+        // diagonal squeeze is tested); while hugging a wall, only cells that
+        // touch one, counted.
         const unsigned need = stuck_to_wall_on ? view::OPEN | view::NEAR : view::OPEN;
-        const bool ok0 = (w.walk[current - VIEW] & need) == need, ok1 = (w.walk[current - 1] & need) == need,
-                   ok2 = (w.walk[current + 1] & need) == need, ok3 = (w.walk[current + VIEW] & need) == need;
-        const int counted = stuck_to_wall_on ? ok0 + ok1 + ok2 + ok3 : 0;
-        constexpr int NONE = 0x7fffffff;
-        int key = ok0 ? (ex * ex + (ey - 1) * (ey - 1)) * 4 : NONE;
-        int k1 = ok1 ? ((ex - 1) * (ex - 1) + ey * ey) * 4 + 1 : NONE;
-        int k2 = ok2 ? ((ex + 1) * (ex + 1) + ey * ey) * 4 + 2 : NONE;
-        int k3 = ok3 ? (ex * ex + (ey + 1) * (ey + 1)) * 4 + 3 : NONE;
-        key = k1 < key ? k1 : key;
-        key = k2 < key ? k2 : key;
-        key = k3 < key ? k3 : key;
-        int best = key == NONE ? current : current + step_of[key & 3];
-        int best_d2 = key >> 2;
+        bool ok[4];
+        for (int k = 0; k < 4; ++k) ok[k] = (w.walk[current + step_of[k]] & need) == need;
+        const int counted = stuck_to_wall_on ? ok[0] + ok[1] + ok[2] + ok[3] : 0;
+        int best_d2;
+        const int k = Nearest_Of_Four(ok, view::X(current) - gx, view::Y(current) - gy, best_d2);
+        int best = k < 0 ? current : current + step_of[k];
         if (counted > 1 && top < BRANCH_MAX - 1) branch[++top] = current;
 
         if (best == w.goal) {
@@ -465,21 +473,13 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
         const int budget = half * half;
         int current = goal;
         for (int step = 0; step < budget; ++step) {
-            // The candidate nearest the start wins, the earlier in the order
-            // row - 1, column - 1, column + 1, row + 1 on a tie.
-            const int ex = view::X(current) - sx, ey = view::Y(current) - sy;
-            const bool ok0 = w.back[current - VIEW], ok1 = w.back[current - 1], ok2 = w.back[current + 1],
-                       ok3 = w.back[current + VIEW];
-            const int counted = ok0 + ok1 + ok2 + ok3;
-            constexpr int NONE = 0x7fffffff;
-            int key = ok0 ? (ex * ex + (ey - 1) * (ey - 1)) * 4 : NONE;
-            int k1 = ok1 ? ((ex - 1) * (ex - 1) + ey * ey) * 4 + 1 : NONE;
-            int k2 = ok2 ? ((ex + 1) * (ex + 1) + ey * ey) * 4 + 2 : NONE;
-            int k3 = ok3 ? (ex * ex + (ey + 1) * (ey + 1)) * 4 + 3 : NONE;
-            key = k1 < key ? k1 : key;
-            key = k2 < key ? k2 : key;
-            key = k3 < key ? k3 : key;
-            const int best = key == NONE ? -1 : current + step_of[key & 3];
+            // The candidate nearest the start.
+            bool ok[4];
+            for (int k = 0; k < 4; ++k) ok[k] = w.back[current + step_of[k]];
+            const int counted = ok[0] + ok[1] + ok[2] + ok[3];
+            int d2;
+            const int k = Nearest_Of_Four(ok, view::X(current) - sx, view::Y(current) - sy, d2);
+            const int best = k < 0 ? -1 : current + step_of[k];
             if (best >= 0 && best != start && counted > 1 && !is_junction(current)) {
                 path[segment].end = current;
                 if (junction_count < JUNCTION_MAX) {

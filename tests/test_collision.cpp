@@ -11,6 +11,7 @@
 #include "render/render.h"
 #include "sound/sound.h"
 #include "tests/grid_fixture.h"
+#include "tests/grid_test.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 
@@ -19,20 +20,13 @@ namespace {
 using namespace grid_fixture;
 using namespace cell_code;
 
-class CollisionTest : public ::testing::Test {
+class CollisionTest : public Grid_Test {
   protected:
     void SetUp() override {
-        test_support::Reset_Game_State();
-        ASSERT_TRUE(Allocate_Objects());
-        Walk_Scene();
+        Grid_Test::SetUp();
         u = Place_Unit(50, 50);
         map_col[Cell(50, 50)] = CELL_FREE;  // as the movement step leaves it while testing
     }
-    void TearDown() override {
-        Free_Objects();
-        test_support::Reset_Game_State();
-    }
-    test_support::Fake_Clock clock{1000};
     int u = -1;
     // A short step over into the next cell (dc, dr) away: the unit stands
     // 0.03 off its cell's centre toward it, 0.07 from that cell's centre.

@@ -7,6 +7,7 @@
 #include "ai/ai_local.h"
 #include "player/player.h"
 #include "tests/grid_fixture.h"
+#include "tests/grid_test.h"
 #include "tests/path_reference.h"
 #include "tests/test_support.h"
 #include "world/world.h"
@@ -16,18 +17,8 @@ namespace {
 using namespace grid_fixture;
 using namespace cell_code;
 
-class LineTest : public ::testing::Test {
+class LineTest : public Grid_Test {
   protected:
-    void SetUp() override {
-        test_support::Reset_Game_State();
-        ASSERT_TRUE(Allocate_Objects());
-        Walk_Scene();
-    }
-    void TearDown() override {
-        Free_Objects();
-        test_support::Reset_Game_State();
-    }
-    test_support::Fake_Clock clock{1000};
     static bool Walk(int loop, float x1, float y1, float x2, float y2) {
         return Shoot_Ray(loop, x1, y1, x2, y2, true, false);
     }

@@ -7,6 +7,7 @@
 #include "ai/ai_local.h"
 #include "player/player.h"
 #include "tests/grid_fixture.h"
+#include "tests/grid_test.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 
@@ -16,18 +17,8 @@ using namespace grid_fixture;
 using namespace cell_code;
 using namespace unit_type;
 
-class MoveTest : public ::testing::Test {
+class MoveTest : public Grid_Test {
   protected:
-    void SetUp() override {
-        test_support::Reset_Game_State();
-        ASSERT_TRUE(Allocate_Objects());
-        Walk_Scene();
-    }
-    void TearDown() override {
-        Free_Objects();
-        test_support::Reset_Game_State();
-    }
-    test_support::Fake_Clock clock{1000};
     // A unit walking right toward a far end point (beyond 0.9: no easing).
     int Walker(int kind, int column = 40, int row = 40, int role = 0) {
         int u = Place_Unit(column, row, kind, role);

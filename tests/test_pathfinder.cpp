@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "player/player.h"
 #include "tests/grid_fixture.h"
+#include "tests/grid_test.h"
 #include "tests/path_reference.h"
 #include "tests/test_support.h"
 #include "world/world.h"
@@ -21,21 +22,15 @@ namespace {
 using namespace grid_fixture;
 using namespace cell_code;
 
-class PathTest : public ::testing::Test {
+class PathTest : public Grid_Test {
   protected:
+    PathTest() : Grid_Test(1) {}
     void SetUp() override {
-        test_support::Reset_Game_State();
-        ASSERT_TRUE(Allocate_Objects());
-        Walk_Scene();
+        Grid_Test::SetUp();
         // The search runs only while a player exists; he stands far away.
         player = Place_Unit(148, 148, unit_type::GUNNER, 1);
         Clock_Fake_Advance(10000);
     }
-    void TearDown() override {
-        Free_Objects();
-        test_support::Reset_Game_State();
-    }
-    test_support::Fake_Clock clock{1};
     int player = -1;
 
     struct grid_copy {

@@ -24,35 +24,20 @@ using namespace grid_fixture;
 
 class PlayWalkTest : public ::testing::Test {
   protected:
-    scene_fixture::Temp_Dir dir;
-    std::unique_ptr<scene_fixture::Cwd_Guard> cwd;
+    render_fixture::Play_Level level;
     test_support::Fake_Clock clock{20000};
     test_support::Silent_Boxes boxes;
     void SetUp() override {
         if (!std::filesystem::exists("scene/episode2/scene4.dat"))
             GTEST_SKIP() << "run kestrove_gen into the run directory first";
         test_support::Reset_Game_State();
-        std::filesystem::path run = std::filesystem::current_path();
-        std::filesystem::copy(run / "scene", dir.path / "scene", std::filesystem::copy_options::recursive);
-        std::filesystem::create_directory_symlink(run / "data", dir.path / "data");
-        cwd.reset(new scene_fixture::Cwd_Guard(dir.path));
         std::string why;
-        ASSERT_TRUE(render_fixture::Open_Window("walk", 64, 64, 1.0f, &why)) << why;
-        ASSERT_TRUE(Allocate_Objects());
-        Game_Srand(3);
-        old_game_mode = 4;
-        current_spawn = -1;
-        episode = 2;
-        scene = 4;
-        ASSERT_TRUE(LoadScene(2, 4, true));
+        ASSERT_TRUE(level.Enter(64, 64, 1.0f, 3, &why)) << why;
         ASSERT_EQ(game_mode, game_mode_code::walk);
         ASSERT_TRUE(Valid_Sprite(ply_id));
     }
     void TearDown() override {
-        cwd.reset();
-        Free_Textures();
-        Free_Objects();
-        Platform_Destroy_Window();
+        level.Leave();
         test_support::Reset_Game_State();
     }
 

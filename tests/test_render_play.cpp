@@ -61,8 +61,7 @@ change Compare(const frame& a, const frame& b, const rect& where) {
 
 class PlayLevelPicture : public ::testing::Test {
   protected:
-    scene_fixture::Temp_Dir dir;
-    std::unique_ptr<scene_fixture::Cwd_Guard> cwd;
+    render_fixture::Play_Level level;
     test_support::Silent_Boxes quiet;
     test_support::Fake_Clock fake_clock{5000};
     frame shot;
@@ -71,32 +70,14 @@ class PlayLevelPicture : public ::testing::Test {
         if (!std::filesystem::exists("scene/episode2/scene4.dat"))
             GTEST_SKIP() << "run kestrove_gen into the run directory first";
         test_support::Reset_Game_State();
-        // The level plays in its own copy of the scene files: nothing it writes
-        // lands in the shared run directory, and no snapshot there changes it.
-        std::filesystem::path run = std::filesystem::current_path();
-        std::filesystem::copy(run / "scene", dir.path / "scene", std::filesystem::copy_options::recursive);
-        std::filesystem::create_directory_symlink(run / "data", dir.path / "data");
-        cwd.reset(new scene_fixture::Cwd_Guard(dir.path));
-
         std::string why;
-        ASSERT_TRUE(render_fixture::Open_Window("play level", W, H, org_zoom_factor + 0.1f, &why)) << why;
-        ASSERT_TRUE(Allocate_Objects());
-        Game_Srand(11);
-        // Entered from a front screen, as a new game does.
-        old_game_mode = 4;
-        current_spawn = -1;
-        episode = 2;
-        scene = 4;
-        ASSERT_TRUE(LoadScene(2, 4, true));
+        ASSERT_TRUE(level.Enter(W, H, org_zoom_factor + 0.1f, 11, &why)) << why;
         ASSERT_EQ(game_mode, 3);
         ASSERT_TRUE(Valid_Sprite(ply_id));
         Loop_Init_Deadlines();
     }
     void TearDown() override {
-        cwd.reset();
-        Free_Textures();
-        Free_Objects();
-        Platform_Destroy_Window();
+        level.Leave();
         test_support::Reset_Game_State();
     }
 

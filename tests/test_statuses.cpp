@@ -10,6 +10,7 @@
 #include "scripts/scripts.h"
 #include "sound/sound.h"
 #include "tests/grid_fixture.h"
+#include "tests/grid_test.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 
@@ -19,19 +20,13 @@ using namespace grid_fixture;
 using namespace unit_status;
 using namespace unit_type;
 
-class StatusTest : public ::testing::Test {
+class StatusTest : public Grid_Test {
   protected:
+    StatusTest() : Grid_Test(100000) {}
     void SetUp() override {
-        test_support::Reset_Game_State();
-        ASSERT_TRUE(Allocate_Objects());
-        Walk_Scene();
+        Grid_Test::SetUp();
         player = Place_Unit(10, 10, GUNNER, 1);
     }
-    void TearDown() override {
-        Free_Objects();
-        test_support::Reset_Game_State();
-    }
-    test_support::Fake_Clock clock{100000};
     int player = -1;
     int now() const { return TimerNow(); }
     // A unit in `status` whose timer ran out a moment ago.

@@ -9,6 +9,7 @@
 #include "render/render.h"
 #include "scripts/scripts.h"
 #include "tests/grid_fixture.h"
+#include "tests/grid_test.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 
@@ -17,18 +18,9 @@ namespace {
 using namespace grid_fixture;
 using namespace unit_status;
 
-class TerrainTest : public ::testing::Test {
+class TerrainTest : public Grid_Test {
   protected:
-    void SetUp() override {
-        test_support::Reset_Game_State();
-        ASSERT_TRUE(Allocate_Objects());
-        Walk_Scene();
-    }
-    void TearDown() override {
-        Free_Objects();
-        test_support::Reset_Game_State();
-    }
-    test_support::Fake_Clock clock{5000};
+    TerrainTest() : Grid_Test(5000) {}
     // Moves unit u's box centre to the centre of cell (column, row).
     static void Move_To(int u, int column, int row) {
         object& o = sprite[u];

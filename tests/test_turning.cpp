@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "player/player.h"
 #include "tests/grid_fixture.h"
+#include "tests/grid_test.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 
@@ -15,19 +16,12 @@ namespace {
 using namespace grid_fixture;
 using namespace unit_type;
 
-class TurnTest : public ::testing::Test {
+class TurnTest : public Grid_Test {
   protected:
     void SetUp() override {
-        test_support::Reset_Game_State();
-        ASSERT_TRUE(Allocate_Objects());
-        Walk_Scene();
+        Grid_Test::SetUp();
         u = Place_Unit(50, 50);
     }
-    void TearDown() override {
-        Free_Objects();
-        test_support::Reset_Game_State();
-    }
-    test_support::Fake_Clock clock{1000};
     int u = -1;
     // The point `distance` away from unit i's centre at `angle`.
     static void Aim(int i, float angle, float distance, float& x, float& y) {
