@@ -20,6 +20,13 @@ extern int step_traveled;
 // Sets all_timer and reload_timer of sprite index for the status it was just
 // given (placeholder until target choice is built: it changes nothing).
 void Rank_Timer(int index, int status);
+// The noise report: where the last loud event was (with noise_type), and the
+// unit whose blast made it (-1 none).
+extern float noise_x, noise_y;
+extern int alert_guy;
+extern int game_condition;   // game_condition_code
+extern int reset_map_timer;  // the restart after the local player's death
+extern int flash_no_count;   // blinks of the running death blink
 
 // ---- Unit statuses -------------------------------------------------------------
 // One unit-loop pass over unit u's status timers: a timed status whose
@@ -48,6 +55,9 @@ void Run_Mud_Check(int j);
 // moved centre is off the map. Stepping into a glass cell breaks it.
 // bullet and quick_test are not used.
 int Test_Collision(const object& collision, float x, float y, bool bullet, int no_test, bool quick_test);
+// The code a cell goes back to when a unit leaves it (walks on, dies, is
+// knocked away): water on the deep-water pictures, else free.
+char Vacated_Code(int cell);
 // Stamps sprite loop's footprint (the cells under its collision box that lie
 // on the grid) into map_col; col_test true frees them.
 void Generate_Object_Collision(int loop, bool col_test);

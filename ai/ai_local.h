@@ -25,9 +25,6 @@ inline bool Is_Wood_Tile(int tile) {
     return (tile >= tile_id::TILE_WOOD_FIRST && tile <= tile_id::TILE_WOOD_LAST) ||
            (tile >= tile_id::TILE_WOOD2_FIRST && tile <= tile_id::TILE_WOOD2_LAST);
 }
-// What a cell a unit leaves, or a search walked, goes back to: water on the
-// deep-water pictures, else free.
-char Vacated_Code(int cell);
 // Sprite loop may cross deep water: the player while he may swim and carries
 // no crate, the buddy while the player may swim. with_crate: the crate does
 // not matter (the line test's rule).

@@ -3,13 +3,10 @@
 #include <cmath>
 
 #include "ai/ai_local.h"
-#include "camp/camp.h"
 #include "game/game.h"
 #include "net/net.h"
 #include "player/player.h"
-#include "render/render.h"
 #include "scene/scene.h"
-#include "sound/sound.h"
 #include "world/world.h"
 
 char Vacated_Code(int cell) {
@@ -28,37 +25,6 @@ int Bounded_Steps(float ratio, int cap) {
     return (int)ratio;
 }
 
-namespace {
-
-bool Is_Glass(int tile) { return tile == tile_id::TILE_BOTTLE || tile == tile_id::TILE_BOTTLE2; }
-
-bool Breaks(int tile) {
-    return Is_Glass(tile) || tile == tile_id::TILE_PANE || tile == tile_id::TILE_PANE2;
-}
-
-// A step into a pane breaks it (for the peers too); in the supplies level the
-// first bottle of the town sheet hides the dirty magazines.
-void Break_Pane(int cell, int column, int row, float corner_x, float corner_y) {
-    int tile = tiles[cell];
-    if (dm_game != 0) Ping_Tile_Change(column, row);
-    if (Is_Glass(tile)) {
-        glass_sfx = true;
-        Ping_This(-124, 10, -1, corner_x, corner_y);
-        if (Level == level_id::LVL_SUPPLIES) {
-            if (tile == tile_id::TILE_BOTTLE && map_set[cell] && tent_objects[4] == 0 &&
-                global_objects[28] == 0) {
-                global_objects[28] = 1;
-                New_FX(corner_x, corner_y, corner_x, corner_y, 13, anim_mode::ANIM_LOOP, 0.1f, 0.1f, 0.1f,
-                       0.1f, 3, fx_type::FX_ITEM, 1.0f, valuable_id::VALUABLE_DIRTY_MAGAZINES,
-                       item_kind::ITEM_VALUABLE, fx_state::FX_STATE_PLAIN, -1, 2, 0, 0);
-            }
-            ++bottle_count;
-        }
-    }
-    tiles[cell] = tile + 1;
-}
-
-}  // namespace
 
 int Test_Collision(const object& collision, float x, float y, bool, int no_test, bool) {
     if (mode != editor_mode::PLAY_MODE) return 0;
@@ -71,7 +37,11 @@ int Test_Collision(const object& collision, float x, float y, bool, int no_test,
     int cell = Cell_Index(column, row);
     if (cell < 0) return 3;
 
-    if (Breaks(tiles[cell])) Break_Pane(cell, column, row, corner_x, corner_y);
+    // Breaking never blocks; the tests below still run.
+    if (Is_Pane(tiles[cell])) {
+        if (dm_game != 0) Ping_Tile_Change(column, row);
+        Break_Pane(cell, corner_x, corner_y);
+    }
 
     // Blocked cells count only near the unit's centre as it stands now.
     const object& now = (sprite && Valid_Sprite(no_test)) ? sprite[no_test] : collision;
@@ -132,18 +102,3 @@ int Get_Space(float x1, float y1, float x2, float y2) {
 
 int Get_Tile_Index(float x, float y) { return World_Cell_At(x, y); }
 
-bool Is_Guy_In_Range(int loop, int target, float range) {
-    if (!sprite || !Valid_Sprite(target)) return false;
-    float x, y;
-    if (loop == -1) {
-        x = -camX;
-        y = -camY;
-    } else if (Valid_Sprite(loop)) {
-        x = sprite[loop].w + sprite[loop].box_width / 2;
-        y = sprite[loop].z + sprite[loop].box_height / 2;
-    } else {
-        return false;
-    }
-    const object& t = sprite[target];
-    return Node_Distance1(x, y, t.w + t.box_width / 2, t.z + t.box_height / 2) < range;
-}

@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "ai/ai.h"
+#include "render/render.h"
+#include "world/world.h"
 
 float Node_Distance(float x1, float y1, float x2, float y2) {
     return (std::fabs(x1 - x2) + std::fabs(y1 - y2)) / 2.0f;
@@ -9,4 +11,20 @@ float Node_Distance(float x1, float y1, float x2, float y2) {
 float Node_Distance1(float x1, float y1, float x2, float y2) {
     float dx = x1 - x2, dy = y1 - y2;
     return std::sqrt(dx * dx + dy * dy);
+}
+
+bool Is_Guy_In_Range(int loop, int target, float range) {
+    if (!sprite || !Valid_Sprite(target)) return false;
+    float x, y;
+    if (loop == -1) {
+        x = -camX;
+        y = -camY;
+    } else if (Valid_Sprite(loop)) {
+        x = sprite[loop].w + sprite[loop].box_width / 2;
+        y = sprite[loop].z + sprite[loop].box_height / 2;
+    } else {
+        return false;
+    }
+    const object& t = sprite[target];
+    return Node_Distance1(x, y, t.w + t.box_width / 2, t.z + t.box_height / 2) < range;
 }

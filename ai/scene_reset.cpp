@@ -7,4 +7,6 @@ void Reset_AI_Scene() {
     exploding_id = -1;
     exploding_count = 0;
     exploding_timer = 0;
+    game_condition = 0;
+    reset_map_timer = 0;
 }

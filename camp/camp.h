@@ -18,8 +18,16 @@ void Do_Fireworks(int index);
 // Statistics screen: totals of the game and of the scene running.
 extern int scre_srange, temp_srange, scre_murders, temp_murders;
 extern int scre_demons_killed, temp_demons_killed, scre_marines_lost, temp_marines_lost;
-extern int tent_objects[22];
-extern int bottle_count;  // bottles broken in the supplies level
+// Tent furniture by item index: 0 not found, 1 handed in, 2 placed (entries
+// 0..21 are furniture).
+constexpr int TENT_OBJECTS = 100;
+extern char tent_objects[TENT_OBJECTS];
+
+// ---- Shop -------------------------------------------------------------------------
+constexpr int SHOPS = 12;
+constexpr int SHOP_ROWS = 32;
+extern bool shop_sold[SHOPS][SHOP_ROWS];  // the Buy row was bought during this visit
+extern int shop_id;                      // the shop the shop screen opens
 
 // ---- Scene change -----------------------------------------------------------------
 // Per-scene camp state back to its start; folds the scene's statistics into the totals.

@@ -3,5 +3,6 @@
 int fireworks = -1;
 int scre_srange = 0, temp_srange = 0, scre_murders = 0, temp_murders = 0;
 int scre_demons_killed = 0, temp_demons_killed = 0, scre_marines_lost = 0, temp_marines_lost = 0;
-int tent_objects[22];
-int bottle_count = 0;
+char tent_objects[TENT_OBJECTS];
+bool shop_sold[SHOPS][SHOP_ROWS];
+int shop_id = 0;

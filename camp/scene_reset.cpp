@@ -8,5 +8,4 @@ void Reset_Camp_Scene() {
     scre_marines_lost += temp_marines_lost;
     temp_murders = temp_demons_killed = temp_marines_lost = temp_srange = 0;
     fireworks = -1;
-    bottle_count = 0;
 }

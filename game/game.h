@@ -33,8 +33,16 @@ extern int mode;           // editor mode, 0 in play
 extern float fade;         // screen brightness 0..1 during a fade
 extern bool quitting;      // quit requested; the game ends at quit_timer
 extern int quit_timer;
+// A quit is under way (quitting, done, or asked for from outside: a quit
+// signal or the window's close): no further scene change is made.
+bool Quit_Pending();
 extern int c_fade_out;  // fade-out speed of the pending change, 0 cuts
 extern bool new_game, cutscene;
+// The profile: the player's typed name (one word, "_" for a space) and
+// whether the chosen slot starts a new game (1) or continues its save (0).
+constexpr int PLAYER_NAME_MAX = 15;
+extern char player_name[PLAYER_NAME_MAX + 1];
+extern int current_new_game;
 // Start-of-scene fade, set by the scene loader (fade_in: scene/scene.h).
 extern int c_fade_in;   // speed, 0 when no fade-in runs
 extern float cos_fade;  // easing angle (radians)
@@ -52,6 +60,7 @@ extern bool fullscreen;
 extern int sc_width, sc_height, sc_bits;
 extern int client_width, client_height;  // drawable size, kept by WM_SIZE
 extern int saved_window_posX, saved_window_posY;
+extern int sc_render_rate;  // kept in the settings file; nothing else reads it
 extern int uniqueServerID;
 extern const char* const WINDOW_TITLE;
 
@@ -65,6 +74,12 @@ void ReSizeGLScene(int width, int height);
 void Zoom(float fzoom);
 // F1: full screen on or off in place; the context and the scene survive.
 void Toggle_Fullscreen();
+// Applies a video change: the window is made again at the chosen resolution,
+// colour depth and full-screen setting (reloading the start-up scene) and the
+// settings are saved. When the new window cannot be made, the size that
+// worked stays the chosen one and the game ends as a quit does (the loop
+// stops; shutdown saves the settings and releases everything); false then.
+bool Apply_Video_Change();
 void Set_Screen_Ratio();
 void GetDesktopResolution(int& horizontal, int& vertical);
 
@@ -88,6 +103,12 @@ extern int selection;      // selected sprite
 extern int pt_selection;   // selected waypoint
 extern int nde_selection;  // selected node
 extern int mouse_brush;    // tile painted, 0..511
+extern int mouse_brush_size;  // brush square: 0 one cell, 1 2x2, 2 4x4, 3 8x8
+extern bool mouse_copy;       // the tile brush copies (left) and pastes (right)
+// Writes the scene being edited with the scene writers: the sprite file,
+// tile map, points and nodes of episode, scene. False when the tile map
+// could not be written; the other writers say so in a message box.
+bool Editor_Save_Scene();
 
 // ---- Front end ---------------------------------------------------------------------
 extern int map_selected;       // network map 0..7, read by the texture list

@@ -61,6 +61,22 @@ extern int ping_times_delay;  // next network-silence measurement
 void Upkeep_Set_Call_Trace(void (*trace)(const char* call));
 
 // ---- Start-up and shutdown -------------------------------------------------
-int Game_Startup();
+// Start-up's result: the loop may run, or the process ends with exit code 0
+// (the window could not be made) or 1 (another copy runs in this directory).
+enum startup_result { STARTUP_OK, STARTUP_NO_WINDOW, STARTUP_REFUSED };
+startup_result Game_Startup();
+// The exit code of a start-up that did not reach the loop.
+int Startup_Exit_Code(startup_result result);
 int Game_Shutdown();
 void Loading_Step(int k);
+// What a second copy is told before it ends.
+extern const char* const ALREADY_RUNNING_TEXT;
+
+// ---- Scene editor ------------------------------------------------------------------
+// Tile painting (Editor_Tile_Painting, tiling mode) and click selection
+// (Editor_Click_Selection, modes 1 to 4) are the tick's editor steps above.
+// The tiling brush's copy buffer: one entry per cell of the 8 x 8 square.
+constexpr int BRUSH_COPY_CELLS = 64;
+extern int mouse_copied[BRUSH_COPY_CELLS], mouse_set_copied[BRUSH_COPY_CELLS];
+// The sprite the click selection hands to `selection` (kept for the whole run).
+extern int selection_candidate;

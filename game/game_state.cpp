@@ -20,6 +20,8 @@ int mode = 0;
 float fade = 1.0f;
 bool quitting = false;
 int quit_timer = 0;
+char player_name[PLAYER_NAME_MAX + 1];
+int current_new_game = 0;
 
 int mouse_held_state = 0;
 int mouseheld_timer = 0;
@@ -34,6 +36,7 @@ bool fullscreen = false;
 int sc_width = 1024, sc_height = 768, sc_bits = 32;
 int client_width = 1024, client_height = 768;
 int saved_window_posX = 0, saved_window_posY = 0;
+int sc_render_rate = 1;
 int uniqueServerID = -1;
 // "Kestrove" and the trade-mark sign, in UTF-8.
 const char* const WINDOW_TITLE = "Kestrove\xE2\x84\xA2";

@@ -1,7 +1,8 @@
 #include "game/game_local.h"
 
 int main() {
-    if (!Game_Startup()) return 0;
+    startup_result started = Game_Startup();
+    if (started != STARTUP_OK) return Startup_Exit_Code(started);
     Main_Loop();
     return Game_Shutdown();
 }

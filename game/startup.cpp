@@ -26,23 +26,40 @@ void Loading_Step(int k) {
     Animate(-1, -1);
 }
 
-int Game_Startup() {
+const char* const ALREADY_RUNNING_TEXT =
+    "Kestrove is already running from this folder.\n"
+    "A second copy would share its settings, saves and scenes, so it does not start.";
+
+bool Quit_Pending() { return quitting || done || Platform_Quit_Requested(); }
+
+int Startup_Exit_Code(startup_result result) { return result == STARTUP_REFUSED ? 1 : 0; }
+
+startup_result Game_Startup() {
+    // From the first moment a termination signal is a quit request, taken by
+    // the loop as the window's close.
+    Platform_Catch_Quit_Signals();
     Sound_Open_Device();
     zoom_factor = org_zoom_factor = ZOOM_AMOUNT;
 
     if (!Allocate_Objects()) {
         Platform_Message_Box("Out of memory.", "Error", MB_OK | MB_ICONEXCLAMATION, IDOK);
-        return 0;
+        Sound_Release();
+        return STARTUP_NO_WINDOW;
     }
     std::memset(a_texture, 0, sizeof a_texture);
-    Platform_Hold_Instance_Lock("Kestrove1");
+    if (!Platform_Hold_Instance_Lock("Kestrove1")) {
+        Platform_Message_Box(ALREADY_RUNNING_TEXT, "Error", MB_OK | MB_ICONEXCLAMATION, IDOK);
+        Free_Objects();
+        Sound_Release();
+        return STARTUP_REFUSED;
+    }
     LoadIP();
     fullscreen = true;
     LoadCFG();
     TimerInit();
     if (!CreateGLWindow(WINDOW_TITLE, sc_width, sc_height, sc_bits, fullscreen)) {
         Platform_Message_Box("Couldn't create gl_window", "Error", MB_OK | MB_ICONEXCLAMATION, IDOK);
-        return 0;
+        return STARTUP_NO_WINDOW;
     }
     fade = 1.0f;
     Loading_Step(0);
@@ -58,7 +75,7 @@ int Game_Startup() {
     int now = TimerNow();
     Game_Srand((unsigned)now);
     uniqueServerID = Game_Rand() % 999999;
-    return 1;
+    return STARTUP_OK;
 }
 
 int Game_Shutdown() {

@@ -43,7 +43,8 @@ void Main_Tick_Body() {
         Run_Boss(f_rate1);
     }
     Main_Tick_Upkeep(f_rate1);
-    if (next_scene) Scene_Change(f_rate1);
+    // A quitting game loads nothing more: a broken scene cannot keep it open.
+    if (next_scene && !Quit_Pending()) Scene_Change(f_rate1);
     if (quit_active) return;
 
     if (mode == editor_mode::TILING_MODE) Editor_Tile_Painting();

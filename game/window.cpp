@@ -118,6 +118,22 @@ void Toggle_Fullscreen() {
     }
 }
 
+bool Apply_Video_Change() {
+    int width = sc_width, height = sc_height;
+    KillGLWindow();
+    if (CreateGLWindow(WINDOW_TITLE, new_sc_width, new_sc_height, sc_bits, fullscreen)) {
+        SaveCFG();
+        return true;
+    }
+    // The settings saved at shutdown keep the size that worked, so the next
+    // start opens its window.
+    new_sc_width = width;
+    new_sc_height = height;
+    Set_Screen_Ratio();
+    done = true;
+    return false;
+}
+
 void Set_Screen_Ratio() {
     ZOOM_AMOUNT = org_zoom_factor = 1.0f;
     if (new_sc_width != 0) sc_ratio = (float)new_sc_height / (float)new_sc_width;

@@ -37,8 +37,22 @@ extern int start_timer;
 extern bool text_active;
 extern int old_message;
 extern bool msg_left;
+extern bool time_hud;               // the clock panel is shown
+extern bool played_crate_cutscene;  // the crate briefing has been shown
+extern int skip_level_tune, skip_level_shop;
 void Help_Limits();
 void Message_Limits();
+// Shows speech message `message` (a message_id) over sprite index (above 749:
+// no speaker); returns message. A placeholder until the speech bubbles are
+// built: it shows nothing yet.
+int Display_Message(int index, int message);
+
+// ---- The camera shake the combat code starts --------------------------------------
+// Starts a camera shake of kind type; returns type.
+int Camera_Shake(int type);
+// The shake's end time, its factor and its 25 ms tick (the kind is `shake`).
+extern int shaking_counter, shake_counter;
+extern float shake_factor;
 
 // ---- Scene change -------------------------------------------------------------------
 // Per-scene HUD and dialogue state back to its start.

@@ -10,7 +10,10 @@ void Calculate_Bullet_Flash() {}
 void Calculate_Target_Arrow() {}
 void Help_Limits() {}
 void Message_Limits() {}
+int Display_Message(int, int message) { return message; }
 
 void Reset_Hud_Stat() {}
 void Time_conversion() {}
 int Calculate_TotalScore(int) { return 0; }
+
+int Camera_Shake(int type) { return type; }

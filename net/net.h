@@ -46,13 +46,8 @@ extern int packetSendPause;
 // ping_value switched on, -126 sprite ping_value taken (ping_value1: its
 // respawn class).
 void Ping_This(int ping_type, int ping_value, int ping_value1, float x, float y);
-// Changed map cells (column, row) for the peers, sent with the next packet:
-// a ring whose count restarts at 0 past its last entry.
-constexpr int PING_TILE_CHANGES = 100;
-extern int ping_tile_changeX[PING_TILE_CHANGES], ping_tile_changeY[PING_TILE_CHANGES];
-extern int ping_tile_count;
-void Ping_Tile_Change(int column, int row);
-// Vehicle crushings (vehicle, victim) for the peers, a ring as above.
+// Vehicle crushings (vehicle, victim) for the peers; the count returns to 0
+// once it passes 39.
 constexpr int PING_SQUASHES = 40;
 extern int ping_squasher[PING_SQUASHES], ping_squashed[PING_SQUASHES];
 extern int ping_squash_count;
@@ -60,6 +55,36 @@ void Ping_Squash(int vehicle, int victim);
 // Leaves the network game once its leave message has gone out (the network
 // menu is requested with next_scene).
 void Quit_From_Multiplayer();
+
+// ---- Queues the combat code fills --------------------------------------------------
+// The next event id of player 1..4 for event kind type (net_event); 0 otherwise.
+int GetUIDRange(int player, int type);
+// Outgoing shots (sent as PING_SHOT); the count returns to 0 once it passes 49.
+constexpr int PING_SHOTS = 50;
+extern int ping_guy_shooting[PING_SHOTS], ping_guy_shot[PING_SHOTS], ping_guy_status[PING_SHOTS];
+extern int ping_bullet_type[PING_SHOTS], ping_targetted[PING_SHOTS], ping_firepower[PING_SHOTS];
+extern int ping_shot_id[PING_SHOTS];
+extern int ping_shot_count;
+// Map cells (column, row) whose tile changed (a shot, a step into glass, a
+// mine); the count returns to 0 once it passes 99.
+constexpr int PING_TILES = 100;
+extern int ping_tile_changeX[PING_TILES], ping_tile_changeY[PING_TILES];
+extern int ping_tile_count;
+void Ping_Tile_Change(int column, int row);
+// A remote shot's hit zone and damage, set by the reader before it applies the shot.
+extern int player_targgeted, EMY_PLAYER_FIREPOWER;
+extern int client_p1_kills;  // on a client: the host player's kills
+// The victim field of a shot: a sprite index 0..749 as it is, network
+// player n (1..4) as NET_VICTIM_PLAYER_BASE + n, so the two never overlap.
+constexpr int NET_VICTIM_PLAYER_BASE = 1000;
+inline int Net_Victim_Field(int sprite_index, int player_number) {
+    return player_number >= 1 && player_number <= 4 ? NET_VICTIM_PLAYER_BASE + player_number : sprite_index;
+}
+// Player number 1..4 of a victim field, 0 when it names no player.
+inline int Net_Victim_Player(int field) {
+    int n = field - NET_VICTIM_PLAYER_BASE;
+    return n >= 1 && n <= 4 ? n : 0;
+}
 
 // ---- The four players -----------------------------------------------------------
 // Each player of a network game (1..4) has a status, an active flag, a kill

@@ -30,8 +30,15 @@ float p1_display_x = 0, p1_display_y = 0, p2_display_x = 0, p2_display_y = 0;
 float p3_display_x = 0, p3_display_y = 0, p4_display_x = 0, p4_display_y = 0;
 int ping_shot_uid[PING_SHOT_UIDS], ping_shot_suid[PING_SHOT_SUIDS];
 int ping_respawn_suid[PING_RESPAWN_SUIDS], ping_sfx_suid[PING_SFX_SUIDS];
-int ping_tile_changeX[PING_TILE_CHANGES], ping_tile_changeY[PING_TILE_CHANGES];
 int ping_tile_count = 0;
+int ping_guy_shooting[PING_SHOTS], ping_guy_shot[PING_SHOTS], ping_guy_status[PING_SHOTS];
+int ping_bullet_type[PING_SHOTS], ping_targetted[PING_SHOTS], ping_firepower[PING_SHOTS];
+int ping_shot_id[PING_SHOTS];
+int ping_shot_count = 0;
+int ping_tile_changeX[PING_TILES], ping_tile_changeY[PING_TILES];
+int player_targgeted = 1, EMY_PLAYER_FIREPOWER = 0;
+int client_p1_kills = 0;
+
 int ping_squasher[PING_SQUASHES], ping_squashed[PING_SQUASHES];
 int ping_squash_count = 0;
 bool lan_game = false;
@@ -45,7 +52,7 @@ static void Ring_Append(int* first, int* second, int& count, int capacity, int a
 }
 
 void Ping_Tile_Change(int column, int row) {
-    Ring_Append(ping_tile_changeX, ping_tile_changeY, ping_tile_count, PING_TILE_CHANGES, column, row);
+    Ring_Append(ping_tile_changeX, ping_tile_changeY, ping_tile_count, PING_TILES, column, row);
 }
 void Ping_Squash(int vehicle, int victim) {
     Ring_Append(ping_squasher, ping_squashed, ping_squash_count, PING_SQUASHES, vehicle, victim);

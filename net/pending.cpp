@@ -8,3 +8,4 @@ void MainNetworkReadAndWriteLoop(const net_address&, int, bool) {}
 void Ping_This(int, int, int, float, float) {}
 
 void Quit_From_Multiplayer() {}
+int GetUIDRange(int, int) { return 0; }

@@ -76,7 +76,16 @@ inline int Lo_Word(int64_t l) { return (int)(uint16_t)(l & 0xFFFF); }
 inline int Hi_Word(int64_t l) { return (int)(uint16_t)((l >> 16) & 0xFFFF); }
 
 // Takes one pending message without waiting; false when none is pending.
+// After a quit signal the next message taken is WM_CLOSE (once).
 bool Platform_Peek_Message(platform_msg* msg);
+// From here on SIGTERM and SIGINT ask the game to quit as closing its window
+// does; the handler only records the request.
+void Platform_Catch_Quit_Signals();
+// A quit was asked for from outside: a quit signal arrived, or the window's
+// close was taken from the queue or waits in it.
+bool Platform_Quit_Requested();
+// Test seam: forgets the quit request.
+void Platform_Clear_Quit_Request();
 // Posts the quit message (the loop ends once it takes it).
 void Platform_Post_Quit(int exit_code);
 // Test seam: messages queued here are taken before any window event.
@@ -93,6 +102,9 @@ int Platform_Key_To_VK(int key);
 bool Platform_Create_Window(const char* title, int x, int y, int width, int height,
                             bool fullscreen, const char** error);
 void Platform_Destroy_Window();
+// Test seam: every window creation fails with error until this is called
+// with nullptr.
+void Platform_Fail_Windows(const char* error);
 bool Platform_Has_Window();
 // Switches full screen in place: the GL context survives.
 bool Platform_Set_Fullscreen(bool on);
@@ -114,7 +126,9 @@ enum { MB_ICONSTOP = 0x10, MB_ICONEXCLAMATION = 0x30, MB_ICONINFORMATION = 0x40 
 enum { IDOK = 1, IDYES = 6, IDNO = 7 };
 
 // Shows a modal box; without a display the text goes to standard error and
-// default_answer is returned.
+// default_answer is returned. So it does once a quit has been asked for (a
+// quit signal, or the window's close taken or waiting in the queue): nothing
+// may hold a quitting game up.
 int Platform_Message_Box(const char* text, const char* caption, int flags, int default_answer);
 // Test seam: a recorder that replaces the box (nullptr restores it).
 using message_box_hook = int (*)(const char* text, const char* caption, int flags, int default_answer);
@@ -126,8 +140,10 @@ void Error_Box(const char* text);
 // ---- Misc ------------------------------------------------------------------
 
 bool Platform_Open_Url(const char* url);
-// Holds a lock file for the run (in place of the named mutex); a second
-// copy is not refused, so the result is only informative.
+// Holds the single-copy lock (in place of the named mutex) of name and the
+// working directory, where the settings, saves and snapshots live: false when
+// another running copy in the same directory holds it. A lock that cannot be
+// made at all does not stop the game (true).
 bool Platform_Hold_Instance_Lock(const char* name);
 void Platform_Release_Instance_Lock();
 // Writes path atomically: a temporary beside it, then a rename.

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <signal.h>
 #include <time.h>
 
 #include <deque>
@@ -7,6 +8,44 @@
 #include "platform/platform.h"
 
 static std::deque<platform_msg> injected;
+
+// A quit signal is only recorded here; the message pump turns it into the
+// window's close.
+static volatile sig_atomic_t quit_signal = 0;
+static bool quit_signal_delivered = false;
+static bool close_taken = false;
+
+static void On_Quit_Signal(int) { quit_signal = 1; }
+
+void Platform_Catch_Quit_Signals() {
+    // Ours, not SDL's: SDL's would wait for the next event pump to notice.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction action {};
+    action.sa_handler = On_Quit_Signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+// The window's close waiting in the queue, not yet taken.
+static bool Close_Queued() {
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
+    SDL_Event e[16];
+    if (SDL_PeepEvents(e, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return true;
+    int n = SDL_PeepEvents(e, 16, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < n; ++i)
+        if (e[i].window.event == SDL_WINDOWEVENT_CLOSE) return true;
+    return false;
+}
+
+bool Platform_Quit_Requested() { return quit_signal != 0 || close_taken || Close_Queued(); }
+
+void Platform_Clear_Quit_Request() {
+    quit_signal = 0;
+    quit_signal_delivered = false;
+    close_taken = false;
+}
 
 void Platform_Inject_Message(const platform_msg& msg) { injected.push_back(msg); }
 
@@ -144,6 +183,12 @@ static bool Translate(const SDL_Event& e, platform_msg* m) {
 }
 
 bool Platform_Peek_Message(platform_msg* msg) {
+    if (quit_signal && !quit_signal_delivered) {
+        quit_signal_delivered = true;
+        close_taken = true;
+        *msg = {WM_CLOSE, 0, 0};
+        return true;
+    }
     if (!injected.empty()) {
         *msg = injected.front();
         injected.pop_front();
@@ -153,14 +198,17 @@ bool Platform_Peek_Message(platform_msg* msg) {
     SDL_Event e;
     // Events the game has no message for are skipped here.
     while (SDL_PollEvent(&e)) {
-        if (Translate(e, msg)) return true;
+        if (Translate(e, msg)) {
+            if (msg->message == WM_CLOSE) close_taken = true;
+            return true;
+        }
     }
     return false;
 }
 
 void Platform_Wait(int ms) {
     if (ms <= 0) return;
-    if (!injected.empty()) return;
+    if (!injected.empty() || (quit_signal && !quit_signal_delivered)) return;
     if (SDL_WasInit(SDL_INIT_EVENTS)) {
         SDL_WaitEventTimeout(nullptr, ms);
         return;

@@ -3,6 +3,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,8 +21,11 @@ static bool Display_Available() {
 }
 
 int Platform_Message_Box(const char* text, const char* caption, int flags, int default_answer) {
-    if (box_hook) return box_hook(text, caption, flags, default_answer);
-    if (!Display_Available()) {
+    // Events that came in since the last pump, a close among them, count.
+    if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_PumpEvents();
+    bool quitting = Platform_Quit_Requested();
+    if (box_hook && !quitting) return box_hook(text, caption, flags, default_answer);
+    if (quitting || !Display_Available()) {
         std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
         return default_answer;
     }
@@ -59,14 +64,24 @@ static int lock_fd = -1;
 
 bool Platform_Hold_Instance_Lock(const char* name) {
     if (lock_fd >= 0) return true;
+    // One lock per working directory: copies that run elsewhere share no files.
+    char cwd[4096];
+    if (!getcwd(cwd, sizeof cwd)) return true;
+    uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (const char* p = cwd; *p; ++p) h = (h ^ (unsigned char)*p) * 1099511628211ull;
     char path[512];
     const char* dir = std::getenv("XDG_RUNTIME_DIR");
     if (!dir || !*dir) dir = "/tmp";
-    std::snprintf(path, sizeof path, "%s/%s.lock", dir, name);
-    lock_fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock_fd < 0) return false;
-    // A second copy still runs; the lock only tells whether one already does.
-    return flock(lock_fd, LOCK_EX | LOCK_NB) == 0;
+    std::snprintf(path, sizeof path, "%s/%s-%016llx.lock", dir, name, (unsigned long long)h);
+    int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return true;  // no lock to be had: run unguarded
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        close(fd);
+        return err != EWOULDBLOCK;  // only a copy holding it refuses this one
+    }
+    lock_fd = fd;
+    return true;
 }
 
 void Platform_Release_Instance_Lock() {

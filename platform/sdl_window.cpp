@@ -6,6 +6,10 @@ static SDL_Window* window = nullptr;
 static SDL_GLContext context = nullptr;
 static bool video_up = false;
 
+static const char* fail_with = nullptr;
+
+void Platform_Fail_Windows(const char* error) { fail_with = error; }
+
 static bool Video_Init() {
     if (video_up) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
@@ -17,6 +21,10 @@ bool Platform_Create_Window(const char* title, int x, int y, int width, int heig
                             bool fullscreen, const char** error) {
     static const char* dummy;
     if (!error) error = &dummy;
+    if (fail_with) {
+        *error = fail_with;
+        return false;
+    }
     if (!Video_Init()) {
         *error = "Failed To Register The Window Class.";
         return false;

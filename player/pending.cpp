@@ -29,3 +29,11 @@ int Generate_Item(int, int) { return 0; }
 void Calculate_Inventory_Front() {}
 void Calculate_Stats() {}
 void Pickup_Check(int, int, int) {}
+void Reset_Specials() {}
+void Reset_Helmets() {}
+
+void Calculate_Exp(int, int) {}
+void Calculate_Health(int, bool, int) {}
+void Spawn_Pickup(int, int) {}
+bool Has_This_Item(int, int) { return false; }
+int Calculate_Anim(int, int, int) { return 0; }

@@ -34,9 +34,28 @@ extern char lvl_text[17];
 void Init_Player();
 void Calculate_Stats();
 
+extern int current_char;    // the player's character, 0 in play
+extern int CONTROL_SCHEME;  // 0 mouse only, 1 knife by left-click, 2 keyboard movement
+// Experience and rank: rank 1..28, the experience needed for the next one,
+// unspent skill points.
+extern int player_experience, player_exp_level, player_max_health, level_up_points, player_rank;
+// Skill levels 0..3.
+extern int st_heart, st_fire_rounds, st_gallery, st_regen, st_gas, st_gold, st_exp, st_kill, st_ice;
+extern int st_blank, st_footshot, st_headshot;
+extern int stat_vitality;  // the heart skill's part of the maximum health
+
+// ---- Play statistics (kept in the profile) -------------------------------------------
+extern int player_kill_count, player_death_count, player_knife_count, player_crate_count;
+extern int player_walked, player_miles;  // feet, and whole units of 3280 feet
+extern int player_soldier_kill_count, player_chief_kill_count, player_mortar_kill_count;
+extern int player_dog_kill_count, player_scout_kill_count, player_ss_kill_count;
+
 // ---- The buddy -------------------------------------------------------------------
 extern int buddy_rank;      // the buddy's rank, 1 at start
 extern int BUDDY_VITALITY;  // the buddy's maximum health
+extern int buddy_experience, buddy_exp_level, buddy_level_up_points;
+extern int st_buddy_critical, st_buddy_heart, st_buddy_regen, st_buddy_kills;
+extern int st_buddy_stat1, st_buddy_stat2, st_buddy_stat3;
 
 // ---- Inventory and weapons -------------------------------------------------------
 constexpr int INV_SLOTS = 16;
@@ -44,6 +63,7 @@ constexpr int INV_SLOTS = 16;
 extern int player_inv[INV_SLOTS], player_inv_value[INV_SLOTS];
 extern int player_inv_value1[INV_SLOTS], player_inv_value2[INV_SLOTS];
 extern int current_weapon, current_helmet, current_boot, current_medal, current_gold;
+extern int current_grenade, current_healthkit;
 extern int next_weapon, next_weapon_timer;
 extern bool reloading;
 extern bool switched_weapon;  // the first step of a weapon switch is done
@@ -59,6 +79,37 @@ void Scroll_Next_Weapon(int direction);
 void Calculate_Inventory();
 void Calculate_Inventory_Front();
 int Generate_Item(int type, int rank);
+// Clears every slot holding item_type whose value is value (-1 any) and
+// value1 is value1 (-1 any); without remove_all only the first such slot.
+void Remove_Item(int item_type, int value, int value1, bool remove_all);
+// The weapon, equipment and special flags, and the helmet's special, before
+// the inventory recomputes them.
+void Reset_Specials();
+void Reset_Helmets();
+
+// ---- Fighting figures, skills and specials -------------------------------------------
+extern int PLY_FIREPOWER;        // damage of one of the player's shots
+extern int PLY_DEFENSE;          // a quarter of it comes off every hit on the player
+extern float stat_fire_defense;  // multiplier of blast damage to the player
+extern bool has_double_barrel, has_stock, has_wideshot, has_thorns;
+extern bool has_pistol_equipped, has_rifle_equipped, has_firevest_equipped, has_gasmask_equipped;
+
+extern int player_msg_count;  // kills since the player last said something about them
+// Where the player fell on a main mission: the tent's bicycle leads back there.
+extern int cycle_episode, cycle_scene, cycle_spawn;
+extern bool activate_bicycle;
+
+// ---- Experience, healing, loot ----------------------------------------------------
+// Adds experience to the player (ply_id) or the buddy (p1_buddy).
+void Calculate_Exp(int index, int experience);
+// Heals the player or the buddy (index p1_buddy, or share) by amount.
+void Calculate_Health(int amount, bool share, int index);
+// Drops the loot of drop_kind type at sprite index.
+void Spawn_Pickup(int index, int type);
+// An inventory slot holds item type with that value (-1 any value).
+bool Has_This_Item(int type, int value);
+// Row of an item's picture on the item sheet; 0 for a code it does not list.
+int Calculate_Anim(int type, int value, int value1);
 
 // ---- Scene change ----------------------------------------------------------------
 // Per-scene player state (movement, aiming, weapon switch) back to its start.

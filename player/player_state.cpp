@@ -11,6 +11,21 @@ int on_selected_man = 0;
 int targeted = 1;
 bool KEY_FORWARD = false, KEY_BACKWARD = false, KEY_LEFTWARD = false, KEY_RIGHTWARD = false;
 int current_file = -1;
+int current_grenade = -1, current_healthkit = 0;
+int current_char = 0;
+int CONTROL_SCHEME = 2;
+int player_experience = 0, player_exp_level = 750, player_max_health = 120, level_up_points = 0, player_rank = 1;
+int st_heart = 0, st_fire_rounds = 0, st_gallery = 0, st_regen = 0, st_gas = 0, st_gold = 0, st_exp = 0, st_kill = 0,
+    st_ice = 0;
+int st_blank = 0, st_footshot = 0, st_headshot = 0;
+int stat_vitality = 0;
+int player_kill_count = 0, player_death_count = 0, player_knife_count = 0, player_crate_count = 0;
+int player_walked = 0, player_miles = 0;
+int player_soldier_kill_count = 0, player_chief_kill_count = 0, player_mortar_kill_count = 0;
+int player_dog_kill_count = 0, player_scout_kill_count = 0, player_ss_kill_count = 0;
+int buddy_experience = 0, buddy_exp_level = 500, buddy_level_up_points = 0;
+int st_buddy_critical = 0, st_buddy_heart = 0, st_buddy_regen = 0, st_buddy_kills = 0;
+int st_buddy_stat1 = 0, st_buddy_stat2 = 0, st_buddy_stat3 = 0;
 int player_health = 0;
 
 bool ply_dead = false;
@@ -34,3 +49,13 @@ int cur_letter = 0;
 char lvl_text[17];
 float ply_accel = 0;
 bool throw_grenade = false;
+
+int PLY_FIREPOWER = 0;
+int PLY_DEFENSE = 0;
+float stat_fire_defense = 1.0f;
+bool has_double_barrel = false, has_stock = false, has_wideshot = false, has_thorns = false;
+bool has_pistol_equipped = false, has_rifle_equipped = false, has_firevest_equipped = false,
+     has_gasmask_equipped = false;
+int player_msg_count = 0;
+int cycle_episode = -1, cycle_scene = -1, cycle_spawn = 0;
+bool activate_bicycle = false;

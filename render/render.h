@@ -34,26 +34,36 @@ extern int cur_keyframe, target_frame;  // camera keyframes of the scene
 extern int camera_point;                // the scene's title point (a points index), -1 none
 
 // ---- Day, night and weather ---------------------------------------------------------
-// The four services below are placeholders until the light map and the
-// weather are built: they do nothing yet.
 extern bool daytime;       // true while it is night on the game clock (22:15 to 5:14)
 extern float Light_Level;  // ambient light in percent; 99.99 and up: lighting off
-extern int weather, weather_type;  // weather 0: none; the kind of the running one
+extern int weather, weather_type;  // weather 0 none, 1 fading in, 2 full, 3 fading out; type 0 rain, 1 clouds
 extern int next_rain;              // the hour the next weather starts
-// Lighting from the game clock: Light_Level, daytime, the lamps, and the
-// weather at the hour next_rain outdoors.
+extern int wakeup_timer;      // the dusk and dawn events wait for this time (ms)
+extern int rain_timer;        // weather step deadline, and the end of the full phase (ms)
+extern int rain_angle_timer;  // step deadline of the rain slant and the cloud scrolling (ms)
+// Lighting from the game clock: Light_Level, daytime, the lamps at dusk and
+// dawn, and the start of the weather at the hour next_rain outdoors.
 void Calculate_Light();
-// Advances the weather overlays by f_rate ms (walk mode, outdoors).
+// Advances the weather overlays (HUD objects 39, 51, 57); f_rate is the ms
+// since the previous main tick.
 void Calculate_Rain(int f_rate);
-// Fills the light map map_light of a walk scene from Light_Level and the
-// scene's light sources around the camera (0..100 per cell).
+// Moves the cloud overlay's texture by f_rate ms of drift.
+void Scroll_Clouds(int f_rate);
+// Fills the light map map_light of a walk scene: every cell the ambient
+// level, the cells around the view 0..100 from it and the light sources.
 void Draw_Light();
-// Walk scene, outdoors, outside the editor: every lamp of light_list on at
-// night, off by day.
+// Walk scene, outdoors, in play: every clock-switched lamp (OBJ_LIGHT) of
+// light_list on at night, off by day.
 void Turn_On_Lights();
-// Day-and-night behaviour of object sprite j (type 3) away from the view
-// centre, by its rank.
+// Day-and-night behaviour of object sprite j (type 3) by its rank, applied
+// only away from the view centre; the collision grid is written only when
+// the object appears or disappears.
 void Sleep_Sprites(int j);
+// A lamp: an object (type 3) of kind OBJ_LIGHT or OBJ_LIGHT1; lit when its
+// linked_sprite is LIGHT_ON.
+struct object;
+bool Is_Lamp(const object& o);
+bool Is_Lit_Lamp(const object& o);
 
 // ---- Scene change -------------------------------------------------------------------
 // Per-scene drawing state back to its start: the frame halves, the tile

@@ -65,6 +65,20 @@ void Debug_Display();
 // ---- Light and weather -------------------------------------------------------------
 extern float rain_angle;  // slant of the rain overlays, degrees
 
+// Brightness 0..1 at a world point: the brightest of the ambient level and
+// every light, capped at 1, floored at 0.4 outdoors and 0.1 indoors.
+float Calculate_Lighting(float x2, float y2);
+// What one light at (x1, y1) gives the point (x2, y2): a sprite light (type
+// false, index its sprite) or a light point (type true, type1 its c4).
+float Get_Light(int index, float x1, float y1, float x2, float y2, bool type, int type1);
+// The cells the light map refreshes: columns first_col..last_col and rows
+// first_row..last_row (inclusive; empty when last < first).
+struct light_window {
+    int cols, rows;  // the background's window size
+    int first_col, first_row, last_col, last_row;
+};
+light_window Light_Window();
+
 // ---- Drawing decisions, free of GL (the passes above act on them) ---------------
 // Which passes one DrawGLScene call runs.
 struct frame_passes {

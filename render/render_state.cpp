@@ -27,7 +27,7 @@ float Light_Level = 101.0f;
 float rain_angle = 0.0f;
 
 float old_camX = 0, old_camY = 0;
-int weather = 0, weather_type = 0;
+int weather = 0, weather_type = 1;
 int next_rain = 0;
 int camera_point = -1;
 float camX_OFFSET = 0, camY_OFFSET = 0;

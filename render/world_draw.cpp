@@ -92,9 +92,7 @@ bool Prepare_Sprite(int cid, sprite_quad& q) {
             if (sprite[cid].anim_state == anim_mode::ANIM_STOP) Animation_System(cid, false, false, false, false);
             Animate(cid, 0);
         }
-        bool lamp = d.type == object_kind::OBJ &&
-                    (d.sector_action == obj_kind::OBJ_LIGHT || d.sector_action == obj_kind::OBJ_LIGHT1);
-        if (lamp)
+        if (Is_Lamp(d))
             d.light = 1.0f;
         else if (Light_Level <= 99.99f || in_dungeon)
             d.light = Sprite_Light_Sample(d, is_fx) / 100.0f;

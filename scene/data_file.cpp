@@ -146,6 +146,23 @@ bool Read_Word(text_reader& r, char* out, size_t cap) {
     return true;
 }
 
+bool Read_Next_Line(text_reader& r, char* out, size_t cap) {
+    if (r.failed) return false;
+    const char* p = r.pos;
+    while (p < r.end && (*p == ' ' || *p == '\t' || *p == '\r')) ++p;
+    if (p >= r.end || *p != '\n') return Fail(r);
+    const char* start = ++p;
+    while (p < r.end && *p != '\n') ++p;
+    if (p >= r.end) return Fail(r);  // a line ends with its line feed
+    size_t n = (size_t)(p - start);
+    if (n > 0 && start[n - 1] == '\r') --n;
+    if (n + 1 > cap || std::memchr(start, 0, n)) return Fail(r);
+    std::memcpy(out, start, n);
+    out[n] = 0;
+    r.pos = p;
+    return true;
+}
+
 void Put_Int(std::string& out, int v) {
     char buf[24];
     int n = std::snprintf(buf, sizeof buf, "%i\n", v);

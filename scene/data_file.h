@@ -38,6 +38,10 @@ bool Read_Float(text_reader& r, float& v);
 // %s: one word up to white space; fails when it does not fit cap bytes
 // with its terminating zero.
 bool Read_Word(text_reader& r, char* out, size_t cap);
+// The line after the current one, whole and possibly empty (without its line
+// end); the rest of the current line must be blank. Fails at the end of the
+// text and when the line does not fit cap bytes with its terminating zero.
+bool Read_Next_Line(text_reader& r, char* out, size_t cap);
 
 // Writing: values one a line, as the readers expect them.
 void Put_Int(std::string& out, int v);

@@ -95,11 +95,6 @@ void Restore_Hand_Over(const hand_over& h) {
     if (h.player_saved) sprite[ply_id] = h.player;
 }
 
-void Fill_Cos_Table() {
-    int k = 0;
-    for (float angle = 0; angle < 1.57f && k < COS_TABLE_SIZE; angle += 0.0785f) cos_table[k++] = std::cos(angle);
-}
-
 void Text_Slots() {
     if (game_mode != walk && game_mode != front && game_mode != world) return;
     std::snprintf(counter[4].word, sizeof counter[4].word, "%s", hud_text_A[0].s);

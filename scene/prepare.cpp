@@ -38,17 +38,15 @@ void Slot_Preview(int i) {
     o.id = 8;  // the empty-slot picture
     file_check_id = i;
     hud_name_id = slot;
-    // Read into a scratch record: previewing a slot must not touch the live
+    // The preview fills the slot's rank and name without touching the live
     // profile's inventory, flags or name.
     profile_preview p{};
-    if (Preview_Profile(path, &p)) {
-        o.rank = p.rank;
-        std::snprintf(file_names[slot], sizeof file_names[slot], "%.7s", p.name);
+    if (LoadLevel(path, true, &p)) {
         static const int by_difficulty[3] = {7, 25, 26};
         static const int by_difficulty_act4[3] = {5, 27, 28};
-        int d = p.difficulty < 0 ? 0 : (p.difficulty > 2 ? 2 : p.difficulty);
+        int d = p.difficulty;  // 0..2
         o.id = p.act == 4 ? by_difficulty_act4[d] : by_difficulty[d];
-        if (p.difficulty == 2 && p.death_count > 0) o.id = 37;
+        if (d == difficulty::DIFFICULTY_HARD && p.death_count > 0) o.id = 37;
         o.file_full = true;
     } else {
         std::snprintf(file_names[slot], sizeof file_names[slot], ".........");
@@ -201,8 +199,7 @@ void Sprite_Pass(bool has_snapshot) {
         o.flash_target = false;
         if (Front()) Front_Sprite(i);
 
-        bool lamp = o.type == object_kind::OBJ && (o.sector_action == OBJ_LIGHT || o.sector_action == OBJ_LIGHT1);
-        if (Walk() && lamp) {
+        if (Walk() && Is_Lamp(o)) {
             LIST_APPEND(light_list, light_count, i);
             using namespace light_state;
             if (o.sector_action == OBJ_LIGHT) o.linked_sprite = (daytime || in_dungeon) ? LIGHT_ON : LIGHT_OFF;

@@ -62,15 +62,10 @@ extern int MAP_WIDTH, MAP_HEIGHT, MAP_TILES;
 extern int tiles[MAP_MAX_TILES];
 extern bool map_set[MAP_MAX_TILES];
 extern char map_col[MAP_MAX_TILES];
-extern char map_light[MAP_MAX_TILES];
+extern signed char map_light[MAP_MAX_TILES];  // 0..100 per cell; -1 is left out of tile corners
 extern char blackness[MAP_MAX_TILES];  // the fog grid: 15 seen, 0 unseen (only the unused fog code)
 extern int total_no_bottles;
 extern float map_startX, map_startY;
-
-// Gives cell testme (on the grid, its tile not `solid`) the edge picture
-// solid + 1..12 its neighbours of tile `solid` call for (placeholder until
-// autotiling is built: it does nothing).
-void Calculate_Edges(int testme, int solid);
 
 // Cell index of a column and row, or -1 when either lies off the grid.
 inline int Cell_Index(int column, int row) {
@@ -131,6 +126,8 @@ extern long global_time;               // clock of the last snapshot written or 
 extern bool is_crate_level;
 constexpr int COS_TABLE_SIZE = 20;
 extern float cos_table[COS_TABLE_SIZE];
+// Entry k = cos(k x 0.0785): filled at start-up and again when scene (0, 0) loads.
+void Fill_Cos_Table();
 
 // Death screen (episode 0 scene) for a death in the level being left; coin is
 // the random draw that picks one of the two beach screens.
@@ -162,7 +159,13 @@ extern char global_objects[GLOBAL_OBJECTS];
 extern int main_mission[MAIN_MISSIONS];
 extern int current_main;
 extern int global_cards[GLOBAL_CARDS];
+constexpr int GLOBAL_MEDALS = 48;
+extern int global_medals[GLOBAL_MEDALS];  // non-zero: awarded
+constexpr int GLOBAL_OBJECTIVES = 10;
+extern char global_objective[GLOBAL_OBJECTIVES];
+extern char global_side_objective[GLOBAL_OBJECTIVES];
 extern int card_selected, medal_page, tunnel_page;
+extern int card_page;  // card album page 1..3
 extern int stats_episode, stats_scene;
 extern bool has_all_furniture;  // all 22 tent furnishings are owned
 
@@ -207,18 +210,42 @@ extern bool sc_blur;  // linear texture filtering
 
 // ---- Editor -------------------------------------------------------------------------------
 extern int tileset_selected;  // tile sheet shown by the editor's palette
+// Fills empty cell g_index of tiles with the edge or corner piece of base_tile
+// its neighbours call for; cell 0, cells off the grid and cells holding a
+// tile are left alone.
+void Generate_Map(int g_index, int base_tile);
+// Generate_Map over every cell, row by row, for each autotile base in turn.
+void Autotile_Map();
+// Gives cell testme (on the grid, its tile not `solid`) the edge or corner
+// piece of base `solid` its neighbours call for, as Generate_Map chooses it.
+void Calculate_Edges(int testme, int solid);
 extern bool show_dummies;     // training targets appear on the radar
 
 // ---- Settings, server address, save profiles -------------------------------------------
 // Placeholders until the settings and profile files are built: they do
-// nothing (SaveLevel answers true, Preview_Profile false).
+// nothing (SaveLevel answers true, LoadLevel and Preview_Profile false).
 void LoadIP();
+void SaveIP();
 void LoadCFG();
 void SaveCFG();
+constexpr int DISPLAY_SERVER_MAX = 126;  // characters of the stored address
+extern char display_server[DISPLAY_SERVER_MAX + 1];
+extern bool HAS_HARD_MODE;  // the hard difficulty is unlocked (kept in the settings)
 // Writes the profile at path + ".sav".
 bool SaveLevel(const char* path);
+// Reads the profile at path + ".sav" and answers whether it is whole: the
+// version right, every check line matching, every value within its bounds.
+// A profile that is not whole changes nothing.
+// startup false continues a game from it: the profile becomes the live one,
+// and episode and scene name the scene where play resumes (the caller asks
+// for the change). true previews the slot the scene loader named
+// (file_check_id, hud_name_id): its sprite's rank and its name entry; the live
+// profile is left alone, and preview (when given) receives what the slot shows.
+struct profile_preview;
+bool LoadLevel(const char* path, bool startup, profile_preview* preview = nullptr);
 // What the file-select screen shows of a slot, read without touching the live
-// profile (inventory, flags and name stay as they are).
+// profile (inventory, flags and name stay as they are); false when the
+// profile is not whole.
 struct profile_preview {
     char name[16];
     int rank;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "scene/scene.h"
 
@@ -129,3 +130,63 @@ void Reset_Scene_Second_Block();
 void Prepare_Sprites_And_Hud(bool has_snapshot);
 void Points_Pass_And_Spawn();
 void Spawn_Sale_Pickup(int index, int type);
+
+// ---- Save profiles ------------------------------------------------------------------------
+// Every value of a profile file, in file order, read or written whole.
+constexpr int PROFILE_CHECKS = 16;
+struct profile_record {
+    float version;
+    int episode, scene;  // where it was saved; a load does not use them
+    int inv[16], inv_value[16], inv_value1[16], inv_value2[16];
+    int inv_copy[16][4];  // the repeated values; a load takes nothing from them
+    int player_experience, player_exp_level, player_max_health, level_up_points, player_rank;
+    int buddy_rank, buddy_experience, buddy_exp_level, buddy_level_up_points;
+    int buddy_skills_a[4];  // footshot, headshot, buddy regeneration, buddy heart
+    int current_weapon, current_helmet, current_boot, current_medal, has_buddy, current_gold;
+    int mission_objective;
+    int hours, minutes, current_main;
+    char name[16];
+    int current_difficulty;
+    int main_mission[MAIN_MISSIONS];
+    int current_grenade;
+    int global_objective[GLOBAL_OBJECTIVES];
+    int has_water, has_grenade, has_pistol;
+    int global_side_objective[GLOBAL_OBJECTIVES];
+    int music;  // always 0
+    int shop_sold[12][32];
+    int global_objects[GLOBAL_OBJECTS];
+    int current_act, player_kill_count;
+    int global_medals[GLOBAL_MEDALS];
+    int player_death_count, player_seconds, player_minutes, player_hours;
+    int player_crate_count, player_knife_count, player_walked, player_miles;
+    int current_healthkit, shop_id, current_char;
+    int kind_kills[6];  // soldier, chief, mortar, dog, scout, ss
+    int casino_won;
+    int tent_objects[100];
+    int global_cards[GLOBAL_CARDS];
+    int control_scheme;
+    int player_skills[9];  // heart, fire rounds, gallery, regen, gas, gold, exp, kill, ice
+    int buddy_skills_b[5];  // critical, kills, stat1..stat3
+};
+// The live profile into r (the version and the saved scene included).
+void Profile_Gather(profile_record& r);
+// The file text of r, its check lines computed.
+std::string Profile_Text(const profile_record& r);
+// Reads a whole profile; false (out untouched) on a wrong version, a check
+// that does not match, a value outside its bounds or a file that ends early.
+bool Profile_Parse(const void* data, size_t size, profile_record& out);
+bool Profile_Read(const char* path, profile_record& out);  // path without ".sav"
+// The record's values into the live globals.
+void Profile_Apply(const profile_record& r);
+// The scene where a continued game resumes, by act, story flags and, on hard
+// difficulty, the death count (ep and sc stay as they were for another act).
+void Resume_Scene_Of_Act(int act, int difficulty, int deaths, int& ep, int& sc);
+
+// ---- Settings -------------------------------------------------------------------------------
+// Applies settings text as LoadCFG does with a file present: values in order,
+// stopping at the first that is missing or broken, then the limits.
+void Apply_Settings_Text(const void* data, size_t size);
+// The settings as SaveCFG writes them.
+std::string Settings_Text();
+// Defaults of a missing settings file for a desktop of that size.
+void Apply_Default_Settings(int desktop_width, int desktop_height);

@@ -20,7 +20,7 @@ int tiles[MAP_MAX_TILES];
 bool map_set[MAP_MAX_TILES];
 char map_col[MAP_MAX_TILES];
 char blackness[MAP_MAX_TILES];
-char map_light[MAP_MAX_TILES];
+signed char map_light[MAP_MAX_TILES];
 int total_no_bottles = 0;
 float map_startX = 7.5f, map_startY = 7.5f;
 
@@ -45,7 +45,11 @@ char global_objects[GLOBAL_OBJECTS];
 int main_mission[MAIN_MISSIONS];
 int current_main = 0;
 int global_cards[GLOBAL_CARDS];
+int global_medals[GLOBAL_MEDALS];
+char global_objective[GLOBAL_OBJECTIVES];
+char global_side_objective[GLOBAL_OBJECTIVES];
 int card_selected = 0, medal_page = 0, tunnel_page = 0;
+int card_page = 1;
 int stats_episode = 0, stats_scene = 0;
 
 int multi_txt[MAX_SCENE_TEXTS];
@@ -57,4 +61,6 @@ sString hud_text_B[MAX_SCENE_TEXTS];
 int tileset_selected = 0;
 bool show_dummies = false;
 char file_names[16][16];
+char display_server[DISPLAY_SERVER_MAX + 1];
+bool HAS_HARD_MODE = false;
 int file_check_id = -1, hud_name_id = -1;

@@ -16,4 +16,5 @@ void Reset_Scripts_Scene() {
     cpu_food = 50;
     ply_wood = 0;
     cpu_wood = 0;
+    bottle_count = 0;
 }

@@ -16,7 +16,13 @@ extern int has_buddy;    // 2: the buddy comes along
 extern int arrow_point;  // sprite the target arrow points to, -1 none
 
 // ---- Missions and the story -------------------------------------------------------
-extern int current_difficulty;
+extern int current_difficulty;  // 0..2; 2 is hard
+// 101 the mission failed, 102 it succeeded, -1 none.
+extern int mission_objective;
+extern int mission;      // only ever 0
+extern int casino_won;   // gold won at the card table
+constexpr int GLOBAL_CRATES = 5;
+extern int global_crates[GLOBAL_CRATES];
 void Calculate_Act();
 extern int total_success_condition, total_fail_condition;
 extern int success_condition, fail_condition;
@@ -29,6 +35,9 @@ extern bool boss_success;  // a boss fight is won
 void Mission_Accomplished(bool ma_active);
 extern int bet_size, ply_food, cpu_food, ply_wood, cpu_wood;
 
+// Mission counters the combat code keeps (the crows are the scene's own).
+extern int bottle_count;  // bottles broken on the supplies level
+extern int cellar_kill_count;  // enemies killed in the cellar
 // ---- Screen effects ---------------------------------------------------------------
 extern bool red_swipe;   // full-screen flash until red_timer
 extern int red_timer;

@@ -13,9 +13,6 @@
 
 #include "game/game.h"
 #include "platform/platform.h"
-#include "scene/scene.h"
-#include "tests/test_scene_files.h"
-#include "world/world.h"
 
 namespace render_fixture {
 
@@ -106,38 +103,6 @@ struct frame {
         }
         bool ok = std::fwrite(header, 1, 18, f) == 18 && std::fwrite(bgr.data(), 1, bgr.size(), f) == bgr.size();
         return std::fclose(f) == 0 && ok;
-    }
-};
-
-// The generated play level (episode 2 scene 4) in a window, entered from a
-// front screen as a new game enters it, played in its own copy of the scene
-// files. Enter from the run directory; false, with the reason in why, when
-// the window, the arrays or the level are not there.
-struct Play_Level {
-    scene_fixture::Own_Scene_Copy files;
-    bool Enter(int width, int height, float zoom, unsigned seed, std::string* why) {
-        files.Enter();
-        if (!Open_Window("play level", width, height, zoom, why)) return false;
-        if (!Allocate_Objects()) {
-            *why = "no memory for the objects";
-            return false;
-        }
-        Game_Srand(seed);
-        old_game_mode = 4;
-        current_spawn = -1;
-        episode = 2;
-        scene = 4;
-        if (!LoadScene(2, 4, true)) {
-            *why = "the play level did not load";
-            return false;
-        }
-        return true;
-    }
-    void Leave() {
-        files.Leave();
-        Free_Textures();
-        Free_Objects();
-        Platform_Destroy_Window();
     }
 };
 

@@ -43,6 +43,9 @@ const std::vector<family_range>& Ranges() {
         {&door_type::table, 0, 17, {}},
         {&message_id::table, 1, 179, Join({35, 40, 41, 133, 147, 167}, Span(97, 100))},
         {&mission_id::table, -3, 16, {2, 4, 5, 9, 13}},
+        {&mission_state::table, 0, 3, {}},
+        {&mission_outcome::table, -1, 102, Span(0, 100)},
+        {&difficulty::table, 0, 2, {}},
         {&level_id::table, 0, 118, {3, 14}},
         {&hit_type::table, 0, 2, {}},
         {&player_slot::table, 0, 4, {}},
@@ -85,11 +88,20 @@ const std::vector<family_range>& Ranges() {
         {&fx_type::table, 10, 47, Join(Span(11, 14), Span(16, 46))},
         {&fx_state::table, 0, 37, Join(Span(2, 20), {25})},
         {&item_kind::table, 0, 48, {12, 24, 46, 47}},
+        {&valuable_kind::table, 0, 31, {}},
         {&book_kind::table, 0, 3, {}},
         {&texture_kind::table, 0, 5, {}},
         {&hud_index::table, 0, 74, Span(60, 74)},
         {&cell_code::table, 0, 9, {}},
-        {&valuable_id::table, 0, 31, {}},
+        {&attack_code::table, -1, 102, Join(Join({0}, Span(2, 4)), Span(6, 101))},
+        {&bullet_kind::table, -1, 15, Span(0, 4)},
+        {&blast_kind::table, -1, 49, Join(Join(Join(Span(0, 27), Span(29, 31)), Span(33, 45)), {48})},
+        {&hit_zone::table, 0, 2, {}},
+        {&drop_kind::table, 0, 19, {1, 3, 13, 17}},
+        {&net_sound::table, 1, 10, {}},
+        {&net_event::table, -124, -107, Join(Join(Span(-122, -120), Span(-118, -108)), {})},
+        {&barrel_kind::table, 4, 4, {}},
+        {&game_condition_code::table, 0, 3, {1}},
     };
     return r;
 }
@@ -260,6 +272,8 @@ TEST(Codes, FamiliesWithoutShownNamesKeepTheirValues) {
         {&fx_state::table, "FX_STATE_GAS", 37},          {&item_kind::table, "ITEM_GRENADE_INV", 29},
         {&item_kind::table, "ITEM_VALUABLE", 31},        {&item_kind::table, "ITEM_MACHINE_WAS_EQUIPPED", 40},
         {&item_kind::table, "ITEM_AMMO_CRATE", 48},      {&book_kind::table, "BOOK_SWIMMING_MANUAL", 2},
+        {&valuable_kind::table, "VALUABLE_KEISERS_KEY", 21}, {&valuable_kind::table, "VALUABLE_AMMO_CRATE", 31},
+        {&valuable_kind::table, "VALUABLE_DIRTY_MAGAZINES", 4},
         {&texture_kind::table, "TEX_PLAIN", 0},          {&texture_kind::table, "TEX_OPAQUE_SHEET", 2},
         {&texture_kind::table, "TEX_WORLD_SHEET", 4},    {&texture_kind::table, "TEX_BLENDED", 5},
         {&hud_index::table, "HUD_CURSOR", 1},            {&hud_index::table, "HUD_MESSAGE", 2},
@@ -337,14 +351,3 @@ TEST(Codes, TileRangesHoldTheTilesTheGameNames) {
     EXPECT_EQ(TILE_NO_SPAWN_LAST, 392);
 }
 
-TEST(Codes, BlastKindsAndValuables) {
-    using namespace blast_kind;
-    EXPECT_EQ(BLAST_STANDARD, -1);
-    EXPECT_EQ(BLAST_GRENADE, 28);
-    EXPECT_EQ(BLAST_SHOTGUN, 32);
-    EXPECT_EQ(BLAST_SHELL_INNER, 46);
-    EXPECT_EQ(BLAST_SHELL_OUTER, 47);
-    EXPECT_EQ(BLAST_BARREL, 49);
-    EXPECT_STREQ(Code_Name(valuable_id::table, 4), "VALUABLE_DIRTY_MAGAZINES");
-    EXPECT_STREQ(Code_Name(valuable_id::table, 31), "VALUABLE_AMMO_CRATE");
-}

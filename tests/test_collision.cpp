@@ -5,6 +5,7 @@
 
 #include "ai/ai_local.h"
 #include "camp/camp.h"
+#include "scripts/scripts.h"
 #include "game/game.h"
 #include "net/net.h"
 #include "player/player.h"
@@ -277,10 +278,10 @@ TEST_F(CollisionTest, AVehicleCrushesOtherSidesInANetworkGameThroughTheRing) {
 }
 
 TEST_F(CollisionTest, TheTileRingWrapsAndNeverWritesPastItsEnd) {
-    ping_tile_count = PING_TILE_CHANGES - 1;
+    ping_tile_count = PING_TILES - 1;
     Ping_Tile_Change(1, 2);
     EXPECT_EQ(ping_tile_count, 0);
-    EXPECT_EQ(ping_tile_changeX[PING_TILE_CHANGES - 1], 1);
+    EXPECT_EQ(ping_tile_changeX[PING_TILES - 1], 1);
     ping_tile_count = 5000;  // a count gone astray starts again
     Ping_Tile_Change(3, 4);
     EXPECT_EQ(ping_tile_changeX[0], 3);

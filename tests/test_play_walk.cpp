@@ -10,11 +10,8 @@
 #include <vector>
 
 #include "ai/ai_local.h"
-#include "game/game_local.h"
-#include "scene/scene_local.h"
 #include "tests/grid_fixture.h"
-#include "tests/render_fixture.h"
-#include "tests/test_scene_files.h"
+#include "tests/play_level_fixture.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 
@@ -22,25 +19,8 @@ namespace {
 
 using namespace grid_fixture;
 
-class PlayWalkTest : public ::testing::Test {
+class PlayWalkTest : public play_level::Play_Level {
   protected:
-    render_fixture::Play_Level level;
-    test_support::Fake_Clock clock{20000};
-    test_support::Silent_Boxes boxes;
-    void SetUp() override {
-        if (!std::filesystem::exists("scene/episode2/scene4.dat"))
-            GTEST_SKIP() << "run kestrove_gen into the run directory first";
-        test_support::Reset_Game_State();
-        std::string why;
-        ASSERT_TRUE(level.Enter(64, 64, 1.0f, 3, &why)) << why;
-        ASSERT_EQ(game_mode, game_mode_code::walk);
-        ASSERT_TRUE(Valid_Sprite(ply_id));
-    }
-    void TearDown() override {
-        level.Leave();
-        test_support::Reset_Game_State();
-    }
-
     // A free cell near (column, row) whose four neighbours are free too.
     static int Open_Cell_Near(int column, int row) {
         for (int d = 0; d < 5; ++d)

@@ -322,11 +322,13 @@ TEST_F(RenderPictures, SceneChangeShowsBlackWhileItLoads) {
 }
 
 TEST_F(RenderPictures, LightCapsTheSprite) {
+    // Night outdoors without a lamp: the frame refills the light map with the
+    // 0.4 floor around the view, and sprites and effects take it.
     Light_Level = 20.0f;
-    std::memset(map_light, 50, sizeof map_light);
+    std::memset(map_light, 100, sizeof map_light);
     Draw_Frame();
-    Expect_Near(At(0.45f, 0.35f), rgb{0, 128, 128}, "sprite at half light");
-    Expect_Near(At(0.65f, -0.45f), rgb{128, 0, 128}, "effect at half light");
+    Expect_Near(At(0.45f, 0.35f), rgb{0, 102, 102}, "sprite at the night floor");
+    Expect_Near(At(0.65f, -0.45f), rgb{102, 0, 102}, "effect at the night floor");
 }
 
 TEST_F(RenderPictures, NetworkPlayRebuildsSoonerWhenTheViewLeavesThePlayer) {

@@ -1,118 +1,42 @@
 // The generated play level as the running game draws it: loaded by the scene
 // road, run through the real loop passes on a fake clock (units get their
 // animations, legs follow, the fade comes up), drawn and read back. The frames
-// are kept as build/play_level.tga and build/play_level_units.tga (and .png
-// when ImageMagick is there).
+// are kept as build/play_level.tga, build/play_level_units.tga,
+// build/play_level_noon.tga and build/play_level_midnight.tga (and .png when
+// ImageMagick is there).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "game/game_local.h"
 #include "hud/hud.h"
 #include "net/net.h"
-#include "render/render_local.h"
-#include "scene/scene_local.h"
-#include "tests/render_fixture.h"
-#include "tests/test_scene_files.h"
-#include "world/world.h"
-
-using render_fixture::frame;
-using render_fixture::rgb;
+#include "player/player.h"
+#include "sound/sound.h"
+#include "tests/play_level_fixture.h"
 
 namespace {
 
-constexpr int W = 1024, H = 768;
+using namespace play_level;
 
-// A screen rectangle in pixels, x0 and y0 included, x1 and y1 excluded, y up.
-struct rect {
-    int x0, y0, x1, y1;
-    int Area() const { return std::max(0, x1 - x0) * std::max(0, y1 - y0); }
-    bool Inside(int x, int y, int margin) const {
-        return x >= x0 - margin && x < x1 + margin && y >= y0 - margin && y < y1 + margin;
-    }
-};
-
-// What changes between two frames: the count of differing pixels inside a
-// rectangle and the bounding box of all differing pixels.
-struct change {
-    int inside = 0;
-    rect box{W, H, 0, 0};
-    bool Any() const { return box.x0 < box.x1; }
-};
-
-change Compare(const frame& a, const frame& b, const rect& where) {
-    change c;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            rgb p = a.At(x, y), q = b.At(x, y);
-            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) <= 12) continue;
-            if (where.Inside(x, y, 0)) ++c.inside;
-            c.box.x0 = std::min(c.box.x0, x), c.box.y0 = std::min(c.box.y0, y);
-            c.box.x1 = std::max(c.box.x1, x + 1), c.box.y1 = std::max(c.box.y1, y + 1);
-        }
-    return c;
-}
-
-class PlayLevelPicture : public ::testing::Test {
+class PlayLevelPicture : public Play_Level {
   protected:
-    render_fixture::Play_Level level;
-    test_support::Silent_Boxes quiet;
-    test_support::Fake_Clock fake_clock{5000};
     frame shot;
 
-    void SetUp() override {
-        if (!std::filesystem::exists("scene/episode2/scene4.dat"))
-            GTEST_SKIP() << "run kestrove_gen into the run directory first";
-        test_support::Reset_Game_State();
-        std::string why;
-        ASSERT_TRUE(level.Enter(W, H, org_zoom_factor + 0.1f, 11, &why)) << why;
-        ASSERT_EQ(game_mode, 3);
-        ASSERT_TRUE(Valid_Sprite(ply_id));
-        Loop_Init_Deadlines();
-    }
-    void TearDown() override {
-        level.Leave();
-        test_support::Reset_Game_State();
-    }
-
-    // The loop's passes over ms of the fake clock, about one pass a millisecond.
-    static void Run_Loop(int ms) {
-        for (int t = 0; t < ms && !done; ++t) {
-            Main_Loop_Pass();
-            Clock_Fake_Advance(1);
-        }
-    }
-    // Both halves of one frame at the current (frozen) time, read back.
-    static frame Draw_Frame() {
-        render_sequence = 0;
-        double_main_code = 0;
-        DrawGLScene(false);
-        DrawGLScene(false);
-        frame f;
-        f.Read(W, H);
-        return f;
-    }
     static void Keep(const frame& f, const std::string& name) {
         std::string base = std::string(KESTROVE_RUNDIR) + "/../" + name;
         ASSERT_TRUE(f.Save_Tga(base + ".tga"));
         if (std::system("command -v convert >/dev/null 2>&1") == 0)
             std::system(("convert '" + base + ".tga' '" + base + ".png'").c_str());
     }
-
-    // Pixels of a quad in world units (camera applied) or screen units.
-    static rect Screen_Rect(float x, float y, float w, float h, bool world) {
-        float cx = world ? camX : 0.0f, cy = world ? camY : 0.0f;
-        auto px = [&](float v) { return (int)((v + cx + zoom_factor) / (2 * zoom_factor) * W); };
-        auto py = [&](float v) { return (int)((v + cy + zoom_factor * sc_ratio) / (2 * zoom_factor * sc_ratio) * H); };
-        return {px(x), py(y), px(x + w), py(y + h)};
-    }
-    static rect Sprite_Rect(const object& o) { return Screen_Rect(o.x, o.y, o.width, o.height, true); }
 
     // The frame with the object's alpha at 0 against the frame shown: what
     // the object itself puts on screen.
@@ -223,6 +147,169 @@ TEST_F(PlayLevelPicture, NextLevelShowsItsOwnTilesAtOnce) {
     change c = Compare(first, rebuilt, rect{0, 0, W, H});
     EXPECT_EQ(c.inside, 0) << "the first frame of the farms differs from their own tiles";
     EXPECT_GT(Compare(roadway, rebuilt, rect{0, 0, W, H}).inside, W * H / 4) << "the farms look like the roadway";
+}
+
+// The street lamp by the road south of the spawn.
+int Street_Lamp() {
+    for (int i = 0; i < no_sprites; ++i)
+        if (sprite[i].type == object_kind::OBJ && sprite[i].sector_action == obj_kind::OBJ_LIGHT) return i;
+    return -1;
+}
+
+// Mean brightness over the pixels of where that differ between frames a and
+// b (what a HUD panel covers is the same in both and is left out), in a and b.
+struct brightness {
+    double a = 0, b = 0;
+    int pixels = 0;
+};
+brightness Mean(const frame& a, const frame& b, const rect& where) {
+    brightness m;
+    for (int y = std::max(0, where.y0); y < std::min(H, where.y1); ++y)
+        for (int x = std::max(0, where.x0); x < std::min(W, where.x1); ++x) {
+            rgb p = a.At(x, y), q = b.At(x, y);
+            if (p.r == q.r && p.g == q.g && p.b == q.b) continue;
+            m.a += p.r + p.g + p.b;
+            m.b += q.r + q.g + q.b;
+            ++m.pixels;
+        }
+    if (m.pixels) m.a /= m.pixels, m.b /= m.pixels;
+    return m;
+}
+
+// The same level entered at noon and at midnight: by night the ground is
+// dimmed to the night floor, and the lit street lamp brings the ground
+// around it back toward its daylight colours.
+TEST_F(PlayLevelPicture, NoonAndMidnightWithTheLampLitInTheDark) {
+    Run_Loop(3000);
+    ASSERT_EQ(fade, 1.0f);
+    EXPECT_FLOAT_EQ(Light_Level, 100.1f);
+    EXPECT_FALSE(daytime);
+    int lamp = Street_Lamp();
+    ASSERT_GE(lamp, 0);
+    EXPECT_EQ(sprite[lamp].linked_sprite, light_state::LIGHT_OFF);
+    frame noon = Draw_Frame();
+    Keep(noon, "play_level_noon");
+
+    // Entered again from a front screen, at midnight, with no snapshot.
+    Remove_Temps(0);
+    old_game_mode = 4;
+    current_spawn = -1;
+    hours = 0;
+    ASSERT_TRUE(LoadScene(2, 4, true));
+    Run_Loop(3000);
+    ASSERT_EQ(fade, 1.0f);
+    EXPECT_FLOAT_EQ(Light_Level, 20.0f);
+    EXPECT_TRUE(daytime);
+    lamp = Street_Lamp();
+    ASSERT_GE(lamp, 0);
+    EXPECT_EQ(sprite[lamp].linked_sprite, light_state::LIGHT_ON);
+    render_bg = 0.0f;  // a background rebuilt (and the light map refilled) now
+    frame night = Draw_Frame();
+    Keep(night, "play_level_midnight");
+
+    const object& l = sprite[lamp];
+    float lx = l.w + l.box_width / 2, ly = l.z + l.box_height / 2;
+    EXPECT_EQ(map_light[World_Cell_At(lx, ly)], 100);
+    EXPECT_EQ(map_light[World_Cell_At(lx + 1.0f, ly + 0.5f)], 40);
+    // Ground beside the lamp (clear of its own picture) and ground far off.
+    rect near_lamp = Screen_Rect(lx + 0.08f, ly - 0.2f, 0.15f, 0.4f, true);
+    rect far_off = Screen_Rect(lx + 0.9f, ly + 0.2f, 0.3f, 0.3f, true);
+    brightness n = Mean(night, noon, near_lamp), f = Mean(night, noon, far_off);
+    ASSERT_GT(n.pixels, near_lamp.Area() / 2);
+    ASSERT_GT(f.pixels, far_off.Area() / 2);
+    EXPECT_GT(n.a, 0.75 * n.b) << "the lamp lights its surroundings";
+    EXPECT_LT(f.a, 0.5 * f.b) << "away from the lamp it is night";
+    EXPECT_GT(f.a, 0.3 * f.b) << "night outdoors is dim, not black";
+}
+
+// The clock runs into the night on the loaded level: the light falls, the
+// lamp switches on at 22:15 and, listed as a light source, lights the map.
+TEST_F(PlayLevelPicture, NightFallsAndTheLampComesOn) {
+    Run_Loop(1000);
+    int lamp = Street_Lamp();
+    ASSERT_GE(lamp, 0);
+    hours = 22, minutes = 14, seconds = 9;  // the clock jumps, as a script may set it
+    Run_Loop(300);
+    EXPECT_TRUE(daytime);
+    EXPECT_EQ(sprite[lamp].linked_sprite, light_state::LIGHT_ON);
+    EXPECT_EQ(sprite[lamp].anim, sprite[lamp].base_anim + 1);
+    EXPECT_NEAR(Light_Level, 100 - 0.326f * 150, 1.0f);
+    hours = 22, minutes = 40;
+    Run_Loop(300);
+    EXPECT_FLOAT_EQ(Light_Level, 20.0f);
+    // The world update lists the lamps that are on as light sources on every
+    // pass; it is not built yet, so the list gets the lamp as it would.
+    LIST_APPEND(draw_light_list, draw_light_count, lamp);
+    render_bg = 0.0f;
+    Draw_Frame();
+    const object& l = sprite[lamp];
+    EXPECT_EQ(map_light[World_Cell_At(l.w + l.box_width / 2, l.z + l.box_height / 2)], 100);
+    EXPECT_EQ(map_light[World_Cell_At(-camX + 0.9f, -camY + 0.6f)], 40);
+}
+
+// The editor on the generated level: a patch of rock painted with the mouse,
+// its edges autotiled, the level saved with the scene writers; loaded again
+// it is the level that was saved, and saved again it gives the same files.
+TEST_F(PlayLevelPicture, EditorPaintsAnAutotiledPatchAndTheSavedLevelLoadsBack) {
+    // A developer build enters the editor and loads the level in it.
+    Remove_Temps(0);
+    old_game_mode = 4;
+    mode = editor_mode::PLACEMENT_MODE;
+    ASSERT_TRUE(LoadScene(2, 4, true));
+    mode = editor_mode::TILING_MODE;
+    Run_Loop(50);
+
+    // Clear an 8 x 8 square with the 2 x 2 eraser, paint a 4 x 4 patch of
+    // rock in its middle with the 2 x 2 brush.
+    const int c0 = 110, r0 = 20, rock = autotile_base::AUTOTILE_BASE_4;
+    mouse_brush_size = 1;
+    tileset_selected = 0;
+    auto stroke = [&](int c, int r, bool paint) {
+        mouse_row_x = c, mouse_row_y = r;
+        (paint ? mouseleft : mouseright) = true;
+        Run_Loop(8);  // a main tick or two
+        mouseleft = mouseright = false;
+    };
+    for (int r = 0; r < 8; r += 2)
+        for (int c = 0; c < 8; c += 2) stroke(c0 + c, r0 + r, false);
+    mouse_brush = rock;
+    for (int r = 2; r < 6; r += 2)
+        for (int c = 2; c < 6; c += 2) stroke(c0 + c, r0 + r, true);
+    auto at = [](int c, int r) { return tiles[r * MAP_HEIGHT + c]; };
+    ASSERT_EQ(at(c0 + 2, r0 + 2), rock);
+    ASSERT_EQ(at(c0 + 5, r0 + 5), rock);
+    ASSERT_EQ(at(c0 + 1, r0 + 3), 0);
+
+    Autotile_Map();
+    using namespace autotile_piece;
+    EXPECT_EQ(at(c0 + 1, r0 + 3), rock + PIECE_RIGHT);
+    EXPECT_EQ(at(c0 + 6, r0 + 3), rock + PIECE_LEFT);
+    EXPECT_EQ(at(c0 + 3, r0 + 1), rock + PIECE_NEXT_ROW);
+    EXPECT_EQ(at(c0 + 3, r0 + 6), rock + PIECE_PREV_ROW);
+    EXPECT_EQ(at(c0 + 1, r0 + 1), rock + PIECE_NEXT_RIGHT_CORNER);
+    EXPECT_EQ(at(c0 + 6, r0 + 6), rock + PIECE_PREV_LEFT_CORNER);
+    EXPECT_EQ(at(c0, r0 + 3), 0) << "two cells off the patch nothing is placed";
+
+    ASSERT_TRUE(Editor_Save_Scene());
+    auto file = [](const char* ext) {
+        std::ifstream in(std::string("scene/episode2/scene4") + ext, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const char* exts[] = {".dat", ".bg", ".pt", ".nde"};
+    std::string first[4];
+    for (int k = 0; k < 4; ++k) first[k] = file(exts[k]);
+    std::vector<int> painted(tiles, tiles + MAP_TILES);
+    int sprites = no_sprites, waypoints = no_points, nodes_saved = no_nodes;
+
+    std::memset(tiles, 0, sizeof tiles);
+    old_game_mode = 4;
+    ASSERT_TRUE(LoadScene(2, 4, true));
+    EXPECT_EQ(std::vector<int>(tiles, tiles + MAP_TILES), painted);
+    EXPECT_EQ(no_sprites, sprites);
+    EXPECT_EQ(no_points, waypoints);
+    EXPECT_EQ(no_nodes, nodes_saved);
+    ASSERT_TRUE(Editor_Save_Scene());
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(file(exts[k]) == first[k]) << exts[k] << " differs when saved again";
 }
 
 }  // namespace

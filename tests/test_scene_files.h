@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -40,21 +39,6 @@ struct Cwd_Guard {
         std::filesystem::current_path(dir);
     }
     ~Cwd_Guard() { std::filesystem::current_path(old); }
-};
-
-// Plays from its own copy of the run directory's scene files (the pictures
-// shared): nothing a test writes lands in the run directory, and no snapshot
-// there changes the test. Call Enter from the run directory.
-struct Own_Scene_Copy {
-    Temp_Dir dir;
-    std::unique_ptr<Cwd_Guard> cwd;
-    void Enter() {
-        std::filesystem::path run = std::filesystem::current_path();
-        std::filesystem::copy(run / "scene", dir.path / "scene", std::filesystem::copy_options::recursive);
-        std::filesystem::create_directory_symlink(run / "data", dir.path / "data");
-        cwd.reset(new Cwd_Guard(dir.path));
-    }
-    void Leave() { cwd.reset(); }
 };
 
 inline bool Write_Bytes(const std::string& file, const std::vector<unsigned char>& bytes) {

@@ -34,12 +34,16 @@ struct RoadTest : ::testing::Test {
     Box_Recorder boxes;
     // Each test plays in its own copy of the scene files (snapshots are
     // written beside them), sharing the pictures of the run directory.
-    Own_Scene_Copy files;
+    Temp_Dir dir;
+    std::unique_ptr<Cwd_Guard> cwd;
     test_support::Fake_Clock fake_clock{50000};
     void SetUp() override {
         if (!Have_Generated_Tree()) GTEST_SKIP() << "run kestrove_gen into the run directory first";
         test_support::Reset_Game_State();
-        files.Enter();
+        std::filesystem::path run = std::filesystem::current_path();
+        std::filesystem::copy(run / "scene", dir.path / "scene", std::filesystem::copy_options::recursive);
+        std::filesystem::create_directory_symlink(run / "data", dir.path / "data");
+        cwd.reset(new Cwd_Guard(dir.path));
         const char* error = nullptr;
         ASSERT_TRUE(Platform_Create_Window("road", 0, 0, 64, 64, false, &error)) << (error ? error : "");
         ASSERT_TRUE(Allocate_Objects());
@@ -50,7 +54,7 @@ struct RoadTest : ::testing::Test {
         player_health = 60;
     }
     void TearDown() override {
-        files.Leave();
+        cwd.reset();
         Free_Textures();
         Free_Objects();
         Platform_Destroy_Window();

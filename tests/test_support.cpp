@@ -13,6 +13,7 @@
 #include "scene/scene_local.h"
 #include "scripts/scripts.h"
 #include "sound/sound_local.h"
+#include "world/combat_local.h"
 #include "world/world.h"
 
 namespace test_support {
@@ -118,8 +119,6 @@ void Reset_Game_State() {
     has_crate_equipped = switched_weapon = false;
     has_water = false;
     mission_training_is_done = boss_success = false;
-    std::memset(tent_objects, 0, sizeof tent_objects);
-    cellar_kill_count = 0;
     player_health = 0;
     player_type = 0;
     ply_dead = false;
@@ -129,6 +128,44 @@ void Reset_Game_State() {
     ply_buddy_dead = false;
     has_buddy = 0;
     current_difficulty = 1;
+    // The rest of the profile: an empty one, as before any is read.
+    std::memset(global_medals, 0, sizeof global_medals);
+    std::memset(global_objective, 0, sizeof global_objective);
+    std::memset(global_side_objective, 0, sizeof global_side_objective);
+    std::memset(tent_objects, 0, sizeof tent_objects);
+    std::memset(shop_sold, 0, sizeof shop_sold);
+    std::memset(global_crates, 0, sizeof global_crates);
+    std::memset(player_inv_value, 0, sizeof player_inv_value);
+    std::memset(player_inv_value1, 0, sizeof player_inv_value1);
+    std::memset(player_inv_value2, 0, sizeof player_inv_value2);
+    player_name[0] = 0;
+    current_new_game = 0;
+    current_file = -1;
+    shop_id = casino_won = mission = 0;
+    mission_objective = -1;
+    card_page = 1;
+    current_helmet = current_boot = current_medal = current_gold = current_grenade = -1;
+    current_healthkit = current_char = 0;
+    CONTROL_SCHEME = 2;
+    player_experience = level_up_points = buddy_experience = buddy_level_up_points = 0;
+    player_exp_level = 750;
+    buddy_exp_level = 500;
+    player_max_health = 120;
+    player_rank = 1;
+    stat_vitality = 0;
+    for (int* s : {&st_heart, &st_fire_rounds, &st_gallery, &st_regen, &st_gas, &st_gold, &st_exp, &st_kill,
+                   &st_ice, &st_blank, &st_footshot, &st_headshot, &st_buddy_critical, &st_buddy_heart,
+                   &st_buddy_regen, &st_buddy_kills, &st_buddy_stat1, &st_buddy_stat2, &st_buddy_stat3})
+        *s = 0;
+    for (int* c : {&player_kill_count, &player_death_count, &player_knife_count, &player_crate_count,
+                   &player_walked, &player_miles, &player_soldier_kill_count, &player_chief_kill_count,
+                   &player_mortar_kill_count, &player_dog_kill_count, &player_scout_kill_count,
+                   &player_ss_kill_count, &cow_kill_count, &crow_kill_count, &gate_kill_count,
+                   &doors_kill_count, &village_crow_kill_count})
+        *c = 0;
+    has_water = has_grenade = has_pistol = false;
+    time_hud = played_crate_cutscene = false;
+    skip_level_tune = skip_level_shop = 0;
     swipe_color = 0;
     MOVING_BACKWARDS = false;
 
@@ -163,6 +200,16 @@ void Reset_Game_State() {
     total_no_bottles = 0;
     map_startX = map_startY = MAP_MAX_SIDE * 0.1f / 2;
 
+    // The settings as a run starts, before any file is read.
+    sc_width = new_sc_width = 1024;
+    sc_height = new_sc_height = 768;
+    sc_bits = 32;
+    sc_render_rate = 1;
+    fullscreen = false;
+    saved_window_posX = saved_window_posY = 0;
+    HAS_HARD_MODE = false;
+    display_server[0] = 0;
+
     // The view.
     camX = camY = 0.0f;
     zoom_factor = org_zoom_factor = 1.0f;
@@ -173,6 +220,10 @@ void Reset_Game_State() {
     Light_Level = 101.0f;
     daytime = false;
     weather = 0;
+    weather_type = 1;
+    next_rain = 0;
+    rain_angle = 0.0f;
+    wakeup_timer = rain_timer = rain_angle_timer = 0;
     mud_index = 0;
     view_cone_timer = 0;
 
@@ -186,6 +237,43 @@ void Reset_Game_State() {
     Key_Start = Code_Start = Main_Start = 0;
     f_rate1 = 0;
     arrow_flash_timer = ping_times_delay = 0;
+
+    // Fighting: the player's figures, skills and specials, the statistics,
+    // the shot and tile queues, the shake, and the combat code's services.
+    PLY_FIREPOWER = PLY_DEFENSE = 0;
+    stat_fire_defense = 1.0f;
+    current_char = 0;
+    st_fire_rounds = st_gas = st_kill = st_buddy_critical = st_footshot = st_headshot = 0;
+    st_buddy_kills = st_buddy_stat2 = 0;
+    has_double_barrel = has_stock = has_wideshot = has_thorns = false;
+    has_pistol_equipped = has_rifle_equipped = has_firevest_equipped = has_gasmask_equipped = false;
+    has_shotgun_equipped = has_armour_piercing = has_grenade_equipped = reloading = false;
+    current_helmet = current_boot = current_medal = current_gold = -1;
+    std::memset(player_inv_value, 0, sizeof player_inv_value);
+    std::memset(player_inv_value1, 0, sizeof player_inv_value1);
+    std::memset(player_inv_value2, 0, sizeof player_inv_value2);
+    targeted = 1;
+    mouse_row_x = mouse_row_y = 0;
+    player_kill_count = player_knife_count = player_crate_count = player_dog_kill_count = 0;
+    player_soldier_kill_count = player_chief_kill_count = player_mortar_kill_count = 0;
+    player_scout_kill_count = player_ss_kill_count = player_msg_count = 0;
+    cycle_episode = cycle_scene = -1;
+    cycle_spawn = 0;
+    activate_bicycle = false;
+    cow_kill_count = crow_kill_count = cellar_kill_count = doors_kill_count = gate_kill_count = 0;
+    std::memset(global_objective, 0, sizeof global_objective);
+    ping_shot_count = ping_tile_count = 0;
+    player_targgeted = 1;
+    EMY_PLAYER_FIREPOWER = client_p1_kills = 0;
+    shaking_counter = shake_counter = 0;
+    shake_factor = 0.0f;
+    noise_x = noise_y = 0.0f;
+    alert_guy = -1;
+    flash_no_count = 0;
+    FX_RIFLE_COUNT = FX_HEALTH_COUNT = 0;
+    double_shot = false;
+    hud_target_health = hud_target_health_timer = 0;
+    combat_calls = combat_services{};
 
     // The search and the player's walk.
     limit_value = 24;
@@ -201,6 +289,11 @@ void Reset_Game_State() {
     mouseleft = mouseright = mousemiddle = false;
     mousewheel = 0;
     mouseX = mouseY = hud_mouseX = hud_mouseY = 0.0f;
+
+    // The editor's brush and click selection.
+    mouse_brush = mouse_brush_size = 0;
+    mouse_copy = false;
+    selection_candidate = 0;
 }
 
 }  // namespace test_support

@@ -99,12 +99,6 @@ KS_CODE_FAMILY(unit_status, UNIT_STATUS_LIST)
 #define DEATH_KIND_LIST(X) X(0, DEATH_NONE) X(1, DEATH_SHOT) X(2, DEATH_BLAST)
 KS_CODE_FAMILY(death_kind, DEATH_KIND_LIST)
 
-// Kind of a blast (the `type` of Shell_Landed); any other value is standard.
-#define BLAST_KIND_LIST(X)                                                         \
-    X(-1, BLAST_STANDARD) X(28, BLAST_GRENADE) X(32, BLAST_SHOTGUN)               \
-    X(46, BLAST_SHELL_INNER) X(47, BLAST_SHELL_OUTER) X(49, BLAST_BARREL)
-KS_CODE_FAMILY(blast_kind, BLAST_KIND_LIST)
-
 #define ANIM_MODE_LIST(X) \
     X(0, ANIM_STOP) X(1, ANIM_ONCE) X(2, ANIM_LOOP) X(3, ANIM_HOLD) X(4, ANIM_ONCE_HOLD)
 KS_CODE_FAMILY(anim_mode, ANIM_MODE_LIST)
@@ -264,6 +258,19 @@ KS_CODE_FAMILY(message_id, MESSAGE_ID_LIST)
     X(10, MISSION_REVENGE) X(11, MISSION_TRENCH) X(12, MISSION_FORTRESS)             \
     X(14, MISSION_WINDMILL) X(15, MISSION_RADAR) X(16, MISSION_SILO)
 KS_CODE_FAMILY(mission_id, MISSION_ID_LIST)
+
+// State of a mission in `main_mission`.
+#define MISSION_STATE_LIST(X) \
+    X(0, MISSION_NOT_OFFERED) X(1, MISSION_DONE) X(2, MISSION_ACCEPTED) X(3, MISSION_CLOSED)
+KS_CODE_FAMILY(mission_state, MISSION_STATE_LIST)
+
+// Outcome of the running mission (`mission_objective`).
+#define MISSION_OUTCOME_LIST(X) X(-1, OUTCOME_NONE) X(101, OUTCOME_FAILED) X(102, OUTCOME_SUCCEEDED)
+KS_CODE_FAMILY(mission_outcome, MISSION_OUTCOME_LIST)
+
+// `current_difficulty`.
+#define DIFFICULTY_LIST(X) X(0, DIFFICULTY_EASY) X(1, DIFFICULTY_NORMAL) X(2, DIFFICULTY_HARD)
+KS_CODE_FAMILY(difficulty, DIFFICULTY_LIST)
 
 #define LEVEL_ID_LIST(X) \
     X(0, LVL_BASE) X(1, LVL_HIGHWAY) X(2, LVL_VILLAGE) X(4, LVL_WINDMILL) \
@@ -511,19 +518,19 @@ KS_CODE_FAMILY(fx_state, FX_STATE_LIST)
 KS_CODE_FAMILY(item_kind, ITEM_KIND_LIST)
 
 // `value` of an ITEM_VALUABLE.
-#define VALUABLE_ID_LIST(X)                                                                  \
-    X(0, VALUABLE_SPARE_PARTS_A) X(1, VALUABLE_SPARE_PARTS_B) X(2, VALUABLE_SPARE_PARTS_C)   \
-    X(3, VALUABLE_GOLD_CROWN) X(4, VALUABLE_DIRTY_MAGAZINES) X(5, VALUABLE_EMERALD)          \
-    X(6, VALUABLE_RUBY) X(7, VALUABLE_DIAMOND) X(8, VALUABLE_SMELLY_SOCK)                    \
-    X(9, VALUABLE_LANTERN) X(10, VALUABLE_VODOO_DOLL) X(11, VALUABLE_CHILDREN_BOOKS)         \
-    X(12, VALUABLE_ASHTRAY) X(13, VALUABLE_RUG) X(14, VALUABLE_CHAIR) X(15, VALUABLE_DIARY)  \
-    X(16, VALUABLE_GOLF_CLUBS) X(17, VALUABLE_PAINTING) X(18, VALUABLE_PIGGY_BANK)           \
-    X(19, VALUABLE_BIBLE) X(20, VALUABLE_FLAG) X(21, VALUABLE_KEISERS_KEY)                   \
-    X(22, VALUABLE_BOG_ROLL) X(23, VALUABLE_PLATE) X(24, VALUABLE_TEA_CUP)                   \
-    X(25, VALUABLE_HAMLET) X(26, VALUABLE_SNUFF_BOX) X(27, VALUABLE_TOY_PLANE)               \
-    X(28, VALUABLE_POSTER) X(29, VALUABLE_FIRE_VEST) X(30, VALUABLE_GAS_MASK)                \
+#define VALUABLE_KIND_LIST(X)                                                              \
+    X(0, VALUABLE_SPARE_PARTS_A) X(1, VALUABLE_SPARE_PARTS_B) X(2, VALUABLE_SPARE_PARTS_C) \
+    X(3, VALUABLE_GOLD_CROWN) X(4, VALUABLE_DIRTY_MAGAZINES) X(5, VALUABLE_EMERALD)        \
+    X(6, VALUABLE_RUBY) X(7, VALUABLE_DIAMOND) X(8, VALUABLE_SMELLY_SOCK)                  \
+    X(9, VALUABLE_LANTERN) X(10, VALUABLE_VODOO_DOLL) X(11, VALUABLE_CHILDREN_BOOKS)       \
+    X(12, VALUABLE_ASHTRAY) X(13, VALUABLE_RUG) X(14, VALUABLE_CHAIR) X(15, VALUABLE_DIARY) \
+    X(16, VALUABLE_GOLF_CLUBS) X(17, VALUABLE_PAINTING) X(18, VALUABLE_PIGGY_BANK)         \
+    X(19, VALUABLE_BIBLE) X(20, VALUABLE_FLAG) X(21, VALUABLE_KEISERS_KEY)                 \
+    X(22, VALUABLE_BOG_ROLL) X(23, VALUABLE_PLATE) X(24, VALUABLE_TEA_CUP)                 \
+    X(25, VALUABLE_HAMLET) X(26, VALUABLE_SNUFF_BOX) X(27, VALUABLE_TOY_PLANE)             \
+    X(28, VALUABLE_POSTER) X(29, VALUABLE_FIRE_VEST) X(30, VALUABLE_GAS_MASK)              \
     X(31, VALUABLE_AMMO_CRATE)
-KS_CODE_FAMILY(valuable_id, VALUABLE_ID_LIST)
+KS_CODE_FAMILY(valuable_kind, VALUABLE_KIND_LIST)
 
 // `value1` of an ITEM_BOOK.
 #define BOOK_KIND_LIST(X) \
@@ -586,3 +593,79 @@ KS_CODE_FAMILY(tile_id, TILE_ID_LIST)
     X(5, CELL_TRACED) X(6, CELL_OCCUPIED) X(7, CELL_OBSTACLE) X(8, CELL_JUNCTION)         \
     X(9, CELL_WATER)
 KS_CODE_FAMILY(cell_code, CELL_CODE_LIST)
+
+// ---- Combat: attacks, bullets, blasts, hit zones, drops -------------------------
+// The attack code Man_Shot receives: the attacker's status (unit_status), or
+// one of these for hits no unit's action explains. SHOT_NONE: pellets and
+// area effects that carry no attack of their own.
+#define ATTACK_CODE_LIST(X) \
+    X(-1, SHOT_NONE) X(1, SHOT_BLAST_VEHICLE) X(5, SHOT_BLAST) X(102, SHOT_SQUASH)
+KS_CODE_FAMILY(attack_code, ATTACK_CODE_LIST)
+
+// What struck. A projectile effect passes its own speed class, which no rule names.
+#define BULLET_KIND_LIST(X)                                                                 \
+    X(-1, BULLET_NORMAL) X(5, BULLET_KILL) X(6, BULLET_SHOTGUN_NEAR) X(7, BULLET_SHOTGUN_FAR) \
+    X(8, BULLET_GRENADE) X(9, BULLET_BITE_BACK) X(10, BULLET_SHELL_INNER) X(11, BULLET_BURN)  \
+    X(12, BULLET_FIRE_ROUND) X(13, BULLET_GAS) X(14, BULLET_SHELL_OUTER) X(15, BULLET_BARREL)
+KS_CODE_FAMILY(bullet_kind, BULLET_KIND_LIST)
+
+// Kinds of Shell_Landed; any value not listed is a standard blast.
+#define BLAST_KIND_LIST(X)                                                                 \
+    X(-1, BLAST_STANDARD) X(28, BLAST_GRENADE) X(32, BLAST_SHOTGUN) X(46, BLAST_SHELL_INNER) \
+    X(47, BLAST_SHELL_OUTER) X(49, BLAST_BARREL)
+KS_CODE_FAMILY(blast_kind, BLAST_KIND_LIST)
+
+// `targeted`: where the player's next shot lands.
+#define HIT_ZONE_LIST(X) X(0, TARGET_HEAD) X(1, TARGET_BODY) X(2, TARGET_FOOT)
+KS_CODE_FAMILY(hit_zone, HIT_ZONE_LIST)
+
+// What Spawn_Pickup drops.
+#define DROP_KIND_LIST(X)                                                                   \
+    X(0, DROP_ENEMY) X(2, DROP_GOLD_CROWN) X(4, DROP_AMMO) X(5, DROP_SHELLS)                  \
+    X(6, DROP_HEALTH_KIT) X(7, DROP_CRATE) X(8, DROP_SPARE_PARTS_A) X(9, DROP_SPARE_PARTS_B) \
+    X(10, DROP_SPARE_PARTS_C) X(11, DROP_APPLE) X(12, DROP_GOLD_TREE) X(14, DROP_GOLD_SHOWER) \
+    X(15, DROP_LINKED_VALUABLE) X(16, DROP_FOOD) X(18, DROP_GRENADE) X(19, DROP_PISTOL_AMMO)
+KS_CODE_FAMILY(drop_kind, DROP_KIND_LIST)
+
+// Sounds sent to network peers with a sound event.
+#define NET_SOUND_LIST(X)                                                                  \
+    X(1, NET_SFX_PISTOL) X(2, NET_SFX_SHOTGUN) X(3, NET_SFX_RIFLE) X(4, NET_SFX_MACHINE)     \
+    X(5, NET_SFX_KNIFE) X(6, NET_SFX_PLEA) X(7, NET_SFX_DEATH_CRY) X(8, NET_SFX_KNIFE_KILL)  \
+    X(9, NET_SFX_RICOCHET) X(10, NET_SFX_GLASS)
+KS_CODE_FAMILY(net_sound, NET_SOUND_LIST)
+
+// Outgoing network event kinds (Ping_This's first argument, GetUIDRange's second).
+#define NET_EVENT_LIST(X) X(-107, PING_SHOT) X(-119, PING_RESPAWN) X(-123, PING_STATUS) X(-124, PING_SOUND)
+KS_CODE_FAMILY(net_event, NET_EVENT_LIST)
+
+// `onDeath_action` of a UNIT_BARREL: the big barrel's blast reaches twice as far.
+#define BARREL_KIND_LIST(X) X(4, BARREL_BIG)
+KS_CODE_FAMILY(barrel_kind, BARREL_KIND_LIST)
+
+// `game_condition`: how the running game stands.
+#define GAME_CONDITION_LIST(X) X(0, GAME_RUNNING) X(2, GAME_PLAYER_DEAD) X(3, GAME_RESTARTING)
+KS_CODE_FAMILY(game_condition_code, GAME_CONDITION_LIST)
+
+// ---- Editor tile painting and autotiling ---------------------------------------------
+// Bases of the autotiled blocks, in the order the whole-map pass takes them.
+#define AUTOTILE_BASE_LIST(X)                                                        \
+    X(16, AUTOTILE_BASE_1) X(32, AUTOTILE_BASE_2) X(48, AUTOTILE_BASE_3)               \
+    X(64, AUTOTILE_BASE_4) X(80, AUTOTILE_BASE_5)
+KS_CODE_FAMILY(autotile_base, AUTOTILE_BASE_LIST)
+
+// Edge and corner pieces of an autotiled block: base + piece. "Next row" is
+// the cell index + MAP_WIDTH, "previous row" index - MAP_WIDTH.
+#define AUTOTILE_PIECE_LIST(X)                                                               \
+    X(0, PIECE_NONE) X(1, PIECE_RIGHT) X(2, PIECE_LEFT) X(3, PIECE_PREV_ROW)                   \
+    X(4, PIECE_NEXT_ROW) X(5, PIECE_PREV_RIGHT_CORNER) X(6, PIECE_PREV_LEFT_CORNER)            \
+    X(7, PIECE_NEXT_RIGHT_CORNER) X(8, PIECE_NEXT_LEFT_CORNER) X(9, PIECE_RIGHT_PREV)          \
+    X(10, PIECE_LEFT_PREV) X(11, PIECE_LEFT_NEXT) X(12, PIECE_RIGHT_NEXT)
+KS_CODE_FAMILY(autotile_piece, AUTOTILE_PIECE_LIST)
+
+// Blocks of 16 tile pictures that are the upper halves of pictures two cells
+// high; their lower halves are the next block (id + 16).
+#define TALL_TILE_BLOCK_LIST(X)                                                       \
+    X(48, TALL_BLOCK_48) X(80, TALL_BLOCK_80) X(112, TALL_BLOCK_112) X(144, TALL_BLOCK_144) \
+    X(176, TALL_BLOCK_176) X(208, TALL_BLOCK_208) X(240, TALL_BLOCK_240)                 \
+    X(304, TALL_BLOCK_304) X(336, TALL_BLOCK_336)
+KS_CODE_FAMILY(tall_tile_block, TALL_TILE_BLOCK_LIST)

@@ -16,6 +16,8 @@ void Reset_World_Scene() {
     door_counter = 0;
     buddy_in_water = false;
     bump_player = false;
+    bump_player_timer = 0;
+    crow_kill_count = 0;
     animate_sprites = true;
 }
 

@@ -10,8 +10,8 @@ int Unit_Cell(int loop) {
     return World_Cell_At(u.w + u.box_width / 2, u.z + u.box_height / 2);
 }
 
-float Cell_Centre_X(int column) { return column * 0.1f + 0.05f - map_startX; }
-float Cell_Centre_Y(int row) { return row * 0.1f + 0.05f - map_startY; }
+float Cell_Centre_X(int column) { return column * 0.1f - map_startX + 0.05f; }
+float Cell_Centre_Y(int row) { return row * 0.1f - map_startY + 0.05f; }
 
 bool Cell_Centre(int cell, float& x, float& y) {
     if (cell < 0 || cell >= MAP_MAX_TILES || MAP_HEIGHT <= 0) return false;

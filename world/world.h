@@ -175,6 +175,7 @@ extern int p1_id, p2_id, p3_id, p4_id;
 extern int ply_legs_id;
 extern int p1_legs_id, p2_legs_id, p3_legs_id, p4_legs_id;
 extern bool bump_player;  // the player sprite swells briefly
+extern int bump_player_timer;  // until then
 
 // Entry n (1..count) of a per-player table of pointers. Outside 1..count: a
 // scratch value set to none, so a read gives none and a write is lost.
@@ -208,8 +209,16 @@ bool Is_Remote_Player(int id);
 void Animate(int loop, int type);
 // Starts animation anim of object id in array (0 sprite, 1 hud, 2 Fx).
 void Set_Sprite(int id, int anim, int state, int array, bool reset);
-// The effect loop: moves, times and deletes effects.
+// The effect loop: moves, times and deletes effects, fixing every index held
+// into Fx; then times out the camera shake. f_rate: ms since the last tick.
 void Run_Fx(int f_rate);
+// Flies effect loop (a projectile, grenade, debris piece or shadow) for f_rate ms.
+void Move_Fx(int loop, int f_rate);
+// Deletes effect i at once, closing the gap and fixing the indices held into Fx.
+void Delete_Fx(int i);
+// Tallies of the live, visible pickups, kept by Run_Fx for the loot rolls.
+extern int FX_RIFLE_COUNT;  // rifle rounds lying on the ground
+extern int FX_HEALTH_COUNT;  // 45 per tin of beans lying on the ground
 
 // ---- Units on the map: creation, unit animation, directions, legs ------------
 // The buddy carried between scenes, and who is in deep water.
@@ -276,19 +285,9 @@ float Cell_Centre_X(int column);
 float Cell_Centre_Y(int row);
 bool Cell_Centre(int cell, float& x, float& y);
 
-// ---- Blasts and hits (placeholders until combat is built: they do nothing) -------
-// A standard blast at (x, y) credited to shooter (-1 none).
-void Bomb_Run(float x, float y, int shooter, int f_rate);
-// A blast of blast_kind `type` at (x, y) credited to shooter.
-void Shell_Landed(float x, float y, int shooter, int f_rate, int type);
-// Flying fragments at (x, y).
-void Create_Zeru_Effect(float x, float y);
-// One hit on sprite guy_shot by guy_shooting (-1 none); guy_status is the
-// attacker's status or an attack code (102 a vehicle crushing). Returns 0.
-int Man_Shot(int guy_status, int guy_shot, int guy_shooting, int bullet_type, int f_rate);
-extern int cellar_kill_count;  // enemies killed in the cellar (a medal counts them)
-
-// Appends an effect to Fx; false when none was added or it could not be placed.
+// Appends an effect to Fx (kind fx_type, state fx_state). False when nothing
+// was added (the array is full) or an FX_ITEM found no free cell next to
+// (x, y): that item is then kept hidden, and a caller dropping an item keeps it.
 bool New_FX(float x, float y, float w, float z, int anim, int anim_state, float box_width,
             float box_height, float width, float height, int priority, int type, float alpha,
             int i_value, int i_type, int state, int linked_sprite, int tex_id, int i_value1,
@@ -311,6 +310,8 @@ extern int duck_guy, logo_sprite;
 extern int no_lights_on;
 extern int total_cow_count, total_gate_count, total_crow_count, total_doors_count,
     total_village_crow_count;
+// What of those the player has killed or broken.
+extern int cow_kill_count, crow_kill_count, gate_kill_count, doors_kill_count, village_crow_kill_count;
 extern bool animate_sprites;  // set at every load; nothing reads it yet
 
 // ---- Scene change -------------------------------------------------------------------
@@ -320,3 +321,54 @@ void Reset_World_Scene();
 // The id lists the sprite pass fills again (second block of the scene resets).
 void Reset_World_Lists();
 
+
+// ---- Effect recipes ------------------------------------------------------------------
+// A bullet's impact near (x, y): a splash on water, else dust and a puff, or
+// a gas cloud for a shotgun with the gas skill.
+void Create_Dust_Effect(float x, float y, bool is_shotgun);
+// Splinters over sprite guy_shot's quad.
+void Create_Crate_Effect(int guy_shot);
+// Three fragments flying from (x1, y1).
+void Create_Zeru_Effect(float x1, float y1);
+// Four pieces of the dead unit index; bones: a skull and bones.
+void Create_Gibs_Effect(int index, bool bones);
+// One sparkle of the given size from texture slot tex_id.
+void Create_Star_Effect(float x1, float y1, float size, int tex_id);
+// One blast of an explosion sequence around sprite guy_shot, with shake and sound.
+void Create_Explosion(int guy_shot);
+// A light at (x, y) for 1500 ms, at night or indoors; dropped when points is full.
+void Create_Fire_Point(float x, float y);
+
+// ---- Shots, damage, blasts -------------------------------------------------------------
+extern bool double_shot;  // the player's last shot fired both barrels
+// The local player's attack: ammunition, muzzle, sound, wall trace, the unit
+// or door at (x2, y2), impact effects, glass and mines. hulk: the knife;
+// shotgun_attack: the pellet cone. target_id is unused.
+void TestSpriteToShootPly(int no_test, float x1, float y1, float x2, float y2, bool hulk, int target_id,
+                          int f_rate, bool shotgun_attack);
+// A unit's attack on the unit or door at (x2, y2); true when one was there
+// and the attack was carried out. hulk: a shotgun unit.
+bool TestSpriteToShoot(int no_test, float x1, float y1, float x2, float y2, bool hulk, int target_id,
+                       int f_rate);
+// One hit on sprite guy_shot by guy_shooting (-1 none): guy_status is the
+// attack code (attack_code or the attacker's status), bullet_type a
+// bullet_kind. Damage, then death, destruction, rewards or the hit reaction.
+// Indices outside the sprites of the scene are ignored. Always 0.
+int Man_Shot(int guy_status, int guy_shot, int guy_shooting, int bullet_type, int f_rate);
+// An explosion of blast_kind type at (x, y) credited to shooter (-1 none).
+void Shell_Landed(float x, float y, int shooter, int f_rate, int type);
+void Bomb_Run(float bomb_tar_x, float bomb_tar_y, int the_guy, int f_rate);
+// Glass: bottles and panes are intact panes; a broken one shows the next tile.
+bool Is_Pane(int tile);
+// Breaks the pane of cell (shot at or stepped into at (x, y)): a bottle rings
+// (for the peers too) and, on the supplies level, counts, the first one of the
+// town sheet hiding the dirty magazines. The caller queues the cell for the peers.
+void Break_Pane(int cell, float x, float y);
+// Unit index throws a grenade at unit target; 0.
+int Throw_Grenade(int index, int target);
+// Flame effect loop against every gas cloud: a touched cloud explodes.
+void Test_Fx_to_Fx(int loop, int f_rate);
+// Unit loop against every effect: fire, flames and gas hurt it, projectiles strike it.
+void Test_Sprite_to_Fx(int loop, int f_rate);
+// Pushes guy_shot one step away from guy_shooting, axis by axis, never into a wall.
+void Knock_Back(int guy_shooting, int guy_shot, int f_rate);

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:?usage: tests/fuzz/run.sh BUILD_DIR}
 seconds=${FUZZ_SECONDS:-30}
-targets=(fuzz_tga fuzz_texture_list fuzz_sprite_file fuzz_map_files fuzz_text_file fuzz_snapshot)
+targets=(fuzz_tga fuzz_texture_list fuzz_sprite_file fuzz_map_files fuzz_text_file fuzz_snapshot fuzz_profile)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DKESTROVE_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 ninja -C "$build" "${targets[@]}"
@@ -45,6 +45,10 @@ printf '2\n2\n0\n0\n40\n1\n480\n0\n502\n1\n' >"$s/fuzz_map_files/map"
 printf '1\n0.5\n-0.5\n0\n0\n1\n0.0\n0\n2\n4\n0\n0\n' >"$s/fuzz_map_files/points"
 printf '2 1 3 0 1 0 5 A1 B1 97 A2 B2\n' >"$s/fuzz_text_file/texts"
 { printf '1\n1\n7\n0\n900000\n1\n0\n0\n-1\n-1\n46\n0\n0\n'; for v in $(seq 1 48); do printf '0\n'; done; printf '1\n0.5\n0.5\n0\n0\n1\n0.0\n905000\n5\n0\n0\n0\n0\n'; } >"$s/fuzz_snapshot/level"
+
+printf '\237\0%s' NAME >"$s/fuzz_profile/name_line"
+printf '\1\0%s' 7 >"$s/fuzz_profile/episode_line"
+printf '0.5\n0.5\n1280\n800\n32\n0.625\n10\n1\n0\n0\n1\n1\n' >"$s/fuzz_profile/settings"
 
 status=0
 for t in "${targets[@]}"; do

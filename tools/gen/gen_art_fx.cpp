@@ -98,6 +98,11 @@ bool Write_Effects(const std::string& root) {
     auto blast = sh.draw_frames(37, 5, 90, [](const Canvas& c, int f) { Blast(c, f / 4.0f); });
     std::vector<int> big = {blast[0], blast[1], blast[2], blast[1], blast[2], blast[3], blast[4]};
     sh.anim(85, big);
+    // The blast's shock ring and scorch, laid over the fireball of row 37.
+    sh.draw_frames(86, 4, 90, [](const Canvas& c, int f) {
+        Ellipse(c, M, M + 8, 10 + f * 3, 4 + f, {46, 40, 34});
+        Ring(c, M, M, 7 + f * 5, 3 - f * 0.5f, {255, 236, 170});
+    });
     sh.draw_frames(39, 4, 90, [](const Canvas& c, int f) { Splash(c, f); });
     sh.draw_frames(47, 3, 80, [](const Canvas& c, int f) { Splats(c, {200, 20, 20}, f, 50 + f); });
     sh.draw_frames(59, 2, 150, [](const Canvas& c, int f) {

@@ -1,7 +1,7 @@
 // A play level: episode 2 scene 4 (the roadway), a full 150 x 150 map with
 // a road from the camp (south) to the village (north), a river and bridge,
 // a mud field, a minefield, a farmhouse with glass and bottles, a ridge
-// with a ladder and an enemy camp; units, objects, exits, waypoints, nodes
+// with a ladder, a sandbag post and an enemy camp; units, objects, exits, waypoints, nodes
 // and the spawn point.
 #include <algorithm>
 #include <cmath>
@@ -163,6 +163,13 @@ void Build_Map(Scene& s) {
         if (std::abs(c - 74) < 6 || !g.plain(c, r) || (r >= 4 && r <= 16 && std::abs(c - 74) < 12)) continue;
         g.put(c, r, rng.range(4) ? tile::TREE + rng.range(16) : tile::BOULDER + rng.range(16));
     }
+    // A sandbag post west of the road, open to the south, held by two
+    // riflemen; laid last so nothing grows inside it.
+    for (int r = 86; r <= 90; ++r)
+        for (int c = 56; c <= 62; ++c) {
+            bool rim = r == 90 || c == 56 || c == 62 || (r == 86 && (c < 58 || c > 60));
+            g.put(c, r, rim ? tile::SANDBAG + (c + r) % 4 : (c + r) % 5);
+        }
 }
 
 bool Write_Roadway(const std::string& root) {
@@ -174,7 +181,7 @@ bool Write_Roadway(const std::string& root) {
         return false;
     Build_Map(s);
 
-    std::vector<object> v(34);
+    std::vector<object> v(37);
     v[0] = Play_Exit(Cell_Edge(70), Cell_Edge(0), 0.9f, 0.3f, SLOT_PROPS, level_id::LVL_BASE, 0);
     // Units: a camp guard, bridge guards, a road patrol, the chief and
     // company; 7 and 8 sit out their poses until disturbed.
@@ -197,7 +204,7 @@ bool Write_Roadway(const std::string& root) {
     v[15] = Play_Unit(112, 127, SLOT_ELITE, unit_type::GUNNER, ai_type::AI_DEFEND, 3);
     v[16] = Play_Unit(116, 130, SLOT_GENERAL, unit_type::CHIEF, ai_type::AI_DEFEND, 4);
     // Objects: the farmhouse door, crates and barrels, lamps, supplies,
-    // signs, crows and a radio.
+    // signs, crows, a radio and the street lamp.
     v[17] = Play_Thing(46, 60, 0.12f, 0.24f, SLOT_PROPS, prop::DOOR, object_kind::DOR);
     v[17].sector_action = door_type::TYPE_SINGLE_DOOR;
     v[17].score = 30;
@@ -239,6 +246,12 @@ bool Write_Roadway(const std::string& root) {
     v[32] = Play_Exit(Cell_Edge(70), Cell_Edge(N - 3), 0.9f, 0.3f, SLOT_PROPS, level_id::LVL_VILLAGE, 0);
     v[33] = Play_Thing(50, 58, 0.16f, 0.14f, SLOT_PROPS, prop::SUPPLY, object_kind::OBJ);
     v[33].sector_action = obj_kind::OBJ_PISTOL;
+    // A street lamp by the road near the spawn, switched by the clock.
+    v[34] = Play_Thing(69, 11, 0.1f, 0.22f, SLOT_PROPS, prop::LAMP, object_kind::OBJ);
+    v[34].sector_action = obj_kind::OBJ_LIGHT;
+    // The sandbag post's riflemen, shoulder to shoulder.
+    v[35] = Play_Unit(58, 88, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
+    v[36] = Play_Unit(60, 88, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
     for (const object& o : v) s.add(o);
 
     // Points: 0 the spawn at the south end of the road; 2 and 5 the map

@@ -1,0 +1,134 @@
+// The settings file (volumes, window, smoothing, the hard-mode unlock) and the
+// last server address. Both are written through a temporary file and a
+// rename, so a crash leaves the old file or the new one, never a torn one.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "scene/data_file.h"
+#include "scene/scene_local.h"
+#include "sound/sound.h"
+
+namespace {
+
+const char* const SETTINGS_FILE = "data/save/zeru.cfg";
+const char* const ADDRESS_FILE = "ip.txt";
+constexpr size_t SMALL_FILE_MAX = 64u << 10;
+
+// A window size the platform can open; anything else in the file is damage,
+// and taking it would leave a game that can never open its window again.
+constexpr int WINDOW_SIDE_MIN = 200, WINDOW_SIDE_MAX = 16384;
+
+float Limit_Volume(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+// The values read and the derived resolution, as a present file leaves them.
+void Settings_Limits() {
+    sfx_volume = Limit_Volume(sfx_volume);
+    music_volume = Limit_Volume(music_volume);
+    if (saved_window_posX < 0 || saved_window_posY < 0) saved_window_posX = saved_window_posY = 0;
+    new_sc_width = sc_width;
+    new_sc_height = sc_height;
+    Set_Screen_Ratio();
+}
+
+}  // namespace
+
+void Apply_Settings_Text(const void* data, size_t size) {
+    text_reader r;
+    Text_Reader_Init(r, data, size);
+    float f;
+    int v;
+    // Each value goes in as it is read; the first missing or broken one ends
+    // the reading and leaves the rest as they were.
+    if (Read_Float(r, f)) music_volume = f;
+    if (Read_Float(r, f)) sfx_volume = f;
+    if (Read_Int(r, v) && v >= WINDOW_SIDE_MIN && v <= WINDOW_SIDE_MAX) sc_width = v;
+    if (Read_Int(r, v) && v >= WINDOW_SIDE_MIN && v <= WINDOW_SIDE_MAX) sc_height = v;
+    if (Read_Int(r, v)) sc_bits = v;
+    if (Read_Float(r, f)) sc_ratio = f;
+    if (Read_Int(r, v)) sc_render_rate = v;
+    if (Read_Int(r, v)) fullscreen = v != 0;
+    if (Read_Int(r, v)) saved_window_posX = v;
+    if (Read_Int(r, v)) saved_window_posY = v;
+    if (Read_Int(r, v)) sc_blur = v != 0;
+    if (Read_Int(r, v)) HAS_HARD_MODE = v != 0;
+    Settings_Limits();
+}
+
+void Apply_Default_Settings(int desktop_width, int desktop_height) {
+    music_volume = sfx_volume = 0.5f;
+    sc_bits = 32;
+    sc_render_rate = 10;
+    sc_blur = true;
+    fullscreen = true;
+    saved_window_posX = saved_window_posY = 0;
+    // The desktop's shape picks the mode; another shape keeps the one held.
+    if (desktop_width > 0) {
+        float shape = (float)desktop_height / (float)desktop_width;
+        if (shape == 0.75f) {
+            sc_width = 1024;
+            sc_height = 768;
+        } else if (shape == 0.625f) {
+            sc_width = 1280;
+            sc_height = 800;
+        } else if (shape == 0.6f) {
+            sc_width = 1280;
+            sc_height = 768;
+        }
+    }
+    new_sc_width = sc_width;
+    new_sc_height = sc_height;
+    Set_Screen_Ratio();
+}
+
+std::string Settings_Text() {
+    std::string out;
+    Put_Float(out, music_volume);
+    Put_Float(out, sfx_volume);
+    Put_Int(out, new_sc_width);
+    Put_Int(out, new_sc_height);
+    Put_Int(out, sc_bits);
+    Put_Float(out, sc_ratio);
+    Put_Int(out, sc_render_rate);
+    Put_Int(out, fullscreen ? 1 : 0);
+    Put_Int(out, saved_window_posX);
+    Put_Int(out, saved_window_posY);
+    Put_Int(out, sc_blur ? 1 : 0);
+    Put_Int(out, HAS_HARD_MODE ? 1 : 0);
+    return out;
+}
+
+void LoadCFG() {
+    std::vector<unsigned char> bytes;
+    if (Scene_Read_File(SETTINGS_FILE, bytes, SMALL_FILE_MAX) == FILE_READ) {
+        Apply_Settings_Text(bytes.data(), bytes.size());
+        return;
+    }
+    int horizontal = 0, vertical = 0;
+    GetDesktopResolution(horizontal, vertical);
+    Apply_Default_Settings(horizontal, vertical);
+}
+
+void SaveCFG() {
+    if (!Write_File_Atomic(SETTINGS_FILE, Settings_Text())) return;
+    // The chosen resolution is the one in use from now on.
+    sc_width = new_sc_width;
+    sc_height = new_sc_height;
+}
+
+void LoadIP() {
+    std::vector<unsigned char> bytes;
+    if (Scene_Read_File(ADDRESS_FILE, bytes, SMALL_FILE_MAX) != FILE_READ) return;
+    text_reader r;
+    Text_Reader_Init(r, bytes.data(), bytes.size());
+    // A word that does not fit is not an address the game wrote; the one held stays.
+    char word[DISPLAY_SERVER_MAX + 1];
+    if (Read_Word(r, word, sizeof word)) std::snprintf(display_server, sizeof display_server, "%s", word);
+}
+
+void SaveIP() {
+    std::string text;
+    Put_Word(text, display_server);
+    Write_File_Atomic(ADDRESS_FILE, text);
+}
