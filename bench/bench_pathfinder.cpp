@@ -4,7 +4,6 @@
 // whose straight line is blocked (so both must search). Then a noise: one
 // pass in which many units are ordered to the same point. Prints median,
 // 99th percentile and worst per query, and the machine's core count.
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,11 +70,11 @@ struct astar {
 
 struct stats {
     std::vector<double> us;
-    double worst_cpu = 0;
+    double worst_least = 0;
     int found = 0;
-    void Add(double t, double cpu, bool ok) {
-        us.push_back(t);
-        worst_cpu = std::max(worst_cpu, cpu);
+    void Add(double first, double least, bool ok) {
+        us.push_back(first);
+        worst_least = std::max(worst_least, least);
         found += ok;
     }
     double At(double q) {
@@ -86,14 +85,6 @@ struct stats {
 
 double Micro(clock_type::time_point a, clock_type::time_point b) {
     return std::chrono::duration<double, std::micro>(b - a).count();
-}
-
-// This thread's processor time in microseconds: a query's worst case without
-// the time the machine gave to others.
-double Cpu_Micro() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
 }
 
 void Make(int kind, std::mt19937& rng) {
@@ -126,9 +117,10 @@ int main() {
     test_support::Fake_Clock fake(1);
     std::printf("cores: %ld\n", sysconf(_SC_NPROCESSORS_ONLN));
     std::printf("pathfinder per query, 150 x 150 grid, window +-24 cells, walk budget 576 steps\n");
-    std::printf("(worst: wall clock; cpu: this thread's processor time, without preemption)\n");
+    std::printf("(median, p99 and worst of one pass over the queries; worst own: the largest of each\n"
+                " query's lesser time in two passes, without the shared machine's interruptions)\n");
     std::printf("%-10s %7s | %8s %8s %9s %9s %5s | %8s %8s %9s %9s %5s\n", "grid", "queries", "median", "p99",
-                "worst", "worst cpu", "found", "A* med", "A* p99", "A* worst", "worst cpu", "found");
+                "worst", "worst own", "found", "A* med", "A* p99", "A* worst", "worst own", "found");
 
     const char* names[3] = {"open+bars", "30% walls", "maze"};
     astar reference;
@@ -138,46 +130,58 @@ int main() {
             std::mt19937 rng(77 + 1000 * kind + map);
             Make(kind, rng);
             no_sprites = 0;
-            int player = Place_Unit(148, 148, unit_type::GUNNER, 1);
-            (void)player;
-            // The first queries of a map warm the caches and are not counted.
-            for (int q = 0; q < 270; ++q) {
+            Place_Unit(148, 148, unit_type::GUNNER, 1);
+            // The queries of this map: start and goal within the window, the
+            // straight line blocked (both searches must search).
+            struct query {
+                int start, goal;
+                double part[2], ref[2];
+                bool part_found, ref_found;
+            };
+            std::vector<query> queries;
+            for (int q = 0; q < 250; ++q) {
                 int start = Free_Near(rng, 75, 75, 60);
                 if (start < 0) continue;
                 int goal = Free_Near(rng, start % SIDE, start / SIDE, 24);
                 if (goal < 0 || goal == start) continue;
-                int u = Place_Unit(start % SIDE, start / SIDE);
                 float gx, gy, sx, sy;
                 Cell_Centre(goal, gx, gy);
                 Cell_Centre(start, sx, sy);
-                map_col[start] = cell_code::CELL_FREE;
-                bool blocked = Shoot_Ray(u, sx, sy, gx, gy, true, false);
-                map_col[start] = cell_code::CELL_OCCUPIED;
-                if (blocked) {
+                if (Shoot_Ray(-1, sx, sy, gx, gy, true, false)) queries.push_back({start, goal, {}, {}, false, false});
+            }
+            // Two passes over them: the first measures; a query's own cost is
+            // the lesser of its two times (the shared machine interrupts a run
+            // now and then, rarely the same query twice).
+            for (int pass = -1; pass < 2; ++pass)  // pass -1 warms the caches
+                for (query& q : queries) {
+                    int u = Place_Unit(q.start % SIDE, q.start / SIDE);
+                    float gx, gy;
+                    Cell_Centre(q.goal, gx, gy);
                     Clock_Fake_Advance(2000);  // past the unit's search throttle
-                    double c0 = Cpu_Micro();
                     auto t0 = clock_type::now();
-                    bool ok = Find_Path(u, gx, gy);
+                    bool ok = Find_Path(u, gx, gy) && sprite[u].node_count > 0;
                     auto t1 = clock_type::now();
-                    double c1 = Cpu_Micro();
-                    if (q >= 20) part.Add(Micro(t0, t1), c1 - c0, ok && sprite[u].node_count > 0);
                     col_type = cell_code::CELL_FREE;
-                    c0 = Cpu_Micro();
-                    t0 = clock_type::now();
-                    ok = reference.Search(start, goal, 24);
-                    t1 = clock_type::now();
-                    c1 = Cpu_Micro();
-                    if (q >= 20) ref.Add(Micro(t0, t1), c1 - c0, ok);
+                    auto t2 = clock_type::now();
+                    bool ref_ok = reference.Search(q.start, q.goal, 24);
+                    auto t3 = clock_type::now();
+                    if (pass >= 0) {
+                        q.part[pass] = Micro(t0, t1), q.ref[pass] = Micro(t2, t3);
+                        q.part_found = ok, q.ref_found = ref_ok;
+                    }
+                    map_col[q.start] = cell_code::CELL_FREE;
+                    --no_sprites;
                 }
-                map_col[start] = cell_code::CELL_FREE;
-                --no_sprites;
+            for (const query& q : queries) {
+                part.Add(q.part[0], std::min(q.part[0], q.part[1]), q.part_found);
+                ref.Add(q.ref[0], std::min(q.ref[0], q.ref[1]), q.ref_found);
             }
         }
         size_t n = part.us.size();
         double pm = part.At(0.5), pp = part.At(0.99), pw = part.At(1.0);
         double am = ref.At(0.5), ap = ref.At(0.99), aw = ref.At(1.0);
         std::printf("%-10s %7zu | %6.2fus %6.2fus %7.1fus %7.1fus %4.0f%% | %6.2fus %6.2fus %7.1fus %7.1fus %4.0f%%\n",
-                    names[kind], n, pm, pp, pw, part.worst_cpu, 100.0 * part.found / n, am, ap, aw, ref.worst_cpu,
+                    names[kind], n, pm, pp, pw, part.worst_least, 100.0 * part.found / n, am, ap, aw, ref.worst_least,
                     100.0 * ref.found / n);
     }
 
