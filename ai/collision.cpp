@@ -39,7 +39,7 @@ int Test_Collision(const object& collision, float x, float y, bool, int no_test,
 
     // Breaking never blocks; the tests below still run.
     if (Is_Pane(tiles[cell])) {
-        if (dm_game != 0) Ping_Tile_Change(column, row);
+        Net_Queue_Tile(column, row);  // for the peers, in a network game
         Break_Pane(cell, corner_x, corner_y);
     }
 

@@ -61,10 +61,10 @@ void Run_Mud_Check(int j) {
     int& tile = tiles[c];
     bool entered_mud = false;
     if (u.score > 0) {
-        if (tile == tile_id::TILE_MINE || tile == tile_id::TILE_ROCK_MINE) {
-            tile = tile == tile_id::TILE_MINE ? tile_id::TILE_MINE_SPENT : tile_id::TILE_ROCK_MINE_SPENT;
+        if (tile == tile_id::TILE_MINE || tile == tile_id::TILE_MINE2) {
+            tile = tile == tile_id::TILE_MINE ? tile_id::TILE_MINE_SPENT : tile_id::TILE_MINE2_SPENT;
             Bomb_Run(u.w + u.box_width / 2, u.z + u.box_height / 2, -1, 1);
-            if (dm_game != 0) Ping_Tile_Change(c % MAP_HEIGHT, c / MAP_HEIGHT);
+            Net_Queue_Tile(c % MAP_HEIGHT, c / MAP_HEIGHT);  // for the peers, in a network game
         }
         if (Is_Mud_Tile(tile) && !u.on_mud) {
             entered_mud = true;

@@ -113,6 +113,8 @@ bool Editor_Save_Scene();
 // ---- Front end ---------------------------------------------------------------------
 extern int map_selected;       // network map 0..7, read by the texture list
 extern int fe_radar_selected;  // network radar setting 0..5
+extern int fe_kills_selected;  // network kill-limit option 0..5
+extern int network_selected;   // network menu choice: 0 none, 1 host, 2 join
 extern bool update_title;      // the title music must take the new music volume
 extern bool arrow_flash;       // the target arrow and map marks blink on
 extern int arrow_flash_timer;

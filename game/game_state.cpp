@@ -63,4 +63,6 @@ int nde_selection = 0;
 int mouse_brush = 0;
 
 int map_selected = 0;
-int fe_radar_selected = 0;
+int fe_radar_selected = 1;
+int fe_kills_selected = 0;
+int network_selected = 0;

@@ -138,7 +138,7 @@ void Run_Phases() {
     now = TimerNow();
     if (fade != 0 && double_main_code == 1 && now > Swap_Time) {
         Trace(5);
-        Platform_Swap();
+        Present_Frame();
         double_main_code = 0;
         Swap_Time = now + 10;
     }

@@ -1,4 +1,6 @@
 // Start-up before the main loop and shutdown after it.
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "game/game_local.h"
@@ -24,6 +26,18 @@ void Loading_Step(int k) {
     }
     Set_Sprite(2, k, anim_mode::ANIM_ONCE_HOLD, 0, false);  // sprite 2 is the progress picture
     Animate(-1, -1);
+}
+
+// Benchmark-only: "E/S" enters episode E scene S at once, as a new game
+// enters its first scene from the front end.
+static void Bench_Scene(const char* setting) {
+    int e = 0, s = 0;
+    if (!setting || std::sscanf(setting, "%d/%d", &e, &s) != 2) return;
+    mode = editor_mode::PLAY_MODE;
+    current_spawn = -1;
+    episode = e;
+    scene = s;
+    next_scene = true;
 }
 
 const char* const ALREADY_RUNNING_TEXT =
@@ -56,6 +70,7 @@ startup_result Game_Startup() {
     LoadIP();
     fullscreen = true;
     LoadCFG();
+    Load_Network_Settings();
     TimerInit();
     if (!CreateGLWindow(WINDOW_TITLE, sc_width, sc_height, sc_bits, fullscreen)) {
         Platform_Message_Box("Couldn't create gl_window", "Error", MB_OK | MB_ICONEXCLAMATION, IDOK);
@@ -75,6 +90,11 @@ startup_result Game_Startup() {
     int now = TimerNow();
     Game_Srand((unsigned)now);
     uniqueServerID = Game_Rand() % 999999;
+    // Settings of the frame benchmark (bench/frame_cost.sh) only.
+    Frame_Stats_Open(std::getenv("KESTROVE_FRAME_STATS"));
+    const char* whole = std::getenv("KESTROVE_BENCH_WHOLE_FRAMES");
+    Frame_Bench_Whole(whole && *whole == '1');
+    Bench_Scene(std::getenv("KESTROVE_BENCH_SCENE"));
     return STARTUP_OK;
 }
 

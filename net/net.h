@@ -1,97 +1,121 @@
-// Network play: the socket layer, the packet reader and writer, the peer
-// table and the per-player state of a network game. Outside a network game
-// (dm_game 0) every service here does nothing. The socket layer, the reader,
-// the writer, Ping_This and Quit_From_Multiplayer are placeholders until
-// network play is built: they do nothing yet.
+// Network play: the socket wrapper, the peer table, the packet reader and
+// writer, the per-player state of a network game and the event queues that
+// gameplay fills. Outside a network game (dm_game 0) the queueing calls do
+// nothing; only this folder touches the socket.
 #pragma once
 
 #include <cstdint>
 
-// ---- Role and peers -------------------------------------------------------------
-extern int dm_game;     // 0 single player, 1 host, 2 client
-extern bool lan_game;   // the network flag of the unit loop; nothing sets it
-extern int NET_PLAYER;  // this copy's player number 1..4 (1 outside a network game)
-extern int go_ahead;    // non-zero once hosting or joining has started
+#include "platform/platform.h"
 
-// A 16-byte socket address, as the peer table stores it.
-struct net_address {
-    uint8_t bytes[16];
-};
-// Peer addresses, slots 0..3: on the host slot 0 is the broadcast address and
-// 1..3 the clients; on a client slot 0 is the host. saZero is all zero.
+// ---- Role and peers -------------------------------------------------------------
+extern int dm_game;     // net_role: 0 single player, 1 host, 2 client
+extern int NET_PLAYER;  // this copy's player number 1..4 (1 outside a network game, 0 while joining)
+extern int go_ahead;    // net_traffic: packets go out while it is not 0
+extern bool lan_game;   // the network flag of the unit loop; nothing sets it
+
+// A 16-byte socket address, as the peer table stores it; all zero is empty.
+using net_address = socket_address;
+// Peer addresses, slots 0..3: on the host slot 0 is the discovery target and
+// 1..3 the clients (slot j is player j+1); on a client slot 0 is the host.
 extern net_address client[4];
 extern net_address saZero;
+extern int clientnum;                   // host: clients joined; client: 1 once the host is found
+extern int uniqueClientServerID;        // client: id of the adopted host, -1 none
+extern bool bClientReceivedBroadcast;   // client: a host is adopted
+
+// ---- Settings ---------------------------------------------------------------------
+// Where the socket binds, its port and where the host's lobby packets go.
+// Defaults: every interface, 25000, the all-ones broadcast address. Read
+// from NET_SETTINGS_FILE ("bind address", "port" and "discovery target",
+// one a line; the target may end in ":port") so that several copies can
+// share a machine.
+constexpr int NET_ADDRESS_TEXT = 64;
+extern unsigned short serverport;
+extern char net_bind_address[NET_ADDRESS_TEXT];
+extern char net_discovery_target[NET_ADDRESS_TEXT];
+extern const char* const NET_SETTINGS_FILE;
+// Reads the settings file; a missing file keeps the defaults, a bad line
+// keeps that setting's default and is reported. true when the file read whole.
+bool Load_Network_Settings(const char* path = NET_SETTINGS_FILE);
+
+// ---- The socket wrapper -------------------------------------------------------------
+// One UDP socket per process, polled without waiting. Results are 1/0.
+class CNetwork {
+  public:
+    // Starts the socket layer for port.
+    static int Initialise(int port);
+    // Closes any open socket, then opens and binds a new one (bBroadcast:
+    // broadcasts allowed). A failure closes the new socket and is reported.
+    static int InitAsServer(int bBroadcast);
+    static int IsInitServer();
+    static int IsData();
+    // One datagram of at most maxSize bytes and its sender: the byte count,
+    // 0 when nothing waited, -1 on an error or a datagram larger than
+    // maxSize (dropped). With bTerminateAsString a 0 byte follows the data
+    // inside maxSize, so at most maxSize - 1 bytes are taken.
+    static int ServerReceive(char* pData, int maxSize, int bTerminateAsString, net_address& dataFromSA);
+    // Nothing is sent without a socket or to the all-zero address.
+    static int ServerSend(const char* pData, int size, const net_address& dataToSA);
+    static int ClientReceive(char* pData, int maxSize, int bTerminateAsString);
+    static int ClientSend(const char* pData, int size);
+    // The host's relay: a datagram from the peer in slot 1..maxNumPlayers-1
+    // whose address is clientSA goes unchanged to every other joined peer.
+    static void ServerSendClientDataToClients(const net_address* pPlayersSA, int maxNumPlayers,
+                                              const net_address& clientSA, const char* pData, int dataSize);
+    // Reads and drops every waiting datagram.
+    static void FlushBufferAfterUDPBroadcastStuffDone();
+    static void Shutdown();
+    static int* GetSocket();
+    // The two addresses are equal byte for byte.
+    static bool IsSAEqual(const net_address& a, const net_address& b);
+};
+
+// ---- Peers, discovery and match flow -----------------------------------------------------
+void CreateServer();
+void CreateClient();
+// Rebinds the socket with broadcasts allowed (host in the lobby) or not (in play).
+void TurnOnUDPBroadcast();
+void TurnOffUDPBroadcast();
+void ResetPlayerArray();
+int GetFirstFreeClientSlot();  // first empty slot 1..3, -1 none
+int GetNumberOfClients();      // non-empty slots among 1..3
+bool HasClientJoined(const net_address& sock);
 // Clears peer slot 0..3 (other values are ignored).
 void DeleteClient(int slot);
-
-namespace CNetwork {
-// Starts the socket layer (UDP) for port; Shutdown closes both sockets.
-void Initialise(int port);
-void Shutdown();
-// The two addresses are equal byte for byte.
-bool IsSAEqual(const net_address& a, const net_address& b);
-}  // namespace CNetwork
-
-// ---- Packets and events ---------------------------------------------------------
-// With no buffer receives one waiting datagram, if any, without blocking, and
-// applies its messages to the game (the host relays them to the other clients).
-void mainNetworkReadLoop(const char* buffer, int length, const net_address& address);
-// Sends one packet of this copy's queued events to peer address sock; a client
-// without a host address yet sends nothing; bSendToAllClients sends the
-// in-game packet to every joined client.
+// One send step: the packet writer for peer address sock; a client that has
+// not found its host sends nothing. player_number: on the host the peer slot
+// of sock (0 the discovery target); bSendToAllClients: one copy per joined client.
 void MainNetworkReadAndWriteLoop(const net_address& sock, int player_number, bool bSendToAllClients);
-extern int packetSendPause;
-// Queues an outgoing event while dm_game is not 0: -123 this copy's status,
-// -124 a sound of kind ping_value at the world point (x, y), -125 sprite
-// ping_value switched on, -126 sprite ping_value taken (ping_value1: its
-// respawn class).
-void Ping_This(int ping_type, int ping_value, int ping_value1, float x, float y);
-// Vehicle crushings (vehicle, victim) for the peers; the count returns to 0
-// once it passes 39.
-constexpr int PING_SQUASHES = 40;
-extern int ping_squasher[PING_SQUASHES], ping_squashed[PING_SQUASHES];
-extern int ping_squash_count;
-void Ping_Squash(int vehicle, int victim);
-// Leaves the network game once its leave message has gone out (the network
-// menu is requested with next_scene).
+// Receives one waiting datagram, if any, and applies it. With a null buffer
+// the datagram comes from the socket; otherwise `length` bytes of buffer as
+// sent from clientSock.
+void mainNetworkReadLoop(const char* pBufferData, int inputBufferDataSize, const net_address& clientSock);
+extern int packetSendPause;  // in play the write phase runs on every other pass
+// Leaves the network game once the leave message has had its half second
+// (the network menu is requested with next_scene).
 void Quit_From_Multiplayer();
+// Ends the network game and resets its state; nothing while dm_game is 0.
+void Network_Close();
+// Every entry into the lobby or the result screen: scores, event ids and the
+// ids already received start from zero.
+void Reset_Match_State();
 
-// ---- Queues the combat code fills --------------------------------------------------
-// The next event id of player 1..4 for event kind type (net_event); 0 otherwise.
-int GetUIDRange(int player, int type);
-// Outgoing shots (sent as PING_SHOT); the count returns to 0 once it passes 49.
-constexpr int PING_SHOTS = 50;
-extern int ping_guy_shooting[PING_SHOTS], ping_guy_shot[PING_SHOTS], ping_guy_status[PING_SHOTS];
-extern int ping_bullet_type[PING_SHOTS], ping_targetted[PING_SHOTS], ping_firepower[PING_SHOTS];
-extern int ping_shot_id[PING_SHOTS];
-extern int ping_shot_count;
-// Map cells (column, row) whose tile changed (a shot, a step into glass, a
-// mine); the count returns to 0 once it passes 99.
-constexpr int PING_TILES = 100;
-extern int ping_tile_changeX[PING_TILES], ping_tile_changeY[PING_TILES];
-extern int ping_tile_count;
-void Ping_Tile_Change(int column, int row);
-// A remote shot's hit zone and damage, set by the reader before it applies the shot.
-extern int player_targgeted, EMY_PLAYER_FIREPOWER;
-extern int client_p1_kills;  // on a client: the host player's kills
-// The victim field of a shot: a sprite index 0..749 as it is, network
-// player n (1..4) as NET_VICTIM_PLAYER_BASE + n, so the two never overlap.
-constexpr int NET_VICTIM_PLAYER_BASE = 1000;
-inline int Net_Victim_Field(int sprite_index, int player_number) {
-    return player_number >= 1 && player_number <= 4 ? NET_VICTIM_PLAYER_BASE + player_number : sprite_index;
-}
-// Player number 1..4 of a victim field, 0 when it names no player.
-inline int Net_Victim_Player(int field) {
-    int n = field - NET_VICTIM_PLAYER_BASE;
-    return n >= 1 && n <= 4 ? n : 0;
-}
+// ---- Status, orders, liveness ---------------------------------------------------------------
+extern int ping_my_status;  // net_status of this copy, recomputed before every send
+extern int others_status;   // status carried by the last status message read
+extern int ping_this_order;  // net_order the host repeats in every packet, 0 none
+extern int stored_order;     // client: the last order applied
+extern bool game_over;
+extern bool ping_quit;           // the leave message goes out while set
+extern int quit_network_timer;   // ...until this time (ms)
 
 // ---- The four players -----------------------------------------------------------
 // Each player of a network game (1..4) has a status, an active flag, a kill
 // count, the arrival time of his last heartbeat and the position his own copy
 // drew him at. The accessors below give player n's of each; n outside 1..4
 // gives a scratch value that reads 0 (false) and forgets what is written.
-extern int others1_status, others2_status, others3_status, others4_status;  // 4: ready
+extern int others1_status, others2_status, others3_status, others4_status;
 extern bool p1_active, p2_active, p3_active, p4_active;
 extern int p1_kills, p2_kills, p3_kills, p4_kills;
 // Time the last heartbeat of each player arrived (ms on the clock).
@@ -113,9 +137,87 @@ float& Player_Display_Y(int n);
 // is dropped.
 extern int grace_period_time;
 
-extern int my_kills;       // the local player's kills
-extern int no_game_kills;  // kill limit of the match
+extern int my_kills;        // the local player's kills
+extern int no_game_kills;   // kill limit of the match
+extern int client_p1_kills; // client: how often player 1 killed this copy's player
+extern int stored_p1_kills_from_ply2, stored_p1_kills_from_ply3, stored_p1_kills_from_ply4;
+// Kill limit of lobby option 0..5 (5, 10, 15, 25, 50, 100); -1 for others.
+int Kill_Limit_Of_Option(int option);
+
+// Lobby settings the host sends again while set (the kill limit always goes).
+extern bool ping_map_change, ping_time_change, ping_radar_change;
+
+// ---- Event queues ------------------------------------------------------------------------
+// Gameplay appends at the count and increments it; past the last entry the
+// count restarts at 0 (the oldest entries are then overwritten). Every
+// packet to a peer carries the entries that peer has not acknowledged yet.
+constexpr int PING_SHOTS = 50, PING_TILES = 100, PING_TURNS = 100, PING_TORCHES = 40, PING_SOUNDS = 100;
+// Shots of the own player: shooter's number, victim (Net_Victim_Field),
+// attack code, bullet kind, hit zone, firepower, event id.
+extern int ping_guy_shooting[PING_SHOTS], ping_guy_shot[PING_SHOTS], ping_guy_status[PING_SHOTS];
+extern int ping_bullet_type[PING_SHOTS], ping_targetted[PING_SHOTS], ping_firepower[PING_SHOTS];
+extern int ping_shot_uid[PING_SHOTS];
+extern int ping_shot_count;
+// Map cells (column, row) whose tile changed: glass broken, a mine gone off.
+extern int ping_tile_changeX[PING_TILES], ping_tile_changeY[PING_TILES];
+extern int ping_tile_count;
+// Supplies back (sprite) and taken (sprite, supply_class).
+extern int ping_turn_on[PING_TURNS], ping_turn_on_count;
+extern int ping_turn_off[PING_TURNS], ping_turn_off_time[PING_TURNS], ping_turn_off_count;
+// Lamps switched (sprite, 0 off / 1 on).
+extern int ping_torch_id[PING_TORCHES], ping_torch_status[PING_TORCHES], ping_torch_count;
+// Sounds: net_sound kind, world x, y, event id.
+extern int ping_SFX[PING_SOUNDS], ping_SFX_uid[PING_SOUNDS], ping_SFX_count;
+extern float ping_SFX_x[PING_SOUNDS], ping_SFX_y[PING_SOUNDS];
+// The own player respawned: sent with its id until every peer has it.
+extern bool ping_respawn;
+extern int ping_respawn_uid;
+// Appends to the queues above (what gameplay outside this folder uses).
+void Net_Queue_Shot(int shooter, int victim, int attack, int bullet, int zone, int firepower, int uid);
+void Net_Queue_Tile(int column, int row);
+void Net_Queue_Torch(int sprite_index, int on);
+// Vehicle crushings (vehicle, victim) for the peers, filled only by the crushing
+// test nothing calls and read by nothing; the count restarts at 0 past 39.
+constexpr int PING_SQUASHES = 40;
+extern int ping_squasher[PING_SQUASHES], ping_squashed[PING_SQUASHES];
+extern int ping_squash_count;
+void Ping_Squash(int vehicle, int victim);
+
+// The victim field of a shot: network player n (1..4) as itself, any other
+// sprite by its index. A sprite 1..4 that is no player cannot be told from
+// a player and is not sent (Net_Victim_Field gives -1).
+int Net_Victim_Field(int sprite_index);
+// The sprite a victim or shooter field names, -1 when none of this scene.
+int Net_Field_Sprite(int field);
+
+// Queues an event while dm_game is not 0: -123 recomputes this copy's
+// status, -124 a sound of kind ping_value at world (x, y), -125 sprite
+// ping_value is back, -126 sprite ping_value was taken (ping_value1: its
+// supply_class).
+void Ping_This(int ping_type, int ping_value, int ping_value1, float x, float y);
+// The next event id of player 1..4 for kind type (NET_MSG_SHOT, _RESPAWN,
+// _SOUND): each player counts within its own hundred; 0 for anything else.
+int GetUIDRange(int player, int type);
+// The id counters, by player and kind (shots, respawns, sounds).
+extern int ping_shot_suid_client1, ping_shot_suid_client2, ping_shot_suid_client3, ping_shot_suid_client4;
+extern int ping_respawn_suid_client1, ping_respawn_suid_client2, ping_respawn_suid_client3,
+    ping_respawn_suid_client4;
+extern int ping_sfx_suid_client1, ping_sfx_suid_client2, ping_sfx_suid_client3, ping_sfx_suid_client4;
+
+// A remote shooter's visible effects (type 0; value -1 a single shot, 6 a
+// shotgun) aimed at (x, y) by sprite index.
+void Network_FX(int type, int value, int value1, float x, float y, int index);
+// Stereo pan (-1, -0.5, 0, 0.5, 1) and volume divisor (1, 2, 4) of a sound
+// from sprite index, or from (x, y) when index is -1, for the own player.
+float GetSFXPan(int index, float x, float y);
+int GetSFXFactor(int index, float x, float y);
+// A remote tile change at map column row_x, row row_y: a live mine goes
+// off, intact glass breaks; anything else (and a repeat) changes nothing.
+void Change_Tile(int row_x, int row_y);
+// A remote shot's hit zone and damage, set by the reader before the hit.
+extern int player_targgeted, EMY_PLAYER_FIREPOWER;
 
 // ---- Scene change ---------------------------------------------------------------
-// Per-scene network event state back to its start (de-duplication tables).
+// Per-scene network event state back to its start: the tile and supply
+// queues empty, no respawn pending, every received id forgotten.
 void Reset_Net_Scene();

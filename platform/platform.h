@@ -109,6 +109,18 @@ bool Platform_Has_Window();
 // Switches full screen in place: the GL context survives.
 bool Platform_Set_Fullscreen(bool on);
 void Platform_Swap();
+// Where the GL offers it (GLX_MESA_copy_sub_buffer), copies the rectangle
+// (pixels, y up from the bottom row) of the back buffer to the screen and
+// keeps the back buffer as it is; false, presenting nothing, elsewhere.
+bool Platform_Present_Rect(int x, int y, int width, int height);
+bool Platform_Can_Present_Rect();
+// Counts every present (swap or rectangle) since start, so a caller can tell
+// whether someone else presented since its own last one.
+unsigned Platform_Present_Count();
+// Counts the events after which the window's picture may be lost or stale
+// (created, shown, exposed, resized, restored, full screen switched).
+unsigned Platform_Exposure_Count();
+void Platform_Note_Exposure();
 // Test seam: called with the frame about to be presented still in the back
 // buffer (nullptr removes it).
 void Platform_Set_Swap_Hook(void (*hook)());
@@ -195,3 +207,36 @@ int64_t Audio_Stream_Position(int stream);
 // main tick): a stream queues 0.2 s when it starts and up to 0.6 s later, so
 // a stall shorter than that goes unheard and a longer one only leaves a gap.
 void Audio_Update();
+
+// ---- UDP datagram sockets ----------------------------------------------------
+
+// IPv4 datagram sockets. Handles are small ints, -1 (SOCKET_NONE) the empty
+// handle; every call on it does nothing (a query answers false, 0 or -1).
+// An address travels as the 16-byte IPv4 socket address image (family, port
+// in network byte order, address, 8 zero bytes) and is compared whole.
+struct socket_address {
+    uint8_t bytes[16];
+};
+constexpr int SOCKET_NONE = -1;
+
+// The address of dotted text "a.b.c.d" and port 0..65535; false (and *out
+// untouched) for anything else.
+bool Socket_Make_Address(const char* text, int port, socket_address* out);
+// "a.b.c.d:port" of an address, for messages.
+void Socket_Address_Text(const socket_address& a, char* out, int cap);
+// The local host's name; false when the network stack does not answer.
+bool Socket_Host_Name(char* out, int cap);
+
+int Socket_Open_Datagram();  // SOCKET_NONE on failure
+bool Socket_Enable_Broadcast(int s);
+bool Socket_Bind(int s, const socket_address& a);
+void Socket_Close(int s);
+// A datagram is waiting; never waits.
+bool Socket_Has_Data(int s);
+// Takes one waiting datagram into buf without waiting and writes its sender
+// to *from. The result is the datagram's whole size, which is larger than
+// cap when the bytes past cap were cut off; 0 when nothing waited (from is
+// then untouched); -1 on an error.
+int Socket_Receive(int s, void* buf, int cap, socket_address* from);
+// Sends size bytes to `to`; the bytes sent, or -1.
+int Socket_Send(int s, const void* data, int size, const socket_address& to);

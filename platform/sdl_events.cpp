@@ -160,7 +160,13 @@ static bool Translate(const SDL_Event& e, platform_msg* m) {
                 case SDL_WINDOWEVENT_CLOSE:
                     *m = {WM_CLOSE, 0, 0};
                     return true;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    Platform_Note_Exposure();
+                    return false;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    Platform_Note_Exposure();
                     int dw = e.window.data1, dh = e.window.data2;
                     SDL_Window* w = SDL_GetWindowFromID(e.window.windowID);
                     if (w) SDL_GL_GetDrawableSize(w, &dw, &dh);

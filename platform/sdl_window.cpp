@@ -1,10 +1,35 @@
+#include <GL/glx.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <cstring>
 
 #include "platform/platform.h"
 
 static SDL_Window* window = nullptr;
 static SDL_GLContext context = nullptr;
 static bool video_up = false;
+static unsigned present_count = 0, exposure_count = 0;
+
+// Copying a rectangle of the back buffer to the window, on X with a GL that
+// offers it; the back buffer stays as drawn.
+using copy_sub_buffer_fn = void (*)(Display*, GLXDrawable, int, int, int, int);
+static copy_sub_buffer_fn copy_sub_buffer = nullptr;
+static Display* x_display = nullptr;
+static ::Window x_window = 0;
+
+static void Find_Copy_Sub_Buffer() {
+    copy_sub_buffer = nullptr;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    x_display = info.info.x11.display;
+    x_window = info.info.x11.window;
+    const char* ext = glXQueryExtensionsString(x_display, DefaultScreen(x_display));
+    if (!ext || !std::strstr(ext, "GLX_MESA_copy_sub_buffer")) return;
+    copy_sub_buffer = reinterpret_cast<copy_sub_buffer_fn>(
+        glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
+}
 
 static const char* fail_with = nullptr;
 
@@ -70,6 +95,8 @@ bool Platform_Create_Window(const char* title, int x, int y, int width, int heig
     }
     SDL_ShowWindow(window);
     SDL_RaiseWindow(window);
+    Find_Copy_Sub_Buffer();
+    Platform_Note_Exposure();
     return true;
 }
 
@@ -79,6 +106,7 @@ void Platform_Destroy_Window() {
         SDL_GL_DeleteContext(context);
         context = nullptr;
     }
+    copy_sub_buffer = nullptr;
     if (window) {
         SDL_DestroyWindow(window);
         window = nullptr;
@@ -89,6 +117,7 @@ bool Platform_Has_Window() { return window != nullptr; }
 
 bool Platform_Set_Fullscreen(bool on) {
     if (!window) return false;
+    Platform_Note_Exposure();
     return SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
 
@@ -99,7 +128,22 @@ void Platform_Swap() {
     if (!window) return;
     if (swap_hook) swap_hook();
     SDL_GL_SwapWindow(window);
+    ++present_count;
 }
+
+bool Platform_Can_Present_Rect() { return window && copy_sub_buffer; }
+
+bool Platform_Present_Rect(int x, int y, int width, int height) {
+    if (!Platform_Can_Present_Rect()) return false;
+    if (swap_hook) swap_hook();
+    if (width > 0 && height > 0) copy_sub_buffer(x_display, x_window, x, y, width, height);
+    ++present_count;
+    return true;
+}
+
+unsigned Platform_Present_Count() { return present_count; }
+unsigned Platform_Exposure_Count() { return exposure_count; }
+void Platform_Note_Exposure() { ++exposure_count; }
 
 void Platform_Set_Swap_Interval(int interval) {
     if (context) SDL_GL_SetSwapInterval(interval);

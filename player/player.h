@@ -86,6 +86,8 @@ void Remove_Item(int item_type, int value, int value1, bool remove_all);
 // the inventory recomputes them.
 void Reset_Specials();
 void Reset_Helmets();
+// Switches a lamp object on or off (other sprites are left alone).
+void Turn_On_Torch(int index, bool on_off);
 
 // ---- Fighting figures, skills and specials -------------------------------------------
 extern int PLY_FIREPOWER;        // damage of one of the player's shots

@@ -160,51 +160,51 @@ float GetCamDistance() {
 // ---- Primitives ------------------------------------------------------------------
 
 void DrawPoint(float x, float y, float size) {
-    glDisable(GL_TEXTURE_2D);
-    glPointSize(size);
-    glBegin(GL_POINTS);
-    glVertex2f(x, y);
-    glEnd();
-    glEnable(GL_TEXTURE_2D);
+    DL_Texturing(false);
+    DL_Size(size);
+    DL_Begin(GL_POINTS);
+    DL_Vertex(x, y);
+    DL_End();
+    DL_Texturing(true);
 }
 
 void DrawLine(float x, float y, float width, float height, float colour, float line_width) {
     float c = fade == 0.0f ? 0.0f : colour;
-    glDisable(GL_TEXTURE_2D);
-    glLineWidth(line_width);
-    glColor4f(c, c, c, 1.0f);
-    glBegin(GL_LINES);
-    glVertex2f(x, y);  // left
-    glVertex2f(x, y + height);
-    glVertex2f(x, y + height);  // top
-    glVertex2f(x + width, y + height);
-    glVertex2f(x + width, y + height);  // right
-    glVertex2f(x + width, y);
-    glVertex2f(x + width, y);  // bottom
-    glVertex2f(x, y);
-    glEnd();
-    glEnable(GL_TEXTURE_2D);
+    DL_Texturing(false);
+    DL_Size(line_width);
+    DL_Color(c, c, c, 1.0f);
+    DL_Begin(GL_LINES);
+    DL_Vertex(x, y);  // left
+    DL_Vertex(x, y + height);
+    DL_Vertex(x, y + height);  // top
+    DL_Vertex(x + width, y + height);
+    DL_Vertex(x + width, y + height);  // right
+    DL_Vertex(x + width, y);
+    DL_Vertex(x + width, y);  // bottom
+    DL_Vertex(x, y);
+    DL_End();
+    DL_Texturing(true);
 }
 
 void DrawNodeLine(float x, float y, float x1, float y1, float colour, float width) {
-    glDisable(GL_TEXTURE_2D);
-    glLineWidth(width);
-    glColor4f(colour, colour, colour, 1.0f);
-    glBegin(GL_LINES);
-    glVertex2f(x, y);
-    glVertex2f(x1, y1);
-    glEnd();
-    glEnable(GL_TEXTURE_2D);
+    DL_Texturing(false);
+    DL_Size(width);
+    DL_Color(colour, colour, colour, 1.0f);
+    DL_Begin(GL_LINES);
+    DL_Vertex(x, y);
+    DL_Vertex(x1, y1);
+    DL_End();
+    DL_Texturing(true);
 }
 
 void DrawBox(float x, float y, float x1, float y1) {
-    glDisable(GL_TEXTURE_2D);
-    glLineWidth(4);
-    glBegin(GL_LINES);
-    glVertex2f(x, y);
-    glVertex2f(x1, y1);
-    glEnd();
-    glEnable(GL_TEXTURE_2D);
+    DL_Texturing(false);
+    DL_Size(4);
+    DL_Begin(GL_LINES);
+    DL_Vertex(x, y);
+    DL_Vertex(x1, y1);
+    DL_End();
+    DL_Texturing(true);
 }
 
 // ---- The frame ---------------------------------------------------------------------
@@ -215,14 +215,14 @@ static void Draw_Brush_Preview() {
     int column = mouse_brush % 16, row = mouse_brush / 16;
     float u0 = column / 16.0f, u1 = u0 + 1.0f / 16.0f;
     float v0 = row / 32.0f, v1 = v0 + 1.0f / 32.0f;
-    glBindTexture(GL_TEXTURE_2D, Texture_Name(10 + tileset_selected));
-    glColor4f(fade, fade, fade, 1.0f);
-    glBegin(GL_QUADS);
-    glTexCoord2f(u0, v0), glVertex2f(x, y);
-    glTexCoord2f(u1, v0), glVertex2f(x + 0.1f, y);
-    glTexCoord2f(u1, v1), glVertex2f(x + 0.1f, y + 0.1f);
-    glTexCoord2f(u0, v1), glVertex2f(x, y + 0.1f);
-    glEnd();
+    DL_Bind(Texture_Name(10 + tileset_selected));
+    DL_Color(fade, fade, fade, 1.0f);
+    DL_Begin(GL_QUADS);
+    DL_Vertex(x, y, u0, v0);
+    DL_Vertex(x + 0.1f, y, u1, v0);
+    DL_Vertex(x + 0.1f, y + 0.1f, u1, v1);
+    DL_Vertex(x, y + 0.1f, u0, v1);
+    DL_End();
 }
 
 void Present_Black_Frame() {
@@ -230,6 +230,12 @@ void Present_Black_Frame() {
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     Platform_Swap();
+    if (frame_stats_on) ++frame_stats.drawn, ++frame_stats.presented;
+}
+
+void Present_Frame() {
+    if (DL_Present() && frame_stats_on) ++frame_stats.presented;
+    Frame_Stats_Write(TimerNow());
 }
 
 bool DrawGLScene(bool render_all) {
@@ -242,16 +248,11 @@ bool DrawGLScene(bool render_all) {
         if (mode == editor_mode::PLAY_MODE) View_Cone(false);  // effects are not drawn in edit mode
     }
 
-    glClearColor(p.clear_rgb[0], p.clear_rgb[1], p.clear_rgb[2], 0.0f);
-    if (p.clear) glClear(GL_COLOR_BUFFER_BIT);
-    if (p.flash) {
-        glClearColor(p.flash_rgb[0], p.flash_rgb[1], p.flash_rgb[2], 0.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    DL_Begin_Frame(p.first_half);
+    if (p.clear) DL_Clear(p.clear_rgb[0], p.clear_rgb[1], p.clear_rgb[2], 0.0f);
+    if (p.flash) DL_Clear(p.flash_rgb[0], p.flash_rgb[1], p.flash_rgb[2], 0.0f);
 
-    glLoadIdentity();
-    Zoom(zoom_factor);
-    glTranslatef(camX, camY, 0.0f);
+    DL_View(zoom_factor, camX, camY);
 
     if (p.background) {
         if (TimerGetTime() > render_bg) {
@@ -260,9 +261,9 @@ bool DrawGLScene(bool render_all) {
             render_bg = (float)(now + 400);
             if (dm_game != 0 && GetCamDistance() > 1.0f) render_bg = (float)(now + 50);
         }
-        glDisable(GL_BLEND);
-        if (BGList != 0) glCallList(BGList);
-        glEnable(GL_BLEND);
+        DL_Blending(false);
+        Call_BG_List();
+        DL_Blending(true);
     }
 
     if (p.brush) Draw_Brush_Preview();
@@ -276,9 +277,9 @@ bool DrawGLScene(bool render_all) {
     if (p.waypoints) {
         for (int i = 0; i < no_points && i < MAX_POINTS; ++i) {
             if (i == pt_selection)
-                glColor4f(1, 1, 1, 1);
+                DL_Color(1, 1, 1, 1);
             else
-                glColor4f(0.6f, 0.6f, 0.6f, 0.6f);
+                DL_Color(0.6f, 0.6f, 0.6f, 0.6f);
             DrawPoint(points[i].x, points[i].y, 10);
         }
     }
@@ -288,21 +289,20 @@ bool DrawGLScene(bool render_all) {
         bool sel_ok = nde_selection >= 0 && nde_selection < MAX_NODES;
         for (int i = 0; i < no_nodes && i < MAX_NODES; ++i) {
             float g = i == nde_selection ? 1.0f : 0.6f;
-            glColor4f(g, g, g, g);
+            DL_Color(g, g, g, g);
             if (sel_ok) {
                 const a_point& s = nodes[nde_selection];
-                if (i == s.c1 || i == s.c2 || i == s.c3 || i == s.c4) glColor4f(0, 0.6f, 0, 0.6f);
+                if (i == s.c1 || i == s.c2 || i == s.c3 || i == s.c4) DL_Color(0, 0.6f, 0, 0.6f);
             }
             DrawPoint(nodes[i].x, nodes[i].y, 10);
         }
     }
 
-    glLoadIdentity();
-    Zoom(zoom_factor);
+    DL_View(zoom_factor);
     if (p.entry_text) Draw_Font(8);
     if (p.refresh) Z_Buffer(false);
     if (p.hud) {
-        Zoom(zoom_factor);
+        DL_View(zoom_factor);
         Draw_Hud_Sprites();
     }
     Debug_Display();
@@ -314,24 +314,24 @@ bool DrawGLScene(bool render_all) {
         }
     }
     if (p.palette) {
-        Zoom(102);
+        DL_View(102);
         Draw_Hud(hud_index::HUD_PALETTE);
         DrawTileBox();
     }
 
     // These lie over everything, in both halves.
-    Zoom(zoom_factor);
+    DL_View(zoom_factor);
     if (Level == level_id::LVL_SHOP || Level == level_id::LVL_FILE_SELECT) Draw_Hud(hud_index::HUD_MESSAGE);
     Draw_Hud(hud_index::HUD_OK);
     Draw_Hud(hud_index::HUD_CANCEL);
     Draw_Hud(hud_index::HUD_CURSOR);
 
     if (p.view_frame) {
-        Zoom(zoom_factor);
+        DL_View(zoom_factor);
         DrawLine(-zoom_factor, -zoom_factor * sc_ratio, 2 * zoom_factor, 2 * zoom_factor * sc_ratio, 0.7f, 4);
     }
 
-    glFlush();
+    if (p.second_half) DL_End_Frame(render_all);
     if (p.refresh) view_cone_timer = now + 50;
 
     ++render_sequence;

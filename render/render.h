@@ -15,6 +15,18 @@ extern int render_sequence;   // which half DrawGLScene draws next
 extern int double_main_code;  // 1: a whole frame waits for its swap
 // Clears the colour buffer to black and presents it (the screen during a load).
 void Present_Black_Frame();
+// The loop's present step: shows the frame the two halves drew.
+void Present_Frame();
+// Debug counters for the frame benchmark (frames drawn and presented, pixels
+// filled), rewritten to the file at path a few times a second; null or empty
+// turns them off.
+void Frame_Stats_Open(const char* path);
+// Benchmark only: every frame drawn whole and presented, as when the view
+// moves each frame (the cost of a scroll or a camera glide).
+void Frame_Bench_Whole(bool on);
+
+// Where the local player's quad was drawn last (the network writer sends it).
+extern float ply_display_x, ply_display_y;
 
 // ---- The visible list ---------------------------------------------------------------
 // Rebuilt by the culling every 50 ms: combined ids (0..749 sprites, 750..999

@@ -3,6 +3,8 @@
 // prepare every quad without GL.
 #pragma once
 
+#include <cstdint>
+
 #include "render/render.h"
 
 struct object;
@@ -25,14 +27,71 @@ void View_Cone(bool is_a_sprite);
 // true: sorts the visible list into var3; false: the HUD objects into var4.
 void Z_Buffer(bool is_a_sprite);
 
+// ---- Frame counters (only while Frame_Stats_Open was given a file) -------------
+struct frame_counters {
+    long long drawn;      // whole frames drawn
+    long long presented;  // frames shown by a buffer swap
+    long long skipped;    // frames equal to the one on screen: neither drawn nor shown
+    double filled;        // pixels covered by clears and primitives, clipped to the viewport
+};
+extern frame_counters frame_stats;
+extern bool frame_stats_on;
+// Writes the counters when a quarter second has passed since the last write.
+void Frame_Stats_Write(int now);
+// Area of convex polygon pts[0..n) (n <= 8) inside the rectangle x0..x1, y0..y1.
+double Clipped_Area(const float (*pts)[2], int n, float x0, float y0, float x1, float y1);
+
+// ---- The draw list ------------------------------------------------------------------
+// The passes record what they draw instead of calling GL: once the frame is
+// complete it is compared with the frame in the back buffer, and only the
+// rectangle where they differ is drawn again, nothing when they are equal.
+// Every drawing of the passes goes through these calls (a GL call made beside
+// them would land out of order and escape the comparison). The state starts
+// each frame as the window's: texturing and blending on, source-alpha
+// blending, modulate, texture 0, white, size 1.
+void DL_Begin_Frame(bool first_half);  // the first half (or a whole frame) starts a new record
+// Projection Zoom(fzoom) with the view moved by (tx, ty).
+void DL_View(float fzoom, float tx = 0.0f, float ty = 0.0f);
+void DL_Clear(float r, float g, float b, float a);
+void DL_Texturing(bool on);
+void DL_Blending(bool on);
+void DL_Blend_Func(int src, int dst);
+void DL_Tex_Env(int mode);
+void DL_Bind(unsigned tex);
+void DL_Size(float size);  // point size and line width
+void DL_Color(float r, float g, float b, float a);
+// A primitive as between glBegin and glEnd; each vertex takes the colour of
+// the moment.
+void DL_Begin(unsigned mode);
+void DL_Vertex(float x, float y, float u = 0.0f, float v = 0.0f);
+void DL_End();
+// A display list whose drawing depends only on `content`, covering the
+// rectangle x0, y0 .. x1, y1 in the current view.
+void DL_Call_List(unsigned list, uint64_t content, float x0, float y0, float x1, float y1);
+// Completes the frame: draws what differs from the back buffer (all of it
+// for a whole frame, or when the back buffer is not known).
+void DL_End_Frame(bool whole);
+// Presents what was drawn since the last present; false when the screen
+// already shows the frame.
+bool DL_Present();
+// The screen and back buffer no longer show a known frame.
+void DL_Forget_Screen();
+// What the last DL_End_Frame drew.
+struct dl_damage {
+    enum { SAME, PART, WHOLE } kind = SAME;
+    float rect[4] = {0, 0, 0, 0};  // window pixels x0, y0, x1, y1
+};
+dl_damage DL_Last_Damage();
+// Test seam: on, every primitive is drawn as recorded, with its blending and
+// whatever lies under an opaque quad covering the viewport.
+void DL_Plain_Drawing(bool on);
+
 // ---- Quads, sheets and tiles ------------------------------------------------------
 extern float Gvector[2];
 extern float Gcolor[4];
 extern float Gtex[2];
 extern float global_u, global_u1, global_v, global_v1;
 extern int mud_index;  // flips at each background rebuild: water tiles alternate
-// Where the local player's quad was drawn last (the network writer sends it).
-extern float ply_display_x, ply_display_y;
 // Blend factors of the special-blend pictures (kind 5).
 constexpr int src_one = 773;  // one minus destination alpha
 constexpr int src_two = 768;  // source colour
@@ -49,6 +108,8 @@ void Set_Values(float x, float y, float R, float G, float B, float A, float u, f
 float Get_Texture_Coord(int id, int fx_id, int frame, bool is_a_sprite);
 // Rebuilds BGList around cell column temp1, row temp2.
 void Draw_BG(int temp1, int temp2, bool alpha_pass, bool is_debug);
+// Draws the compiled background list (nothing when there is none).
+void Call_BG_List();
 void Draw_Sprite();
 
 void Draw_Hud_Sprites();

@@ -217,27 +217,19 @@ void Draw_Font(int i) {
 
     const float cell = 1.0f / 16.0f;
     bool square = glyphs[0].square_view;
-    if (square) Zoom(101);
-    unsigned bound = Texture_Name(glyphs[0].tex);
-    glBindTexture(GL_TEXTURE_2D, bound);
-    glColor4fv(rgba);
-    glBegin(GL_QUADS);
+    if (square) DL_View(101);
+    DL_Color(rgba[0], rgba[1], rgba[2], rgba[3]);
+    DL_Begin(GL_QUADS);
     for (int k = 0; k < n; ++k) {
         const glyph_quad& g = glyphs[k];
-        unsigned t = Texture_Name(g.tex);
-        if (t != bound) {
-            glEnd();
-            glBindTexture(GL_TEXTURE_2D, t);
-            bound = t;
-            glBegin(GL_QUADS);
-        }
-        glTexCoord2f(g.u, g.v), glVertex2f(g.cx - g.hw, g.cy - g.hh);
-        glTexCoord2f(g.u + cell, g.v), glVertex2f(g.cx + g.hw, g.cy - g.hh);
-        glTexCoord2f(g.u + cell, g.v + cell), glVertex2f(g.cx + g.hw, g.cy + g.hh);
-        glTexCoord2f(g.u, g.v + cell), glVertex2f(g.cx - g.hw, g.cy + g.hh);
+        DL_Bind(Texture_Name(g.tex));
+        DL_Vertex(g.cx - g.hw, g.cy - g.hh, g.u, g.v);
+        DL_Vertex(g.cx + g.hw, g.cy - g.hh, g.u + cell, g.v);
+        DL_Vertex(g.cx + g.hw, g.cy + g.hh, g.u + cell, g.v + cell);
+        DL_Vertex(g.cx - g.hw, g.cy + g.hh, g.u, g.v + cell);
     }
-    glEnd();
-    if (square) Zoom(zoom_factor);
+    DL_End();
+    if (square) DL_View(zoom_factor);
 }
 
 // ---- Radar -----------------------------------------------------------------------------
@@ -346,29 +338,29 @@ void Draw_Radar() {
     int nd = Radar_Dots(dots, PLAYER_LIST_MAX);
     int ni = Radar_Icons(icons, MAP_PNT_LIST_MAX + 1);
 
-    glDisable(GL_TEXTURE_2D);
-    glPointSize(5);
-    glBegin(GL_POINTS);
+    DL_Texturing(false);
+    DL_Size(5);
+    DL_Begin(GL_POINTS);
     for (int k = 0; k < nd; ++k) {
-        glColor4f(dots[k].rgb[0], dots[k].rgb[1], dots[k].rgb[2], 1.0f);
-        glVertex2f(dots[k].x, dots[k].y);
+        DL_Color(dots[k].rgb[0], dots[k].rgb[1], dots[k].rgb[2], 1.0f);
+        DL_Vertex(dots[k].x, dots[k].y);
     }
-    glEnd();
-    glEnable(GL_TEXTURE_2D);
+    DL_End();
+    DL_Texturing(true);
 
     float c = (quit_active && game_mode == game_mode_code::walk) ? 0.5f : fade;
-    glBindTexture(GL_TEXTURE_2D, Texture_Name(0));
-    glColor4f(c, c, c, 1.0f);
-    glBegin(GL_QUADS);
+    DL_Bind(Texture_Name(0));
+    DL_Color(c, c, c, 1.0f);
+    DL_Begin(GL_QUADS);
     const float half = 0.035f;
     for (int k = 0; k < ni; ++k) {
         const radar_icon& ic = icons[k];
-        glTexCoord2f(ic.u0, ic.v0), glVertex2f(ic.cx - half, ic.cy - half);
-        glTexCoord2f(ic.u1, ic.v0), glVertex2f(ic.cx + half, ic.cy - half);
-        glTexCoord2f(ic.u1, ic.v1), glVertex2f(ic.cx + half, ic.cy + half);
-        glTexCoord2f(ic.u0, ic.v1), glVertex2f(ic.cx - half, ic.cy + half);
+        DL_Vertex(ic.cx - half, ic.cy - half, ic.u0, ic.v0);
+        DL_Vertex(ic.cx + half, ic.cy - half, ic.u1, ic.v0);
+        DL_Vertex(ic.cx + half, ic.cy + half, ic.u1, ic.v1);
+        DL_Vertex(ic.cx - half, ic.cy + half, ic.u0, ic.v1);
     }
-    glEnd();
+    DL_End();
 }
 
 void DrawTileBox() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "game/game.h"
@@ -190,74 +191,21 @@ unsigned Texture_Name(int slot) {
     return texID[slot];
 }
 
-// Quads sharing a texture and blend state go out in one draw. The vertices
-// are staged in client arrays rather than sent between glBegin and glEnd: the
-// same quads, but a texture change then costs one draw call instead of a
-// flush of the immediate-mode buffer.
-namespace {
-struct quad_batch {
-    static constexpr int MAX_VERTS = 4 * (MAX_SPRITES + MAX_FX);
-    float xy[MAX_VERTS][2];
-    float uv[MAX_VERTS][2];
-    float rgba[MAX_VERTS][4];
-    int first = 0, count = 0;  // the pending run is [first, count)
-    bool started = false;
-    unsigned tex = 0;
-    bool env_blend = false, special = false;
+// The draw state of a prepared quad.
+static void Use_Quad_State(const sprite_quad& q) {
+    DL_Bind(Texture_Name(q.tex));
+    DL_Tex_Env(q.flash_env ? GL_BLEND : GL_MODULATE);
+    if (q.special_blend)
+        DL_Blend_Func(src_one, src_two);
+    else
+        DL_Blend_Func(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
 
-    void Flush() {
-        if (count > first) glDrawArrays(GL_QUADS, first, count - first);
-        first = count;
-    }
-    void Use(unsigned t, bool env, bool spec) {
-        if (started && t == tex && env == env_blend && spec == special) return;
-        if (!started) {
-            glEnableClientState(GL_VERTEX_ARRAY);
-            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-            glEnableClientState(GL_COLOR_ARRAY);
-            glVertexPointer(2, GL_FLOAT, 0, xy);
-            glTexCoordPointer(2, GL_FLOAT, 0, uv);
-            glColorPointer(4, GL_FLOAT, 0, rgba);
-        }
-        Flush();
-        if (env != env_blend) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, env ? GL_BLEND : GL_MODULATE);
-        if (spec != special) {
-            if (spec)
-                glBlendFunc(src_one, src_two);
-            else
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        }
-        glBindTexture(GL_TEXTURE_2D, t);
-        tex = t, env_blend = env, special = spec;
-        started = true;
-    }
-    // The vertex staged by Set_Values.
-    void Add() {
-        if (count >= MAX_VERTS) {
-            Flush();
-            first = count = 0;
-        }
-        xy[count][0] = Gvector[0], xy[count][1] = Gvector[1];
-        uv[count][0] = Gtex[0], uv[count][1] = Gtex[1];
-        for (int k = 0; k < 4; ++k) rgba[count][k] = Gcolor[k];
-        ++count;
-    }
-    // Back to the state every other pass expects.
-    void Finish() {
-        if (!started) return;
-        Flush();
-        first = count = 0;
-        glDisableClientState(GL_COLOR_ARRAY);
-        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-        glDisableClientState(GL_VERTEX_ARRAY);
-        if (env_blend) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-        if (special) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        env_blend = special = false;
-        started = false;
-    }
-};
-quad_batch batch;
-}  // namespace
+// Back to the state every other pass expects.
+static void Default_Quad_State() {
+    DL_Tex_Env(GL_MODULATE);
+    DL_Blend_Func(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
 
 // The unit square scaled, turned about (0, 0, angle) and moved to the centre:
 // corners lower-left, lower-right, upper-right, upper-left.
@@ -280,10 +228,13 @@ static void Quad_Corners(const sprite_quad& q, float out[4][2]) {
 static void Emit_Vertices(const sprite_quad& q) {
     float c[4][2];
     Quad_Corners(q, c);
+    DL_Begin(GL_QUADS);
     for (int k = 0; k < 4; ++k) {
         Set_Values(c[k][0], c[k][1], q.rgba[0], q.rgba[1], q.rgba[2], q.rgba[3], q.u[k], q.v[k]);
-        batch.Add();
+        DL_Color(Gcolor[0], Gcolor[1], Gcolor[2], Gcolor[3]);
+        DL_Vertex(Gvector[0], Gvector[1], Gtex[0], Gtex[1]);
     }
+    DL_End();
 }
 
 int Group_Quads(const sprite_quad* quads, int n, int* order, int* run_start) {
@@ -340,29 +291,29 @@ int Group_Quads(const sprite_quad* quads, int n, int* order, int* run_start) {
 }
 
 void Draw_Quad(const sprite_quad& q) {
-    batch.Use(Texture_Name(q.tex), q.flash_env, q.special_blend);
+    Use_Quad_State(q);
     Emit_Vertices(q);
-    batch.Finish();
+    Default_Quad_State();
 }
 
 void Draw_Sprite() {
     static sprite_quad prepared[MAX_VISIBLE];
     static int order[MAX_VISIBLE], run_start[MAX_VISIBLE + 1];
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    DL_Tex_Env(GL_MODULATE);
     int n = std::max(0, std::min(var3_count, MAX_VISIBLE));
     if (mode != editor_mode::PLAY_MODE) {
         // The editor outlines its selection between quads: strictly in order.
         for (int i = 0; i < n; ++i) {
             sprite_quad q;
             if (!Prepare_Sprite(var3[i], q)) continue;
-            batch.Use(Texture_Name(q.tex), q.flash_env, q.special_blend);
+            Use_Quad_State(q);
             Emit_Vertices(q);
             if (q.outline) {
-                batch.Finish();
+                Default_Quad_State();
                 DrawLine(q.box[0], q.box[1], q.box[2], q.box[3], 0.5f, 1);
             }
         }
-        batch.Finish();
+        Default_Quad_State();
         return;
     }
     int m = 0;
@@ -372,10 +323,10 @@ void Draw_Sprite() {
     for (int r = 0; r < runs; ++r)
         for (int k = run_start[r]; k < run_start[r + 1]; ++k) {
             const sprite_quad& q = prepared[order[k]];
-            batch.Use(Texture_Name(q.tex), q.flash_env, q.special_blend);
+            Use_Quad_State(q);
             Emit_Vertices(q);
         }
-    batch.Finish();
+    Default_Quad_State();
 }
 
 // ---- Tile background ----------------------------------------------------------------
@@ -390,10 +341,25 @@ struct bg_quad {
 }  // namespace
 
 static std::vector<bg_quad> bg_quads;
+static float bg_extent[4];    // the compiled list's tiles cover x0, y0 .. x1, y1
+static uint64_t bg_content;  // what the compiled list draws, hashed
+
+// FNV-1a over the bytes, continuing from h.
+static uint64_t Hash_Bytes(const void* data, size_t n, uint64_t h = 1469598103934665603ull) {
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    for (size_t k = 0; k < n; ++k) h = (h ^ p[k]) * 1099511628211ull;
+    return h;
+}
+
+void Call_BG_List() {
+    if (BGList == 0) return;
+    DL_Call_List(BGList, bg_content, bg_extent[0], bg_extent[1], bg_extent[2], bg_extent[3]);
+}
 
 // The tile window around (temp1, temp2) as quads, in row-major order.
 static void Collect_BG(int temp1, int temp2) {
     bg_quads.clear();
+    bg_extent[0] = bg_extent[1] = bg_extent[2] = bg_extent[3] = 0.0f;
     int cols = (int)(zoom_factor * 28);
     int rows = (int)(zoom_factor * sc_ratio * 30);
     int c0 = std::max(0, std::min(MAP_WIDTH, temp1 - cols / 2));
@@ -429,6 +395,12 @@ static void Collect_BG(int temp1, int temp2) {
                 q.c[3] = Get_Vert_Fade(r, c, 6);
             }
             q.sheet = sheet;
+            if (bg_quads.empty()) {
+                bg_extent[0] = q.x, bg_extent[1] = q.y;
+                bg_extent[2] = q.x + 0.1f, bg_extent[3] = q.y + 0.1f;
+            }
+            bg_extent[0] = std::min(bg_extent[0], q.x), bg_extent[1] = std::min(bg_extent[1], q.y);
+            bg_extent[2] = std::max(bg_extent[2], q.x + 0.1f), bg_extent[3] = std::max(bg_extent[3], q.y + 0.1f);
             bg_quads.push_back(q);
         }
     }
@@ -441,6 +413,9 @@ void Draw_BG(int temp1, int temp2, bool, bool) {
     if (BGList != 0 && glIsList(BGList)) glDeleteLists(BGList, 1);
     BGList = glGenLists(1);
     if (BGList == 0) return;
+    unsigned sheets[2] = {Texture_Name(10), Texture_Name(11)};
+    bg_content = Hash_Bytes(sheets, sizeof sheets);
+    if (!bg_quads.empty()) bg_content = Hash_Bytes(bg_quads.data(), bg_quads.size() * sizeof(bg_quad), bg_content);
     glNewList(BGList, GL_COMPILE);
     // Tiles never overlap and are drawn without blending, so each sheet's
     // tiles go out together: one texture change per list instead of one per

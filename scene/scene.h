@@ -206,6 +206,11 @@ int Layout_Frames(int fx_id, int anim);
 int Layout_Delay(int fx_id, int cell);
 // Frees the texture name array of the current list.
 void Free_Textures();
+// Moves on each time the texture list is loaded or freed (names may be reused).
+unsigned Texture_Generation();
+// The picture uploaded under GL texture name `name` has full alpha everywhere
+// (false for names not uploaded by the texture list).
+bool Texture_Is_Opaque(unsigned name);
 extern bool sc_blur;  // linear texture filtering
 
 // ---- Editor -------------------------------------------------------------------------------

@@ -15,6 +15,26 @@
 
 namespace {
 
+unsigned texture_generation = 0;
+// Per GL texture name: its picture has no pixel below full alpha.
+std::vector<bool> opaque_names;
+constexpr size_t MAX_TRACKED_NAME = 1 << 16;
+
+bool Picture_Is_Opaque(const Texture& p) {
+    if (p.bpp == 24) return true;
+    if (p.bpp != 32 || !p.imageData) return false;
+    size_t n = (size_t)p.width * p.height;
+    for (size_t k = 0; k < n; ++k)
+        if (p.imageData[k * 4 + 3] != 255) return false;
+    return true;
+}
+
+void Note_Opacity(unsigned name, bool opaque) {
+    if (name >= MAX_TRACKED_NAME) return;  // not tracked: taken as not opaque
+    if (opaque_names.size() <= name) opaque_names.resize(name + 1, false);
+    opaque_names[name] = opaque;
+}
+
 struct upload_state {
     unsigned int* names;
     int uploaded;  // names[0..uploaded-1] hold GL textures
@@ -34,6 +54,7 @@ bool Upload_Picture(int index, Texture* picture, void* context) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, (GLint)format, (GLsizei)picture->width, (GLsizei)picture->height, 0, format,
                  GL_UNSIGNED_BYTE, picture->imageData);
+    Note_Opacity(name, Picture_Is_Opaque(*picture));
     std::free(picture->imageData);
     picture->imageData = nullptr;
     picture->texID = name;
@@ -58,13 +79,17 @@ bool LoadGLTextures(sString sfilename, bool delete_textures) {
     int layout_count = 0;
     upload_state state{new unsigned int[(size_t)(list->count > 0 ? list->count : 1)](), 0};
     if (!Load_Texture_Pictures(*list, layouts.data(), &layout_count, anim_fx, Upload_Picture, &state)) {
+        for (int k = 0; k < state.uploaded; ++k) Note_Opacity(state.names[k], false);
         if (state.uploaded > 0) glDeleteTextures(state.uploaded, state.names);
         delete[] state.names;
         return false;
     }
 
     if (texID) {
-        if (delete_textures && numsubmtls > 0) glDeleteTextures(numsubmtls, texID);
+        if (delete_textures && numsubmtls > 0) {
+            for (int k = 0; k < numsubmtls; ++k) Note_Opacity(texID[k], false);
+            glDeleteTextures(numsubmtls, texID);
+        }
         delete[] texID;
     }
     texID = state.names;
@@ -75,10 +100,16 @@ bool LoadGLTextures(sString sfilename, bool delete_textures) {
     }
     std::copy(layouts.begin(), layouts.begin() + layout_count, a_texture);
     g_fx_id = layout_count;
+    ++texture_generation;
     return true;
 }
 
+unsigned Texture_Generation() { return texture_generation; }
+
+bool Texture_Is_Opaque(unsigned name) { return name < opaque_names.size() && opaque_names[name]; }
+
 void Free_Textures() {
+    ++texture_generation;
     delete[] texID;
     texID = nullptr;
     numsubmtls = 0;  // nothing may index the freed names

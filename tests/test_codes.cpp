@@ -98,10 +98,15 @@ const std::vector<family_range>& Ranges() {
         {&blast_kind::table, -1, 49, Join(Join(Join(Span(0, 27), Span(29, 31)), Span(33, 45)), {48})},
         {&hit_zone::table, 0, 2, {}},
         {&drop_kind::table, 0, 19, {1, 3, 13, 17}},
-        {&net_sound::table, 1, 10, {}},
-        {&net_event::table, -124, -107, Join(Join(Span(-122, -120), Span(-118, -108)), {})},
+        {&net_sound::table, 1, 11, {}},
         {&barrel_kind::table, 4, 4, {}},
         {&game_condition_code::table, 0, 3, {1}},
+        {&net_role::table, 0, 2, {}},
+        {&net_traffic::table, 0, 4, {2}},
+        {&net_status::table, 0, 7, {1}},
+        {&net_order::table, 1, 4, {}},
+        {&net_msg::table, -141, -102, Join(Join({-138, -121}, Span(-118, -109)), {-106, -104, -103})},
+        {&supply_class::table, 0, 5, {}},
     };
     return r;
 }
@@ -341,8 +346,8 @@ TEST(Codes, TileRangesHoldTheTilesTheGameNames) {
     EXPECT_EQ(TILE_MUD_TRACKS, 29);
     EXPECT_EQ(TILE_MUD_LAST, 31);
     EXPECT_EQ(TILE_HOLE, 32);
-    EXPECT_EQ(TILE_ROCK_MINE, 78);
-    EXPECT_EQ(TILE_ROCK_MINE_SPENT, 79);
+    EXPECT_EQ(TILE_MINE2, 78);
+    EXPECT_EQ(TILE_MINE2_SPENT, 79);
     EXPECT_EQ(TILE_WOOD_LAST - TILE_WOOD_FIRST, 15);
     EXPECT_EQ(TILE_WOOD_FIRST, 48);
     EXPECT_EQ(TILE_WOOD2_FIRST, 192);

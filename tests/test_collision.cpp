@@ -277,15 +277,4 @@ TEST_F(CollisionTest, AVehicleCrushesOtherSidesInANetworkGameThroughTheRing) {
     EXPECT_EQ(ping_squashed[0], victim);
 }
 
-TEST_F(CollisionTest, TheTileRingWrapsAndNeverWritesPastItsEnd) {
-    ping_tile_count = PING_TILES - 1;
-    Ping_Tile_Change(1, 2);
-    EXPECT_EQ(ping_tile_count, 0);
-    EXPECT_EQ(ping_tile_changeX[PING_TILES - 1], 1);
-    ping_tile_count = 5000;  // a count gone astray starts again
-    Ping_Tile_Change(3, 4);
-    EXPECT_EQ(ping_tile_changeX[0], 3);
-    EXPECT_EQ(ping_tile_count, 1);
-}
-
 }  // namespace

@@ -190,19 +190,19 @@ TEST_F(Damage, ANetworkHitIsQueuedWithDistinctVictimRangesAndChangesNoLocalHealt
     Unit(3, GUNNER, 0.3f, 0.0f, 1, 1, 100);  // a sprite whose index a player number could mean
     p2_id = 4;
     Unit(4, GUNNER, 0.5f, 0.0f, 1, 1, 100);
-    Man_Shot(STATUS_FIRE, 3, PLY, BULLET_NORMAL, 10);
+    Unit(8, GUNNER, 0.4f, 0.0f, 1, 1, 100);
+    Man_Shot(STATUS_FIRE, 3, PLY, BULLET_NORMAL, 10);  // not sent: it would read as player 3
     Man_Shot(STATUS_FIRE, 4, PLY, BULLET_NORMAL, 10);
+    Man_Shot(STATUS_FIRE, 8, PLY, BULLET_NORMAL, 10);
     ASSERT_EQ(ping_shot_count, 2);
-    EXPECT_EQ(ping_guy_shot[0], 3);
-    EXPECT_EQ(ping_guy_shot[1], NET_VICTIM_PLAYER_BASE + 2);
-    EXPECT_EQ(Net_Victim_Player(ping_guy_shot[1]), 2);
-    EXPECT_EQ(Net_Victim_Player(ping_guy_shot[0]), 0);
+    EXPECT_EQ(ping_guy_shot[0], 2);  // player 2 by number
+    EXPECT_EQ(ping_guy_shot[1], 8);  // a sprite by its index
     EXPECT_EQ(ping_firepower[0], 20);
-    EXPECT_EQ(ping_shot_id[0], 7);
+    EXPECT_EQ(ping_shot_uid[0], 7);
     EXPECT_LT(sprite[3].score, 100);
     EXPECT_EQ(sprite[4].score, 100);  // the victim's own copy applies it
     ping_shot_count = 49;
-    Man_Shot(STATUS_FIRE, 3, PLY, BULLET_NORMAL, 10);
+    Man_Shot(STATUS_FIRE, 8, PLY, BULLET_NORMAL, 10);
     EXPECT_EQ(ping_shot_count, 0);
 }
 

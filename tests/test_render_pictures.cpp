@@ -355,4 +355,103 @@ TEST_F(RenderPictures, NetworkPlayRebuildsSoonerWhenTheViewLeavesThePlayer) {
     EXPECT_FLOAT_EQ(render_bg, 0.0f);
 }
 
+// ---- Frames compared with the one on screen -------------------------------------
+
+namespace {
+int presents_seen = 0;
+void Count_Present() { ++presents_seen; }
+
+bool Same_Pixels(const render_fixture::frame& a, const render_fixture::frame& b) {
+    return a.rgb_rows == b.rgb_rows;
+}
+}  // namespace
+
+TEST_F(RenderPictures, AnEqualFrameIsNeitherDrawnNorPresented) {
+    Draw_Frame();
+    Present_Frame();
+    presents_seen = 0;
+    Platform_Set_Swap_Hook(Count_Present);
+    Draw_Frame();
+    EXPECT_EQ(DL_Last_Damage().kind, dl_damage::SAME);
+    Present_Frame();
+    EXPECT_EQ(presents_seen, 0) << "nothing new to show";
+    // Something else presenting (a load's black frame) makes the next frame whole.
+    Present_Black_Frame();
+    presents_seen = 0;
+    Draw_Frame();
+    EXPECT_EQ(DL_Last_Damage().kind, dl_damage::WHOLE);
+    Present_Frame();
+    EXPECT_EQ(presents_seen, 1);
+    Platform_Set_Swap_Hook(nullptr);
+    Expect_Near(At(0.45f, 0.35f), CYAN, "the scene, not the black frame");
+}
+
+// Every input of the drawing reaches the comparison: a change to any of them
+// draws again.
+TEST_F(RenderPictures, EveryDrawInputMakesTheFrameDifferent) {
+    struct input {
+        const char* what;
+        void (*change)();
+    };
+    const input inputs[] = {
+        {"camera", [] { camX += 0.01f; }},
+        {"animation cell", [] { sprite[3].frame = 1; }},
+        {"sprite alpha", [] { sprite[1].alpha = 0.5f; }},
+        {"sprite moved", [] { sprite[1].x += 0.003f; }},
+        {"fade", [] { fade = 0.9f; }},
+        {"light", [] {
+             Light_Level = 20.0f;
+             std::memset(map_light, 50, sizeof map_light);
+         }},
+        {"text", [] { counter[3].word[1] = 'C'; }},
+        {"text alpha", [] { counter[3].alpha = 0.5f; }},
+        {"HUD panel", [] { hud[5].y += 0.01f; }},
+        {"cursor", [] { hud[1].x += 0.01f; }},
+        {"flash", [] {
+             red_swipe = true;
+             swipe_color = 1;
+         }},
+        {"tiles", [] {
+             tiles[Cell(0.15f, 0.65f)] = 18;
+             render_bg = 0.0f;
+         }},
+    };
+    for (const input& in : inputs) {
+        test_support::Reset_Game_State();
+        ASSERT_TRUE(Allocate_Objects());
+        Reset_State();
+        Build_Scene();
+        render_bg = 0.0f;
+        Draw_Frame();
+        Draw_Frame();
+        ASSERT_EQ(DL_Last_Damage().kind, dl_damage::SAME) << in.what << ": the scene alone stays put";
+        in.change();
+        Draw_Frame();
+        EXPECT_NE(DL_Last_Damage().kind, dl_damage::SAME) << in.what;
+        Free_Objects();
+    }
+}
+
+// Drawing only the changed rectangle over the previous frame gives the
+// picture a whole frame gives.
+TEST_F(RenderPictures, APartFrameMatchesAWholeOne) {
+    if (!Platform_Can_Present_Rect()) GTEST_SKIP() << "this GL cannot present a rectangle";
+    Draw_Frame();
+    Present_Frame();
+    sprite[1].x += 0.05f;           // the cyan sprite moves over the orange one
+    sprite[3].frame = 1;            // a unit shows its next cell
+    counter[3].word[0] = 'B';       // the text changes
+    Draw_Frame();
+    dl_damage d = DL_Last_Damage();
+    ASSERT_EQ(d.kind, dl_damage::PART);
+    EXPECT_LT((d.rect[2] - d.rect[0]) * (d.rect[3] - d.rect[1]), W * H / 2.0f) << "a part of the screen";
+    render_fixture::frame part = shot;
+    DL_Forget_Screen();
+    Draw_Frame();
+    ASSERT_EQ(DL_Last_Damage().kind, dl_damage::WHOLE);
+    EXPECT_TRUE(Same_Pixels(part, shot)) << "the part frame differs from the whole one";
+    Expect_Near(At(0.52f, 0.35f), CYAN, "the moved sprite");
+    Expect_Near(At(0.27f, 0.25f), ORANGE, "what it left uncovered");
+}
+
 }  // namespace

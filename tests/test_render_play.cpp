@@ -312,4 +312,43 @@ TEST_F(PlayLevelPicture, EditorPaintsAnAutotiledPatchAndTheSavedLevelLoadsBack) 
     for (int k = 0; k < 4; ++k) EXPECT_TRUE(file(exts[k]) == first[k]) << exts[k] << " differs when saved again";
 }
 
+// The main menu drawn whole: its sky covers the screen, so the clear and the
+// cursor of the first half under it are not drawn, and opaque pictures go
+// without blending; the picture is the one everything drawn as recorded gives.
+TEST(MenuPicture, CoveredAndOpaqueDrawingLeavesThePictureAsItIs) {
+    if (!std::filesystem::exists("scene/episode0/scene1.dat")) GTEST_SKIP() << "run kestrove_gen first";
+    test_support::Reset_Game_State();
+    test_support::Silent_Boxes quiet;
+    test_support::Fake_Clock clock{5000};
+    std::string why;
+    ASSERT_TRUE(render_fixture::Open_Window("menu", W, H, 1.0f, &why)) << why;
+    ASSERT_TRUE(Allocate_Objects());
+    episode = 0, scene = 1;
+    ASSERT_TRUE(LoadScene(0, 1, true));
+    fade = 1.0f;
+    Frame_Stats_Open("/dev/null");
+    auto whole = [](bool plain) {
+        DL_Plain_Drawing(plain);
+        DL_Forget_Screen();
+        frame_stats.filled = 0;
+        render_sequence = 0;
+        double_main_code = 0;
+        DrawGLScene(false);
+        DrawGLScene(false);
+        DL_Plain_Drawing(false);
+        frame f;
+        f.Read(W, H);
+        return std::make_pair(f, frame_stats.filled);
+    };
+    auto plain = whole(true);
+    auto lean = whole(false);
+    Frame_Stats_Open(nullptr);
+    EXPECT_TRUE(plain.first.rgb_rows == lean.first.rgb_rows) << "the pictures differ";
+    EXPECT_LT(lean.second, plain.second - 0.9 * W * H) << "the clear under the sky is still done";
+    Free_Textures();
+    Free_Objects();
+    Platform_Destroy_Window();
+    test_support::Reset_Game_State();
+}
+
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(TerrainTest, ADugHoleChangesNothing) {
 TEST_F(TerrainTest, MinesGoOffOnceUnderTheLiving) {
     int u = Place_Unit(20, 20);
     tiles[Cell(20, 20)] = tile_id::TILE_MINE;
-    tiles[Cell(21, 20)] = tile_id::TILE_ROCK_MINE;
+    tiles[Cell(21, 20)] = tile_id::TILE_MINE2;
     dm_game = 1;  // the peers hear of it
     ping_tile_count = 0;
     Run_Mud_Check(u);
@@ -86,7 +86,7 @@ TEST_F(TerrainTest, MinesGoOffOnceUnderTheLiving) {
     EXPECT_EQ(ping_tile_count, 1);
     Move_To(u, 21, 20);
     Run_Mud_Check(u);
-    EXPECT_EQ(tiles[Cell(21, 20)], tile_id::TILE_ROCK_MINE_SPENT);
+    EXPECT_EQ(tiles[Cell(21, 20)], tile_id::TILE_MINE2_SPENT);
 
     // The dead set nothing off and sink into no mud.
     int d = Place_Unit(60, 60);

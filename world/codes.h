@@ -575,8 +575,8 @@ KS_CODE_FAMILY(hud_index, HUD_INDEX_LIST)
     X(0, TILE_BLANK) X(14, TILE_MINE) X(15, TILE_MINE_SPENT) X(16, TILE_MUD_FIRST)           \
     X(17, TILE_SHALLOW_FIRST) X(28, TILE_SHALLOW_LAST) X(29, TILE_MUD_TRACKS)                \
     X(31, TILE_MUD_LAST) X(32, TILE_OBSTACLE_FIRST) X(32, TILE_HOLE)                         \
-    X(48, TILE_WOOD_FIRST) X(63, TILE_WOOD_LAST) X(78, TILE_ROCK_MINE)                       \
-    X(79, TILE_ROCK_MINE_SPENT) X(192, TILE_WOOD2_FIRST) X(207, TILE_WOOD2_LAST)             \
+    X(48, TILE_WOOD_FIRST) X(63, TILE_WOOD_LAST) X(78, TILE_MINE2)                           \
+    X(79, TILE_MINE2_SPENT) X(192, TILE_WOOD2_FIRST) X(207, TILE_WOOD2_LAST)                 \
     X(287, TILE_OBSTACLE_LAST) X(389, TILE_NO_SPAWN_FIRST) X(392, TILE_NO_SPAWN_LAST)        \
     X(390, TILE_BURNING_FIRST) X(395, TILE_BURNING_LAST) X(406, TILE_UNLIT_FIRST)            \
     X(411, TILE_UNLIT_LAST) X(416, TILE_SPAWN_GROUND_FIRST) X(431, TILE_SPAWN_GROUND_LAST)   \
@@ -627,17 +627,6 @@ KS_CODE_FAMILY(hit_zone, HIT_ZONE_LIST)
     X(15, DROP_LINKED_VALUABLE) X(16, DROP_FOOD) X(18, DROP_GRENADE) X(19, DROP_PISTOL_AMMO)
 KS_CODE_FAMILY(drop_kind, DROP_KIND_LIST)
 
-// Sounds sent to network peers with a sound event.
-#define NET_SOUND_LIST(X)                                                                  \
-    X(1, NET_SFX_PISTOL) X(2, NET_SFX_SHOTGUN) X(3, NET_SFX_RIFLE) X(4, NET_SFX_MACHINE)     \
-    X(5, NET_SFX_KNIFE) X(6, NET_SFX_PLEA) X(7, NET_SFX_DEATH_CRY) X(8, NET_SFX_KNIFE_KILL)  \
-    X(9, NET_SFX_RICOCHET) X(10, NET_SFX_GLASS)
-KS_CODE_FAMILY(net_sound, NET_SOUND_LIST)
-
-// Outgoing network event kinds (Ping_This's first argument, GetUIDRange's second).
-#define NET_EVENT_LIST(X) X(-107, PING_SHOT) X(-119, PING_RESPAWN) X(-123, PING_STATUS) X(-124, PING_SOUND)
-KS_CODE_FAMILY(net_event, NET_EVENT_LIST)
-
 // `onDeath_action` of a UNIT_BARREL: the big barrel's blast reaches twice as far.
 #define BARREL_KIND_LIST(X) X(4, BARREL_BIG)
 KS_CODE_FAMILY(barrel_kind, BARREL_KIND_LIST)
@@ -669,3 +658,49 @@ KS_CODE_FAMILY(autotile_piece, AUTOTILE_PIECE_LIST)
     X(176, TALL_BLOCK_176) X(208, TALL_BLOCK_208) X(240, TALL_BLOCK_240)                 \
     X(304, TALL_BLOCK_304) X(336, TALL_BLOCK_336)
 KS_CODE_FAMILY(tall_tile_block, TALL_TILE_BLOCK_LIST)
+
+// ---- Network play ---------------------------------------------------------------------
+// `dm_game`: this copy's part in a network game.
+#define NET_ROLE_LIST(X) X(0, NET_SINGLE) X(1, NET_HOST) X(2, NET_CLIENT)
+KS_CODE_FAMILY(net_role, NET_ROLE_LIST)
+
+// `go_ahead`: packets go out while it is not TRAFFIC_OFF.
+#define NET_TRAFFIC_LIST(X) \
+    X(0, TRAFFIC_OFF) X(1, TRAFFIC_HOSTING) X(3, TRAFFIC_JOINING) X(4, TRAFFIC_HEARD)
+KS_CODE_FAMILY(net_traffic, NET_TRAFFIC_LIST)
+
+// The screen a copy reports it is on (`ping_my_status`, `others1_status` ..).
+#define NET_STATUS_LIST(X)                                                             \
+    X(0, NET_STATUS_NONE) X(2, NET_STATUS_PLAYING) X(3, NET_STATUS_RESULTS)             \
+    X(4, NET_STATUS_LOBBY) X(5, NET_STATUS_MENU) X(6, NET_STATUS_ADDRESS) X(7, NET_STATUS_MAP_INTRO)
+KS_CODE_FAMILY(net_status, NET_STATUS_LIST)
+
+// The host's orders (`ping_this_order`).
+#define NET_ORDER_LIST(X) \
+    X(1, NET_ORDER_LOBBY) X(2, NET_ORDER_RESULTS) X(3, NET_ORDER_START) X(4, NET_ORDER_GAME_OVER)
+KS_CODE_FAMILY(net_order, NET_ORDER_LIST)
+
+// Message kinds of the LAN packet, in the order a packet carries them. The
+// event kinds double as Ping_This's and GetUIDRange's type argument.
+#define NET_MSG_LIST(X)                                                                       \
+    X(-135, NET_MSG_SERVER_ID) X(-136, NET_MSG_JOIN) X(-137, NET_MSG_ASSIGN_SLOT)             \
+    X(-134, NET_MSG_SENDER) X(-102, NET_MSG_PLAYER_STATE) X(-119, NET_MSG_RESPAWN)           \
+    X(-139, NET_MSG_PING_TIMES) X(-108, NET_MSG_KILLS) X(-107, NET_MSG_SHOT) X(-122, NET_MSG_TILE) \
+    X(-125, NET_MSG_TURN_ON) X(-126, NET_MSG_TURN_OFF) X(-131, NET_MSG_TORCH) X(-127, NET_MSG_MAP) \
+    X(-132, NET_MSG_TIME) X(-141, NET_MSG_RADAR) X(-133, NET_MSG_KILL_LIMIT) X(-105, NET_MSG_QUIT) \
+    X(-128, NET_MSG_ORDER) X(-123, NET_MSG_STATUS) X(-129, NET_MSG_FILLER) X(-130, NET_MSG_MOTION) \
+    X(-140, NET_MSG_POSITION) X(-124, NET_MSG_SOUND) X(-120, NET_MSG_END)
+KS_CODE_FAMILY(net_msg, NET_MSG_LIST)
+
+// What a sound event plays on the other copies.
+#define NET_SOUND_LIST(X)                                                                   \
+    X(1, NET_SOUND_PISTOL) X(2, NET_SOUND_SHOTGUN) X(3, NET_SOUND_RIFLE) X(4, NET_SOUND_MACHINE_GUN) \
+    X(5, NET_SOUND_KNIFE) X(6, NET_SOUND_WOUND) X(7, NET_SOUND_GARGLE) X(8, NET_SOUND_SPLATTER)  \
+    X(9, NET_SOUND_RICOCHET) X(10, NET_SOUND_GLASS) X(11, NET_SOUND_GRENADE)
+KS_CODE_FAMILY(net_sound, NET_SOUND_LIST)
+
+// The respawn class of a supply taken on a deathmatch map (a turn-off event).
+#define SUPPLY_CLASS_LIST(X)                                                        \
+    X(0, SUPPLY_PISTOL) X(1, SUPPLY_SHOTGUN) X(2, SUPPLY_MACHINE) X(3, SUPPLY_RIFLE) \
+    X(4, SUPPLY_HEALTH) X(5, SUPPLY_GRENADE)
+KS_CODE_FAMILY(supply_class, SUPPLY_CLASS_LIST)

@@ -18,17 +18,11 @@ namespace {
 bool Is_Network_Slot(int id) { return id != -1 && Is_Player_Sprite(id); }
 
 void Queue_Shot(int victim, int guy_status, int bullet_type) {
-    if (ping_shot_count < 0 || ping_shot_count >= PING_SHOTS) ping_shot_count = 0;
-    int k = ping_shot_count;
-    ping_guy_shooting[k] = NET_PLAYER;
-    ping_guy_shot[k] = Net_Victim_Field(victim, Player_Of_Sprite(victim));
-    ping_guy_status[k] = guy_status;
-    ping_bullet_type[k] = bullet_type;
-    ping_targetted[k] = targeted;
-    ping_firepower[k] = PLY_FIREPOWER;
-    ping_shot_id[k] = combat_calls.get_uid_range(NET_PLAYER, net_event::PING_SHOT);
-    ping_shot_count += 1;
-    if (ping_shot_count > PING_SHOTS - 1) ping_shot_count = 0;
+    // A plain sprite the other copies would read as a player is not sent.
+    int field = Net_Victim_Field(victim);
+    if (field < 0) return;
+    Net_Queue_Shot(NET_PLAYER, field, guy_status, bullet_type, targeted, PLY_FIREPOWER,
+                   combat_calls.get_uid_range(NET_PLAYER, net_msg::NET_MSG_SHOT));
 }
 
 // The damage of an attacker that is neither the local player nor a network

@@ -138,7 +138,7 @@ void Unit_Dies(const hit_context& hit, object& v) {
     Death_Blink(v);
     if (knife && attacker != -1) {
         Create_Gibs_Effect(victim, false);
-        Net_Sound(net_sound::NET_SFX_KNIFE_KILL, -1.0f, -1.0f);
+        Net_Sound(net_sound::NET_SOUND_SPLATTER, -1.0f, -1.0f);
         splatted_sfx = true;
         Burst(v.x, v.y - 0.0001f, v.x, v.y - 0.0001f, 59, v.width, v.height, v.width, v.height, 2);
         if (victim != ply_id && Knock_Back_Allowed(v)) Knock_Back(attacker, victim, hit.f_rate);
@@ -165,7 +165,7 @@ void Unit_Dies(const hit_context& hit, object& v) {
     v.type = object_kind::UNT;
     if (!knife && !One_Of(v.sector, {UNIT_SKELETON, UNIT_BIRD, UNIT_SHARK, UNIT_DEAD_CHIEF, BOMBER, MONKEY, DOG, UNIT_BOSS})) {
         step_sfx = true;
-        Net_Sound(net_sound::NET_SFX_DEATH_CRY, -1.0f, -1.0f);
+        Net_Sound(net_sound::NET_SOUND_GARGLE, -1.0f, -1.0f);
     }
     if (!knife && v.sector == BOMBER && (v.onDeath_action == 0 || v.onDeath_action == 1)) step_sfx = true;
     if (v.sector == UNIT_BIRD) crow1_sfx = true;
@@ -215,7 +215,7 @@ void Unit_Falls(const hit_context& hit, object& v) {
         v.mercy = true;
         if (!One_Of(v.sector, {UNIT_SKELETON, UNIT_BIRD, UNIT_SHARK, MONKEY, DOG, BOX, UNIT_DEAD_CHIEF})) {
             wound_sfx = true;
-            Net_Sound(net_sound::NET_SFX_PLEA, -1.0f, -1.0f);
+            Net_Sound(net_sound::NET_SOUND_WOUND, -1.0f, -1.0f);
         }
         if (v.sector == UNIT_BIRD) crow2_sfx = true;
     } else {

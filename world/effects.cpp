@@ -20,7 +20,7 @@ int Tile_At(float x, float y) { return Tile_Of_Cell(World_Cell_At(x, y)); }
 bool Is_Water_Tile(int tile) { return tile >= tile_id::TILE_WATER_FIRST && tile <= tile_id::TILE_WATER_LAST; }
 
 void Net_Sound(int kind, float x, float y) {
-    if (dm_game != 0) combat_calls.ping_this(net_event::PING_SOUND, kind, -1, x, y);
+    if (dm_game != 0) combat_calls.ping_this(net_msg::NET_MSG_SOUND, kind, -1, x, y);
 }
 
 void Make_Noise(int type, float x, float y) {

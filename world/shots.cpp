@@ -47,15 +47,15 @@ void Weapon_Sound(bool net, float x, float y) {
     int code = player_inv[cell];
     int kind = 0;
     switch (Family(code)) {
-        case W_RIFLE: sniperply_sfx = true, kind = net_sound::NET_SFX_RIFLE; break;
+        case W_RIFLE: sniperply_sfx = true, kind = net_sound::NET_SOUND_RIFLE; break;
         case W_SHOTGUN:
             if (player_inv_value[cell] == 0 && has_double_barrel) shotgun1_sfx = true;
             else shotgun_sfx = true;
-            kind = net_sound::NET_SFX_SHOTGUN;
+            kind = net_sound::NET_SOUND_SHOTGUN;
             break;
-        case W_MACHINE: mount_sfx = true, kind = net_sound::NET_SFX_MACHINE; break;
+        case W_MACHINE: mount_sfx = true, kind = net_sound::NET_SOUND_MACHINE_GUN; break;
         case W_GRENADE: death_sfx = true; break;
-        case W_PISTOL: death_sfx = true, kind = net_sound::NET_SFX_PISTOL; break;
+        case W_PISTOL: death_sfx = true, kind = net_sound::NET_SOUND_PISTOL; break;
         default: break;
     }
     if (net && kind) Net_Sound(kind, x, y);
@@ -120,7 +120,7 @@ void Centred_Cloud(float x, float y, float width, float height, int anim, float 
     New_FX(r);
 }
 
-void Queue_Tile(int cell) { Ping_Tile_Change(cell % MAP_HEIGHT, cell / MAP_HEIGHT); }
+void Queue_Tile(int cell) { Net_Queue_Tile(cell % MAP_HEIGHT, cell / MAP_HEIGHT); }
 
 // What a firearm shot leaves at its aim point when it hit nothing.
 void Impact(float x2, float y2, int shooter, int cell) {
@@ -271,7 +271,7 @@ void Break_Pane(int cell, float x, float y) {
     int tile = tiles[cell];
     if (tile == TILE_BOTTLE || tile == TILE_BOTTLE2) {
         glass_sfx = true;
-        Net_Sound(net_sound::NET_SFX_GLASS, x, y);
+        Net_Sound(net_sound::NET_SOUND_GLASS, x, y);
         if (Level == level_id::LVL_SUPPLIES) {
             if (tile == TILE_BOTTLE && map_set[cell] && !tent_objects[4] && !global_objects[28]) {
                 global_objects[28] = 1;
@@ -366,7 +366,7 @@ void TestSpriteToShootPly(int no_test, float x1, float y1, float x2, float y2, b
     if (no_test != -1 && no_test == ply_id) {
         if (hulk) {
             chop_sfx = true;
-            Net_Sound(net_sound::NET_SFX_KNIFE, x2, y2);
+            Net_Sound(net_sound::NET_SOUND_KNIFE, x2, y2);
         } else {
             Weapon_Sound(true, x2, y2);
         }
@@ -385,7 +385,7 @@ void TestSpriteToShootPly(int no_test, float x1, float y1, float x2, float y2, b
     const int n = Trace_Steps(D, Node_Distance1(0, 0, BULLET_STEP * std::cos(a), BULLET_STEP * std::sin(a)));
     if (!hulk && (in_dungeon || dm_game != 0) && Wall_Blocks(x1, y1, a, n, dm_game != 0)) {
         ric2_sfx = true;
-        if (!in_dungeon) Net_Sound(net_sound::NET_SFX_RICOCHET, x2, y2);
+        if (!in_dungeon) Net_Sound(net_sound::NET_SOUND_RICOCHET, x2, y2);
         return;
     }
     const int aim_cell = World_Cell_At(x2, y2);
@@ -397,7 +397,7 @@ void TestSpriteToShootPly(int no_test, float x1, float y1, float x2, float y2, b
             if (!Combined_Is_Sprite(j)) continue;
             if (aim_cell >= 0 && map_col[aim_cell] == cell_code::CELL_WALL) {
                 if (!hulk) ric2_sfx = true;
-                Net_Sound(net_sound::NET_SFX_RICOCHET, x2, y2);
+                Net_Sound(net_sound::NET_SOUND_RICOCHET, x2, y2);
                 break;
             }
             object* J = Sprite_At(j);

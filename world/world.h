@@ -293,6 +293,16 @@ bool New_FX(float x, float y, float w, float z, int anim, int anim_state, float 
             int i_value, int i_type, int state, int linked_sprite, int tex_id, int i_value1,
             int i_value2);
 
+// ---- Shots, damage, blasts (what the network reader calls) ----------------------------
+// A bullet's impact near (x, y): a splash on water, else dust and a puff, or
+// a gas cloud for a shotgun with the gas skill.
+void Create_Dust_Effect(float x, float y, bool is_shotgun);
+// One hit on sprite guy_shot by guy_shooting (-1 none): guy_status is the
+// attack code, bullet_type the bullet kind. Always 0.
+int Man_Shot(int guy_status, int guy_shot, int guy_shooting, int bullet_type, int f_rate);
+// The default blast at (x, y) credited to the_guy (-1 none).
+void Bomb_Run(float bomb_tar_x, float bomb_tar_y, int the_guy, int f_rate);
+
 // ---- Per-scene lists and counts --------------------------------------------------
 constexpr int CPATROL_LIST_MAX = 10;
 constexpr int BULLETHOLE_MAX = 10;

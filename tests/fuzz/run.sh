@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:?usage: tests/fuzz/run.sh BUILD_DIR}
 seconds=${FUZZ_SECONDS:-30}
-targets=(fuzz_tga fuzz_texture_list fuzz_sprite_file fuzz_map_files fuzz_text_file fuzz_snapshot fuzz_profile)
+targets=(fuzz_tga fuzz_texture_list fuzz_sprite_file fuzz_map_files fuzz_text_file fuzz_snapshot fuzz_profile fuzz_net_packet)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DKESTROVE_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 ninja -C "$build" "${targets[@]}"
@@ -44,6 +44,16 @@ printf '64.0\n32.0\n2\n4\n2\n1\n2\n2\n100\n100\n100\n100\n0\n1\n2\n3\n' >"$s/fuz
 printf '2\n2\n0\n0\n40\n1\n480\n0\n502\n1\n' >"$s/fuzz_map_files/map"
 printf '1\n0.5\n-0.5\n0\n0\n1\n0.0\n0\n2\n4\n0\n0\n' >"$s/fuzz_map_files/points"
 printf '2 1 3 0 1 0 5 A1 B1 97 A2 B2\n' >"$s/fuzz_text_file/texts"
+# Datagrams: a role byte, a sender byte, then the packet (little-endian floats).
+net_seed() {  # name, role byte, sender byte, values...
+  local name=$1 role=$2 from=$3; shift 3
+  perl -e 'print pack("C C f<*", @ARGV)' "$role" "$from" "$@" >"$s/fuzz_net_packet/$name"
+}
+net_seed host_lobby 8 0 8 -135 777 -134 1 -139 0 0 0 -133 0 -128 1 -123 4 -129 -120
+net_seed host_slot 0 0 9 -135 777 -137 2 -134 1 -139 0 0 0 -133 4 -128 3 -123 4 -129 -120
+net_seed client_join 2 1 5 -136 -134 0 -123 4 -129 -120
+net_seed client_play 3 1 15 -136 -134 2 -102 11 27 60 3 0 1 5 1 2 7 3 2 0 -108 1 0 0 0 -107 2 1 29 -1 0 12 101 -122 4 3 -125 5 -126 6 2 -131 7 1 -123 2 -129 -130 0 0 0 0 0.5 1 -140 1 2 0 1 2 0 0 -124 1 0.5 0.5 101 -120
+net_seed relayed 13 0 5 -134 3 -119 201 -108 0 0 1 0 -105 -120
 { printf '1\n1\n7\n0\n900000\n1\n0\n0\n-1\n-1\n46\n0\n0\n'; for v in $(seq 1 48); do printf '0\n'; done; printf '1\n0.5\n0.5\n0\n0\n1\n0.0\n905000\n5\n0\n0\n0\n0\n'; } >"$s/fuzz_snapshot/level"
 
 printf '\237\0%s' NAME >"$s/fuzz_profile/name_line"

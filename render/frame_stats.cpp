@@ -1,0 +1,80 @@
+// Debug counters of the draw path for the frame benchmark: frames drawn and
+// presented, and the pixels the drawing fills, written to a file a few times
+// a second. Off unless a file was given: nothing is counted then.
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "game/game.h"
+#include "render/render_local.h"
+
+frame_counters frame_stats;
+bool frame_stats_on = false;
+
+static std::string stats_path;
+static int next_stats_write = 0;
+
+void Frame_Stats_Open(const char* path) {
+    frame_stats = frame_counters{};
+    frame_stats_on = path && *path;
+    stats_path = frame_stats_on ? path : "";
+    next_stats_write = 0;
+}
+
+void Frame_Stats_Write(int now) {
+    if (!frame_stats_on || now < next_stats_write) return;
+    next_stats_write = now + 250;
+    GLint vp[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, vp);
+    // Written beside and renamed over, so a reader never sees half a line.
+    std::string tmp = stats_path + ".tmp";
+    FILE* f = std::fopen(tmp.c_str(), "w");
+    if (!f) return;
+    std::fprintf(f, "ms %d drawn %lld presented %lld skipped %lld filled %.0f screen %d episode %d scene %d\n", now,
+                 frame_stats.drawn, frame_stats.presented, frame_stats.skipped, frame_stats.filled,
+                 (int)vp[2] * (int)vp[3], episode, scene);
+    if (std::fclose(f) == 0) std::rename(tmp.c_str(), stats_path.c_str());
+}
+
+// Area of the convex polygon pts[0..n) clipped to the rectangle.
+double Clipped_Area(const float (*pts)[2], int n, float x0, float y0, float x1, float y1) {
+    constexpr int MAXP = 16;
+    if (n < 3 || n > 8) return 0.0;
+    float a[MAXP][2], b[MAXP][2];
+    int na = n;
+    for (int k = 0; k < n; ++k) a[k][0] = pts[k][0], a[k][1] = pts[k][1];
+    // One edge of the rectangle at a time: axis 0/1, keep the side >= (or <=) the limit.
+    const struct {
+        int axis;
+        float limit;
+        bool keep_above;
+    } edges[4] = {{0, x0, true}, {0, x1, false}, {1, y0, true}, {1, y1, false}};
+    for (const auto& e : edges) {
+        int nb = 0;
+        for (int k = 0; k < na && nb < MAXP - 1; ++k) {
+            const float* p = a[k];
+            const float* q = a[(k + 1) % na];
+            float dp = p[e.axis] - e.limit, dq = q[e.axis] - e.limit;
+            if (!e.keep_above) dp = -dp, dq = -dq;
+            if (dp >= 0) b[nb][0] = p[0], b[nb][1] = p[1], ++nb;
+            if ((dp >= 0) != (dq >= 0) && nb < MAXP) {
+                float t = dp / (dp - dq);
+                b[nb][0] = p[0] + t * (q[0] - p[0]);
+                b[nb][1] = p[1] + t * (q[1] - p[1]);
+                ++nb;
+            }
+        }
+        na = nb;
+        for (int k = 0; k < na; ++k) a[k][0] = b[k][0], a[k][1] = b[k][1];
+        if (na < 3) return 0.0;
+    }
+    double area = 0.0;
+    for (int k = 0; k < na; ++k) {
+        const float* p = a[k];
+        const float* q = a[(k + 1) % na];
+        area += (double)p[0] * q[1] - (double)q[0] * p[1];
+    }
+    return area < 0 ? -area / 2 : area / 2;
+}

@@ -1,0 +1,62 @@
+// Peers played by the test on loopback addresses: a bound socket that sends
+// packets and collects what arrives.
+#pragma once
+
+#include <vector>
+
+#include "tests/net_fixture.h"
+
+namespace loopback {
+
+struct raw_peer {
+    int s = SOCKET_NONE;
+    net_address at{};
+    bool bound = false;
+    explicit raw_peer(const char* host, int port = 25000) {
+        at = net_fixture::Addr(host, port);
+        s = Socket_Open_Datagram();
+        bound = Socket_Bind(s, at);
+    }
+    ~raw_peer() { Socket_Close(s); }
+    raw_peer(const raw_peer&) = delete;
+    raw_peer& operator=(const raw_peer&) = delete;
+
+    void Send(const std::vector<float>& values, const net_address& to) const {
+        std::vector<unsigned char> b = net_fixture::Bytes(values);
+        Socket_Send(s, b.data(), (int)b.size(), to);
+    }
+    void Send_Bytes(const std::vector<unsigned char>& b, const net_address& to) const {
+        Socket_Send(s, b.data(), (int)b.size(), to);
+    }
+    // Every datagram waiting, as raw bytes.
+    std::vector<std::vector<unsigned char>> Take_Bytes() const {
+        std::vector<std::vector<unsigned char>> out;
+        std::vector<unsigned char> buf(NET_MAX_BYTES);
+        net_address from{};
+        while (Socket_Has_Data(s)) {
+            int n = Socket_Receive(s, buf.data(), (int)buf.size(), &from);
+            if (n <= 0 || n > (int)buf.size()) continue;
+            out.emplace_back(buf.begin(), buf.begin() + n);
+        }
+        return out;
+    }
+    // Every packet waiting, as values.
+    std::vector<std::vector<float>> Take() const {
+        std::vector<std::vector<float>> out;
+        for (auto& b : Take_Bytes()) out.push_back(net_fixture::Values(b.data(), (int)b.size()));
+        return out;
+    }
+};
+
+// The slot message's value in a host packet, 0 when it has none.
+inline int Slot_Of_Packet(const std::vector<float>& p) {
+    return p.size() > 4 && p[1] == -135.0f && p[3] == -137.0f ? (int)p[4] : 0;
+}
+
+// Lets the sockets settle: loopback delivery is immediate, but the receive
+// side may need a moment under load.
+inline void Settle() {
+    for (int k = 0; k < 3; ++k) Platform_Wait(1);
+}
+
+}  // namespace loopback

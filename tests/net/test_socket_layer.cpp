@@ -1,0 +1,205 @@
+// The socket layer on loopback: binding, receiving with the sender, the
+// host's relay, draining, and what happens when the port is taken.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include "tests/net/loopback.h"
+
+using namespace net_fixture;
+using loopback::raw_peer;
+
+namespace {
+
+int Open_Descriptors() {
+    int n = 0;
+    if (DIR* d = opendir("/proc/self/fd")) {
+        while (readdir(d)) ++n;
+        closedir(d);
+    }
+    return n;
+}
+
+class SocketTest : public Net_Test {
+  protected:
+    void SetUp() override {
+        Net_Test::SetUp();
+        std::snprintf(net_bind_address, sizeof net_bind_address, "%s", "127.0.0.1");
+        std::snprintf(net_discovery_target, sizeof net_discovery_target, "%s", "127.0.0.2");
+    }
+    const net_address ME = Addr("127.0.0.1");
+};
+
+}  // namespace
+
+TEST_F(SocketTest, BindsTheGamePortAndRebindsIt) {
+    ASSERT_EQ(CNetwork::Initialise(serverport), 1);
+    ASSERT_EQ(CNetwork::InitAsServer(1), 1);
+    EXPECT_EQ(CNetwork::IsInitServer(), 1);
+    EXPECT_TRUE(CNetwork::IsSAEqual(CNetwork_API::net.saServer, ME));
+    EXPECT_TRUE(CNetwork::IsSAEqual(CNetwork_API::net.saServerBroadcast, Addr("127.0.0.2")));
+    // Twice in a row: the first socket is closed, so the port is free again.
+    int before = Open_Descriptors();
+    ASSERT_EQ(CNetwork::InitAsServer(0), 1);
+    EXPECT_EQ(Open_Descriptors(), before);
+    EXPECT_TRUE(CNetwork::IsSAEqual(CNetwork_API::net.saServerBroadcast, Addr("127.0.0.2")));
+    raw_peer other("127.0.0.5");
+    other.Send({1, -129}, ME);
+    EXPECT_EQ(CNetwork::IsData(), 1);
+    CNetwork::Shutdown();
+    EXPECT_EQ(CNetwork::IsInitServer(), 0);
+}
+
+TEST_F(SocketTest, ReceivesOneDatagramWithItsSender) {
+    CNetwork::Initialise(serverport);
+    CNetwork::InitAsServer(0);
+    char buf[64];
+    net_address from = Addr("127.9.9.9");
+    EXPECT_EQ(CNetwork::ServerReceive(buf, sizeof buf, 0, from), 0);
+    EXPECT_TRUE(CNetwork::IsSAEqual(from, Addr("127.9.9.9")));  // untouched
+
+    raw_peer peer("127.0.0.3");
+    peer.Send_Bytes({'a', 'b', 'c'}, ME);
+    EXPECT_EQ(CNetwork::ServerReceive(buf, sizeof buf, 1, from), 3);
+    EXPECT_STREQ(buf, "abc");
+    EXPECT_TRUE(CNetwork::IsSAEqual(from, peer.at));
+    EXPECT_EQ(CNetwork::IsData(), 0);
+}
+
+TEST_F(SocketTest, ADatagramLargerThanTheBufferIsDropped) {
+    CNetwork::Initialise(serverport);
+    CNetwork::InitAsServer(0);
+    raw_peer peer("127.0.0.3");
+    std::vector<char> buf(17, 'x');
+    net_address from{};
+    peer.Send_Bytes(std::vector<unsigned char>(17, 'y'), ME);
+    EXPECT_EQ(CNetwork::ServerReceive(buf.data(), 16, 0, from), -1);
+    // In terminate mode the zero byte goes inside the buffer: a datagram of
+    // the buffer's whole size no longer fits.
+    peer.Send_Bytes(std::vector<unsigned char>(16, 'y'), ME);
+    buf.assign(17, 'x');
+    EXPECT_EQ(CNetwork::ServerReceive(buf.data(), 16, 1, from), -1);
+    EXPECT_EQ(buf[16], 'x');
+    peer.Send_Bytes(std::vector<unsigned char>(15, 'y'), ME);
+    EXPECT_EQ(CNetwork::ServerReceive(buf.data(), 16, 1, from), 15);
+    EXPECT_EQ(buf[15], 0);
+    EXPECT_EQ(buf[16], 'x');
+
+    // The reader drops a 16001-byte datagram and goes on with the next.
+    Be_Host({peer.at}, false);
+    peer.Send_Bytes(std::vector<unsigned char>(NET_MAX_BYTES + 1, 0), ME);
+    peer.Send(Packet({Sender(2), Status(4), End()}), ME);
+    mainNetworkReadLoop(nullptr, 0, client[0]);
+    EXPECT_EQ(others2_status, 0);
+    mainNetworkReadLoop(nullptr, 0, client[0]);
+    EXPECT_EQ(others2_status, 4);
+}
+
+TEST_F(SocketTest, ATakenPortClosesTheNewSocketAndSendsNothing) {
+    raw_peer squatter("127.0.0.1");
+    raw_peer listener("127.0.0.7");
+    int before = Open_Descriptors();
+    CNetwork::Initialise(serverport);
+    EXPECT_EQ(CNetwork::InitAsServer(1), 0);
+    EXPECT_EQ(CNetwork::IsInitServer(), 0);
+    EXPECT_EQ(Open_Descriptors(), before);
+    EXPECT_EQ(CNetwork::IsData(), 0);
+    char data[4] = {1, 2, 3, 4};
+    EXPECT_EQ(CNetwork::ServerSend(data, 4, listener.at), -1);
+    EXPECT_EQ(CNetwork::ClientSend(data, 4), -1);
+    EXPECT_TRUE(listener.Take_Bytes().empty());
+}
+
+TEST_F(SocketTest, NothingGoesToTheAllZeroAddress) {
+    CNetwork::Initialise(serverport);
+    CNetwork::InitAsServer(0);
+    char data[4] = {1, 2, 3, 4};
+    EXPECT_EQ(CNetwork::ServerSend(data, 4, saZero), -1);
+    EXPECT_EQ(CNetwork::ClientSend(data, 4), -1);  // saRemote is never filled
+    EXPECT_EQ(CNetwork::ServerSend(data, 0, Addr("127.0.0.3")), -1);
+}
+
+TEST_F(SocketTest, TheRelayGoesToTheOtherJoinedPeersOnly) {
+    CNetwork::Initialise(serverport);
+    CNetwork::InitAsServer(1);
+    raw_peer a("127.0.0.2"), b("127.0.0.3"), c("127.0.0.4"), stranger("127.0.0.9");
+    net_address table[4] = {Addr("127.0.0.8"), a.at, b.at, c.at};
+    const char data[] = "relay";
+    CNetwork::ServerSendClientDataToClients(table, 4, b.at, data, 5);
+    EXPECT_EQ(a.Take_Bytes().size(), 1u);
+    EXPECT_TRUE(b.Take_Bytes().empty());  // never back to its sender
+    auto got = c.Take_Bytes();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(std::string(got[0].begin(), got[0].end()), "relay");
+    // From an address that is no joined peer (slot 0 is never searched),
+    // or with no data: nothing.
+    CNetwork::ServerSendClientDataToClients(table, 4, stranger.at, data, 5);
+    CNetwork::ServerSendClientDataToClients(table, 4, Addr("127.0.0.8"), data, 5);
+    CNetwork::ServerSendClientDataToClients(table, 4, a.at, data, 0);
+    CNetwork::ServerSendClientDataToClients(table, 4, a.at, data, -3);
+    EXPECT_TRUE(a.Take_Bytes().empty());
+    EXPECT_TRUE(b.Take_Bytes().empty());
+    EXPECT_TRUE(c.Take_Bytes().empty());
+    // An empty slot gets nothing.
+    table[3] = saZero;
+    CNetwork::ServerSendClientDataToClients(table, 4, a.at, data, 5);
+    EXPECT_EQ(b.Take_Bytes().size(), 1u);
+    EXPECT_TRUE(c.Take_Bytes().empty());
+}
+
+TEST_F(SocketTest, DrainingThrowsEverythingWaitingAway) {
+    CNetwork::Initialise(serverport);
+    CNetwork::InitAsServer(0);
+    raw_peer peer("127.0.0.3");
+    for (int k = 0; k < 20; ++k) peer.Send_Bytes(std::vector<unsigned char>(k * 100 + 1, 7), ME);
+    CNetwork::FlushBufferAfterUDPBroadcastStuffDone();
+    EXPECT_EQ(CNetwork::IsData(), 0);
+}
+
+TEST_F(SocketTest, ShutdownWithoutStartDoesNothing) {
+    CNetwork::Shutdown();
+    EXPECT_EQ(CNetwork::IsInitServer(), 0);
+    EXPECT_EQ(CNetwork::InitAsServer(1), 0);  // not started
+    EXPECT_EQ(*CNetwork::GetSocket(), SOCKET_NONE);
+}
+
+TEST_F(SocketTest, AddressesCompareWhole) {
+    net_address a{}, b{};
+    EXPECT_TRUE(CNetwork::IsSAEqual(a, b));
+    a = Addr("127.0.0.2");
+    b = a;
+    b.bytes[15] = 1;  // only the padding differs
+    EXPECT_FALSE(CNetwork::IsSAEqual(a, b));
+    EXPECT_FALSE(CNetwork::IsSAEqual(Addr("127.0.0.2", 25000), Addr("127.0.0.2", 25001)));
+}
+
+TEST_F(SocketTest, SettingsFileMovesTheCopy) {
+    std::string path = testing::TempDir() + "lan_settings.cfg";
+    FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fprintf(f, "127.0.0.3\n25007\n127.0.0.4:25008\n");
+    std::fclose(f);
+    EXPECT_TRUE(Load_Network_Settings(path.c_str()));
+    EXPECT_EQ(serverport, 25007);
+    CNetwork::Initialise(serverport);
+    ASSERT_EQ(CNetwork::InitAsServer(1), 1);
+    EXPECT_TRUE(CNetwork::IsSAEqual(CNetwork_API::net.saServer, Addr("127.0.0.3", 25007)));
+    EXPECT_TRUE(CNetwork::IsSAEqual(CNetwork_API::net.saServerBroadcast, Addr("127.0.0.4", 25008)));
+
+    // A bad line keeps that setting's default; the others still apply.
+    f = std::fopen(path.c_str(), "w");
+    std::fprintf(f, "not-an-address\n25009\n127.0.0.6\n");
+    std::fclose(f);
+    std::snprintf(net_bind_address, sizeof net_bind_address, "%s", "0.0.0.0");
+    EXPECT_FALSE(Load_Network_Settings(path.c_str()));
+    EXPECT_STREQ(net_bind_address, "0.0.0.0");
+    EXPECT_EQ(serverport, 25009);
+    EXPECT_STREQ(net_discovery_target, "127.0.0.6");
+    f = std::fopen(path.c_str(), "w");
+    std::fprintf(f, "127.0.0.1\n70000\n");
+    std::fclose(f);
+    EXPECT_FALSE(Load_Network_Settings(path.c_str()));
+    EXPECT_EQ(serverport, 25009);  // out of range: kept
+    EXPECT_FALSE(Load_Network_Settings((path + ".missing").c_str()));
+    std::remove(path.c_str());
+}

@@ -1,0 +1,258 @@
+// Peers and match flow in one process: slots, the silence drop run by the
+// main loop, leaving, and closing a network game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/game_local.h"
+#include "tests/net_fixture.h"
+
+using namespace net_fixture;
+
+namespace {
+
+const net_address HOST = Addr("127.0.0.1");
+const net_address C1 = Addr("127.0.0.2"), C2 = Addr("127.0.0.3"), C3 = Addr("127.0.0.4"), C4 = Addr("127.0.0.5");
+
+class PeerTest : public Net_Test {
+  protected:
+    void SetUp() override {
+        Net_Test::SetUp();
+        Loop_Init_Deadlines();
+    }
+    // One main-loop pass per millisecond for ms milliseconds; before each,
+    // the packets the callback hands over are read.
+    template <class Each_Ms>
+    void Run(int ms, Each_Ms each) {
+        for (int i = 0; i < ms; ++i) {
+            Clock_Fake_Advance(1);
+            each(i);
+            Main_Loop_Pass();
+        }
+    }
+    void Run(int ms) {
+        Run(ms, [](int) {});
+    }
+};
+
+}  // namespace
+
+TEST_F(PeerTest, SlotsFillInOrderAndAFourthClientIsIgnored) {
+    Be_Host({}, false);
+    EXPECT_EQ(GetFirstFreeClientSlot(), 1);
+    Read(Client_Lobby(0), C1);
+    Read(Client_Lobby(0), C2);
+    Read(Client_Lobby(0), C1);  // again: only the count is refreshed
+    Read(Client_Lobby(0), C3);
+    EXPECT_EQ(clientnum, 3);
+    EXPECT_EQ(GetFirstFreeClientSlot(), -1);
+    EXPECT_EQ(Read(Client_Lobby(0), C4), packet_verdict::applied);
+    EXPECT_FALSE(HasClientJoined(C4));
+    EXPECT_EQ(clientnum, 3);
+    EXPECT_TRUE(CNetwork::IsSAEqual(client[1], C1));
+    EXPECT_TRUE(CNetwork::IsSAEqual(client[2], C2));
+    EXPECT_TRUE(CNetwork::IsSAEqual(client[3], C3));
+    // Each joined client is told its own slot.
+    EXPECT_EQ(Built(3, 3)[3], -137.0f);
+    EXPECT_EQ(Built(3, 3)[4], 3.0f);
+    // Nobody joins a running match.
+    DeleteClient(2);
+    game_mode = game_mode_code::walk;
+    Read(Client_Lobby(0), C4);
+    EXPECT_FALSE(HasClientJoined(C4));
+}
+
+TEST_F(PeerTest, DeleteClientTakesOnlySlotsZeroToThree) {
+    Be_Host({C1, C2, C3}, false);
+    for (int bad : {-1, 4, 100}) DeleteClient(bad);
+    EXPECT_EQ(GetNumberOfClients(), 3);
+    DeleteClient(3);
+    EXPECT_EQ(GetNumberOfClients(), 2);
+    EXPECT_FALSE(HasClientJoined(C3));
+}
+
+TEST_F(PeerTest, ASilentPlayerIsDroppedAndHisSlotReused) {
+    Be_Host({C1, C2}, false);
+    episode = 0;
+    scene = 23;
+    // Player 3 (slot 2) talks for a while, then falls silent.
+    Run(1000, [](int) {
+        Read(Client_Lobby(2), C1);
+        Read(Client_Lobby(3), C2);
+    });
+    ASSERT_TRUE(p3_active);
+    ASSERT_EQ(others3_status, 4);
+    Run(grace_period_time - 300, [](int) { Read(Client_Lobby(2), C1); });
+    EXPECT_TRUE(p3_active);  // not yet
+    Run(700, [](int) { Read(Client_Lobby(2), C1); });
+    EXPECT_FALSE(p3_active);
+    EXPECT_EQ(others3_status, 0);
+    EXPECT_FALSE(HasClientJoined(C2));
+    EXPECT_TRUE(p2_active);  // the talking one stays
+    // The next joiner takes slot 2 and is player 3 again.
+    Read(Client_Lobby(0), C3);
+    EXPECT_TRUE(CNetwork::IsSAEqual(client[2], C3));
+    std::vector<float> p = Built(2, 2);
+    EXPECT_EQ(p[3], -137.0f);
+    EXPECT_EQ(p[4], 2.0f);
+}
+
+TEST_F(PeerTest, APeerOutsideLobbyAndPlayIsNeverDroppedBySilence) {
+    Be_Host({C1}, false);
+    episode = 0;
+    scene = 23;
+    Read(Packet({Sender(2), Status(net_status::NET_STATUS_MAP_INTRO), End()}), C1);
+    Run(10000);
+    EXPECT_TRUE(p2_active);
+    EXPECT_TRUE(HasClientJoined(C1));
+}
+
+TEST_F(PeerTest, AClientThatLosesItsHostGoesToTheAddressScreen) {
+    Be_Client(2, HOST, false);
+    episode = 0;
+    scene = 23;
+    stored_order = net_order::NET_ORDER_LOBBY;  // already in the lobby
+    std::vector<float> host_packet = Host_Lobby(777, 1);
+    Run(500, [&](int) { Read(host_packet, HOST); });
+    ASSERT_TRUE(p1_active);
+    ASSERT_EQ(others1_status, 4);
+    next_scene = false;
+    // The scene asked for, seen as the main tick is about to carry it out.
+    static int asked_episode, asked_scene;
+    asked_episode = asked_scene = -1;
+    Loop_Set_Phase_Trace([](int phase) {
+        if (phase == 14 && next_scene && asked_episode == -1) {
+            asked_episode = episode;
+            asked_scene = scene;
+        }
+    });
+    Run(grace_period_time - 300);
+    EXPECT_TRUE(p1_active);
+    Run(900);
+    Loop_Set_Phase_Trace(nullptr);
+    EXPECT_FALSE(p1_active);
+    EXPECT_EQ(others1_status, 0);
+    EXPECT_EQ(asked_episode, 0);
+    EXPECT_EQ(asked_scene, 22);
+}
+
+TEST_F(PeerTest, LeavingWaitsHalfASecondWithTheQuitMessage) {
+    Be_Client(2, HOST, false);
+    episode = 0;
+    scene = 23;
+    ping_quit = true;
+    quit_network_timer = TimerNow() + 500;
+    Quit_From_Multiplayer();
+    EXPECT_TRUE(ping_quit);
+    std::vector<float> v = Built(0, 0);
+    EXPECT_NE(std::find(v.begin(), v.end(), -105.0f), v.end());
+    Clock_Fake_Advance(500);
+    Quit_From_Multiplayer();
+    EXPECT_TRUE(ping_quit);  // not strictly past yet
+    Clock_Fake_Advance(1);
+    Quit_From_Multiplayer();
+    EXPECT_FALSE(ping_quit);
+    EXPECT_TRUE(next_scene);
+    EXPECT_EQ(scene, 22);
+}
+
+TEST_F(PeerTest, ASearchingClientSendsNothing) {
+    dm_game = net_role::NET_CLIENT;
+    NET_PLAYER = 0;
+    go_ahead = net_traffic::TRAFFIC_JOINING;
+    // With no socket the writer would fall back to the empty client address;
+    // the send step stops before the writer, so nothing is queued for sending.
+    ping_packet_received[0] = true;
+    MainNetworkReadAndWriteLoop(client[0], 0, false);
+    EXPECT_TRUE(ping_packet_received[0]);  // the writer did not run
+}
+
+TEST_F(PeerTest, NetworkCloseResetsEverything) {
+    Be_Host({C1, C2}, true);
+    go_ahead = net_traffic::TRAFFIC_HEARD;
+    packetSendPause = 1;
+    ping_my_status = others_status = 2;
+    for (int n = 1; n <= MAX_PLAYERS; ++n) {
+        Player_Status(n) = 4;
+        Player_Active(n) = true;
+        Player_Kills(n) = n;
+        Player_Ping_Age(n) = 100;
+    }
+    ping_quit = true;
+    stored_order = ping_this_order = 3;
+    client_p1_kills = 2;
+    stored_p1_kills_from_ply2 = stored_p1_kills_from_ply3 = stored_p1_kills_from_ply4 = 1;
+    my_kills = 4;
+    game_over = true;
+    uniqueClientServerID = 5;
+    bClientReceivedBroadcast = true;
+    network_selected = 1;
+    map_selected = 3;
+    GetUIDRange(2, net_msg::NET_MSG_SHOT);
+    GetUIDRange(3, net_msg::NET_MSG_SOUND);
+    GetUIDRange(4, net_msg::NET_MSG_RESPAWN);
+    Net_Queue_Tile(1, 1);
+    Read(Packet({Sender(2), Shot(2, 15, 29, -1, 1, 1, 120), End()}), C1);
+
+    Network_Close();
+    EXPECT_EQ(dm_game, net_role::NET_SINGLE);
+    EXPECT_EQ(NET_PLAYER, 1);
+    EXPECT_EQ(go_ahead, 0);
+    EXPECT_EQ(packetSendPause, 0);
+    EXPECT_EQ(ping_my_status, 0);
+    EXPECT_EQ(others_status, 0);
+    for (int n = 1; n <= MAX_PLAYERS; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(Player_Status(n), 0);
+        EXPECT_FALSE(Player_Active(n));
+        EXPECT_EQ(Player_Kills(n), 0);
+        EXPECT_EQ(Player_Ping_Age(n), 0);
+        EXPECT_EQ(Player_Id(n), -1);
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(CNetwork::IsSAEqual(client[i], saZero));
+    EXPECT_EQ(clientnum, 0);
+    EXPECT_FALSE(ping_quit);
+    EXPECT_EQ(stored_order, 0);
+    EXPECT_EQ(ping_this_order, 0);
+    EXPECT_EQ(client_p1_kills, 0);
+    EXPECT_EQ(stored_p1_kills_from_ply2 + stored_p1_kills_from_ply3 + stored_p1_kills_from_ply4, 0);
+    EXPECT_EQ(my_kills, 0);
+    EXPECT_FALSE(game_over);
+    EXPECT_EQ(uniqueClientServerID, -1);
+    EXPECT_FALSE(bClientReceivedBroadcast);
+    EXPECT_EQ(network_selected, 0);
+    EXPECT_EQ(map_selected, 0);
+    EXPECT_EQ(GetUIDRange(2, net_msg::NET_MSG_SHOT), 101);
+    EXPECT_EQ(GetUIDRange(3, net_msg::NET_MSG_SOUND), 201);
+    EXPECT_EQ(GetUIDRange(4, net_msg::NET_MSG_RESPAWN), 301);
+    EXPECT_EQ(ping_tile_count, 0);
+    EXPECT_EQ(CNetwork::IsInitServer(), 0);
+
+    // A second close, with no game running, changes nothing.
+    map_selected = 4;
+    Network_Close();
+    EXPECT_EQ(map_selected, 4);
+}
+
+TEST_F(PeerTest, EnteringTheLobbyStartsAFreshMatch) {
+    Be_Host({C1}, true);
+    Read(Packet({Sender(2), Shot(2, 15, 29, -1, 1, 1, 120), End()}), C1);
+    game_over = true;
+    my_kills = 3;
+    p2_kills = 4;
+    stored_p1_kills_from_ply3 = 2;
+    GetUIDRange(1, net_msg::NET_MSG_SHOT);
+    Reset_Match_State();
+    EXPECT_FALSE(game_over);
+    EXPECT_EQ(my_kills + p2_kills + stored_p1_kills_from_ply3, 0);
+    EXPECT_EQ(GetUIDRange(1, net_msg::NET_MSG_SHOT), 1);
+    Read(Packet({Sender(2), Shot(2, 15, 29, -1, 1, 1, 120), End()}), C1);
+    EXPECT_EQ(Count("man_shot"), 2);
+}
+
+TEST_F(PeerTest, KillLimitOptions) {
+    const int limits[] = {5, 10, 15, 25, 50, 100};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(Kill_Limit_Of_Option(k), limits[k]);
+    EXPECT_EQ(Kill_Limit_Of_Option(6), -1);
+    EXPECT_EQ(Kill_Limit_Of_Option(-1), -1);
+}
