@@ -1,51 +1,122 @@
-// AI, movement and pathfinding. Most services here are placeholders until
-// the AI is built: they do nothing yet.
+// AI, movement and pathfinding: unit statuses and their timers, the collision
+// grid, terrain, the grid pathfinder, the line test, movement and turning.
+// The world update (AI), target choice and spawning are placeholders until
+// the unit loop is built: they do nothing yet.
 #pragma once
+
+struct object;
 
 // ---- The world update ----------------------------------------------------------
 // The per-frame update of every unit.
 void AI(int f_rate);
-void ShotIdle(int sprite_id);
 extern bool alert_enemies;
 extern int noise_type;
 // The local player walks against his facing (his legs animate backwards).
 extern bool MOVING_BACKWARDS;
+// The player's walk since the last off-screen spawn (world units), and his
+// steps for the walking statistics.
+extern float distance_traveled;
+extern int step_traveled;
+// Sets all_timer and reload_timer of sprite index for the status it was just
+// given (placeholder until target choice is built: it changes nothing).
+void Rank_Timer(int index, int status);
+// The noise report: where the last loud event was (with noise_type), and the
+// unit whose blast made it (-1 none).
+extern float noise_x, noise_y;
+extern int alert_guy;
+extern int game_condition;   // game_condition_code
+extern int reset_map_timer;  // the restart after the local player's death
+extern int flash_no_count;   // blinks of the running death blink
 
-// ---- Movement and paths -----------------------------------------------------------
-// Half the sum of the x and y distances (the path search's cheap measure).
-float Node_Distance(float x1, float y1, float x2, float y2);
-// The straight-line distance.
-float Node_Distance1(float x1, float y1, float x2, float y2);
+// ---- Unit statuses -------------------------------------------------------------
+// One unit-loop pass over unit u's status timers: a timed status whose
+// all_timer has passed ends (dying to fallen to corpse to removed, flinches,
+// firing and weapon-up back to idle, the accomplished pose closing the
+// mission). The loop's own conditions (local side, walk mode) are the
+// caller's. f_rate: milliseconds of this pass.
+void Status_Timers(int u, int f_rate);
+
+// ---- Idle, revival and terrain -------------------------------------------------
+// Back to standing idle: status STATUS_IDLE, anim_state 0, moving false,
+// ai_timer now + 500; a medic beside a fallen patient kneels for 750 ms.
+// Nothing for a dead, posed or falling unit, nor the locked player.
+void ShotIdle(int loop);
+// A medic revives sprite index (fallen, dying or pleading, not yet a corpse)
+// with full health, alert for 12 s; it is never revived again.
+void Respawn_Enemy(int index);
+// The 50 ms terrain check of sprite j: the end of a rising animation, the
+// on-screen flag, mines, mud, shallow water and dry ground.
+void Run_Mud_Check(int j);
+
+// ---- Collision grid ----------------------------------------------------------------
+// Tests one axis of a movement step: the box of `collision` (a copy of the
+// record of sprite no_test) moved by (x, y). 0 free, 1 blocked (a wall,
+// obstacle or unit near the unit's centre, or water it may not enter), 3 the
+// moved centre is off the map. Stepping into a glass cell breaks it.
+// bullet and quick_test are not used.
+int Test_Collision(const object& collision, float x, float y, bool bullet, int no_test, bool quick_test);
+// The code a cell goes back to when a unit leaves it (walks on, dies, is
+// knocked away): water on the deep-water pictures, else free.
+char Vacated_Code(int cell);
+// Stamps sprite loop's footprint (the cells under its collision box that lie
+// on the grid) into map_col; col_test true frees them.
+void Generate_Object_Collision(int loop, bool col_test);
+// Size and collision box of sprite loop by its unit kind, and the claim of
+// its cell.
+void Reposition_Unit(int loop);
+// First free cell on the line from (x1, y1) toward (x2, y2), sampled every
+// 0.05 units after the start; -1 none.
+int Get_Space(float x1, float y1, float x2, float y2);
+// Map cell of the world point, -1 off the grid.
+int Get_Tile_Index(float x, float y);
 // Sprite loop's box centre (loop -1: the view centre) lies strictly closer
 // than range to sprite target's; false for an invalid sprite.
 bool Is_Guy_In_Range(int loop, int target, float range);
-// Turns unit loop toward the world point (x1, y1).
-void Set_Heading(int loop, float x1, float y1, bool hulk_ladder);
-// Gives sprite loop a move order to (destX, destY); false when no path.
+// One scripted drive step of a vehicle toward (x_pos, y_pos), no collision
+// or arrival test; an active vehicle carries its footprint along.
+void Move_Vehicle(int loop, float x_pos, float y_pos, int f_rate);
+
+// ---- Paths ------------------------------------------------------------------------------
+// Half the sum of the x and y distances (the cheap measure).
+float Node_Distance(float x1, float y1, float x2, float y2);
+// The straight-line distance.
+float Node_Distance1(float x1, float y1, float x2, float y2);
+// Move order for sprite loop to (destX, destY); -1 for either reuses the
+// stored destination (a repeat order). Straight when the line is clear,
+// else a grid search within limit_value cells; true when the unit has a way.
+// A new order that fails idles the unit. The grid is left as it was.
 bool Find_Path(int loop, float destX, float destY);
-// Size and collision box of sprite loop by its unit kind.
-void Reposition_Unit(int loop);
-// Writes sprite loop's collision box into map_col (clear: frees the cells).
-void Generate_Object_Collision(int loop, bool clear);
+extern int limit_value;  // half-size of the search window in cells
+extern int col_type;     // the code that also counts as walkable (CELL_WATER for swimmers)
+extern bool Path_Found;
+// The line test: true when the line from (x1, y1) to (x2, y2) is blocked.
+// A walk ray (grey_test true, shooting false) stops at walls, units,
+// obstacles and, unless sprite loop may swim, water; a sight ray (loop -1,
+// grey_test false, shooting true) only at walls. Points off the grid never block.
+bool Shoot_Ray(int loop, float x1, float y1, float x2, float y2, bool grey_test, bool shooting);
+// Sets sprite loop's move target: its destination when the way is clear,
+// else its next waypoint (increase_counter: advance first); a waypoint that
+// is gone or taken stops the unit.
+void Next_node(int loop, bool increase_counter);
+// Move target of sprite loop (-1 none) = the centre of cell (row_x, row_y).
+void Wall_Offset(int loop, int row_x, int row_y, int index, bool is_tank);
+
+// ---- Movement and turning -------------------------------------------------------------
+// One walking step of sprite loop toward (x_pos, y_pos) (its mov_x, mov_y):
+// speed by kind and state, eased near the end of the walk, each axis tested
+// against the grid, arrival at waypoints and at the end, the unit's cell.
+void Moving_Code(int loop, float x_pos, float y_pos, int f_rate);
+// Turns unit loop toward the world point (x1, y1) (the player toward the
+// mouse once his col_timer has passed). hulk_ladder is not used.
+void Set_Heading(int loop, float x1, float y1, bool hulk_ladder);
+// Turns unit loop's facing toward tar_angle for one tick of f_rate ms.
+void Turn_Unit(int loop, int f_rate);
 
 // ---- Spawning and explosions ------------------------------------------------------
 // With number 1 and buddy true: creates the buddy near points[best_point].
 void Spawn_A_Guy(int number_of_dudes, int best_point, bool buddy, int trap);
 extern int exploding_id;  // sprite of the running explosion sequence, -1 none
 extern int exploding_count, exploding_timer;
-
-// ---- What the combat code uses -------------------------------------------------------
-struct object;
-extern float noise_x, noise_y;  // where the last loud event was (with noise_type)
-extern int alert_guy;           // the unit whose blast made the last noise, -1 none
-extern int game_condition;      // game_condition_code
-extern int reset_map_timer;     // the restart after the local player's death
-extern int flash_no_count;      // blinks of the running death blink
-// Sets all_timer and reload_timer of sprite index for the status it was just given.
-void Rank_Timer(int index, int status);
-// Copy collision of a unit with its box shifted by (x, y): 0 free, 1 blocked,
-// 3 off the map. no_test is the unit itself; bullet and quick_test are unused.
-int Test_Collision(object collision, float x, float y, bool bullet, int no_test, bool quick_test);
 
 // ---- Scene change -----------------------------------------------------------------
 // Per-scene AI state (noise report, explosion sequence) back to its start.

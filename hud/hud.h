@@ -14,6 +14,9 @@ void Calculate_Bullet_Flash();
 void Calculate_Target_Arrow();
 void Reset_Hud_Stat();
 void Time_conversion();
+// Full health of unit loop by its kind and rank (placeholder until the bars
+// are built: it answers 0).
+int Calculate_TotalScore(int loop);
 extern bool radar_on;  // the radar frame hud[3] is shown
 extern int hud_target_health, hud_target_health_timer;
 extern float health_width;

@@ -15,5 +15,6 @@ void Display_Front_Message(int, int) {}
 
 void Reset_Hud_Stat() {}
 void Time_conversion() {}
+int Calculate_TotalScore(int) { return 0; }
 
 int Camera_Shake(int type) { return type; }

@@ -12,6 +12,7 @@
 extern int dm_game;     // net_role: 0 single player, 1 host, 2 client
 extern int NET_PLAYER;  // this copy's player number 1..4 (1 outside a network game, 0 while joining)
 extern int go_ahead;    // net_traffic: packets go out while it is not 0
+extern bool lan_game;   // the network flag of the unit loop; nothing sets it
 
 // A 16-byte socket address, as the peer table stores it; all zero is empty.
 using net_address = socket_address;
@@ -177,6 +178,12 @@ extern int ping_respawn_uid;
 void Net_Queue_Shot(int shooter, int victim, int attack, int bullet, int zone, int firepower, int uid);
 void Net_Queue_Tile(int column, int row);
 void Net_Queue_Torch(int sprite_index, int on);
+// Vehicle crushings (vehicle, victim) for the peers, filled only by the crushing
+// test nothing calls and read by nothing; the count restarts at 0 past 39.
+constexpr int PING_SQUASHES = 40;
+extern int ping_squasher[PING_SQUASHES], ping_squashed[PING_SQUASHES];
+extern int ping_squash_count;
+void Ping_Squash(int vehicle, int victim);
 
 // The victim field of a shot: network player n (1..4) as itself, any other
 // sprite by its index. A sprite 1..4 that is no player cannot be told from

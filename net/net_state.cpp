@@ -62,3 +62,14 @@ int ping_respawn_suid_client1 = 0, ping_respawn_suid_client2 = 100, ping_respawn
 int ping_sfx_suid_client1 = 0, ping_sfx_suid_client2 = 100, ping_sfx_suid_client3 = 200,
     ping_sfx_suid_client4 = 300;
 int player_targgeted = 1, EMY_PLAYER_FIREPOWER = 0;
+
+bool lan_game = false;
+int ping_squasher[PING_SQUASHES], ping_squashed[PING_SQUASHES];
+int ping_squash_count = 0;
+
+void Ping_Squash(int vehicle, int victim) {
+    if (ping_squash_count < 0 || ping_squash_count >= PING_SQUASHES) ping_squash_count = 0;
+    ping_squasher[ping_squash_count] = vehicle;
+    ping_squashed[ping_squash_count] = victim;
+    if (++ping_squash_count >= PING_SQUASHES) ping_squash_count = 0;
+}

@@ -29,6 +29,7 @@ int Generate_Item(int, int) { return 0; }
 
 void Calculate_Inventory_Front() {}
 void Calculate_Stats() {}
+void Pickup_Check(int, int, int) {}
 void Reset_Specials() {}
 void Reset_Helmets() {}
 

@@ -15,6 +15,8 @@ extern bool KEY_FORWARD, KEY_BACKWARD, KEY_LEFTWARD, KEY_RIGHTWARD;
 extern int on_selected_man;
 extern int targeted;
 extern int ply_pickup_target, pkp_msg_target;  // Fx indices, -1 none
+extern float ply_accel;     // the keyboard walking ramp, 0..1
+extern bool throw_grenade;  // a grenade throw is requested
 
 // ---- The player ------------------------------------------------------------------
 extern int player_health;
@@ -76,6 +78,9 @@ extern bool has_crate_equipped, has_shotgun_equipped, has_grenade_equipped;
 extern bool has_armour_piercing;
 extern bool has_grenade, has_pistol, has_water;
 void Reload_Gun();
+// Sprite loop takes pickup Fx[the_item] when close enough (placeholder until
+// the items are built: it does nothing).
+void Pickup_Check(int loop, int the_item, int type);
 void Scroll_Next_Weapon(int direction);
 void Calculate_Inventory();
 void Calculate_Inventory_Front();

@@ -47,6 +47,8 @@ int ply_pickup_target = -1, pkp_msg_target = -1;
 bool has_armour_piercing = false;
 int cur_letter = 0;
 char lvl_text[17];
+float ply_accel = 0;
+bool throw_grenade = false;
 
 int PLY_FIREPOWER = 0;
 int PLY_DEFENSE = 0;

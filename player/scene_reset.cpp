@@ -11,6 +11,8 @@ void Reset_Player_Scene() {
     has_armour_piercing = false;
     ply_pickup_target = -1;
     pkp_msg_target = -1;
+    ply_accel = 0;
+    throw_grenade = false;
     cur_letter = 0;
     lvl_text[0] = '\0';
 }

@@ -62,10 +62,6 @@ float Point_Light_Radius(int type1) { return type1 == 0 ? 2.0f : 1.0f; }
 
 bool Point_Lit(const a_point& p, int now) { return p.c1 == point_type::LIGHT_PNT && now <= p.score; }
 
-// Centre of the cell (column c, row r) in world units.
-float Cell_Centre_X(int c) { return c * 0.1f - map_startX + 0.05f; }
-float Cell_Centre_Y(int r) { return r * 0.1f - map_startY + 0.05f; }
-
 }  // namespace
 
 bool Is_Lamp(const object& o) {

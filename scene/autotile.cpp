@@ -44,6 +44,12 @@ void Generate_Map(int g_index, int base_tile) {
     if (piece != autotile_piece::PIECE_NONE) tiles[g_index] = base_tile + piece;
 }
 
+void Calculate_Edges(int testme, int solid) {
+    if (testme < 0 || testme >= MAP_TILES || testme >= MAP_MAX_TILES || tiles[testme] == solid) return;
+    int piece = Autotile_Piece(testme, solid);
+    if (piece != autotile_piece::PIECE_NONE) tiles[testme] = solid + piece;
+}
+
 void Autotile_Map() {
     for (int k = 0; k < autotile_base::table.count; ++k) {
         int base = autotile_base::table.entries[k].value;

@@ -63,6 +63,7 @@ extern int tiles[MAP_MAX_TILES];
 extern bool map_set[MAP_MAX_TILES];
 extern char map_col[MAP_MAX_TILES];
 extern signed char map_light[MAP_MAX_TILES];  // 0..100 per cell; -1 is left out of tile corners
+extern char blackness[MAP_MAX_TILES];  // the fog grid: 15 seen, 0 unseen (only the unused fog code)
 extern int total_no_bottles;
 extern float map_startX, map_startY;
 
@@ -220,6 +221,9 @@ extern int tileset_selected;  // tile sheet shown by the editor's palette
 void Generate_Map(int g_index, int base_tile);
 // Generate_Map over every cell, row by row, for each autotile base in turn.
 void Autotile_Map();
+// Gives cell testme (on the grid, its tile not `solid`) the edge or corner
+// piece of base `solid` its neighbours call for, as Generate_Map chooses it.
+void Calculate_Edges(int testme, int solid);
 extern bool show_dummies;     // training targets appear on the radar
 
 // ---- Settings, server address, save profiles -------------------------------------------

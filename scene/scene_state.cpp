@@ -19,6 +19,7 @@ int MAP_WIDTH = MAP_MAX_SIDE, MAP_HEIGHT = MAP_MAX_SIDE, MAP_TILES = MAP_MAX_TIL
 int tiles[MAP_MAX_TILES];
 bool map_set[MAP_MAX_TILES];
 char map_col[MAP_MAX_TILES];
+char blackness[MAP_MAX_TILES];
 signed char map_light[MAP_MAX_TILES];
 int total_no_bottles = 0;
 float map_startX = 7.5f, map_startY = 7.5f;

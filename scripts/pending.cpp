@@ -4,3 +4,4 @@
 void Run_Boss(int) {}
 
 void Calculate_Act() {}
+void Mission_Accomplished(bool) {}

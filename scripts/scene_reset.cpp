@@ -20,6 +20,7 @@ void Reset_Scripts_Scene() {
     on_some_text = false;
     card_decision = 0;
     lock_player = false;
+    mission_accomplished_active = false;
     red_swipe = false;
     arrow_point = -1;
     exploding_type = 0;

@@ -45,6 +45,12 @@ void Calculate_Act();
 extern int total_success_condition, total_fail_condition;
 extern int success_condition, fail_condition;
 extern int on_course;
+extern bool mission_accomplished_active;  // the mission-complete sequence runs
+extern bool mission_training_is_done;
+extern bool boss_success;  // a boss fight is won
+// Closes the running main mission: leads to its mission-complete scene
+// (placeholder until the missions are built: it does nothing).
+void Mission_Accomplished(bool ma_active);
 extern int bet_size, ply_food, cpu_food, ply_wood, cpu_wood;
 
 // Mission counters the combat code keeps (the crows are the scene's own).

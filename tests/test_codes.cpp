@@ -337,4 +337,22 @@ TEST(Codes, TileRangesHoldTheTilesTheGameNames) {
     // Hunters spawn on ground 416..431.
     EXPECT_EQ(TILE_SPAWN_GROUND_FIRST, 416);
     EXPECT_EQ(TILE_SPAWN_GROUND_LAST, 431);
+    // Mud is 16 and 29..31, shallow water the 12 pieces between; a dug hole
+    // is 32; the rock mine 78 goes off into 79; wood is 48..63 and 192..207;
+    // 389..392 add no spawning distance.
+    EXPECT_EQ(TILE_MUD_FIRST, 16);
+    EXPECT_EQ(TILE_SHALLOW_FIRST, 17);
+    EXPECT_EQ(TILE_SHALLOW_LAST, 28);
+    EXPECT_EQ(TILE_MUD_TRACKS, 29);
+    EXPECT_EQ(TILE_MUD_LAST, 31);
+    EXPECT_EQ(TILE_HOLE, 32);
+    EXPECT_EQ(TILE_MINE2, 78);
+    EXPECT_EQ(TILE_MINE2_SPENT, 79);
+    EXPECT_EQ(TILE_WOOD_LAST - TILE_WOOD_FIRST, 15);
+    EXPECT_EQ(TILE_WOOD_FIRST, 48);
+    EXPECT_EQ(TILE_WOOD2_FIRST, 192);
+    EXPECT_EQ(TILE_WOOD2_LAST, 207);
+    EXPECT_EQ(TILE_NO_SPAWN_FIRST, 389);
+    EXPECT_EQ(TILE_NO_SPAWN_LAST, 392);
 }
+

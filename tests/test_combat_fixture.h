@@ -59,7 +59,7 @@ inline service_log& Log() {
 }
 
 // Collision as the grid says: blocked on a wall cell, 3 off the map.
-inline int Grid_Collision(object c, float x, float y, bool, int, bool) {
+inline int Grid_Collision(const object& c, float x, float y, bool, int, bool) {
     int cell = World_Cell_At(c.w + c.box_width / 2 + x, c.z + c.box_height / 2 + y);
     if (cell < 0) return 3;
     return map_col[cell] == cell_code::CELL_WALL ? 1 : 0;

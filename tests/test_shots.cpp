@@ -149,7 +149,7 @@ TEST_F(Shots, AShotAtAWallRicochetsAndGlassAndMinesBreak) {
     tiles[pane] = tile_id::TILE_PANE;
     Fire(0.8f, 0.2f);
     EXPECT_EQ(tiles[pane], tile_id::TILE_PANE + 1);
-    EXPECT_EQ(ping_tile_count, 1);
+    EXPECT_EQ(ping_tile_count, 0);  // the peers' queue fills only in a network game
     int bottle = World_Cell_At(-0.8f, 0.2f);
     tiles[bottle] = tile_id::TILE_BOTTLE;
     map_set[bottle] = true;

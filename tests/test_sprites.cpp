@@ -221,10 +221,11 @@ TEST_F(NewSpriteTest, FullPlayerListStillCreates) {
 TEST_F(NewSpriteTest, NoFacingMeansFacingDown) {
     int i = Unit(GUNNER, -1, 1, 0.0f, 0.0f, -1.0f);
     const object& s = sprite[i];
-    EXPECT_FLOAT_EQ(s.angle, -1.5f);
-    EXPECT_FLOAT_EQ(s.tar_angle, 0.0f);
     EXPECT_FLOAT_EQ(s.mov_x, s.w + s.box_width / 2);
     EXPECT_FLOAT_EQ(s.mov_y, s.y - 0.2f);
+    // Facing down, it heads at once for the look point straight below it.
+    EXPECT_FLOAT_EQ(s.angle, std::atan2(-1.0f, 0.0f));
+    EXPECT_FLOAT_EQ(s.tar_angle, s.angle);
     // A given facing: the look point two units ahead.
     int j = Unit(GUNNER, -1, 1, 0.5f, 0.0f, 1.5f);
     const object& t = sprite[j];
@@ -362,8 +363,11 @@ TEST_F(NewSpriteTest, HuntersWalkToThePlayer) {
     EXPECT_EQ(s.sector_action, ai_type::AI_HUNT);
     EXPECT_EQ(s.status, unit_status::STATUS_WALK);
     EXPECT_TRUE(s.moving);
-    EXPECT_FLOAT_EQ(s.end_x, 1.02f);
-    EXPECT_FLOAT_EQ(s.end_y, 1.03f);
+    // The walk ends at the centre of the player's cell.
+    float cx, cy;
+    ASSERT_TRUE(Cell_Centre(World_Cell_At(1.02f, 1.03f), cx, cy));
+    EXPECT_FLOAT_EQ(s.end_x, cx);
+    EXPECT_FLOAT_EQ(s.end_y, cy);
     EXPECT_EQ(s.all_timer, TimerNow() + 200);
     // Without a player a hunter is an ordinary unit.
     ply_id = -1;

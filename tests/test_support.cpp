@@ -117,6 +117,8 @@ void Reset_Game_State() {
     std::memset(player_inv, 0, sizeof player_inv);
     current_weapon = -1;
     has_crate_equipped = switched_weapon = false;
+    has_water = false;
+    mission_training_is_done = boss_success = false;
     player_health = 0;
     player_type = 0;
     ply_dead = false;
@@ -192,6 +194,8 @@ void Reset_Game_State() {
 
     // A single-player game: no peer known.
     dm_game = 0;
+    lan_game = false;
+    ping_squash_count = 0;
     NET_PLAYER = 1;
     my_kills = 0;
     for (int n = 1; n <= MAX_PLAYERS; ++n) {
@@ -294,8 +298,17 @@ void Reset_Game_State() {
     hud_target_health = hud_target_health_timer = 0;
     combat_calls = combat_services{};
 
+    // The search and the player's walk.
+    limit_value = 24;
+    col_type = cell_code::CELL_FREE;
+    Path_Found = false;
+    distance_traveled = 0;
+    step_traveled = 0;
+    ply_speed = 0;
+
     // Input.
     for (bool& k : keys) k = false;
+    mouseheld = false;
     mouseleft = mouseright = mousemiddle = false;
     mousewheel = 0;
     mouseX = mouseY = hud_mouseX = hud_mouseY = 0.0f;

@@ -231,7 +231,7 @@ void Knock_Back(int guy_shooting, int guy_shot, int f_rate) {
     }
     cell = Unit_Cell(guy_shot);
     if (cell >= 0) {
-        if (Is_Water_Tile(tiles[cell])) map_col[cell] = cell_code::CELL_JUNCTION;
+        if (Is_Water_Tile(tiles[cell])) map_col[cell] = cell_code::CELL_WATER;
         else map_col[cell] = v->score > 0 ? cell_code::CELL_OCCUPIED : cell_code::CELL_FREE;
     }
 }

@@ -568,11 +568,16 @@ KS_CODE_FAMILY(hud_index, HUD_INDEX_LIST)
 // Tile pictures (`tiles`, 0..511) the game gives a meaning. A _FIRST/_LAST
 // pair bounds a range. Bottles and panes are intact glass, broken into the
 // next tile number by a shot, as a mine is spent into 15; only the two
-// bottles count as bottles.
+// bottles count as bottles. Mud is the base 16 and its tracks 29..31; its
+// edge pieces 17..28 are shallow water. TILE_HOLE is a dug hole; the wood
+// blocks cannot be slashed; walking on 389..392 adds no spawning distance.
 #define TILE_ID_LIST(X)                                                                      \
     X(0, TILE_BLANK) X(14, TILE_MINE) X(15, TILE_MINE_SPENT) X(16, TILE_MUD_FIRST)           \
-    X(78, TILE_MINE2) X(79, TILE_MINE2_SPENT)                                                \
-    X(31, TILE_MUD_LAST) X(32, TILE_OBSTACLE_FIRST) X(287, TILE_OBSTACLE_LAST)               \
+    X(17, TILE_SHALLOW_FIRST) X(28, TILE_SHALLOW_LAST) X(29, TILE_MUD_TRACKS)                \
+    X(31, TILE_MUD_LAST) X(32, TILE_OBSTACLE_FIRST) X(32, TILE_HOLE)                         \
+    X(48, TILE_WOOD_FIRST) X(63, TILE_WOOD_LAST) X(78, TILE_MINE2)                           \
+    X(79, TILE_MINE2_SPENT) X(192, TILE_WOOD2_FIRST) X(207, TILE_WOOD2_LAST)                 \
+    X(287, TILE_OBSTACLE_LAST) X(389, TILE_NO_SPAWN_FIRST) X(392, TILE_NO_SPAWN_LAST)        \
     X(390, TILE_BURNING_FIRST) X(395, TILE_BURNING_LAST) X(406, TILE_UNLIT_FIRST)            \
     X(411, TILE_UNLIT_LAST) X(416, TILE_SPAWN_GROUND_FIRST) X(431, TILE_SPAWN_GROUND_LAST)   \
     X(438, TILE_BURNING2_FIRST) X(443, TILE_BURNING2_LAST) X(454, TILE_UNLIT2_FIRST)         \

@@ -23,7 +23,7 @@ struct combat_services {
     int (*display_message)(int index, int message) = Display_Message;
     int (*camera_shake)(int type) = Camera_Shake;
     void (*rank_timer)(int index, int status) = Rank_Timer;
-    int (*test_collision)(object collision, float x, float y, bool bullet, int no_test, bool quick_test) =
+    int (*test_collision)(const object& collision, float x, float y, bool bullet, int no_test, bool quick_test) =
         Test_Collision;
     void (*generate_object_collision)(int loop, bool clear) = Generate_Object_Collision;
     void (*spawn_a_guy)(int number, int best_point, bool buddy, int trap) = Spawn_A_Guy;

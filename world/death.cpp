@@ -57,7 +57,7 @@ void Burst(float x, float y, float w, float z, int anim, float bw, float bh, flo
 
 void Free_Cell_Under(int victim) {
     int cell = Unit_Cell(victim);
-    if (cell >= 0) map_col[cell] = Is_Water_Tile(tiles[cell]) ? cell_code::CELL_JUNCTION : cell_code::CELL_FREE;
+    if (cell >= 0) map_col[cell] = Vacated_Code(cell);
 }
 
 bool Knock_Back_Allowed(const object& v) {

@@ -120,13 +120,7 @@ void Centred_Cloud(float x, float y, float width, float height, int anim, float 
     New_FX(r);
 }
 
-void Queue_Tile(int cell) {
-    if (ping_tile_count < 0 || ping_tile_count >= PING_TILES) ping_tile_count = 0;
-    ping_tile_changeX[ping_tile_count] = cell % MAP_HEIGHT;
-    ping_tile_changeY[ping_tile_count] = cell / MAP_HEIGHT;
-    ping_tile_count += 1;
-    if (ping_tile_count > PING_TILES - 1) ping_tile_count = 0;
-}
+void Queue_Tile(int cell) { Net_Queue_Tile(cell % MAP_HEIGHT, cell / MAP_HEIGHT); }
 
 // What a firearm shot leaves at its aim point when it hit nothing.
 void Impact(float x2, float y2, int shooter, int cell) {
@@ -156,30 +150,9 @@ void Impact(float x2, float y2, int shooter, int cell) {
 // Panes and bottles break, mines go off.
 void Glass_And_Mines(float x2, float y2, int cell) {
     using namespace tile_id;
-    int tile = tiles[cell];
-    if (tile == TILE_BOTTLE || tile == TILE_BOTTLE2 || tile == TILE_PANE || tile == TILE_PANE2) {
+    if (Is_Pane(tiles[cell])) {
         Queue_Tile(cell);
-        if (tile == TILE_BOTTLE || tile == TILE_BOTTLE2) {
-            glass_sfx = true;
-            Net_Sound(net_sound::NET_SOUND_GLASS, x2, y2);
-            if (Level == level_id::LVL_SUPPLIES) {
-                if (tile == TILE_BOTTLE && map_set[cell] && !tent_objects[4] && !global_objects[28]) {
-                    global_objects[28] = 1;
-                    fx_request r;
-                    r.x = r.w = x2;
-                    r.y = r.z = y2;
-                    r.anim = 13;
-                    r.box_width = r.box_height = r.width = r.height = 0.1f;
-                    r.priority = 3;
-                    r.type = fx_type::FX_ITEM;
-                    r.i_value = valuable_kind::VALUABLE_DIRTY_MAGAZINES;
-                    r.i_type = ITEM_VALUABLE;
-                    New_FX(r);
-                }
-                bottle_count += 1;
-            }
-        }
-        tiles[cell] = tile + 1;
+        Break_Pane(cell, x2, y2);
     }
     if (tiles[cell] == TILE_MINE) {
         tiles[cell] = TILE_MINE_SPENT;
@@ -286,6 +259,38 @@ void Scatter(int attacker, const object& target, float x2, float y2) {
 }
 
 }  // namespace
+
+bool Is_Pane(int tile) {
+    using namespace tile_id;
+    return tile == TILE_BOTTLE || tile == TILE_BOTTLE2 || tile == TILE_PANE || tile == TILE_PANE2;
+}
+
+void Break_Pane(int cell, float x, float y) {
+    using namespace tile_id;
+    if (cell < 0 || cell >= MAP_MAX_TILES || !Is_Pane(tiles[cell])) return;
+    int tile = tiles[cell];
+    if (tile == TILE_BOTTLE || tile == TILE_BOTTLE2) {
+        glass_sfx = true;
+        Net_Sound(net_sound::NET_SOUND_GLASS, x, y);
+        if (Level == level_id::LVL_SUPPLIES) {
+            if (tile == TILE_BOTTLE && map_set[cell] && !tent_objects[4] && !global_objects[28]) {
+                global_objects[28] = 1;
+                fx_request r;
+                r.x = r.w = x;
+                r.y = r.z = y;
+                r.anim = 13;
+                r.box_width = r.box_height = r.width = r.height = 0.1f;
+                r.priority = 3;
+                r.type = fx_type::FX_ITEM;
+                r.i_value = valuable_kind::VALUABLE_DIRTY_MAGAZINES;
+                r.i_type = ITEM_VALUABLE;
+                New_FX(r);
+            }
+            bottle_count += 1;
+        }
+    }
+    tiles[cell] = tile + 1;
+}
 
 bool Wants_Grenade(int attacker, int target) {
     const object& a = sprite[attacker];

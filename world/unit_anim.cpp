@@ -243,7 +243,7 @@ void Check_Ladder(int loop) {
         map_col[cell] = cell_code::CELL_FREE;
         int column = cell % MAP_HEIGHT;
         float centre_x = u.w + u.box_width / 2;
-        float dx = column * 0.1f + 0.05f - map_startX - centre_x;
+        float dx = Cell_Centre_X(column) - centre_x;
         u.x += dx;
         u.w += dx;
         if (!u.on_ladder) {

@@ -2,6 +2,7 @@
 // the three arrays that hold them, and the id lists kept for fast walks.
 #pragma once
 
+#include "scene/scene.h"
 #include "world/codes.h"
 
 constexpr int MAX_SPRITES = 750;
@@ -94,6 +95,7 @@ struct object {
     int ai_brain_timer;
     bool return_fire;
     int idle_type;
+    bool update;  // the animation must be chosen again (set with status changes)
 };
 
 // The arrays live for the whole run (allocated by Allocate_Objects).
@@ -250,15 +252,38 @@ int Convert_Angle_To_Dir(float my_angle);
 int Is_Guy_In_Sight(float my_angle, float target_angle);
 bool Is_Grey_Area(float my_angle);
 
+// Whole cells of a world coordinate from the grid's left or bottom edge
+// (start: map_startX or map_startY), truncated toward zero as the map files
+// count them; false for values no int can hold (and NaN and infinities).
+inline bool Cell_Coordinate(float world, float start, int& out) {
+    float v = (world + start) * 10.0f;
+    if (!(v > -1.0e6f && v < 1.0e6f)) return false;
+    out = (int)v;
+    return true;
+}
 // Column and row of the map cell containing the world point (x, y), which
 // may lie off the grid; false when the point is too far off for an int.
-bool World_Column_Row(float x, float y, int& column, int& row);
+inline bool World_Column_Row(float x, float y, int& column, int& row) {
+    return Cell_Coordinate(x, map_startX, column) && Cell_Coordinate(y, map_startY, row);
+}
 // Map cell containing the world point (x, y), or -1 off the grid.
-int World_Cell_At(float x, float y);
+inline int World_Cell_At(float x, float y) {
+    int column, row;
+    return World_Column_Row(x, y, column, row) ? Cell_Index(column, row) : -1;
+}
 // Map cell under the centre of sprite loop's collision box, or -1.
 int Unit_Cell(int loop);
 // Whether map cell `cell` (as the two above give it) holds deep water; false for -1.
-bool Is_Water_Cell(int cell);
+inline bool Is_Water_Cell(int cell) {
+    return cell >= 0 && cell < MAP_MAX_TILES && tiles[cell] >= tile_id::TILE_WATER_FIRST &&
+           tiles[cell] <= tile_id::TILE_WATER_LAST;
+}
+// World position of the centre of map column `column` and row `row` (either
+// may lie off the grid), and of map cell `cell` (false, nothing set, for a
+// cell off the grid).
+float Cell_Centre_X(int column);
+float Cell_Centre_Y(int row);
+bool Cell_Centre(int cell, float& x, float& y);
 
 // Appends an effect to Fx (kind fx_type, state fx_state). False when nothing
 // was added (the array is full) or an FX_ITEM found no free cell next to
@@ -343,6 +368,12 @@ int Man_Shot(int guy_status, int guy_shot, int guy_shooting, int bullet_type, in
 // An explosion of blast_kind type at (x, y) credited to shooter (-1 none).
 void Shell_Landed(float x, float y, int shooter, int f_rate, int type);
 void Bomb_Run(float bomb_tar_x, float bomb_tar_y, int the_guy, int f_rate);
+// Glass: bottles and panes are intact panes; a broken one shows the next tile.
+bool Is_Pane(int tile);
+// Breaks the pane of cell (shot at or stepped into at (x, y)): a bottle rings
+// (for the peers too) and, on the supplies level, counts, the first one of the
+// town sheet hiding the dirty magazines. The caller queues the cell for the peers.
+void Break_Pane(int cell, float x, float y);
 // Unit index throws a grenade at unit target; 0.
 int Throw_Grenade(int index, int target);
 // Flame effect loop against every gas cloud: a touched cloud explodes.

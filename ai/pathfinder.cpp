@@ -1,0 +1,767 @@
+// The grid pathfinder: a move order goes straight when the line is clear;
+// otherwise a greedy walk explores a window around the unit (hugging walls,
+// backtracking to branch points), a back-walk traces the explored cells from
+// the goal into segments between junctions, the cheapest chain of segments
+// that reaches the unit is chosen, and the chain, shortened by line-of-sight
+// tests, becomes the unit's waypoints.
+//
+// The walks mark cells walked, traced and junction in a scratch copy of the
+// window (with a one-cell ring around it) rather than in map_col itself: the
+// marks are the same, and map_col is never left changed.
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "ai/ai_local.h"
+#include "game/game.h"
+#include "player/player.h"
+#include "world/world.h"
+
+int limit_value = 24;
+int col_type = cell_code::CELL_FREE;
+bool Path_Found = false;
+int recorded[RECORDED_MAX];
+sPath path[PATH_SEGMENTS];
+
+namespace {
+
+using namespace cell_code;
+
+constexpr int BRANCH_MAX = 120;
+constexpr int JUNCTION_MAX = 120;
+constexpr int WAYPOINTS = MAX_NODE_LIST;
+// At most this many walk cells are listed in recorded.
+constexpr int LISTED_MAX = RECORDED_MAX - 1;
+// The window's half-size is held to this.
+constexpr int LIMIT_MAX = 30;
+inline int Limit() { return limit_value < 0 ? 0 : limit_value > LIMIT_MAX ? LIMIT_MAX : limit_value; }
+
+// ---- The rules of the walks' cell tests, over any view of the grid ----------------
+// blocks(dc, dr): the cell at that offset blocks walking (false off the grid).
+// (Written without branches: the search applies them to a whole window at once.)
+template <class B>
+bool Wall_Beside(B blocks) {
+    return blocks(-1, -1) | blocks(0, -1) | blocks(1, -1) | blocks(-1, 0) | blocks(1, 0) | blocks(-1, 1) |
+           blocks(0, 1) | blocks(1, 1);
+}
+template <class B>
+bool Pocket(B blocks) {
+    return blocks(0, -1) + blocks(-1, 0) + blocks(1, 0) + blocks(0, 1) > 2;
+}
+// A diagonal step (y, x) squeezes between the two cells flanking it.
+template <class B>
+bool Diagonal_Squeeze(B blocks, int y, int x) {
+    if ((y != 1 && y != -1) || (x != 1 && x != -1)) return false;
+    return blocks(-x, 0) && blocks(0, -y);
+}
+
+// map_col seen from one cell, off-grid cells not blocking.
+struct grid_blocks {
+    int c, r;
+    bool operator()(int dc, int dr) const {
+        int i = Cell_Index(c + dc, r + dr);
+        return i >= 0 && Blocks_Walking(map_col[i]);
+    }
+};
+
+// ---- The search's view of the window -----------------------------------------------
+constexpr int VIEW = 64;  // the widest window (61 cells) and its ring fit a row
+static_assert(2 * LIMIT_MAX + 3 <= VIEW, "the window and its ring fit the view");
+constexpr int VIEW_CELLS = VIEW * VIEW;
+constexpr unsigned char OFF_GRID = 0xFF;
+
+struct view {
+    int c0 = 0, r0 = 0;                  // map column and row of view cell 0
+    int side = 0;                        // rows and columns loaded: the window and its ring
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;  // the window, in view coordinates
+    // The codes of the window with the walks' marks; OFF_GRID elsewhere.
+    unsigned char code[VIEW_CELLS];
+    // Whole-view arrays with a margin before and after, so that every cell's
+    // neighbours can be read: the copied codes (window and ring), where a
+    // cell blocks walking, and the two cell tests of the walks.
+    static constexpr int PAD = VIEW + 16;
+    unsigned char raw[VIEW_CELLS + 2 * PAD], blk[VIEW_CELLS + 2 * PAD];
+    unsigned char near_wall[VIEW_CELLS], pocket[VIEW_CELLS];
+    // The walk's view of a cell: OPEN it may step there, NEAR it touches a wall.
+    static constexpr unsigned char OPEN = 1, NEAR = 2;
+    unsigned char walk[VIEW_CELLS];
+    // Every cell the walk entered, listed in recorded or not; and the
+    // back-walk's candidates among them (and the start), within its window.
+    int walked[LIMIT_MAX * LIMIT_MAX];
+    int walked_count = 0;
+    unsigned char back[VIEW_CELLS];
+    unsigned char ray_stop[VIEW_CELLS];  // where the searching unit's walk rays stop
+    int start = -1, goal = -1;   // view cells; goal -1 outside the view
+    bool loaded = false;         // holds the grid of the search under way
+    int goal_x = 0, goal_y = 0;  // the goal in view coordinates (it may lie outside)
+
+    static int X(int v) { return v & (VIEW - 1); }  // v >= 0
+    static int Y(int v) { return v >> 6; }
+    static_assert(VIEW == 64, "a view row is 64 cells");
+    int Map_Cell(int v) const { return Cell_Index(c0 + X(v), r0 + Y(v)); }
+    int View_Cell(int cell) const {
+        int x = cell % MAP_HEIGHT - c0, y = cell / MAP_HEIGHT - r0;
+        return x >= 0 && y >= 0 && x < VIEW && y < VIEW ? y * VIEW + x : -1;
+    }
+    bool In_Window(int v) const {
+        int x = X(v), y = Y(v);
+        return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+    }
+    int Dist2(int v, int x, int y) const {
+        int dx = X(v) - x, dy = Y(v) - y;
+        return dx * dx + dy * dy;
+    }
+    struct blocks {
+        const unsigned char* at;
+        int operator()(int dc, int dr) const { return at[dr * VIEW + dc]; }
+    };
+
+    // The window of half-size `half` around map cell `centre`, with its ring.
+    void Load(int centre, int goal_cell, int half) {
+        int cc = centre % MAP_HEIGHT, cr = centre / MAP_HEIGHT;
+        c0 = cc - half - 1;
+        r0 = cr - half - 1;
+        side = 2 * half + 3;
+        std::memset(raw, OFF_GRID, sizeof raw);
+        const int first = c0 < 0 ? -c0 : 0, last = c0 + side > MAP_WIDTH ? MAP_WIDTH - c0 : side;
+        for (int y = 0; y < side; ++y) {
+            int r = r0 + y;
+            if (r >= 0 && r < MAP_HEIGHT && last > first)
+                std::memcpy(raw + PAD + y * VIEW + first, map_col + r * MAP_HEIGHT + c0 + first, last - first);
+        }
+        // Whole-view passes of fixed length: the compiler does them 16 cells at a time.
+        for (int i = 0; i < VIEW_CELLS + 2 * PAD; ++i)
+            blk[i] = (raw[i] == CELL_WALL) | (raw[i] == CELL_OCCUPIED) | (raw[i] == CELL_OBSTACLE);
+        for (int i = 0; i < VIEW_CELLS; ++i) {
+            near_wall[i] = Wall_Beside(blocks{blk + PAD + i});
+            pocket[i] = Pocket(blocks{blk + PAD + i});
+        }
+        x0 = c0 < -1 ? -c0 : 1;
+        y0 = r0 < -1 ? -r0 : 1;
+        x1 = c0 + side - 2 >= MAP_WIDTH ? MAP_WIDTH - 1 - c0 : side - 2;
+        y1 = r0 + side - 2 >= MAP_HEIGHT ? MAP_HEIGHT - 1 - r0 : side - 2;
+        // Only the window's cells can be walked.
+        std::memset(code, OFF_GRID, sizeof code);
+        for (int y = y0; y <= y1; ++y) std::memcpy(code + y * VIEW + x0, raw + PAD + y * VIEW + x0, x1 - x0 + 1);
+        start = View_Cell(centre);
+        goal = View_Cell(goal_cell);
+        goal_x = goal_cell % MAP_HEIGHT - c0;
+        goal_y = goal_cell / MAP_HEIGHT - r0;
+        loaded = true;
+    }
+    // The four neighbours in the order both walks scan them: row - 1,
+    // column - 1, column + 1, row + 1.
+    static void Neighbours(int v, int out[4]) {
+        out[0] = v - VIEW;
+        out[1] = v - 1;
+        out[2] = v + 1;
+        out[3] = v + VIEW;
+    }
+};
+
+view the_view;
+
+// Of the four neighbours in the order row - 1, column - 1, column + 1, row + 1
+// (those with ok set), the one nearest a point (ex, ey) from the current cell
+// away: its place 0..3, the earlier on a tie, or -1; d2 its squared distance.
+// Each candidate's key is its squared distance with its place below it.
+inline int Nearest_Of_Four(const bool ok[4], int ex, int ey, int& d2) {
+    constexpr int NONE = 0x7fffffff;
+    int key = ok[0] ? (ex * ex + (ey - 1) * (ey - 1)) * 4 : NONE;
+    int k1 = ok[1] ? ((ex - 1) * (ex - 1) + ey * ey) * 4 + 1 : NONE;
+    int k2 = ok[2] ? ((ex + 1) * (ex + 1) + ey * ey) * 4 + 2 : NONE;
+    int k3 = ok[3] ? (ex * ex + (ey + 1) * (ey + 1)) * 4 + 3 : NONE;
+    key = k1 < key ? k1 : key;
+    key = k2 < key ? k2 : key;
+    key = k3 < key ? k3 : key;
+    d2 = key >> 2;
+    return key == NONE ? -1 : key & 3;
+}
+
+// The straight distance in cells of a squared distance.
+inline float Root(int d2) { return std::sqrt((float)d2); }
+
+// First positions of view cells in the kept and trace lists, cleared in O(1).
+struct first_positions {
+    unsigned stamp[VIEW_CELLS] = {};
+    short pos[VIEW_CELLS] = {};
+    unsigned now = 0;
+    void Clear() {
+        if (++now == 0) {
+            std::memset(stamp, 0, sizeof stamp);
+            now = 1;
+        }
+    }
+    void Set(int v, int p) {
+        stamp[v] = now;
+        pos[v] = (short)p;
+    }
+    int Get(int v, int none) const { return stamp[v] == now ? pos[v] : none; }
+};
+first_positions first_kept, first_traced, junction_at;
+
+int trace[RECORDED_MAX];  // the back-walk's view cells in trace order
+int trace_count = 0;
+
+}  // namespace
+
+bool Stuck_To_Wall(int on_node, int, int) {
+    if (on_node < 0 || on_node >= MAP_MAX_TILES) return false;
+    return Wall_Beside(grid_blocks{on_node % MAP_HEIGHT, on_node / MAP_HEIGHT});
+}
+
+bool Stuck_Check(int on_node, int, int) {
+    if (on_node < 0 || on_node >= MAP_MAX_TILES) return false;
+    return Pocket(grid_blocks{on_node % MAP_HEIGHT, on_node / MAP_HEIGHT});
+}
+
+bool Diagonal_Check(int on_node, int y, int x) {
+    if (on_node < 0 || on_node >= MAP_MAX_TILES) return false;
+    return Diagonal_Squeeze(grid_blocks{on_node % MAP_HEIGHT, on_node / MAP_HEIGHT}, y, x);
+}
+
+int Record_Pathway(bool, int last_node, int goal_node, bool) {
+    view& w = the_view;
+    const int half = Limit();
+    w.Load(last_node, goal_node, half);
+    if (w.start < 0) return 0;
+    w.code[w.start] = CELL_START;
+    if (w.goal >= 0 && w.In_Window(w.goal)) w.code[w.goal] = CELL_GOAL;
+    w.walked_count = 0;
+
+    const int budget = half * half;
+    // A step may enter a free cell (or the unit's extra code) that is no
+    // pocket, and the goal.
+    const unsigned char walkable = (unsigned char)col_type;
+    for (int i = 0; i < VIEW_CELLS; ++i)
+        w.walk[i] = (((w.code[i] == CELL_FREE) | (w.code[i] == walkable)) & (w.pocket[i] ^ 1)) |
+                    (w.near_wall[i] << 1);
+    if (w.goal >= 0 && w.In_Window(w.goal)) w.walk[w.goal] |= view::OPEN;
+    int current = w.start;
+    bool first_stuck = false, stuck_to_wall_on = false;
+    int branch[BRANCH_MAX];
+    int top = 0;
+    branch[0] = w.start;  // a walk stuck before any branch point backs up to its start
+    int count = 0;
+    // The restart cell: least (distance to goal + half the distance to start),
+    // the first such in recording order.
+    int restart = -1;
+    float restart_score = 0;
+    const int sx = view::X(w.start), sy = view::Y(w.start), gx = w.goal_x, gy = w.goal_y;
+    static const int step_of[4] = {-VIEW, -1, 1, VIEW};
+
+    for (int step = 0; step < budget; ++step) {
+        if (!first_stuck && !stuck_to_wall_on && (w.walk[current] & view::NEAR)) {
+            stuck_to_wall_on = true;
+            branch[top] = current;
+        }
+        // The nearest candidate to the goal (every step is orthogonal, so no
+        // diagonal squeeze is tested); while hugging a wall, only cells that
+        // touch one, counted.
+        const unsigned need = stuck_to_wall_on ? view::OPEN | view::NEAR : view::OPEN;
+        bool ok[4];
+        for (int k = 0; k < 4; ++k) ok[k] = (w.walk[current + step_of[k]] & need) == need;
+        const int counted = stuck_to_wall_on ? ok[0] + ok[1] + ok[2] + ok[3] : 0;
+        int best_d2;
+        const int k = Nearest_Of_Four(ok, view::X(current) - gx, view::Y(current) - gy, best_d2);
+        int best = k < 0 ? current : current + step_of[k];
+        if (counted > 1 && top < BRANCH_MAX - 1) branch[++top] = current;
+
+        if (best == w.goal) {
+            Path_Found = true;
+            current = w.goal;
+            best = current;
+        }
+        if (best == current) {
+            if (current == branch[top]) {
+                if (--top < 0 || restart < 0) break;
+                current = restart;
+                stuck_to_wall_on = false;
+                first_stuck = true;
+            } else {
+                current = branch[top];
+                first_stuck = false;
+            }
+            continue;
+        }
+        first_stuck = false;
+        current = best;
+        w.code[current] = CELL_WALKED;
+        w.walk[current] &= (unsigned char)~view::OPEN;
+        w.walked[w.walked_count++] = current;
+        if (count < LISTED_MAX) {
+            recorded[count++] = w.Map_Cell(current);
+            float score = Root(best_d2) + Root(w.Dist2(current, sx, sy)) / 2;
+            if (restart < 0 || score < restart_score) {
+                restart = current;
+                restart_score = score;
+            }
+        }
+    }
+    return count;
+}
+
+void Calculate_Path(int path_id, int, int goal_node) {
+    if (path_id < 0) return;
+    if (path_id >= PATH_SEGMENTS) path_id = PATH_SEGMENTS - 1;
+    const int segments = path_id + 1;
+
+    // Junctions by number (the goal is 0); for each, the live segments
+    // touching it in segment order, each with the number of its far end
+    // (UNIT for the segment that reaches the unit).
+    constexpr int UNIT = -2, JUNCTIONS = 2 * PATH_SEGMENTS + 1;
+    static int number_of[VIEW_CELLS];
+    static unsigned numbered[VIEW_CELLS], stamp = 0;
+    if (++stamp == 0) {
+        std::memset(numbered, 0, sizeof numbered);
+        stamp = 1;
+    }
+    int junctions = 0;
+    auto number = [&](int v) {
+        if (v < 0) return UNIT;  // -2: the unit (-1 ends are not live)
+        if (v >= VIEW_CELLS) return -1;
+        if (numbered[v] != stamp) {
+            numbered[v] = stamp;
+            number_of[v] = junctions++;
+        }
+        return number_of[v];
+    };
+    const int goal = number(the_view.View_Cell(goal_node));
+    int from_of[PATH_SEGMENTS], to_of[PATH_SEGMENTS];
+    int first[JUNCTIONS + 1] = {}, fill[JUNCTIONS] = {};
+    for (int s = 0; s < segments; ++s) {
+        from_of[s] = to_of[s] = -1;
+        if (path[s].start == -1 || path[s].end == -1) continue;
+        from_of[s] = number(path[s].start);
+        to_of[s] = number(path[s].end);
+        if (from_of[s] >= 0) ++first[from_of[s] + 1];
+        if (to_of[s] >= 0 && to_of[s] != from_of[s]) ++first[to_of[s] + 1];
+    }
+    for (int j = 0; j < junctions; ++j) first[j + 1] += first[j];
+    struct touch {
+        int segment, far;
+    } touches[2 * PATH_SEGMENTS];
+    for (int s = 0; s < segments; ++s) {
+        int a = from_of[s], b = to_of[s];
+        if (a >= 0) touches[first[a] + fill[a]++] = {s, b};
+        if (b >= 0 && b != a) touches[first[b] + fill[b]++] = {s, a};
+    }
+
+    int jstack[PATH_SEGMENTS], sstack[PATH_SEGMENTS];
+    int jtop = 0, stop = 0, stack_cost = 0;
+    bool on_stack[JUNCTIONS] = {};
+    jstack[0] = goal;
+    if (goal >= 0) on_stack[goal] = true;
+    int best_route[PATH_SEGMENTS], best_length = 0, best_cost = 10000;
+    unsigned closed[PATH_SEGMENTS] = {}, closed_now = 1;
+    int first_choices[4] = {-1, -1, -1, -1}, first_choice_held = 0, first_choice_count = 0, total_choice = 0;
+    int prior = -1, last_taken = -1;
+    bool looking_for_choice = true;
+    // A pass from the goal that added no first choice leaves the state as it
+    // found it: every later pass would repeat it exactly.
+    bool pass_changed = false;
+
+    const long iterations = (long)path_id * path_id + 1;
+    for (long it = 0; it < iterations; ++it) {
+        const int j = jstack[jtop];
+        const touch* t0 = touches + (j >= 0 ? first[j] : 0);
+        const touch* t1 = touches + (j >= 0 ? first[j + 1] : 0);
+        int choice = 0;
+        for (const touch* t = t0; t < t1; ++t) choice += t->segment != prior;
+        if (choice > 4) choice = 4;
+
+        int taken = -1, far = -1;
+        for (const touch* t = t0; t < t1; ++t) {
+            int s = t->segment;
+            if (s == prior || closed[s] == closed_now || s == first_choices[0] || s == first_choices[1] ||
+                s == first_choices[2] || s == first_choices[3])
+                continue;
+            if (t->far >= 0 && on_stack[t->far]) {
+                closed[s] = closed_now;
+                continue;
+            }
+            taken = s;
+            far = t->far;
+            break;
+        }
+        if (taken >= 0) {
+            if (far == UNIT) {
+                // This chain of segments reaches the unit.
+                closed[taken] = closed_now;
+                int cost = stack_cost + path[taken].cost;
+                if (cost < best_cost && stop < PATH_SEGMENTS) {
+                    std::memcpy(best_route, sstack, sizeof(int) * stop);
+                    best_route[stop] = taken;
+                    best_length = stop + 1;
+                    best_cost = cost;
+                }
+            } else {
+                if (jtop < PATH_SEGMENTS - 1) {
+                    jstack[++jtop] = far;
+                    on_stack[far] = true;
+                }
+                if (stop < PATH_SEGMENTS) {
+                    sstack[stop++] = taken;
+                    stack_cost += path[taken].cost;
+                }
+            }
+            prior = last_taken = taken;
+        }
+        if (choice > 1 && looking_for_choice) {
+            if (first_choice_held < 4) first_choices[first_choice_held++] = last_taken;
+            looking_for_choice = false;
+            pass_changed = true;
+            total_choice = choice;
+            if (++first_choice_count > total_choice) break;
+        }
+        if (taken < 0) {
+            // Back up one junction; from the goal again once none is left.
+            if (jstack[jtop] >= 0) on_stack[jstack[jtop]] = false;
+            --jtop;
+            if (stop > 0) stack_cost -= path[sstack[--stop]].cost;
+            if (jtop < 0) {
+                if (!pass_changed && stop == 0) break;
+                pass_changed = false;
+                jtop = 0;
+                jstack[0] = goal;
+                if (goal >= 0) on_stack[goal] = true;
+                ++closed_now;
+                prior = -1;
+                looking_for_choice = true;
+            }
+        }
+    }
+
+    bool chosen[PATH_SEGMENTS] = {};
+    for (int i = 0; i < best_length; ++i) chosen[best_route[i]] = true;
+    for (int s = 0; s < segments; ++s)
+        if (!chosen[s]) path[s].start = path[s].end = -1;
+}
+
+int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
+    view& w = the_view;
+    if (count < 0) count = 0;
+    if (count > LISTED_MAX) count = LISTED_MAX;
+    const int start = w.View_Cell(last_node), goal = w.View_Cell(goal_node);
+    for (sPath& s : path) s = {0, -1, -1, 0, false};
+    int segment = 0;
+    path[0].start = goal;
+    path[0].index = 0;
+    bool recording = true;
+    int junctions[JUNCTION_MAX];
+    int junction_count = 1;
+    junctions[0] = goal;
+    trace_count = 0;
+    junction_at.Clear();
+    if (goal >= 0) junction_at.Set(goal, 1);
+    auto is_junction = [&](int v) { return junction_at.Get(v, 0) != 0; };
+
+    if (Path_Found && start >= 0 && goal >= 0) {
+        const int half = Limit();
+        const int gx = view::X(goal), gy = view::Y(goal), sx = view::X(start), sy = view::Y(start);
+        // Candidates: the walked cells and the start, within the goal's window.
+        // A cell traced leaves them (the marks of junctions change no candidate).
+        std::memset(w.back, 0, sizeof w.back);
+        auto near_goal = [&](int v) {
+            return std::abs(view::X(v) - gx) <= half && std::abs(view::Y(v) - gy) <= half;
+        };
+        for (int i = 0; i < w.walked_count; ++i)
+            if (near_goal(w.walked[i])) w.back[w.walked[i]] = 1;
+        if (near_goal(start)) w.back[start] = 1;
+        static const int step_of[4] = {-VIEW, -1, 1, VIEW};
+
+        const int budget = half * half;
+        int current = goal;
+        for (int step = 0; step < budget; ++step) {
+            // The candidate nearest the start.
+            bool ok[4];
+            for (int k = 0; k < 4; ++k) ok[k] = w.back[current + step_of[k]];
+            const int counted = ok[0] + ok[1] + ok[2] + ok[3];
+            int d2;
+            const int k = Nearest_Of_Four(ok, view::X(current) - sx, view::Y(current) - sy, d2);
+            const int best = k < 0 ? -1 : current + step_of[k];
+            if (best >= 0 && best != start && counted > 1 && !is_junction(current)) {
+                path[segment].end = current;
+                if (junction_count < JUNCTION_MAX) {
+                    junctions[junction_count++] = current;
+                    junction_at.Set(current, 1);
+                }
+                recording = false;
+            }
+            if (best == start) {
+                path[segment].end = -2;
+                recording = false;
+                current = junctions[junction_count - 1];
+                continue;
+            }
+            if (best < 0) {
+                recording = false;
+                if (is_junction(current)) {
+                    // A junction with nothing left to trace: back to the one before it.
+                    int k = junction_count - 1;
+                    while (k >= 0 && junctions[k] != current) --k;
+                    for (int i = k; i < junction_count - 1; ++i) junctions[i] = junctions[i + 1];
+                    junction_at.Set(current, 0);
+                    if (--junction_count == 0) break;
+                } else {
+                    // A dead end: the segment ends at a junction just left or
+                    // right of it, if any (the later in the list).
+                    int end = -1;
+                    const int opened = path[segment].start;
+                    bool left = is_junction(current - 1) && current - 1 != opened;
+                    bool right = is_junction(current + 1) && current + 1 != opened;
+                    if (left || right) {
+                        for (int i = 0; i < junction_count; ++i)
+                            if ((left && junctions[i] == current - 1) || (right && junctions[i] == current + 1))
+                                end = junctions[i];
+                    }
+                    path[segment].end = end;
+                }
+                current = junctions[junction_count - 1];
+                continue;
+            }
+            if (!recording && segment < PATH_SEGMENTS - 1) path[++segment] = {0, current, -1, trace_count, false};
+            if (trace_count < count) trace[trace_count++] = best;
+            else if (count > 0) trace[count - 1] = best;
+            ++path[segment].cost;
+            recording = true;
+            w.back[best] = 0;  // traced
+            current = best;
+        }
+    }
+    for (int i = 0; i < count; ++i) recorded[i] = -1;
+
+    if (Path_Found && segment >= 1) Calculate_Path(segment, last_node, goal_node);
+
+    // The cells of the kept segments, in segment order.
+    int kept[RECORDED_MAX];
+    int kept_count = 0;
+    for (int s = 0; s <= segment; ++s) {
+        if (segment > 0 && (path[s].start == -1 || path[s].end == -1)) continue;
+        for (int i = path[s].index; i < path[s].index + path[s].cost && i < trace_count && kept_count < count; ++i)
+            kept[kept_count++] = trace[i];
+    }
+    if (!Path_Found || start < 0) return 0;
+
+    // The chain: from the unit, each next cell is the first kept cell beside
+    // the last one (not one of the last four taken), else the first such
+    // among as many trace cells.
+    first_kept.Clear();
+    first_traced.Clear();
+    for (int i = kept_count - 1; i >= 0; --i) first_kept.Set(kept[i], i);
+    for (int i = (kept_count < trace_count ? kept_count : trace_count) - 1; i >= 0; --i)
+        first_traced.Set(trace[i], i);
+    int chain = 0, current = start;
+    int last_four[4] = {-1, -1, -1, -1};
+    for (int it = 0; it < 2 * kept_count && chain < RECORDED_MAX; ++it) {
+        int beside[4];
+        view::Neighbours(current, beside);
+        auto pick = [&](const first_positions& first_at) {
+            int next = -1, at = RECORDED_MAX;
+            for (int v : beside) {
+                int p = first_at.Get(v, RECORDED_MAX);
+                if (p >= at) continue;
+                bool recent = false;
+                for (int l : last_four) recent = recent || l == v;
+                if (!recent) next = v, at = p;
+            }
+            return next;
+        };
+        int next = pick(first_kept);
+        if (next < 0) next = pick(first_traced);
+        if (next < 0) continue;
+        recorded[chain] = w.Map_Cell(next);
+        last_four[chain % 4] = next;
+        ++chain;
+        current = next;
+    }
+    return chain;
+}
+
+// The searching unit's walk rays over the view, which the shortening's rays
+// (between cells of the window) never leave; a cell outside it is asked of
+// the grid itself.
+struct view_ray_cells {
+    const view& w;
+    ray_cells grid;
+    static constexpr int BLOCK = 64;
+    int View_Of(int column, int row) const {
+        int x = column - w.c0, y = row - w.r0;
+        return x >= 0 && y >= 0 && x < w.side && y < w.side ? y * VIEW + x : -1;
+    }
+    bool Blocks(int column, int row) const {
+        int v = View_Of(column, row);
+        return v >= 0 ? w.ray_stop[v] : grid.Blocks(column, row);
+    }
+    bool Any_Blocks(int c0, int r0, int c1, int r1) const {
+        if (c0 < 0) c0 = 0;
+        if (r0 < 0) r0 = 0;
+        if (c1 >= MAP_WIDTH) c1 = MAP_WIDTH - 1;
+        if (r1 >= MAP_HEIGHT) r1 = MAP_HEIGHT - 1;
+        if (View_Of(c0, r0) < 0 || View_Of(c1, r1) < 0) return grid.Any_Blocks(c0, r0, c1, r1);
+        for (int r = r0; r <= r1; ++r) {
+            const unsigned char* row = w.ray_stop + (r - w.r0) * VIEW - w.c0;
+            for (int c = c0; c <= c1; ++c)
+                if (row[c]) return true;
+        }
+        return false;
+    }
+};
+
+// The view's ray stops: the walls, units and obstacles it copied, and the
+// deep-water pictures unless the unit may swim.
+void Load_Ray_Stops(view& w, bool water_open) {
+    for (int i = 0; i < VIEW_CELLS; ++i) w.ray_stop[i] = w.blk[view::PAD + i];
+    if (water_open) return;
+    const int first = w.c0 < 0 ? -w.c0 : 0, last = w.c0 + w.side > MAP_WIDTH ? MAP_WIDTH - w.c0 : w.side;
+    for (int y = 0; y < w.side; ++y) {
+        int r = w.r0 + y;
+        if (r < 0 || r >= MAP_HEIGHT || last <= first) continue;
+        // A whole view row at a time (the compiler does it in vector steps).
+        int row[VIEW] = {};
+        std::memcpy(row + first, tiles + r * MAP_HEIGHT + w.c0 + first, sizeof(int) * (last - first));
+        unsigned char* stop = w.ray_stop + y * VIEW;
+        for (int x = 0; x < VIEW; ++x)
+            stop[x] |= (unsigned)(row[x] - tile_id::TILE_WATER_FIRST) <=
+                       (unsigned)(tile_id::TILE_WATER_LAST - tile_id::TILE_WATER_FIRST);
+    }
+}
+
+int Clean_Pathway(int count, int start_point, int loop) {
+    if (!Path_Found || count <= 0) return count;
+    if (count > RECORDED_MAX) count = RECORDED_MAX;
+    // Rays from the search just made go over its view; otherwise over the grid.
+    view& w = the_view;
+    const ray_cells grid{true, Can_Swim(loop, true)};
+    const bool viewed = w.loaded && w.start >= 0 && w.Map_Cell(w.start) == start_point;
+    if (viewed) Load_Ray_Stops(w, grid.water_open);
+    const view_ray_cells over_view{w, grid};
+    auto blocked = [&](float x0, float y0, float x1, float y1) {
+        return viewed ? Ray_Blocked(over_view, x0, y0, x1, y1, 0.005f) : Ray_Blocked(grid, x0, y0, x1, y1, 0.005f);
+    };
+    float sight_x, sight_y;
+    if (!Cell_Centre(start_point, sight_x, sight_y)) return count;
+    int cleaned[RECORDED_MAX];
+    int n = 0, pos = 0;
+    bool finished = false;
+    const long passes = (long)count * count;
+    for (long pass = 0; pass < passes && !finished; ++pass) {
+        int candidate = recorded[0];
+        for (int i = pos; i < count; ++i) {
+            int prev = i > 0 ? i - 1 : 0;
+            candidate = recorded[prev];
+            pos = prev;
+            if (i == count - 1) finished = true;
+            float x, y;
+            if (!Cell_Centre(recorded[i], x, y) || blocked(sight_x, sight_y, x, y)) break;
+        }
+        cleaned[n++] = candidate;
+        if (n >= count) finished = true;
+        if (!Cell_Centre(candidate, sight_x, sight_y)) break;
+    }
+    std::memcpy(recorded, cleaned, sizeof(int) * n);
+    w.loaded = false;
+    return n;
+}
+
+bool Path_finder(int loop, int last_node, int goal_node) {
+    if (!sprite || !Valid_Sprite(loop) || last_node < 0 || last_node >= MAP_MAX_TILES || goal_node < 0 ||
+        goal_node >= MAP_MAX_TILES)
+        return false;
+    object& u = sprite[loop];
+    col_type = Can_Swim(loop, false) ? CELL_WATER : CELL_FREE;
+    limit_value = loop == ply_id ? 10 : 24;
+    Path_Found = false;
+    const char start_code = map_col[last_node], goal_code = map_col[goal_node];
+    map_col[last_node] = CELL_START;
+    map_col[goal_node] = CELL_GOAL;
+
+    int count = ply_id != -1 ? Record_Pathway(false, last_node, goal_node, loop == ply_id) : 0;
+    count = Reorder_Pathway(count, last_node, goal_node, false);
+    count = Clean_Pathway(count, last_node, loop);
+
+    map_col[last_node] = start_code;
+    map_col[goal_node] = goal_code;
+
+    if (Path_Found) {
+        int n = count < WAYPOINTS ? count : WAYPOINTS;
+        for (int i = 0; i < n; ++i) u.node_list[i] = recorded[i];
+        u.node_count = n;
+    }
+    u.node_counter = 0;
+    if (!Path_Found || u.node_list[0] == -1) {
+        u.node_list[0] = 0;
+        u.node_count = -1;
+    }
+    Next_node(loop, false);
+    return Path_Found;
+}
+
+bool Find_Path(int loop, float destX, float destY) {
+    if (!sprite || !Valid_Sprite(loop)) return false;
+    object& u = sprite[loop];
+    const int now = TimerNow();
+    const bool repeat = destX == -1 || destY == -1;
+    float dest_x = destX, dest_y = destY;
+    if (repeat) {
+        dest_x = u.end_x;
+        dest_y = u.end_y;
+    } else {
+        Cell_Centre(World_Cell_At(destX, destY), dest_x, dest_y);
+    }
+
+    if (u.ai_brain == brain_mode::BRAIN_MEDIC || u.bagging) return false;
+    if (loop != ply_id && !(now > u.col_timer)) return false;
+    if (ply_id != -1 && loop != ply_id) u.col_timer = now + 100 + Game_Rand() % 50;
+
+    // The goal counts as free during the order (a unit may stand on it).
+    const int goal = World_Cell_At(dest_x, dest_y);
+    const char goal_code = goal >= 0 ? map_col[goal] : 0;
+    if (goal >= 0) map_col[goal] = CELL_FREE;
+    for (int& n : u.node_list) n = -1;
+    u.node_counter = 0;
+    u.node_count = -1;
+
+    // The unit does not block its own line.
+    const int own = Unit_Cell(loop);
+    const char own_code = own >= 0 ? map_col[own] : 0;
+    if (own >= 0) map_col[own] = CELL_FREE;
+    float cx = u.w + u.box_width / 2, cy = u.z + u.box_height / 2;
+    bool blocked = Shoot_Ray(loop, cx, cy, dest_x, dest_y, true, false);
+    if (own >= 0) map_col[own] = own_code;
+
+    // The search's first waypoint choice looks at this order's destination.
+    const float old_end_x = u.end_x, old_end_y = u.end_y;
+    u.end_x = dest_x;
+    u.end_y = dest_y;
+    bool found = false;
+    if (!blocked) {
+        u.mov_x = dest_x;
+        u.mov_y = dest_y;
+        if (loop == ply_id) u.col_timer = 0;
+        found = true;
+    } else {
+        int target = goal;
+        // Ordered to its own cell: the first free cell back toward the unit.
+        if (target >= 0 && target == own) target = Get_Space(dest_x, dest_y, cx, cy);
+        if (target >= 0 && own >= 0 && target != own) found = Path_finder(loop, own, target);
+        u.col_timer = now + 800 + Game_Rand() % 250;
+    }
+    if (goal >= 0) map_col[goal] = goal_code;
+
+    if (repeat) return found;
+    if (!found) {
+        u.end_x = old_end_x;
+        u.end_y = old_end_y;
+        ShotIdle(loop);
+        return false;
+    }
+    u.anim_state = anim_mode::ANIM_STOP;
+    u.special = 0;
+    u.update = true;
+    u.moving = true;
+    u.turning = false;
+    u.all_timer = now + 250;
+    u.status = unit_status::STATUS_WALK;
+    return true;
+}
