@@ -8,7 +8,6 @@ int m_check = -1;
 int file_selected = -1;
 bool create_file = false, delete_file = false;
 int file_to_delete = -1;
-bool lan_game = false;
 int character_selected = -1;
 bool create_option = false, changed_video = false, in_options = false;
 int new_game_timer = 0, flash_timer = 0;

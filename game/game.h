@@ -128,7 +128,6 @@ extern int m_check;    // element whose hover label was written last, -1 none
 extern int file_selected;
 extern bool create_file, delete_file;
 extern int file_to_delete;
-extern bool lan_game;
 extern int character_selected;  // 20 once the rifleman is chosen, -1 none
 // Options: unsaved changes, a changed video mode, the options box is open.
 extern bool create_option, changed_video, in_options;

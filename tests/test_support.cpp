@@ -178,7 +178,6 @@ void Reset_Game_State() {
     fe_weapons_selected = fe_kills_selected = fe_radar_selected = 0;
     current_new_game = 0;
     current_file = -1;
-    lan_game = false;
     new_game_timer = flash_timer = 0;
     input_cap = ADDRESS_CAP;
     is_blank = true;
