@@ -3,6 +3,8 @@
 #include "scripts/scripts_local.h"
 #include "world/world.h"
 
+using anim_mode::ANIM_LOOP;
+
 object& Scene_Sprite(int i) {
     if (sprite && Valid_Sprite(i)) return sprite[i];
     static object scratch;
@@ -38,4 +40,25 @@ void White_Flash() {
 void Advance_Cos_Scroll(float step) {
     cos_scroll += step;
     if (cos_scroll > 1.5f) cos_scroll = 1.5f;
+}
+
+void Show(int i, int row, int state, bool reset) {
+    if (Valid_Sprite(i)) Set_Sprite(i, row, state, 0, reset);
+}
+
+void Cursor_Hint(bool on) { Set_Sprite(hud_index::HUD_CURSOR, on ? 4 : 0, ANIM_LOOP, 1, false); }
+
+void Menu_Extra(int i, int ready_row, int active_row, bool reset, bool& sfx, int& sequence, int idle, int& timer,
+                int ms, int now) {
+    if (sequence == idle && Valid_Sprite(i) && sprite[i].anim == ready_row && mouseleft && Mouse_Over(i)) {
+        Show(i, active_row, ANIM_LOOP, reset);
+        sfx = true;
+        timer = now + ms;
+        sequence = idle + 1;
+        mouseleft = false;
+    }
+    if (sequence == idle + 1 && now > timer) {
+        Show(i, ready_row, ANIM_LOOP, false);
+        sequence = idle;
+    }
 }

@@ -62,6 +62,15 @@ extern int red_timer;
 extern int swipe_color;  // its colour: 1 red, 3 green, 4 white
 extern int exploding_type;
 
+// ---- Network screens ---------------------------------------------------------------
+// The deathmatch maps by lobby choice: map 0..5 lies in episode 3 at this
+// scene; -1 for any other value.
+constexpr int DEATHMATCH_MAPS = 6;
+int Deathmatch_Scene(int map);
+// Texture slots of the lobby's option pictures: first slot + the chosen value.
+constexpr int LOBBY_MAP_SLOT = 32, LOBBY_KILLS_SLOT = 40, LOBBY_TIME_SLOT = 46, LOBBY_RADAR_SLOT = 52;
+constexpr int LOBBY_MAP_CHOICES = 8, LOBBY_OPTION_CHOICES = 6;
+
 // ---- Scene change -----------------------------------------------------------------
 // Per-scene script state (sequences, conditions, the card table) back to its start.
 void Reset_Scripts_Scene();

@@ -57,6 +57,13 @@ void Timed_Screen_12(int f_rate);      // 0/12
 void Scroll_Screen_19(int f_rate);     // 0/19
 void Scroll_Screen_20(int f_rate);     // 0/20
 
+// ---- Network screens ------------------------------------------------------------------
+void Second_Menu_Block(int f_rate);     // 0/7
+void Address_Screen_Block(int f_rate);  // 0/22
+void Lobby_Block(int f_rate);           // 0/23
+void Results_Block(int f_rate);         // 0/25
+void Map_Intro_Block(int f_rate);       // 1/160
+
 // ---- Shared operations ----------------------------------------------------------------
 // Sprite i of the running scene; past its sprites a scratch record, so a
 // damaged scene file with fewer sprites reads zeros and loses the writes.
@@ -74,3 +81,13 @@ void Request_Scene(int ep, int sc);
 void White_Flash();
 // The eased-slide phase one tick on, at most 1.5.
 void Advance_Cos_Scroll(float step);
+// Sprite i plays row in state (an anim_mode) when it is a sprite of the scene.
+void Show(int i, int row, int state, bool reset);
+// The HUD cursor: the hint pointer over a clickable picture, else the normal one.
+void Cursor_Hint(bool on);
+// A clickable extra: while its counter is at idle and sprite i shows
+// ready_row, a click inside it (consumed) plays active_row with its sound
+// and moves the counter to idle + 1; ms later it shows ready_row again and
+// the counter is back at idle.
+void Menu_Extra(int i, int ready_row, int active_row, bool reset, bool& sfx, int& sequence, int idle, int& timer,
+                int ms, int now);

@@ -22,17 +22,6 @@
 using anim_mode::ANIM_LOOP;
 using anim_mode::ANIM_ONCE;
 
-namespace {
-
-void Show(int i, int row, int state, bool reset) {
-    if (Valid_Sprite(i)) Set_Sprite(i, row, state, 0, reset);
-}
-
-// The HUD cursor: the hint pointer over a clickable picture, else the normal one.
-void Cursor_Hint(bool on) { Set_Sprite(hud_index::HUD_CURSOR, on ? 4 : 0, ANIM_LOOP, 1, false); }
-
-}  // namespace
-
 // ---- Start-up 10/0 --------------------------------------------------------------------
 void Startup_Block(int) {
     // Asked once per visit: if the logo scene cannot be loaded, that is
@@ -138,32 +127,14 @@ void Menu_Camera_Glide(int f_rate) {
     if (p.y > vy) stop_camera = true;
 }
 
-// A clickable extra: while its counter is 0 and it shows ready_row, a click
-// inside it (consumed) plays active_row with its sound and starts the
-// counter; ms later it shows ready_row again and the counter is 0.
-void Menu_Extra(int i, int ready_row, int active_row, bool reset, bool& sfx, int& sequence, int& timer, int ms,
-                int now) {
-    if (sequence == 0 && Valid_Sprite(i) && sprite[i].anim == ready_row && mouseleft && Mouse_Over(i)) {
-        Show(i, active_row, ANIM_LOOP, reset);
-        sfx = true;
-        timer = now + ms;
-        sequence = 1;
-        mouseleft = false;
-    }
-    if (sequence == 1 && now > timer) {
-        Show(i, ready_row, ANIM_LOOP, false);
-        sequence = 0;
-    }
-}
-
 void Menu_Extras(int now) {
     bool hint = (Mouse_Over(19) && Scene_Sprite(19).anim != 2) || (Mouse_Over(4) && Scene_Sprite(4).anim != 4) ||
                 (Mouse_Over(25) && Scene_Sprite(25).anim != 4);
     Cursor_Hint(hint);
     // A: the sergeant, once the shooting is over, throws up his hands.
-    Menu_Extra(19, 1, 2, true, stolen_sfx, start_sequence, start_timer, 2000, now);
+    Menu_Extra(19, 1, 2, true, stolen_sfx, start_sequence, 0, start_timer, 2000, now);
     // B: the dog barks.
-    Menu_Extra(25, 0, 1, false, bark_sfx, start_sequence1, start_timer1, 200, now);
+    Menu_Extra(25, 0, 1, false, bark_sfx, start_sequence1, 0, start_timer1, 200, now);
 }
 
 void Menu_Set_Up(int now) {

@@ -75,11 +75,11 @@ TEST_F(ScriptFrameTest, TheOrderTableIsCompleteAndFixed) {
     EXPECT_TRUE(script_blocks[Blocks_Of(10, 0)[0]].marks & KEY_ANY_MODE);
     ASSERT_EQ(Blocks_Of(0, 1).size(), 1u);
     EXPECT_TRUE(script_blocks[Blocks_Of(0, 1)[0]].marks & KEY_FADE_HALF);
-    // The title and menu screens have bodies; the network menu's comes later.
-    for (auto [ep, sc] : std::vector<std::pair<int, int>>{
-             {10, 0}, {0, 0}, {0, 32}, {0, 1}, {0, 2}, {0, 5}, {0, 6}, {0, 4}, {0, 9}, {0, 11}, {0, 12}, {0, 19}, {0, 20}})
+    // The title, menu and network screens have bodies.
+    for (auto [ep, sc] : std::vector<std::pair<int, int>>{{10, 0}, {0, 0},  {0, 32}, {0, 1},  {0, 2},  {0, 5},
+                                                          {0, 6},  {0, 4},  {0, 9},  {0, 11}, {0, 12}, {0, 19},
+                                                          {0, 20}, {0, 7},  {0, 22}, {0, 23}, {0, 25}, {1, 160}})
         EXPECT_NE(script_blocks[Blocks_Of(ep, sc)[0]].run, nullptr) << ep << "/" << sc;
-    EXPECT_EQ(script_blocks[Blocks_Of(0, 7)[0]].run, nullptr);
     // The order, as the keys of a few neighbours show it.
     auto index = [](int ep, int sc) { return Blocks_Of(ep, sc)[0]; };
     EXPECT_LT(index(0, 32), index(0, 0));

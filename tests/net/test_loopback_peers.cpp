@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "scripts/scripts_local.h"
 #include "tests/net/loopback.h"
 
 using namespace net_fixture;
@@ -187,4 +188,49 @@ TEST_F(LoopbackTest, NetworkCloseFreesThePort) {
     EXPECT_EQ(CNetwork::IsInitServer(), 0);
     raw_peer takes_the_port("127.0.0.1");
     EXPECT_TRUE(takes_the_port.bound);
+}
+
+TEST_F(LoopbackTest, HostBackInTheLobbyAnnouncesItselfAgainAndStartsAFreshMatch) {
+    raw_peer target("127.0.0.2");
+    Launch_Host();
+    Pump(20);
+    ASSERT_FALSE(target.Take().empty()) << "the lobby is announced";
+    // The match starts: the announcements stop.
+    TurnOffUDPBroadcast();
+    ping_this_order = net_order::NET_ORDER_START;
+    game_mode = game_mode_code::walk;
+    episode = 3;
+    scene = 52;
+    Pump(20);
+    target.Take();
+    Pump(20);
+    EXPECT_TRUE(target.Take().empty()) << "no announcement during the match";
+    // Back in the lobby from the result screen, scores and counters still set.
+    game_mode = game_mode_code::front;
+    episode = 0;
+    scene = 23;
+    game_over = true;
+    my_kills = 5;
+    p2_kills = 3;
+    ping_shot_suid_client1 = 12;
+    title_sequence = 0;
+    Lobby_Block(5);
+    EXPECT_EQ(ping_this_order, net_order::NET_ORDER_LOBBY) << "the clients are called back";
+    EXPECT_FALSE(game_over);
+    EXPECT_EQ(my_kills, 0);
+    EXPECT_EQ(p2_kills, 0);
+    EXPECT_EQ(ping_shot_suid_client1, 0);
+    EXPECT_EQ(title_sequence, 1);
+    Pump(20);
+    auto heard = target.Take();
+    ASSERT_FALSE(heard.empty()) << "the lobby is announced again";
+    // The order travels in the announcement: -128 carries it.
+    const std::vector<float>& p = heard.back();
+    bool order = false;
+    for (size_t k = 0; k + 1 < p.size(); ++k) order = order || (p[k] == -128.0f && p[k + 1] == 1.0f);
+    EXPECT_TRUE(order);
+    // A second tick in the lobby does not announce or reset again.
+    my_kills = 2;
+    Lobby_Block(5);
+    EXPECT_EQ(my_kills, 2);
 }

@@ -14,6 +14,20 @@ object Front_Element(float x, float y, float w, float h, int texture, int kind, 
     return o;
 }
 
+object Spare_Element() {
+    object o = Front_Element(-2.0f, -2.0f, 0.01f, 0.01f, SLOT_FONT, frontend_kind::NON, 0, 6);
+    o.alpha = 0;
+    return o;
+}
+
+object Scene_Button(float x, float y, int texture, int kind, int to_scene, int target, float w, float h) {
+    object o = Front_Element(x, y, w, h, texture, kind, 0, 1);
+    o.sector = 0;
+    o.score = to_scene;
+    o.onDeath_action = target;
+    return o;
+}
+
 object Front_Backdrop(int texture, float height) {
     return Front_Element(-1.2f, -0.75f, 2.4f, height, texture, frontend_kind::NON, 0, 6);
 }

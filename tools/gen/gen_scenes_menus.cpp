@@ -15,36 +15,8 @@ namespace {
 using namespace frontend_kind;
 using namespace menus;
 
-// A sprite record that is only a place holder for the indices after it.
-object Spare() {
-    object o = Front_Element(-2.0f, -2.0f, 0.01f, 0.01f, SLOT_FONT, NON, 0, 6);
-    o.alpha = 0;
-    return o;
-}
-
-// The sprites of a scene by index; gaps are spare records.
-struct Indexed {
-    std::vector<object> v;
-    object& at(int i) {
-        while ((int)v.size() <= i) v.push_back(Spare());
-        return v[(size_t)i];
-    }
-    void write_to(Scene& s) const {
-        for (const object& o : v) s.add(o);
-    }
-};
-
 object Caption(int captions, int row, float x, float y, float w = 0.6f, float h = 0.1f) {
     return Front_Element(x, y, w, h, captions, NON, row, 1);
-}
-
-// A button leading to front scene 0/to_scene (FE_BACK or FE_START).
-object Scene_Button(float x, float y, int texture, int kind, int to_scene, int target = button_target::TYPE_BACK) {
-    object o = Front_Element(x, y, 0.32f, 0.09f, texture, kind, 0, 1);
-    o.sector = 0;
-    o.score = to_scene;
-    o.onDeath_action = target;
-    return o;
 }
 
 object Button(float x, float y, int texture, int kind, float w = 0.32f, float h = 0.09f) {

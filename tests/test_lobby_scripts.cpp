@@ -1,0 +1,316 @@
+// The screens around network play on their generated scenes, on the fake
+// clock: the second menu, the server-address screen, the lobby as a client,
+// the result screen, the map intro, and the deathmatch maps as the network
+// code needs them. (The host's side of the lobby opens sockets: it is tested
+// in the loopback suite.)
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "game/game.h"
+#include "hud/hud.h"
+#include "net/net.h"
+#include "scene/scene_local.h"
+#include "scripts/scripts_local.h"
+#include "sound/sound.h"
+#include "tests/test_played_tree.h"
+#include "tests/test_support.h"
+#include "world/world.h"
+
+using namespace scene_fixture;
+
+namespace {
+
+struct LobbyScriptTest : ::testing::Test {
+    test_support::Box_Recorder boxes;
+    Played_Tree tree;
+    test_support::Fake_Clock clock{50000};
+    void SetUp() override {
+        if (!std::filesystem::exists("scene/episode0/scene23.dat")) GTEST_SKIP() << "run kestrove_gen into the run directory first";
+        test_support::Reset_Game_State();
+        const char* error = "";
+        ASSERT_TRUE(tree.Open("lobby", &error)) << error;
+    }
+    void TearDown() override {
+        tree.Close();
+        test_support::Reset_Game_State();
+    }
+    void Load(int ep, int sc) {
+        episode = ep;
+        scene = sc;
+        next_scene = false;
+        ASSERT_TRUE(LoadScene(ep, sc, true)) << ep << "/" << sc;
+    }
+    void Tick(int ms = 5) {
+        Clock_Fake_Advance(ms);
+        Run_Scripts(ms);
+    }
+    void Click_Sprite(int i) {
+        mouseX = sprite[i].w + sprite[i].box_width / 2;
+        mouseY = sprite[i].z + sprite[i].box_height / 2;
+        mouseleft = true;
+    }
+    // A snapshot as play leaves one behind.
+    static const char* Snapshot() { return "scene/episode2/scene4.tmp"; }
+    static void Leave_Snapshot() { std::ofstream(Snapshot()) << "snapshot"; }
+    // A match in progress: scores, event counters and ids already received.
+    static void Dirty_Match() {
+        game_over = true;
+        my_kills = 4;
+        client_p1_kills = 2;
+        stored_p1_kills_from_ply2 = stored_p1_kills_from_ply3 = stored_p1_kills_from_ply4 = 1;
+        for (int n = 1; n <= MAX_PLAYERS; ++n) Player_Kills(n) = n;
+        ping_shot_suid_client1 = 17;
+        ping_sfx_suid_client3 = 251;
+        ping_respawn_suid_client4 = 333;
+    }
+    static void Expect_Fresh_Match() {
+        EXPECT_FALSE(game_over);
+        EXPECT_EQ(my_kills, 0);
+        EXPECT_EQ(client_p1_kills, 0);
+        EXPECT_EQ(stored_p1_kills_from_ply2 + stored_p1_kills_from_ply3 + stored_p1_kills_from_ply4, 0);
+        for (int n = 1; n <= MAX_PLAYERS; ++n) EXPECT_EQ(Player_Kills(n), 0) << "player " << n;
+        EXPECT_EQ(ping_shot_suid_client1, 0);
+        EXPECT_EQ(ping_sfx_suid_client3, 200);
+        EXPECT_EQ(ping_respawn_suid_client4, 300);
+    }
+};
+
+// ---- Second menu 0/7 --------------------------------------------------------------------------
+TEST_F(LobbyScriptTest, SecondMenuEndsTheNetworkGameOnEntry) {
+    Leave_Snapshot();
+    dm_game = net_role::NET_CLIENT;
+    network_selected = 2;
+    Load(0, 7);
+    EXPECT_EQ(start_sequence, 1) << "set up at the loader's call";
+    EXPECT_EQ(dm_game, net_role::NET_SINGLE);
+    EXPECT_EQ(network_selected, 0);
+    EXPECT_FALSE(std::filesystem::exists(Snapshot())) << "every scene snapshot is deleted";
+    Tick();
+    EXPECT_EQ(sprite[17].alpha, 0.0f) << "the spare picture stays hidden";
+    EXPECT_EQ(sprite[4].anim, 3);
+}
+
+TEST_F(LobbyScriptTest, SecondMenuExtrasAndTheFigure) {
+    Load(0, 7);
+    ASSERT_EQ(sprite[16].anim, 1);
+    ASSERT_EQ(sprite[19].anim, 0);
+    // Extra A: the sergeant, 2 s.
+    Click_Sprite(16);
+    Tick();
+    EXPECT_FALSE(mouseleft) << "the click is consumed";
+    EXPECT_EQ(sprite[16].anim, 2);
+    EXPECT_TRUE(stolen_sfx);
+    EXPECT_EQ(start_sequence, 2);
+    Click_Sprite(16);
+    Tick();
+    EXPECT_TRUE(mouseleft) << "no second start while it runs";
+    mouseleft = false;
+    for (int t = 10; t < 2000; t += 5) Tick();
+    EXPECT_EQ(sprite[16].anim, 2);
+    Tick(10);
+    EXPECT_EQ(sprite[16].anim, 1);
+    EXPECT_EQ(start_sequence, 1);
+    // Extra B: the dog, 200 ms.
+    Click_Sprite(19);
+    Tick();
+    EXPECT_EQ(sprite[19].anim, 1);
+    EXPECT_TRUE(bark_sfx);
+    EXPECT_EQ(start_sequence1, 1);
+    for (int t = 0; t < 210; t += 5) Tick();
+    EXPECT_EQ(sprite[19].anim, 0);
+    EXPECT_EQ(start_sequence1, 0);
+    // The figure waves for 2 s when clicked.
+    Click_Sprite(4);
+    Tick();
+    EXPECT_EQ(title_sequence, 1);
+    EXPECT_FALSE(mouseleft);
+    Tick();
+    EXPECT_EQ(sprite[4].anim, 4);
+    for (int t = 0; t < 2010; t += 5) Tick();
+    EXPECT_EQ(title_sequence, 0);
+    EXPECT_EQ(sprite[4].anim, 3);
+}
+
+// ---- Server address 0/22 ----------------------------------------------------------------------
+TEST_F(LobbyScriptTest, AddressScreenClosesTheGameOncePerVisit) {
+    Leave_Snapshot();
+    dm_game = net_role::NET_CLIENT;
+    text_selected = true;
+    Dirty_Match();
+    Load(0, 22);
+    EXPECT_EQ(title_sequence, 1);
+    EXPECT_EQ(dm_game, net_role::NET_SINGLE) << "a client sent here by a lost host is out of its game";
+    EXPECT_FALSE(text_selected);
+    EXPECT_FALSE(std::filesystem::exists(Snapshot()));
+    Expect_Fresh_Match();
+    // Launched from this screen, a search must survive the screen's next ticks.
+    dm_game = net_role::NET_CLIENT;
+    for (int k = 0; k < 10; ++k) Tick();
+    EXPECT_EQ(dm_game, net_role::NET_CLIENT);
+}
+
+// ---- Lobby 0/23 -------------------------------------------------------------------------------
+TEST_F(LobbyScriptTest, AClientEntersAFreshMatchAndCannotChangeTheSettings) {
+    dm_game = net_role::NET_CLIENT;
+    NET_PLAYER = 2;
+    Dirty_Match();
+    Load(0, 23);
+    EXPECT_EQ(title_sequence, 1);
+    Expect_Fresh_Match();
+    EXPECT_EQ(ping_this_order, 0) << "only the host gives orders";
+    for (int i : {11, 29, 31, 32}) EXPECT_EQ(sprite[i].type, frontend_kind::NON) << "sprite " << i;
+    EXPECT_EQ(sprite[23].alpha, 0.0f) << "the hint is hidden";
+    EXPECT_EQ(sprite[12].anim, sprite[12].base_anim + 1) << "the joined banner";
+}
+
+TEST_F(LobbyScriptTest, OutsideANetworkGameTheLobbyKeepsItsButtons) {
+    Load(0, 23);
+    EXPECT_EQ(sprite[11].type, frontend_kind::FE_START);
+    EXPECT_EQ(sprite[23].alpha, 1.0f);
+    EXPECT_EQ(ping_this_order, 0);
+    p2_active = true;
+    const int row = sprite[26].anim;
+    Tick();
+    EXPECT_EQ(sprite[26].anim, row) << "the slots follow players only in a network game";
+}
+
+TEST_F(LobbyScriptTest, OptionPicturesFollowTheSettingsEveryTick) {
+    dm_game = net_role::NET_CLIENT;
+    Load(0, 23);
+    struct option_case {
+        int* value;
+        int v, sprite, slot;  // slot -1: the picture stays as it was
+    };
+    const option_case cases[] = {
+        {&map_selected, 0, 11, 32},      {&map_selected, 5, 11, 37},       {&map_selected, 7, 11, 39},
+        {&map_selected, 8, 11, -1},      {&map_selected, -1, 11, -1},      {&fe_time_selected, 0, 29, 46},
+        {&fe_time_selected, 5, 29, 51},  {&fe_time_selected, 6, 29, -1},   {&fe_radar_selected, 0, 31, 52},
+        {&fe_radar_selected, 5, 31, 57}, {&fe_radar_selected, 6, 31, -1},  {&fe_kills_selected, 0, 32, 40},
+        {&fe_kills_selected, 5, 32, 45}, {&fe_kills_selected, -3, 32, -1},
+    };
+    for (const option_case& c : cases) {
+        const int saved = *c.value;
+        sprite[c.sprite].id = 3;
+        *c.value = c.v;
+        Tick();
+        EXPECT_EQ(sprite[c.sprite].id, c.slot < 0 ? 3 : c.slot) << "sprite " << c.sprite << " value " << c.v;
+        *c.value = saved;
+    }
+}
+
+TEST_F(LobbyScriptTest, PlayerSlotsShowWhoTakesPart) {
+    dm_game = net_role::NET_CLIENT;
+    Load(0, 23);
+    const bool active[4][4] = {{true, false, false, false}, {true, true, false, true}, {false, false, true, false}};
+    for (const auto& a : active) {
+        for (int n = 1; n <= 4; ++n) Player_Active(n) = a[n - 1];
+        Tick();
+        for (int n = 1; n <= 4; ++n) {
+            const object& o = sprite[24 + n];
+            EXPECT_EQ(o.anim, o.base_anim + (a[n - 1] ? 1 : 0)) << "player " << n;
+        }
+    }
+    // Each slot has its own pair of rows.
+    std::set<int> bases;
+    for (int i = 25; i <= 28; ++i) bases.insert(sprite[i].base_anim);
+    EXPECT_EQ(bases.size(), 4u);
+}
+
+// ---- Result screen 0/25 -----------------------------------------------------------------------
+TEST_F(LobbyScriptTest, ResultScreenReadsTheKillsThenClearsTheMatch) {
+    struct result_case {
+        int mine, limit;
+        bool won;
+    };
+    const result_case cases[] = {{5, 5, true}, {4, 5, false}, {12, 10, true}, {0, 5, false}};
+    for (const result_case& c : cases) {
+        dm_game = net_role::NET_HOST;
+        Dirty_Match();
+        my_kills = c.mine;
+        no_game_kills = c.limit;
+        Leave_Snapshot();
+        Load(0, 25);
+        EXPECT_EQ(title_sequence, 1);
+        const int win = c.won ? 0 : 1;
+        EXPECT_EQ(sprite[12].anim, sprite[12].base_anim + win) << c.mine << " of " << c.limit;
+        EXPECT_EQ(sprite[11].anim, sprite[11].base_anim + win) << c.mine << " of " << c.limit;
+        EXPECT_EQ(sprite[21].anim, sprite[21].base_anim + 1 - win) << c.mine << " of " << c.limit;
+        Expect_Fresh_Match();
+        EXPECT_FALSE(std::filesystem::exists(Snapshot()));
+        EXPECT_EQ(dm_game, net_role::NET_HOST) << "the network game goes on";
+        dm_game = net_role::NET_SINGLE;
+    }
+}
+
+// ---- Map intro 1/160 --------------------------------------------------------------------------
+TEST_F(LobbyScriptTest, MapIntroShowsTheMapAndLoadsItEightSecondsLater) {
+    const int expected[DEATHMATCH_MAPS] = {52, 53, 56, 57, 60, 59};
+    for (int map = 0; map < DEATHMATCH_MAPS; ++map) {
+        map_selected = map;
+        Load(1, 160);
+        EXPECT_EQ(sprite[4].anim, map);
+        int t = 0;
+        while (!next_scene && t < 9000) {
+            Tick();
+            t += 5;
+        }
+        ASSERT_TRUE(next_scene) << "map " << map;
+        EXPECT_NEAR(t, 8005, 5);
+        EXPECT_EQ(episode, 3);
+        EXPECT_EQ(scene, expected[map]);
+    }
+}
+
+TEST_F(LobbyScriptTest, MapIntroWithAMapNoneHasLeadsNowhere) {
+    map_selected = 6;
+    Load(1, 160);
+    for (int t = 0; t < 9000; t += 5) Tick();
+    EXPECT_FALSE(next_scene);
+    EXPECT_EQ(Deathmatch_Scene(-1), -1);
+    EXPECT_EQ(Deathmatch_Scene(DEATHMATCH_MAPS), -1);
+}
+
+// ---- Deathmatch maps --------------------------------------------------------------------------
+TEST_F(LobbyScriptTest, DeathmatchMapsPlaceFourPlayersAndKeepTheirIndicesClear) {
+    for (int map = 0; map < DEATHMATCH_MAPS; ++map) {
+        const int sc = Deathmatch_Scene(map);
+        test_support::Reset_Game_State();
+        dm_game = net_role::NET_HOST;
+        NET_PLAYER = 1;
+        for (int n = 1; n <= 4; ++n) Player_Active(n) = true;
+        map_selected = map;
+        current_spawn = 0;
+        Load(3, sc);
+        EXPECT_EQ(game_mode, game_mode_code::walk) << "3/" << sc;
+        // The victim field reads 1..4 as players: nothing there may be shot.
+        for (int i = 1; i <= 4; ++i) {
+            if (Is_Player_Sprite(i)) continue;
+            int t = sprite[i].type;
+            EXPECT_TRUE(t != object_kind::UNT && t != object_kind::BAG && t != object_kind::DOR)
+                << "3/" << sc << " sprite " << i;
+        }
+        // Each player stands on a spawn point of its own.
+        std::set<std::pair<int, int>> places;
+        for (int n = 1; n <= 4; ++n) {
+            int id = Player_Id(n);
+            ASSERT_TRUE(Valid_Sprite(id)) << "3/" << sc << " player " << n;
+            places.insert({(int)(sprite[id].w * 100), (int)(sprite[id].z * 100)});
+        }
+        EXPECT_EQ(places.size(), 4u) << "3/" << sc;
+        // Every supply class is there to pick up.
+        std::set<int> supplies;
+        for (int i = 0; i < no_sprites; ++i)
+            if (sprite[i].type == object_kind::OBJ) supplies.insert(sprite[i].sector_action);
+        for (int k : {obj_kind::OBJ_PISTOL, obj_kind::OBJ_SHOTGUN, obj_kind::OBJ_MACHINE, obj_kind::OBJ_RIFLE,
+                      obj_kind::OBJ_HEALTH, obj_kind::OBJ_GRENADE})
+            EXPECT_EQ(supplies.count(k), 1u) << "3/" << sc << " supply " << k;
+        for (const auto& b : boxes.Boxes()) ADD_FAILURE() << "3/" << sc << ": " << b.text;
+        boxes.Boxes().clear();
+        Remove_Temps(0);
+    }
+}
+
+}  // namespace
