@@ -62,7 +62,8 @@ struct Scene_Id {
     int episode, scene;
 };
 inline const std::vector<Scene_Id>& Generated_Scenes() {
-    static const std::vector<Scene_Id> ids = {{10, 0}, {0, 0}, {0, 32}, {0, 1}, {2, 4}};
+    static const std::vector<Scene_Id> ids = {{10, 0}, {0, 0},  {0, 32}, {0, 1},  {2, 4},  {0, 23}, {0, 24}, {0, 25},
+                                              {0, 26}, {1, 160}, {3, 52}, {3, 53}, {3, 56}, {3, 57}, {3, 59}, {3, 60}};
     return ids;
 }
 inline std::string Scene_Base(const Scene_Id& id) {

@@ -79,16 +79,12 @@ bool Caption_Sheet(const std::string& root, const char* name, const std::vector<
                    Rgb ink) {
     Sheet sh(1, cell_rows, 512, 64);
     for (size_t r = 0; r < rows.size(); ++r)
-        sh.draw_one((int)r, 500, [&](const Canvas& c) {
-            Fill(c, KEY_CLEAR);
-            Text_Box(c, 8, 6, c.w - 9, c.h - 7, rows[r], ink, 3, true, true);
-        });
+        sh.draw_one((int)r, 500, [&](const Canvas& c) { Text_Box(c, 8, 6, c.w - 9, c.h - 7, rows[r], ink, 3, true); });
     return Write_Sheet(root, name, sh);
 }
 
 // A badge: a gold medal on its ribbon, or a dented grey helmet.
 void Badge(const Canvas& c, bool medal) {
-    Fill(c, KEY_CLEAR);
     if (medal) {
         Poly(c, {44, 4, 84, 4, 74, 52, 54, 52}, {180, 40, 40});
         Rect(c, 60, 4, 68, 52, {240, 230, 220});
@@ -104,7 +100,7 @@ void Badge(const Canvas& c, bool medal) {
     }
 }
 
-// A bird's-eye sketch of map k: ground, cover and the four spawn corners.
+// A bird's-eye sketch of map k: ground, cover and the four starting places.
 void Map_Sketch(const Canvas& c, int k) {
     Rgb ground = MAP_FILLS[k];
     Rect(c, 0, 0, c.w - 1, c.h - 1, INK);
@@ -115,8 +111,9 @@ void Map_Sketch(const Canvas& c, int k) {
         Rect(c, x, y, x + 16 + rng.range(30), y + 10 + rng.range(14), Shade(ground, 0.55f));
     }
     if (k == 0) Rect(c, 6, c.h - 40, c.w - 7, c.h - 7, {50, 90, 160});  // the sea
-    const float corner[4][2] = {{24, 24}, {(float)c.w - 24, 24}, {24, (float)c.h - 24}, {(float)c.w - 24, (float)c.h - 24}};
-    for (int p = 0; p < 4; ++p) Ellipse(c, corner[p][0], corner[p][1], 9, 9, PLAYER_FILLS[p]);
+    // Where the four players start: in pairs either side of the middle.
+    const float start[4][2] = {{0.4f, 0.3f}, {0.6f, 0.3f}, {0.4f, 0.72f}, {0.6f, 0.72f}};
+    for (int p = 0; p < 4; ++p) Ellipse(c, start[p][0] * c.w, start[p][1] * c.h, 9, 9, PLAYER_FILLS[p]);
     Text_Box(c, 40, c.h / 2 - 30, c.w - 41, c.h / 2 + 30, MAP_NAMES[k], CREAM, 3, true);
 }
 
@@ -139,7 +136,7 @@ bool Write_Lobby_Art(const std::string& root) {
     for (int p = 0; p < 4; ++p) {
         std::string name = "Player " + std::to_string(p + 1);
         Label_Sheet_Row(slots, 2 * p, 1, 500, name + " -", {80, 80, 80}, {170, 170, 170}, false, false);
-        Label_Sheet_Row(slots, 2 * p + 1, 1, 500, name, PLAYER_FILLS[p], CREAM, false, true);
+        Label_Sheet_Row(slots, 2 * p + 1, 1, 500, name, PLAYER_FILLS[p], CREAM, false, false);
     }
     if (!Write_Sheet(root, SLOTS, slots)) return false;
     if (!Button_Sheet(root, BTN_START, "Start match", OLIVE) || !Button_Sheet(root, BTN_LEAVE, "Leave", RED) ||
