@@ -37,18 +37,8 @@ void Second_Menu_Block(int) {
                 (Mouse_Over(19) && Scene_Sprite(19).anim != 4));
     Menu_Extra(16, 1, 2, true, stolen_sfx, start_sequence, 1, start_timer, 2000, now);
     Menu_Extra(19, 0, 1, false, bark_sfx, start_sequence1, 0, start_timer1, 200, now);
-    if (title_sequence == 0) {
-        Scene_Sprite(17).alpha = 0;
-        Show(4, 3, ANIM_LOOP, false);
-        if (mouseleft && Mouse_Over(4)) {
-            title_timer = now + 2000;
-            title_sequence = 1;
-            mouseleft = false;
-        }
-    } else if (title_sequence == 1) {
-        Show(4, 4, ANIM_LOOP, false);
-        if (now > title_timer) title_sequence = 0;
-    }
+    if (title_sequence == 0) Scene_Sprite(17).alpha = 0;
+    Menu_Figure(4, 0, now);
 }
 
 // ---- Server address 0/22 (once per visit) ---------------------------------------------

@@ -62,3 +62,17 @@ void Menu_Extra(int i, int ready_row, int active_row, bool reset, bool& sfx, int
         sequence = idle;
     }
 }
+
+void Menu_Figure(int i, int idle, int now) {
+    if (title_sequence == idle) {
+        Show(i, 3, ANIM_LOOP, false);
+        if (mouseleft && Mouse_Over(i)) {
+            title_timer = now + 2000;
+            title_sequence = idle + 1;
+            mouseleft = false;
+        }
+    } else if (title_sequence == idle + 1) {
+        Show(i, 4, ANIM_LOOP, false);
+        if (now > title_timer) title_sequence = idle;
+    }
+}

@@ -91,3 +91,6 @@ void Cursor_Hint(bool on);
 // the counter is back at idle.
 void Menu_Extra(int i, int ready_row, int active_row, bool reset, bool& sfx, int& sequence, int idle, int& timer,
                 int ms, int now);
+// The menus' clickable figure: at step idle it stands (row 3); a click
+// (consumed) makes it wave (row 4) for 2 s at step idle + 1.
+void Menu_Figure(int i, int idle, int now);

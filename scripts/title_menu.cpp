@@ -197,17 +197,7 @@ void Menu_Steps(int f_rate, int now) {
         current_song = music_track::TITLE;
         title_sequence = 6;
     }
-    if (title_sequence == 6) {
-        Show(4, 3, ANIM_LOOP, false);
-        if (mouseleft && Mouse_Over(4)) {
-            title_timer = now + 2000;
-            title_sequence = 7;
-            mouseleft = false;
-        }
-    } else if (title_sequence == 7) {
-        Show(4, 4, ANIM_LOOP, false);
-        if (now > title_timer) title_sequence = 6;
-    }
+    Menu_Figure(4, 6, now);
 }
 
 void Menu_Leaf(int f_rate) {

@@ -15,43 +15,13 @@
 #include "scene/scene_local.h"
 #include "scripts/scripts_local.h"
 #include "sound/sound.h"
-#include "tests/test_played_tree.h"
+#include "tests/script_fixture.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 
-using namespace scene_fixture;
-
 namespace {
 
-struct LobbyScriptTest : ::testing::Test {
-    test_support::Box_Recorder boxes;
-    Played_Tree tree;
-    test_support::Fake_Clock clock{50000};
-    void SetUp() override {
-        if (!std::filesystem::exists("scene/episode0/scene23.dat")) GTEST_SKIP() << "run kestrove_gen into the run directory first";
-        test_support::Reset_Game_State();
-        const char* error = "";
-        ASSERT_TRUE(tree.Open("lobby", &error)) << error;
-    }
-    void TearDown() override {
-        tree.Close();
-        test_support::Reset_Game_State();
-    }
-    void Load(int ep, int sc) {
-        episode = ep;
-        scene = sc;
-        next_scene = false;
-        ASSERT_TRUE(LoadScene(ep, sc, true)) << ep << "/" << sc;
-    }
-    void Tick(int ms = 5) {
-        Clock_Fake_Advance(ms);
-        Run_Scripts(ms);
-    }
-    void Click_Sprite(int i) {
-        mouseX = sprite[i].w + sprite[i].box_width / 2;
-        mouseY = sprite[i].z + sprite[i].box_height / 2;
-        mouseleft = true;
-    }
+struct LobbyScriptTest : script_scene::Script_Scene_Test {
     // A snapshot as play leaves one behind.
     static const char* Snapshot() { return "scene/episode2/scene4.tmp"; }
     static void Leave_Snapshot() { std::ofstream(Snapshot()) << "snapshot"; }
@@ -232,6 +202,7 @@ TEST_F(LobbyScriptTest, ResultScreenReadsTheKillsThenClearsTheMatch) {
         my_kills = c.mine;
         no_game_kills = c.limit;
         Leave_Snapshot();
+        next_scene = false;
         Load(0, 25);
         EXPECT_EQ(title_sequence, 1);
         const int win = c.won ? 0 : 1;
@@ -250,6 +221,7 @@ TEST_F(LobbyScriptTest, MapIntroShowsTheMapAndLoadsItEightSecondsLater) {
     const int expected[DEATHMATCH_MAPS] = {52, 53, 56, 57, 60, 59};
     for (int map = 0; map < DEATHMATCH_MAPS; ++map) {
         map_selected = map;
+        next_scene = false;
         Load(1, 160);
         EXPECT_EQ(sprite[4].anim, map);
         int t = 0;

@@ -15,6 +15,7 @@
 #include "scene/scene_local.h"
 #include "scripts/scripts_local.h"
 #include "sound/sound.h"
+#include "tests/script_fixture.h"
 #include "tests/test_played_tree.h"
 #include "tests/test_support.h"
 #include "world/world.h"
@@ -178,47 +179,7 @@ TEST_F(ScriptFrameTest, ABlockWithoutTheNextSceneTestRunsRightAfterTheRequest) {
 }
 
 // ---- The title and menu screens on the generated scenes -------------------------------------
-struct MenuScriptTest : ::testing::Test {
-    test_support::Box_Recorder boxes;
-    // Each test plays in its own copy of the scene files: the main menu
-    // deletes the snapshots beside them.
-    Played_Tree tree;
-    test_support::Fake_Clock clock{50000};
-    void SetUp() override {
-        if (!std::filesystem::exists("scene/episode0/scene1.dat")) GTEST_SKIP() << "run kestrove_gen into the run directory first";
-        test_support::Reset_Game_State();
-        const char* error = "";
-        ASSERT_TRUE(tree.Open("menus", &error)) << error;
-        Game_Srand(3);
-    }
-    void TearDown() override {
-        tree.Close();
-        test_support::Reset_Game_State();
-    }
-    void Load(int ep, int sc) {
-        episode = ep;
-        scene = sc;
-        ASSERT_TRUE(LoadScene(ep, sc, true)) << ep << "/" << sc;
-    }
-    // One main tick's script call ms after the last.
-    void Tick(int ms = 5) {
-        Clock_Fake_Advance(ms);
-        Run_Scripts(ms);
-    }
-    // Ticks until next_scene or the limit; the time it took, -1 when never.
-    int Until_Request(int limit_ms, int step = 5) {
-        for (int t = step; t <= limit_ms; t += step) {
-            Tick(step);
-            if (next_scene) return t;
-        }
-        return -1;
-    }
-    void Click_Sprite(int i) {
-        mouseX = sprite[i].w + sprite[i].box_width / 2;
-        mouseY = sprite[i].z + sprite[i].box_height / 2;
-        mouseleft = true;
-    }
-};
+struct MenuScriptTest : script_scene::Script_Scene_Test {};
 
 TEST_F(MenuScriptTest, StartUpAsksForTheLogoAtOnceAndOnlyOnce) {
     Load(10, 0);

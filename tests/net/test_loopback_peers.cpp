@@ -41,9 +41,9 @@ class LoopbackTest : public Net_Test {
         }
     }
     // What the front end's launch button does.
-    void Launch_Host() {
+    void Launch_Host(const char* discovery_target = "127.0.0.2") {
         std::snprintf(net_bind_address, sizeof net_bind_address, "%s", "127.0.0.1");
-        std::snprintf(net_discovery_target, sizeof net_discovery_target, "%s", "127.0.0.2");
+        std::snprintf(net_discovery_target, sizeof net_discovery_target, "%s", discovery_target);
         NET_PLAYER = 1;
         p1_active = true;
         Network_Close();
@@ -191,8 +191,11 @@ TEST_F(LoopbackTest, NetworkCloseFreesThePort) {
 }
 
 TEST_F(LoopbackTest, HostBackInTheLobbyAnnouncesItselfAgainAndStartsAFreshMatch) {
-    raw_peer target("127.0.0.2");
-    Launch_Host();
+    // Announced to the loopback net's broadcast address: the datagrams go
+    // out only while the socket allows broadcasts.
+    raw_peer target("0.0.0.0", 25001);
+    ASSERT_TRUE(target.bound);
+    Launch_Host("127.255.255.255:25001");
     Pump(20);
     ASSERT_FALSE(target.Take().empty()) << "the lobby is announced";
     // The match starts: the announcements stop.

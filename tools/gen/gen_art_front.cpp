@@ -43,6 +43,12 @@ void Label_Sheet_Row(Sheet& sh, int row, int frames, int delay, const std::strin
     });
 }
 
+void Label_Button_Rows(Sheet& sh, const std::string& text, Rgb fill, Rgb ink) {
+    Label_Sheet_Row(sh, 0, 1, 500, text, fill, ink, false, false);
+    Label_Sheet_Row(sh, 1, 2, 250, text, fill, ink, true, false);
+    Label_Sheet_Row(sh, 2, 1, 500, text, fill, ink, false, true);
+}
+
 namespace {
 
 // ---- Start-up --------------------------------------------------------------------------

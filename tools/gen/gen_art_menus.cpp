@@ -16,9 +16,7 @@ constexpr Rgb INK = {30, 24, 18}, CREAM = {246, 238, 214}, KHAKI = {120, 112, 70
 
 bool Button(const std::string& root, const char* name, const std::string& caption, Rgb fill) {
     Sheet sh(1, 4, 256, 64);
-    Label_Sheet_Row(sh, 0, 1, 500, caption, fill, CREAM, false, false);
-    Label_Sheet_Row(sh, 1, 2, 250, caption, fill, CREAM, true, false);
-    Label_Sheet_Row(sh, 2, 1, 500, caption, fill, CREAM, false, true);
+    Label_Button_Rows(sh, caption, fill, CREAM);
     return Write_Sheet(root, name, sh);
 }
 

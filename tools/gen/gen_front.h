@@ -30,6 +30,9 @@ struct Indexed {
 object Scene_Button(float x, float y, int texture, int kind, int to_scene, int target = button_target::TYPE_BACK,
                     float w = 0.32f, float h = 0.09f);
 
+// A captioned button's three rows: 0 idle, 1 hovered (two frames), 2 selected.
+void Label_Button_Rows(Sheet& sh, const std::string& text, Rgb fill, Rgb ink);
+
 // The texture list of the two camp menus (0/1 and 0/7): the slots of their
 // pictures. False when the message boxes' pictures miss slot 14.
 struct camp_menu_textures {

@@ -58,19 +58,11 @@ const Rgb PLAYER_FILLS[4] = {{70, 130, 60}, {60, 90, 170}, {190, 160, 70}, {170,
 
 std::string Option_Name(const char* group, int k) { return "data/lobby/" + std::string(group) + std::to_string(k); }
 
-bool Option_Sheet(const std::string& root, const std::string& name, const std::string& caption, Rgb fill) {
-    Sheet sh(1, 4, 256, 96);
-    Label_Sheet_Row(sh, 0, 1, 500, caption, fill, CREAM, false, false);
-    Label_Sheet_Row(sh, 1, 2, 250, caption, fill, CREAM, true, false);
-    Label_Sheet_Row(sh, 2, 1, 500, caption, fill, CREAM, false, true);
-    return Write_Sheet(root, name, sh);
-}
-
-bool Button_Sheet(const std::string& root, const char* name, const std::string& caption, Rgb fill) {
-    Sheet sh(1, 4, 256, 64);
-    Label_Sheet_Row(sh, 0, 1, 500, caption, fill, CREAM, false, false);
-    Label_Sheet_Row(sh, 1, 2, 250, caption, fill, CREAM, true, false);
-    Label_Sheet_Row(sh, 2, 1, 500, caption, fill, CREAM, false, true);
+// A captioned button; the option pictures are taller than the plain buttons.
+bool Button_Sheet(const std::string& root, const std::string& name, const std::string& caption, Rgb fill,
+                  int cell_h = 64) {
+    Sheet sh(1, 4, 256, cell_h);
+    Label_Button_Rows(sh, caption, fill, CREAM);
     return Write_Sheet(root, name, sh);
 }
 
@@ -119,11 +111,11 @@ void Map_Sketch(const Canvas& c, int k) {
 
 bool Write_Lobby_Art(const std::string& root) {
     for (int k = 0; k < LOBBY_MAP_CHOICES; ++k)
-        if (!Option_Sheet(root, Option_Name("map", k), MAP_NAMES[k], MAP_FILLS[k])) return false;
+        if (!Button_Sheet(root, Option_Name("map", k), MAP_NAMES[k], MAP_FILLS[k], 96)) return false;
     for (int k = 0; k < LOBBY_OPTION_CHOICES; ++k) {
-        if (!Option_Sheet(root, Option_Name("time", k), TIME_NAMES[k], TIME_FILL) ||
-            !Option_Sheet(root, Option_Name("radar", k), RADAR_NAMES[k], RADAR_FILL) ||
-            !Option_Sheet(root, Option_Name("kills", k), KILL_NAMES[k], KILLS_FILL))
+        if (!Button_Sheet(root, Option_Name("time", k), TIME_NAMES[k], TIME_FILL, 96) ||
+            !Button_Sheet(root, Option_Name("radar", k), RADAR_NAMES[k], RADAR_FILL, 96) ||
+            !Button_Sheet(root, Option_Name("kills", k), KILL_NAMES[k], KILLS_FILL, 96))
             return false;
     }
     std::vector<std::string> caps(CAPTION_TEXTS, CAPTION_TEXTS + cap::COUNT);
