@@ -1,16 +1,21 @@
 #!/bin/bash
-# Two copies of the real game play a LAN match on one machine, inside a
-# private network namespace (only loopback, brought up here): each has its
-# own X server and run directory; the host binds 127.0.0.1 and announces to
-# 127.0.0.2, the client binds 127.0.0.2. By mouse: both open the network
-# menu, one hosts, one joins; the client finds the host and both show the two
-# players in the lobby; the host starts the match; both pass the map intro
-# and play the beach map, and the client keeps its host while they play.
-# Screenshots of each step are kept in the shot directory.
+# tests/e2e_lan.sh GAME RUNDIR SHOTDIR [COPIES]: two (or four) copies of the
+# real game play a LAN match on one machine, inside a private network
+# namespace made here, each with its own X server and run directory.
+# Two copies share the namespace's loopback: the host binds 127.0.0.1 and
+# announces to 127.0.0.2, the client binds 127.0.0.2. Four copies each get a
+# namespace of their own, joined by a bridge on 10.77.0.0/24 that exists only
+# inside the outer namespace; the host announces to 10.77.0.255.
+# By mouse: every copy opens the network menu, one hosts, the others join;
+# the clients find the host and every lobby shows all players; the host
+# starts the match; all pass the map intro and play the beach map, and the
+# clients keep their host while they play. Screenshots of each step are kept
+# in the shot directory.
 set -u
 bin=$1
 rundir=$2
 shot_dir=$3
+copies=${4:-2}
 if [ -z "${E2E_IN_NETNS:-}" ]; then
   E2E_IN_NETNS=1 exec unshare -rn /bin/sh -c 'ip link set lo up && exec "$0" "$@"' "$0" "$@"
 fi
@@ -23,14 +28,17 @@ pids=()
 xpids=()
 cleanup() {
   for p in "${pids[@]}" "${xpids[@]}"; do kill -9 "$p" 2>/dev/null; done
+  wait 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# A run directory of its own for each copy: the shared pictures and scenes,
-# its own settings, saves and network settings.
+# Copy k (0 the host): its run directory with the shared pictures and scenes
+# and its own settings, saves and network settings; its X display.
+names=(host client1 client2 client3)
+disp=()
 make_run() {
-  local run=$work/$1
+  local run=$work/${names[$1]}
   mkdir -p "$run/data/save"
   ln -s "$rundir/scene" "$run/scene"
   for d in "$rundir"/data/*; do
@@ -38,8 +46,14 @@ make_run() {
   done
   printf '%s\n25000\n%s\n' "$2" "$3" > "$run/data/save/lan.cfg"
 }
-make_run host 127.0.0.1 127.0.0.2
-make_run client 127.0.0.2 127.0.0.1
+if [ "$copies" -eq 2 ]; then
+  make_run 0 127.0.0.1 127.0.0.2
+  make_run 1 127.0.0.2 127.0.0.1
+else
+  ip link add br0 type bridge && ip link set br0 up || { echo "FAIL: no bridge"; exit 1; }
+  make_run 0 0.0.0.0 10.77.0.255
+  for k in 1 2 3; do make_run $k 0.0.0.0 10.77.0.1; done
+fi
 
 # A free X display of our own for each copy; a number another server took
 # meanwhile makes ours exit, and the next one is tried.
@@ -63,16 +77,18 @@ start_x() {
   done
   return 1
 }
-start_x 70 || { echo "FAIL: no X display for the host"; exit 1; }
-dh=$display
-start_x $((dh + 1)) || { echo "FAIL: no X display for the client"; exit 1; }
-dc=$display
+next=70
+for k in $(seq 0 $((copies - 1))); do
+  start_x $next || { echo "FAIL: no X display for ${names[$k]}"; exit 1; }
+  disp[$k]=$display
+  next=$((display + 1))
+done
 
 fail() {
   echo "FAIL: $*"
-  for who in host client; do
-    echo "--- $who output:"
-    tail -15 "$work/$who/game.log"
+  for k in $(seq 0 $((copies - 1))); do
+    echo "--- ${names[$k]} output:"
+    tail -15 "$work/${names[$k]}/game.log"
   done
   exit 1
 }
@@ -81,13 +97,13 @@ fail() {
 # view is 2 units wide and 1.5 high, centred on 0).
 px() { awk -v x="$1" 'BEGIN { printf "%d", (x + 1) * 512 }'; }
 py() { awk -v y="$1" 'BEGIN { printf "%d", 384 - y * 512 }'; }
-# on DISPLAY-number command...: runs an X client against one copy's screen.
+# on COPY command...: runs an X client against that copy's screen.
 on() {
-  local d=$1
+  local k=$1
   shift
-  DISPLAY=":$d" "$@"
+  DISPLAY=":${disp[$k]}" "$@"
 }
-shot() { on "$1" import -window root "$shot_dir/e2e_lan_$2.png" 2>/dev/null; }
+shot() { on "$1" import -window root "$shot_dir/e2e_lan${copies}_$2.png" 2>/dev/null; }
 # Mean colour (0..255) of a world rectangle x0 y0 x1 y1 in a screenshot.
 mean() {
   local f=$1 x0 y0 x1 y1
@@ -109,16 +125,28 @@ click() {
   on "$1" xdotool mouseup 1
   sleep 0.4
 }
-# wait_for SECONDS DISPLAY NAME CHECK: screenshots until the check passes.
-wait_for() {
-  local limit=$1 d=$2 name=$3 check=$4
-  for _ in $(seq 1 $((limit * 2))); do
-    for p in "$hp" "$cp"; do kill -0 "$p" 2>/dev/null || fail "a copy exited while waiting for $name"; done
-    shot "$d" "$name"
-    if $check "$shot_dir/e2e_lan_$name.png"; then return 0; fi
+alive() {
+  for p in "${pids[@]}"; do kill -0 "$p" 2>/dev/null || return 1; done
+}
+# every SECONDS NAME CHECK WHAT: screenshots of every copy in turn until the
+# check has passed once on each (a copy may move on meanwhile).
+every() {
+  local limit=$1 name=$2 check=$3 what=$4 k seen=() left=$copies
+  local end=$((SECONDS + limit))
+  while [ "$left" -gt 0 ]; do
+    alive || fail "a copy exited while waiting for $name"
+    for k in $(seq 0 $((copies - 1))); do
+      [ -n "${seen[$k]:-}" ] && continue
+      shot "$k" "${names[$k]}_$name"
+      if $check "$shot_dir/e2e_lan${copies}_${names[$k]}_$name.png"; then
+        seen[$k]=1
+        left=$((left - 1))
+      fi
+    done
+    [ "$left" -eq 0 ] && break
+    [ "$SECONDS" -lt "$end" ] || fail "$what: $(for k in $(seq 0 $((copies - 1))); do [ -z "${seen[$k]:-}" ] && printf '%s ' "${names[$k]}"; done)"
     sleep 0.5
   done
-  return 1
 }
 
 # Main menu: the Start button's khaki fill and the Quit button's red fill.
@@ -130,53 +158,70 @@ menu_buttons() {
 }
 # Network menu: the Host button's steel fill.
 network_menu() { near "$(mean "$1" -0.45 -0.27 -0.4 -0.23)" 70 86 110 25; }
-# Lobby: player 1's slot in green and player 2's in blue, both taking part.
-lobby_two() {
-  near "$(mean "$1" 0.81 0.19 0.83 0.24)" 70 130 60 25 && near "$(mean "$1" 0.81 0.06 0.83 0.11)" 60 90 170 25
+# Lobby: the slot of each player in its colour (taking part), right edge.
+slot_colours=("70 130 60" "60 90 170" "190 160 70" "170 50 50")
+lobby_full() {
+  local k y
+  for k in $(seq 0 $((copies - 1))); do
+    y=$(awk -v k="$k" 'BEGIN { print 0.19 - 0.13 * k }')
+    near "$(mean "$1" 0.81 "$y" 0.83 "$(awk -v y="$y" 'BEGIN { print y + 0.05 }')")" ${slot_colours[$k]} 25 || return 1
+  done
 }
 # Map intro: the beach's sketch, sand in the middle of the picture.
 map_intro() { near "$(mean "$1" -0.5 -0.05 -0.4 0.05)" 196 170 100 25; }
-# Play: neither the intro's sketch nor the lobby's board fills the middle.
-in_play() { ! map_intro "$1" && ! network_menu "$1" && ! lobby_two "$1"; }
+# Play: neither the intro's sketch nor a menu's or the lobby's picture.
+in_play() { ! map_intro "$1" && ! network_menu "$1" && ! lobby_full "$1"; }
 
-(cd "$work/host" && DISPLAY=":$dh" exec "$bin" > game.log 2>&1) &
-hp=$!
-pids+=($hp)
-(cd "$work/client" && DISPLAY=":$dc" exec "$bin" > game.log 2>&1) &
-cp=$!
-pids+=($cp)
+for k in $(seq 0 $((copies - 1))); do
+  run=$work/${names[$k]}
+  if [ "$copies" -eq 2 ]; then
+    (cd "$run" && DISPLAY=":${disp[$k]}" exec "$bin" > game.log 2>&1) &
+    pids+=($!)
+  else
+    # A namespace of its own, on the bridge as 10.77.0.(k+1) once its end
+    # of the cable has arrived.
+    (cd "$run" && DISPLAY=":${disp[$k]}" exec unshare -n /bin/sh -c '
+      for _ in $(seq 1 100); do ip link show "$1" > /dev/null 2>&1 && break; sleep 0.1; done
+      ip link set lo up && ip addr add "$0/24" broadcast 10.77.0.255 dev "$1" && ip link set "$1" up &&
+        exec "$2" > game.log 2>&1' "10.77.0.$((k + 1))" "c$k" "$bin") &
+    p=$!
+    pids+=($p)
+    for _ in $(seq 1 100); do  # until unshare has made the namespace
+      [ "$(readlink /proc/$p/ns/net)" != "$(readlink /proc/self/ns/net)" ] && break
+      sleep 0.05
+    done
+    ip link add "v$k" type veth peer name "c$k" && ip link set "c$k" netns "$p" && ip link set "v$k" master br0 &&
+      ip link set "v$k" up || fail "no cable for ${names[$k]}"
+  fi
+done
 
-wait_for 120 "$dh" 1_host_menu menu_buttons || fail "the host's main menu never showed its buttons"
-wait_for 60 "$dc" 1_client_menu menu_buttons || fail "the client's main menu never showed its buttons"
-echo "both main menus"
+every 150 1_menu menu_buttons "the main menu never showed its buttons"
+echo "every main menu"
+for k in $(seq 0 $((copies - 1))); do click "$k" -0.7 -0.1; done
+every 40 2_network network_menu "the network menu did not open"
+echo "every network menu"
 
-click "$dh" -0.7 -0.1
-click "$dc" -0.7 -0.1
-wait_for 30 "$dh" 2_host_network network_menu || fail "the host's network menu did not open"
-wait_for 30 "$dc" 2_client_network network_menu || fail "the client's network menu did not open"
-echo "both network menus"
-
-click "$dh" -0.3 -0.25  # Host
-click "$dh" 0.71 -0.58  # Launch: the host opens the lobby and announces it
-click "$dc" 0.3 -0.25   # Join
-click "$dc" 0.71 -0.58  # Launch: the client listens for a host
-wait_for 60 "$dc" 3_client_lobby lobby_two || fail "the client never reached the lobby with both players"
-wait_for 30 "$dh" 3_host_lobby lobby_two || fail "the host's lobby never showed the client"
-echo "both in the lobby, two players each"
+click 0 -0.3 -0.25  # Host
+click 0 0.71 -0.58  # Launch: the host opens the lobby and announces it
+for k in $(seq 1 $((copies - 1))); do
+  click "$k" 0.3 -0.25   # Join
+  click "$k" 0.71 -0.58  # Launch: the client listens for a host
+done
+every 90 3_lobby lobby_full "the lobby never showed all $copies players"
+echo "every lobby shows $copies players"
 
 sleep 1
-click "$dh" 0.67 -0.58  # Start match
-wait_for 30 "$dh" 4_host_intro map_intro || fail "the host did not show the map intro"
-wait_for 30 "$dc" 4_client_intro map_intro || fail "the client did not follow into the map intro"
-echo "both in the map intro"
-
-wait_for 40 "$dh" 5_host_play in_play || fail "the host never left the map intro for the map"
-wait_for 40 "$dc" 5_client_play in_play || fail "the client never left the map intro for the map"
-echo "both on the map"
-# The client keeps its host while they play: losing it would send it back
-# to the network menu within seconds.
+click 0 0.67 -0.58  # Start match
+every 40 4_intro map_intro "no map intro"
+echo "every copy in the map intro"
+every 60 5_play in_play "the map intro never gave way to the map"
+echo "every copy on the map"
+# The clients keep their host while they play: losing it would send them
+# back to the network menu within seconds.
 sleep 10
-shot "$dc" 6_client_still_playing
-in_play "$shot_dir/e2e_lan_6_client_still_playing.png" || fail "the client left the map"
-for p in "$hp" "$cp"; do kill -0 "$p" 2>/dev/null || fail "a copy exited during the match"; done
-echo "the client still plays after 10 s; screenshots in $shot_dir"
+for k in $(seq 1 $((copies - 1))); do
+  shot "$k" "${names[$k]}_6_still_playing"
+  in_play "$shot_dir/e2e_lan${copies}_${names[$k]}_6_still_playing.png" || fail "${names[$k]} left the map"
+done
+alive || fail "a copy exited during the match"
+echo "the clients still play after 10 s; screenshots in $shot_dir"
