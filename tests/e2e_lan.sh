@@ -212,7 +212,12 @@ echo "every lobby shows $copies players"
 
 sleep 1
 click 0 0.67 -0.58  # Start match
-every 40 4_intro map_intro "no map intro"
+# Eight seconds of intro: with four copies to look at in turn, one may be
+# past it already when its turn comes; two are always caught in it.
+intro_or_play() { map_intro "$1" || in_play "$1"; }
+intro_check=map_intro
+[ "$copies" -gt 2 ] && intro_check=intro_or_play
+every 40 4_intro $intro_check "no map intro"
 echo "every copy in the map intro"
 every 60 5_play in_play "the map intro never gave way to the map"
 echo "every copy on the map"
