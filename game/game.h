@@ -97,6 +97,7 @@ extern int mouse_held_state;
 extern int mouseheld_timer;
 extern bool mouseheld;
 extern bool fps_counter;  // the frame rate is shown
+extern bool text_selected;  // a front-end text field has the keyboard
 
 // ---- Editor selection ------------------------------------------------------------
 extern int selection;      // selected sprite

@@ -15,5 +15,7 @@ int Display_Message(int, int message) { return message; }
 void Reset_Hud_Stat() {}
 void Time_conversion() {}
 int Calculate_TotalScore(int) { return 0; }
+float Calculate_Emybar(int) { return 0.0f; }
+void Hud_Check() {}
 
 int Camera_Shake(int type) { return type; }
