@@ -61,7 +61,6 @@ int selection = 0;
 int pt_selection = 0;
 int nde_selection = 0;
 int mouse_brush = 0;
-bool text_selected = false;
 
 int map_selected = 0;
 int fe_radar_selected = 1;

@@ -221,7 +221,9 @@ void Switch_Lamp(int index, bool on) {
 
 // Messages the player thinks about a sign rather than the sign saying them.
 bool Players_Thought(int message) {
-    const int thoughts[] = {13, 29, 106, 107, 108, 146, message_id::MSG_LOCKED, message_id::MSG_BATHTUB};
+    using namespace message_id;
+    const int thoughts[] = {STATUE,    MERCY_BIRD,   MSG_MERCY_MONKEY, MSG_HUMAN,
+                            MSG_HUMAN1, MSG_RESUPPLY, MSG_LOCKED,       MSG_BATHTUB};
     for (int m : thoughts)
         if (m == message) return true;
     return false;

@@ -212,6 +212,7 @@ void Quit_Code(bool) {
 }
 
 int Key_Handler(bool* keys, object* display, int) {
+    Key_Text_Entry(keys, Platform_Caps_Lock());
     if (mode == PLAY_MODE) {
         Movement_Flag(keys, 'W', VK_UP, KEY_FORWARD);
         Movement_Flag(keys, 'S', VK_DOWN, KEY_BACKWARD);
