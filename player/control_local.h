@@ -6,6 +6,10 @@
 #include "player/player.h"
 #include "world/world.h"
 
+// The centre of an object's collision box, where units stand and aim from.
+inline float Centre_X(const object& o) { return o.w + o.box_width / 2; }
+inline float Centre_Y(const object& o) { return o.z + o.box_height / 2; }
+
 // ---- Hover boxes --------------------------------------------------------------------
 // A rectangle the pointer must lie strictly inside (edges do not count).
 struct hover_box {

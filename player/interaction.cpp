@@ -383,7 +383,7 @@ void Use_Object(int loop, int target) {
             p.status = STATUS_SELLING;
             p.update = true;
             p.angle = -1.5f;
-            p.mov_x = p.w + p.box_width / 2 + 2 * std::cos(p.angle);
+            p.mov_x = Centre_X(p) + 2 * std::cos(p.angle);
             p.mov_y = p.y + 2 * std::sin(p.angle);
             return;
         }
@@ -416,9 +416,7 @@ void Test_sprite_to_Obj(int loop, int target) {
     if (!Valid_Sprite(loop) || !Valid_Sprite(target)) return;
     object& u = sprite[loop];
     object& o = sprite[target];
-    float ux = u.w + u.box_width / 2, uy = u.z + u.box_height / 2;
-    float ox = o.w + o.box_width / 2, oy = o.z + o.box_height / 2;
-    if (Node_Distance(ux, uy, ox, oy) >= 0.15f) return;
+    if (Node_Distance(Centre_X(u), Centre_Y(u), Centre_X(o), Centre_Y(o)) >= 0.15f) return;
     u.moving = false;
     ShotIdle(loop);
     u.anim_state = 0;
@@ -464,13 +462,13 @@ bool Trigger_Takes(const object& u, const object& t) {
     if (t.onCreate == -1 || t.moving || t.sector == LVL_CLOSED) return false;
     if (t.type != TRI && t.type != LAD && t.type != SWI) return false;
     if (!Gate_Open(t.linked_sprite)) return false;
-    float cx = u.w + u.box_width / 2, cy = u.z + u.box_height / 2;
+    const float cx = Centre_X(u), cy = Centre_Y(u);
     return hover_box{t.w, t.w + t.box_width, t.z, t.z + t.box_height}.Holds(cx, cy);
 }
 
 void Fall_In(int loop, const object& t) {
     object& u = sprite[loop];
-    float cx = u.w + u.box_width / 2, cy = u.z + u.box_height / 2;
+    const float cx = Centre_X(u), cy = Centre_Y(u);
     int cell = World_Cell_At(cx, cy);
     if (cell >= 0) map_col[cell] = Vacated_Code(cell);
     const bool player = loop == ply_id;
@@ -480,8 +478,8 @@ void Fall_In(int loop, const object& t) {
     u.moving = false;
     u.grab_switch = false;
     u.anim_state = 0;
-    u.x = t.w + t.box_width / 2 - u.width / 2;
-    u.y = t.z + t.box_height / 2 - u.height / 2;
+    u.x = Centre_X(t) - u.width / 2;
+    u.y = Centre_Y(t) - u.height / 2;
     if (player) {
         falling_in_hole = true;
         mouseleft = false;

@@ -31,8 +31,6 @@ bool Alive_Or_Dying(const object& p) {
     return p.score > 0 || p.status == STATUS_DYING || p.status == STATUS_FALLEN;
 }
 
-float Centre_X(const object& o) { return o.w + o.box_width / 2; }
-float Centre_Y(const object& o) { return o.z + o.box_height / 2; }
 
 // A way round when the step straight ahead is blocked. While the aim stays
 // in one cell the last answer holds for KEY_SEARCH_MS: pushing against a
@@ -153,12 +151,12 @@ void Mouse_Fire(int f_rate) {
         throw_grenade = false;
         bool free = !reloading && !on_pickup && !player_in_water && st != STATUS_FALLING && st != STATUS_HIT;
         if (free && delay_passed && p.score > 0) {
-            float mid_x = p.w + p.box_width / 2, mid_y = p.z + p.box_height / 2;
+            const float mid_x = Centre_X(p), mid_y = Centre_Y(p);
             float aim_x = mouseX, aim_y = mouseY;
             if (Valid_Sprite(stored_target)) {
                 const object& t = sprite[stored_target];
-                aim_x = t.w + t.box_width / 2;
-                aim_y = t.z + t.box_height / 2;
+                aim_x = Centre_X(t);
+                aim_y = Centre_Y(t);
             }
             if (!has_crate_equipped && slot >= 0 && player_inv_value2[slot] <= 0) {
                 Reload_Gun();

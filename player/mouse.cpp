@@ -187,7 +187,7 @@ float Calculate_Offset(bool is_a_sprite) { return is_a_sprite ? 0.0f : HOVER_MAR
 bool Get_Next_Tile(int k, float x2, float y2) {
     if (!Valid_Sprite(k)) return false;
     const object& s = sprite[k];
-    float x = s.w + s.box_width / 2, y = s.z + s.box_height / 2;
+    float x = Centre_X(s), y = Centre_Y(s);
     // The sprite's own cell reads as free for the test and then gets back
     // exactly what it held (a buddy or a player need not have claimed it).
     const int own = World_Cell_At(x, y);
@@ -262,7 +262,7 @@ void Drop_Carried_Item() {
     if (mouse_inv == ITEM_VALUABLE && mouse_inv_value == valuable_kind::VALUABLE_AMMO_CRATE) return;
     if (Valid_Sprite(ply_id) && player_type == 0 && (!near_sell || mouse_inv == ITEM_GOLD)) {
         object& p = sprite[ply_id];
-        float cx = p.w + p.box_width / 2, cy = p.z + p.box_height / 2;
+        const float cx = Centre_X(p), cy = Centre_Y(p);
         if (New_FX(cx, cy, cx, cy, 13, anim_mode::ANIM_LOOP, 0.1f, 0.1f, 0.1f, 0.1f, 3, fx_type::FX_ITEM, 1.0f,
                    mouse_inv_value, mouse_inv, fx_state::FX_STATE_PLAIN, -1, 2, mouse_inv_value1, mouse_inv_value2)) {
             if (reloading) {
