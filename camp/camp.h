@@ -14,6 +14,10 @@ extern int fireworks;  // the sprite fireworks run around, -1 none
 // Fireworks around sprite index (the placeholder only ends them: fireworks -1).
 void Do_Fireworks(int index);
 
+// Awards each medal whose condition holds (placeholder until the medals are
+// built: it does nothing).
+void Medal_Check();
+
 // ---- Statistics and the tent ------------------------------------------------------
 // Statistics screen: totals of the game and of the scene running.
 extern int scre_srange, temp_srange, scre_murders, temp_murders;

@@ -38,3 +38,7 @@ void Spawn_Pickup(int, int) {}
 bool Has_This_Item(int, int) { return false; }
 int Calculate_Anim(int, int, int) { return 0; }
 void Turn_On_Torch(int, bool) {}
+void Check_For_Grenade() {}
+void Do_Player_Accel(int) {}
+void Test_sprite_to_Obj(int, int) {}
+void Test_sprite_to_trigger(int) {}

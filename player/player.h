@@ -16,6 +16,9 @@ extern int on_selected_man;
 extern int targeted;
 extern int ply_pickup_target, pkp_msg_target;  // Fx indices, -1 none
 extern float ply_accel;     // the keyboard walking ramp, 0..1
+// Ramps the player's keyboard walking speed for f_rate ms (placeholder until
+// the keyboard scheme is built: it does nothing).
+void Do_Player_Accel(int f_rate);
 extern bool throw_grenade;  // a grenade throw is requested
 
 // ---- The player ------------------------------------------------------------------
@@ -72,6 +75,14 @@ extern bool has_crate_equipped, has_shotgun_equipped, has_grenade_equipped;
 extern bool has_armour_piercing;
 extern bool has_grenade, has_pistol, has_water;
 void Reload_Gun();
+// Stats of the equipped weapon: clip capacity, ms between the player's shots.
+extern int GUN_CAPACITY, GUN_FIRERATE;
+extern int weapon_type;       // family code of the current weapon (the loose id)
+extern bool has_unlimited;    // the pistol's second special: reloads cost no rounds
+extern int ply_reload_timer;  // the running reload completes at this time
+// Selects the last grenade stack as the next weapon (the player says so when
+// there is none; placeholder until the weapons are built: it does nothing).
+void Check_For_Grenade();
 // Sprite loop takes pickup Fx[the_item] when close enough (placeholder until
 // the items are built: it does nothing).
 void Pickup_Check(int loop, int the_item, int type);
@@ -88,6 +99,15 @@ void Reset_Specials();
 void Reset_Helmets();
 // Switches a lamp object on or off (other sprites are left alone).
 void Turn_On_Torch(int index, bool on_off);
+// The player (loop) reaches the object target he clicked: what using it does
+// (placeholder until object use is built: it does nothing).
+void Test_sprite_to_Obj(int loop, int target);
+// Unit loop against the scene's exits, holes, ladders and switches; nothing
+// happens unless its box centre lies strictly inside a trigger's box
+// (placeholder until the exits are built: it does nothing).
+void Test_sprite_to_trigger(int loop);
+// Where the last exit taken leads; -1 none.
+extern int LAD_next_episode, LAD_next_scene;
 
 // ---- Fighting figures, skills and specials -------------------------------------------
 extern int PLY_FIREPOWER;        // damage of one of the player's shots

@@ -13,6 +13,7 @@ void Reset_Player_Scene() {
     pkp_msg_target = -1;
     ply_accel = 0;
     throw_grenade = false;
+    LAD_next_episode = LAD_next_scene = -1;
     cur_letter = 0;
     lvl_text[0] = '\0';
 }

@@ -490,7 +490,7 @@ KS_CODE_FAMILY(fx_type, FX_TYPE_LIST)
 
 #define FX_STATE_LIST(X)                                                                    \
     X(0, FX_STATE_PLAIN) X(1, FX_STATE_PROJECTILE) X(21, FX_STATE_MUD)                     \
-    X(22, FX_STATE_ATTACHED) X(23, FX_STATE_FLOAT) X(24, FX_STATE_MUZZLE) X(26, FX_STATE_HIT) \
+    X(22, FX_STATE_ATTACHED) X(23, FX_STATE_FLOAT) X(24, FX_STATE_MUZZLE) X(25, FX_STATE_AIMED) X(26, FX_STATE_HIT) \
     X(27, FX_STATE_GRENADE) X(28, FX_STATE_GRENADE_SHADOW) X(29, FX_STATE_SHELL)            \
     X(30, FX_STATE_DEBRIS) X(31, FX_STATE_DEBRIS_SHADOW) X(32, FX_STATE_FIRE)               \
     X(33, FX_STATE_STAR) X(34, FX_STATE_MORTAR) X(35, FX_STATE_PUFF)                        \
@@ -634,6 +634,10 @@ KS_CODE_FAMILY(barrel_kind, BARREL_KIND_LIST)
 // `game_condition`: how the running game stands.
 #define GAME_CONDITION_LIST(X) X(0, GAME_RUNNING) X(2, GAME_PLAYER_DEAD) X(3, GAME_RESTARTING)
 KS_CODE_FAMILY(game_condition_code, GAME_CONDITION_LIST)
+
+// Spawn_A_Guy's counts with a meaning of their own.
+#define SPAWN_COUNT_LIST(X) X(101, SPAWN_GENERAL_SQUAD)
+KS_CODE_FAMILY(spawn_count, SPAWN_COUNT_LIST)
 
 // ---- Editor tile painting and autotiling ---------------------------------------------
 // Bases of the autotiled blocks, in the order the whole-map pass takes them.

@@ -26,7 +26,7 @@ struct combat_services {
     int (*test_collision)(const object& collision, float x, float y, bool bullet, int no_test, bool quick_test) =
         Test_Collision;
     void (*generate_object_collision)(int loop, bool clear) = Generate_Object_Collision;
-    void (*spawn_a_guy)(int number, int best_point, bool buddy, int trap) = Spawn_A_Guy;
+    bool (*spawn_a_guy)(int number, int best_point, bool buddy, int trap) = Spawn_A_Guy;
     void (*set_heading)(int loop, float x1, float y1, bool hulk_ladder) = Set_Heading;
     void (*ping_this)(int ping_type, int ping_value, int ping_value1, float x, float y) = Ping_This;
     int (*get_uid_range)(int player, int type) = GetUIDRange;
