@@ -13,6 +13,8 @@ void Run_Medals(int f_rate);
 extern int fireworks;  // the sprite fireworks run around, -1 none
 // Fireworks around sprite index (the placeholder only ends them: fireworks -1).
 void Do_Fireworks(int index);
+// Draws the shop's special offers anew (a placeholder until the shop is built).
+void Reset_Shop_Specials();
 
 // Awards each medal whose condition holds (placeholder until the medals are
 // built: it does nothing).

@@ -10,3 +10,4 @@ void Run_Cards(int) {}
 void Run_Medals(int) {}
 void Do_Fireworks(int) { fireworks = -1; }
 void Medal_Check() {}
+void Reset_Shop_Specials() {}

@@ -32,8 +32,14 @@ extern bool player_in_water;
 extern bool first_time_playing;
 extern bool was_sleeping;
 extern int current_file;  // profile slot 0..15, -1 none
+// The text being typed in a front-end field ("_" stands for a space) and
+// the number of characters typed, which is also the cursor.
 extern int cur_letter;
 extern char lvl_text[17];
+// Typing into the front end's text field (the keyboard handler's first
+// layer): letters, digits, "." and the space bar while a field has the
+// keyboard in play, Backspace. caps_lock is the toggle state of the key.
+void Key_Text_Entry(bool* key_table, bool caps_lock);
 void Init_Player();
 void Calculate_Stats();
 
