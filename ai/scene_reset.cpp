@@ -19,7 +19,6 @@ void Reset_AI_Scene() {
     distance_traveled = 0;
     step_traveled = 0;
     spawn_group = 0;
-    spawned_a_group = true;
     cam_moving = false;
     next_cam = 0;
     tunnel_timer = -1;

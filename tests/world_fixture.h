@@ -48,6 +48,8 @@ class World_Test : public Grid_Test {
         ai_use_indexes = true;
         Grid_Test::TearDown();
     }
+
+  public:
     // A listed unit of kind and AI mode on cell (column, row); role as Place_Unit's.
     static int Unit(int column, int row, int mode, int kind = unit_type::GUNNER, int role = 0) {
         int u = Place_Unit(column, row, kind, role);
@@ -73,6 +75,8 @@ class World_Test : public Grid_Test {
         Clock_Fake_Advance(f_rate);
         AI(f_rate);
     }
+
+  protected:
     ai_services saved;
 };
 
