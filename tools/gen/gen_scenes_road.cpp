@@ -57,6 +57,9 @@ bool Write_Farms(const std::string& root) {
     for (int r = 20; r <= 60; ++r)
         for (int c = 30; c <= 110; ++c)
             if ((r / 5) % 2 == 0) s.tiles[(size_t)(r * N + c)] = tile::FIELD + (c % 16);
+    // Pasture north of the path: the ground travelling enemy groups come up on.
+    for (int r = 92; r <= 144; ++r)
+        for (int c = 4; c <= 144; ++c) s.tiles[(size_t)(r * N + c)] = tile::GRASS + (c * 7 + r * 3) % 16;
     for (int c = 0; c < 80; ++c)
         for (int r = 74; r <= 76; ++r) s.tiles[(size_t)(r * N + c)] = tile::PATH + (c % 4);
     s.add(Play_Exit(Cell_Edge(0), Cell_Edge(73), 0.3f, 0.5f, SLOT_PROPS, level_id::LVL_ROADWAY, 8));
