@@ -124,15 +124,7 @@ void Build_Triggers() {
         if (c1 < c0 || r1 < r0) continue;
         --c0, --r0, ++c1, ++r1;  // one cell of slack against rounding
         if (c0 < 0 || r0 < 0 || c1 >= MAP_WIDTH || r1 >= MAP_HEIGHT) triggers_off_grid = true;
-        if (c0 < 0) c0 = 0;
-        if (r0 < 0) r0 = 0;
-        if (c1 >= MAP_WIDTH) c1 = MAP_WIDTH - 1;
-        if (r1 >= MAP_HEIGHT) r1 = MAP_HEIGHT - 1;
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) {
-                int cell = Cell_Index(c, r);
-                if (cell >= 0) trigger_stamp[cell] = stamp;
-            }
+        For_Grid_Cells(c0, r0, c1, r1, [](int cell) { trigger_stamp[cell] = stamp; });
     }
 }
 

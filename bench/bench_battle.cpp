@@ -15,7 +15,7 @@
 #include <string>
 
 #include "ai/ai_local.h"
-#include "bench/bench_support.h"
+#include "bench/play_level_bench.h"
 #include "game/game_local.h"
 #include "render/render_local.h"
 #include "scene/scene.h"
@@ -57,31 +57,6 @@ std::map<int, std::pair<std::string, long>> Thread_Ticks() {
     }
     closedir(d);
     return out;
-}
-
-bool Set_Up() {
-    if (!bench::Enter_Run_Dir()) return false;
-    std::string why;
-    org_zoom_factor = 1.0f;
-    if (!render_fixture::Open_Window("battle bench", W, H, org_zoom_factor + 0.1f, &why)) {
-        std::fprintf(stderr, "%s\n", why.c_str());
-        return false;
-    }
-    Platform_Set_Message_Box_Hook(&test_support::Silent_Box);
-    if (!Allocate_Objects()) return false;
-    TimerInit();
-    mode = 0;
-    old_mode = 0;
-    old_game_mode = 4;
-    current_spawn = -1;
-    episode = 2;
-    scene = 4;
-    if (!LoadScene(2, 4, true) || game_mode != game_mode_code::walk) {
-        std::fprintf(stderr, "the play level did not load\n");
-        return false;
-    }
-    Loop_Init_Deadlines();
-    return true;
 }
 
 // 400 units on the free cells nearest the soldier: west of him his side,
@@ -136,7 +111,7 @@ void Run_For(int ms) {
 
 int main(int argc, char** argv) {
     if (argc > 1) UNITS = std::atoi(argv[1]);
-    if (!Set_Up()) return 1;
+    if (!bench::Open_Play_Level("battle bench", W, H)) return 1;
     const int made = Make_Armies();
     Run_For(3000);
     for (int& n : passes_by_phase) n = 0;
