@@ -127,6 +127,8 @@ TEST_F(PlayWorldTest, TravellingGroupsComeUpOffScreenOnTheFarms) {
     ASSERT_EQ(Level, level_id::LVL_FARMS);
     ASSERT_GT(spawn_level_number, 0);
     Move_To(ply_id, 20, 120);
+    Play(1, [] { return true; });  // the latch a new game starts with is taken
+    const int group = spawn_group;
     const int before = no_sprites;
     ASSERT_TRUE(Find_Path(ply_id, Cell_Centre_X(130), Cell_Centre_Y(120)));
     Play(30000, [&] {
@@ -134,7 +136,7 @@ TEST_F(PlayWorldTest, TravellingGroupsComeUpOffScreenOnTheFarms) {
         return no_sprites == before && sprite[ply_id].moving;
     });
     ASSERT_GT(no_sprites, before) << "no group came";
-    EXPECT_EQ(spawn_group, 1);
+    EXPECT_EQ(spawn_group, group + 1);
     bool marked = false;
     for (int k = 0; k < no_points; ++k) marked |= points[k].c1 == point_type::DEAD_PNT;
     EXPECT_TRUE(marked);

@@ -548,3 +548,39 @@ TEST_F(World_Test, AlertUnitOutOfReachWalksOnOrIdles) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace world_fixture;
+
+TEST_F(World_Test, RegenerationTicksByLevelForThePlayerAndTheBuddy) {
+    int p = Player(40, 40);
+    int b = Unit(60, 60, ai_type::AI_BUDDY, unit_type::GUNNER, 2);
+    const int periods[4] = {0, 1500, 1000, 500};
+    for (int level = 0; level <= 3; ++level) {
+        st_regen = level;
+        st_buddy_regen = 3 - level;
+        sprite[p].heal_timer = sprite[b].heal_timer = 0;
+        Log().healed.clear();
+        Pass();
+        int player_heals = 0, buddy_heals = 0;
+        for (int i : Log().healed) player_heals += i == p, buddy_heals += i == b;
+        EXPECT_EQ(player_heals, level ? 1 : 0) << level;
+        EXPECT_EQ(buddy_heals, level < 3 ? 1 : 0) << level;
+        if (level) {
+            EXPECT_EQ(sprite[p].heal_timer, Now() + periods[level]) << level;
+        }
+        if (level < 3) {
+            EXPECT_EQ(sprite[b].heal_timer, Now() + periods[3 - level]) << level;
+        }
+    }
+    // Nothing while the soldier is dead.
+    st_regen = st_buddy_regen = 3;
+    sprite[p].heal_timer = sprite[b].heal_timer = 0;
+    ply_dead = true;
+    Log().healed.clear();
+    Pass();
+    EXPECT_TRUE(Log().healed.empty());
+}
+
+}  // namespace
