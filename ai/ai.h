@@ -34,11 +34,8 @@ extern bool spawned_a_group;
 extern bool cam_moving;
 extern int next_cam;
 extern float temp_speed;
-extern int tunnel_timer;     // a delayed scene change by a hole or ladder exit, -1 none
 extern int reload_count;     // next reload sound while reloading
 extern int game_over_timer;  // the match result screen follows at this time
-// Blink of the target the player clicked (flash_on): next toggle, end.
-extern int target_flash_timer, target_flash_mtimer;
 // The local player walks against his facing (his legs animate backwards).
 extern bool MOVING_BACKWARDS;
 // The player's walk since the last off-screen spawn (world units), and his

@@ -41,9 +41,6 @@ inline bool Any_Of(int v, std::initializer_list<int> list) {
     return false;
 }
 
-// Box centre of a record: a unit's position.
-inline float Centre_X(const object& o) { return o.w + o.box_width / 2; }
-inline float Centre_Y(const object& o) { return o.z + o.box_height / 2; }
 // The sprite a valid index names, or nullptr.
 inline object* Sprite_Or_Null(int i) { return sprite && Valid_Sprite(i) ? &sprite[i] : nullptr; }
 inline bool Has_Player() { return Sprite_Or_Null(ply_id) != nullptr; }

@@ -23,7 +23,5 @@ bool spawned_a_group = true;
 bool cam_moving = false;
 int next_cam = 0;
 float temp_speed = 0;
-int tunnel_timer = -1;
 int reload_count = 0;
 int game_over_timer = 0;
-int target_flash_timer = 0, target_flash_mtimer = 0;

@@ -47,7 +47,7 @@ void Look_Around(int u, object& o, int now) {
         o.group_id = -1;
     }
     float a = (float)(Game_Rand() % 6 - 3);
-    o.mov_x = Centre_X(o) + 2 * std::cos(a);
+    o.mov_x = Box_Centre_X(o) + 2 * std::cos(a);
     o.mov_y = o.y + 2 * std::sin(a);
     ShotIdle(u);
     o.ai_timer = now + (o.spotted ? 1000 : 4000);
@@ -82,8 +82,8 @@ void Chase(int u, object& o, int now) {
     if (o.sector == MOUNTED || o.sector == UNIT_MORTAR) return;
     const object* t = Sprite_Or_Null(o.fire_target);
     if (!t) return;
-    o.mov_x = Centre_X(*t);
-    o.mov_y = Centre_Y(*t);
+    o.mov_x = Box_Centre_X(*t);
+    o.mov_y = Box_Centre_Y(*t);
     if (o.sector == UNIT_GUARD) {
         bool lab = Level == level_id::LVL_GASLAB || Level == level_id::LVL_GASLAB1;
         Guard_Call(u, lab ? message_id::MSG_CHARGE_DUNGEON : message_id::MSG_CHARGE_GUARD);
@@ -115,7 +115,7 @@ bool Moves(int u, const object& o, int f_rate) {
 void Slide_Body(object& o, int f_rate) {
     if (f_rate > 99 || o.score >= 1 || !o.on_ladder) return;
     float step = f_rate * 0.001f;
-    int cell = World_Cell_At(Centre_X(o), Centre_Y(o) - step);
+    int cell = World_Cell_At(Box_Centre_X(o), Box_Centre_Y(o) - step);
     if (cell < 0 || (tiles[cell] != tile_id::TILE_LADDER && tiles[cell] != tile_id::TILE_LADDER_TOP)) {
         o.on_ladder = false;
         return;

@@ -21,7 +21,5 @@ void Reset_AI_Scene() {
     spawn_group = 0;
     cam_moving = false;
     next_cam = 0;
-    tunnel_timer = -1;
-    target_flash_timer = 0;
     Reset_Guard_Calls();
 }

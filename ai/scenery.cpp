@@ -86,7 +86,7 @@ void Scenery_Lights(int u) {
     const bool firing = o.type == object_kind::UNT && o.status == unit_status::STATUS_FIRE && o.all_timer > now;
     if (!Is_Lamp(o) && !firing) return;
     LIST_APPEND(light_list, light_count, u);
-    if ((Is_Lit_Lamp(o) || firing) && Node_Distance1(Centre_X(o), Centre_Y(o), -camX, -camY) < 2.5f)
+    if ((Is_Lit_Lamp(o) || firing) && Node_Distance1(Box_Centre_X(o), Box_Centre_Y(o), -camX, -camY) < 2.5f)
         LIST_APPEND(draw_light_list, draw_light_count, u);
 }
 

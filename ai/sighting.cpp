@@ -72,11 +72,11 @@ void AI_Check_For_Enemies(int loop) {
     if (!up) return;
     object& u = *up;
     float range = Sight_Range(u);
-    const float ux = Centre_X(u), uy = Centre_Y(u);
+    const float ux = Box_Centre_X(u), uy = Box_Centre_Y(u);
     int best = -1;
     For_Candidates(loop, range > 0.4f ? range : 0.4f, [&](int c_id) {
         const object& c = sprite[c_id];
-        const float cx = Centre_X(c), cy = Centre_Y(c);
+        const float cx = Box_Centre_X(c), cy = Box_Centre_Y(c);
         if (Can_Heal(u) && Is_Patient(loop, u, c_id, c) && Node_Distance1(ux, uy, cx, cy) < 0.4f &&
             !Shoot_Ray(-1, ux, uy, cx, cy, false, true) && Find_Path(loop, cx, cy)) {
             u.ai_brain = brain_mode::BRAIN_MEDIC;
@@ -94,7 +94,7 @@ void AI_Check_For_Enemies(int loop) {
     });
     if (best == -1) return;
     const object& t = sprite[best];
-    const float tx = Centre_X(t), ty = Centre_Y(t);
+    const float tx = Box_Centre_X(t), ty = Box_Centre_Y(t);
     u.fire_target = best;
     Find_Path(loop, tx, ty);
     if (Has_Player() && u.sector_action != ai_type::AI_BUDDY) {
@@ -110,7 +110,7 @@ void Alert_Enemies(int no_test, int loop) {
     if (!up) return;
     object& u = *up;
     const int now = TimerNow();
-    const float d = Node_Distance1(noise_x, noise_y, Centre_X(u), Centre_Y(u));
+    const float d = Node_Distance1(noise_x, noise_y, Box_Centre_X(u), Box_Centre_Y(u));
     const bool posed = u.status == STATUS_POSED;
     const bool medic = u.ai_brain == brain_mode::BRAIN_MEDIC;
     const bool alive = u.score > 0 && loop != ply_id;

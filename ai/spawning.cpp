@@ -172,7 +172,7 @@ bool Spawn_A_Guy(int number_of_dudes, int best_point, bool buddy, int trap) {
             const int cell = Cell_Index(column, row);
             if (cell <= 0) continue;
             if (!at_point && p &&
-                !(Node_Distance(Centre_X(*p), Centre_Y(*p), column * 0.1f - map_startX, row * 0.1f - map_startY) >
+                !(Node_Distance(Box_Centre_X(*p), Box_Centre_Y(*p), column * 0.1f - map_startX, row * 0.1f - map_startY) >
                   zoom_factor))
                 continue;
             if (Level == LVL_CONVOY) continue;

@@ -55,7 +55,7 @@ bool Same_Direction(const object& s) { return Convert_Angle_To_Dir(s.angle) == C
 // Chooses the target of shooter loop; -1 none.
 int Choose_Target(int loop, const object& s) {
     float range = Shooter_Range(loop, s);
-    const float sx = Centre_X(s), sy = Centre_Y(s);
+    const float sx = Box_Centre_X(s), sy = Box_Centre_Y(s);
     const bool friendly = s.linked_sprite == player_type;
     if (!friendly && lan_game) return -1;
     // An enemy with a target considers that one only.
@@ -65,7 +65,7 @@ int Choose_Target(int loop, const object& s) {
         if (only != -1 && c_id != only) return true;
         const object& c = sprite[c_id];
         if (!Targetable(s, c)) return true;
-        const float cx = Centre_X(c), cy = Centre_Y(c);
+        const float cx = Box_Centre_X(c), cy = Box_Centre_Y(c);
         const float d = Node_Distance1(sx, sy, cx, cy);
         if (!(d < range)) return true;
         if (!Is_Guy_In_Sight(s.angle, std::atan2(cy - sy, cx - sx))) return true;
@@ -87,7 +87,7 @@ void Shoot_Test(int loop, int f_rate) {
     s.turning = false;
     if (t == -1) return;
     const object& target = sprite[t];
-    const float px = Centre_X(target), py = Centre_Y(target);
+    const float px = Box_Centre_X(target), py = Box_Centre_Y(target);
     const int now = TimerNow();
     if (s.sector != UNIT_TANK) {
         s.turning = true;
@@ -107,7 +107,7 @@ void Shoot_Test(int loop, int f_rate) {
             splash_sfx = true;
             s.emy_shooting = true;
         } else {
-            TestSpriteToShoot(loop, Centre_X(s), Centre_Y(s), px, py, s.sector == UNIT_SHOTGUN, t, f_rate);
+            TestSpriteToShoot(loop, Box_Centre_X(s), Box_Centre_Y(s), px, py, s.sector == UNIT_SHOTGUN, t, f_rate);
         }
         s.turning = false;
     } else if (!s.bombs_away) {

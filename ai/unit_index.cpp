@@ -37,7 +37,7 @@ int Bucket_Of(float v, float start) {
 }
 
 bool Indexable(const object& e) {
-    return Hurts_Or_Strikes(e) && std::isfinite(Centre_X(e)) && std::isfinite(Centre_Y(e)) &&
+    return Hurts_Or_Strikes(e) && std::isfinite(Box_Centre_X(e)) && std::isfinite(Box_Centre_Y(e)) &&
            std::isfinite(e.box_width);
 }
 
@@ -55,7 +55,7 @@ void Build_Fx() {
     for (int i = 0; i < fx_indexed; ++i) {
         const object& e = Fx[i];
         if (!Indexable(e)) continue;
-        ++count_in[Bucket_Of(Centre_Y(e), map_startY) * SIDE + Bucket_Of(Centre_X(e), map_startX)];
+        ++count_in[Bucket_Of(Box_Centre_Y(e), map_startY) * SIDE + Bucket_Of(Box_Centre_X(e), map_startX)];
         if (e.box_width > fx_widest) fx_widest = e.box_width;
     }
     bucket_first[0] = 0;
@@ -64,7 +64,7 @@ void Build_Fx() {
     for (int i = 0; i < fx_indexed; ++i) {
         const object& e = Fx[i];
         if (!Indexable(e)) continue;
-        int b = Bucket_Of(Centre_Y(e), map_startY) * SIDE + Bucket_Of(Centre_X(e), map_startX);
+        int b = Bucket_Of(Box_Centre_Y(e), map_startY) * SIDE + Bucket_Of(Box_Centre_X(e), map_startX);
         bucket_items[bucket_first[b] + count_in[b]++] = i;
     }
 }
@@ -89,7 +89,7 @@ void Catch_Up_Fx() {
 // (|dx| + |dy|) / 2 is below the two half widths; never for NaN.
 bool Within_Reach(const object& e, float ux, float uy, float unit_half) {
     float reach = e.box_width / 2 + unit_half;
-    float d = std::fabs(Centre_X(e) - ux) + std::fabs(Centre_Y(e) - uy);
+    float d = std::fabs(Box_Centre_X(e) - ux) + std::fabs(Box_Centre_Y(e) - uy);
     return d < 2 * reach + 0.001f;
 }
 
@@ -139,7 +139,7 @@ bool Fx_May_Reach(int u) {
     const object* o = Sprite_Or_Null(u);
     if (!o) return false;
     Catch_Up_Fx();
-    const float ux = Centre_X(*o), uy = Centre_Y(*o), half = o->box_width / 2;
+    const float ux = Box_Centre_X(*o), uy = Box_Centre_Y(*o), half = o->box_width / 2;
     if (!std::isfinite(ux) || !std::isfinite(uy)) return false;  // no distance to it is below anything
     for (int k = 0; k < late_count; ++k)
         if (Within_Reach(Fx[late_items[k]], ux, uy, half)) return true;
@@ -161,7 +161,7 @@ bool Trigger_May_Hold(int u) {
     const object* o = Sprite_Or_Null(u);
     if (!o) return false;
     int column, row;
-    if (!World_Column_Row(Centre_X(*o), Centre_Y(*o), column, row)) return triggers_off_grid;
+    if (!World_Column_Row(Box_Centre_X(*o), Box_Centre_Y(*o), column, row)) return triggers_off_grid;
     int cell = Cell_Index(column, row);
     if (cell < 0) return triggers_off_grid;
     return trigger_stamp[cell] == stamp;

@@ -274,7 +274,7 @@ void Explosion_Chain() {
 void Cull_Far_Projectiles() {
     if (!Passed(range_timer) || !Has_Player()) return;
     const object& p = sprite[ply_id];
-    float px = Centre_X(p), py = Centre_Y(p);
+    float px = Box_Centre_X(p), py = Box_Centre_Y(p);
     for (int i = 0; i < no_fx && i < MAX_FX; ++i) {
         object& e = Fx[i];
         if (e.sector != fx_state::FX_STATE_PROJECTILE && e.sector != fx_state::FX_STATE_MUZZLE &&
@@ -481,7 +481,7 @@ void AI(int f_rate) {
     if (play) {
         if (walk) Run_Legs();
         if (walk && p && Sprite_Or_Null(ply_legs_id)) {
-            float a = std::atan2(p->end_y - Centre_Y(*p), p->end_x - Centre_X(*p));
+            float a = std::atan2(p->end_y - Box_Centre_Y(*p), p->end_x - Box_Centre_X(*p));
             MOVING_BACKWARDS = !Is_Guy_In_Sight(p->angle, a);
         }
         Match_Steps();
@@ -525,8 +525,8 @@ void AI(int f_rate) {
             follow_x = follow_y = -1;
             object* q = Sprite_Or_Null(ply_id);
             if (q && player_type == 0) {
-                follow_x = Centre_X(*q);
-                follow_y = Centre_Y(*q);
+                follow_x = Box_Centre_X(*q);
+                follow_y = Box_Centre_Y(*q);
             }
         }
         Camera_Pan(f_rate);

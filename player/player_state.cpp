@@ -53,7 +53,6 @@ int GUN_CAPACITY = 0, GUN_FIRERATE = 0;
 int weapon_type = 0;
 bool has_unlimited = false;
 int ply_reload_timer = 0;
-int LAD_next_episode = -1, LAD_next_scene = -1;
 
 int PLY_FIREPOWER = 0;
 int PLY_DEFENSE = 0;

@@ -34,8 +34,8 @@ class PlayWorldTest : public play_level::Play_Level {
             if (!each()) return;
         }
     }
-    static float CX(int u) { return Centre_X(sprite[u]); }
-    static float CY(int u) { return Centre_Y(sprite[u]); }
+    static float CX(int u) { return Box_Centre_X(sprite[u]); }
+    static float CY(int u) { return Box_Centre_Y(sprite[u]); }
     // Moves sprite u (quad and box) so that its box centre is on cell (c, r).
     static void Move_To(int u, int c, int r) {
         object& o = sprite[u];

@@ -471,7 +471,7 @@ TEST_F(IndexTest, EffectAndTriggerIndexesNeverMissWhatReaches) {
         const object& o = sprite[u];
         bool reach = false, inside = false;
         for (int i = 0; i < no_fx; ++i)
-            reach |= Node_Distance(Centre_X(Fx[i]), Centre_Y(Fx[i]), CX(u), CY(u)) <
+            reach |= Node_Distance(Box_Centre_X(Fx[i]), Box_Centre_Y(Fx[i]), CX(u), CY(u)) <
                      Fx[i].box_width / 2 + o.box_width / 2;
         for (int k = 0; k < trigger_counter; ++k) {
             const object& b = sprite[trigger_list[k]];

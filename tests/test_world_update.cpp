@@ -145,7 +145,7 @@ TEST_F(World_Test, UnitsIdleInTheSameMillisecondDrawTheirOwnDirections) {
     int k = 0;
     for (int u : {a, b}) {
         const object& o = sprite[u];
-        EXPECT_FLOAT_EQ(o.mov_x, Centre_X(o) + 2 * std::cos((float)expect[k]));
+        EXPECT_FLOAT_EQ(o.mov_x, Box_Centre_X(o) + 2 * std::cos((float)expect[k]));
         EXPECT_FLOAT_EQ(o.mov_y, o.y + 2 * std::sin((float)expect[k]));
         ++k;
     }
@@ -427,7 +427,7 @@ TEST_F(TravelSpawn, FailedSpawnKeepsTheDistanceAndAPlacedGroupStartsTheNext) {
     EXPECT_EQ(points[0].score, Now() + 480000);
     // The new unit stands off screen.
     const object& u = sprite[player_list[player_counter - 1]];
-    EXPECT_GT(Node_Distance(CX(player), CY(player), Centre_X(u), Centre_Y(u)), zoom_factor - 0.1f);
+    EXPECT_GT(Node_Distance(CX(player), CY(player), Box_Centre_X(u), Box_Centre_Y(u)), zoom_factor - 0.1f);
 }
 
 TEST_F(World_Test, FarProjectilesGoFromOneUnitAway) {

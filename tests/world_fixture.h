@@ -67,8 +67,8 @@ class World_Test : public Grid_Test {
         float dx = x - (o.w + o.box_width / 2), dy = y - (o.z + o.box_height / 2);
         o.w += dx, o.z += dy, o.x += dx, o.y += dy;
     }
-    static float CX(int u) { return Centre_X(sprite[u]); }
-    static float CY(int u) { return Centre_Y(sprite[u]); }
+    static float CX(int u) { return Box_Centre_X(sprite[u]); }
+    static float CY(int u) { return Box_Centre_Y(sprite[u]); }
     static int Now() { return TimerNow(); }
     // One pass of the world update f_rate ms after the previous one.
     static void Pass(int f_rate = 1) {

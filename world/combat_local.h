@@ -39,8 +39,6 @@ int Combat_Now();
 // A random draw 0..GAME_RAND_MAX from the one game-wide generator.
 int Combat_Rand();
 
-inline float Box_Centre_X(const object& o) { return o.w + o.box_width / 2; }
-inline float Box_Centre_Y(const object& o) { return o.z + o.box_height / 2; }
 inline bool Finite_Point(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
 
 // The sprite a valid index names, or nullptr (also for -1 and indices past

@@ -98,6 +98,10 @@ struct object {
     bool update;  // the animation must be chosen again (set with status changes)
 };
 
+// The centre of an object's collision box, where units stand and aim from.
+inline float Box_Centre_X(const object& o) { return o.w + o.box_width / 2; }
+inline float Box_Centre_Y(const object& o) { return o.z + o.box_height / 2; }
+
 // The arrays live for the whole run (allocated by Allocate_Objects).
 extern object* sprite;
 extern object* Fx;
