@@ -17,6 +17,18 @@ using namespace unit_status;
 
 class PlayWorldTest : public play_level::Play_Level {
   protected:
+    // The soldier walks at full pace: his keyboard ramp is held up (no keys
+    // are pressed in these tests).
+    void SetUp() override {
+        Play_Level::SetUp();
+        saved = ai_calls;
+        ai_calls.do_player_accel = [](int) { ply_accel = ply_speed = 0.0005f; };
+    }
+    void TearDown() override {
+        ai_calls = saved;
+        Play_Level::TearDown();
+    }
+    ai_services saved;
     // ms of play without drawing: the world update every millisecond, the
     // main tick every 4 (effects, shots, scripts), the generator seeded per
     // pass as the loop does. each() runs after every millisecond.
