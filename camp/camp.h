@@ -13,6 +13,8 @@ void Run_Medals(int f_rate);
 extern int fireworks;  // the sprite fireworks run around, -1 none
 // Fireworks around sprite index (the placeholder only ends them: fireworks -1).
 void Do_Fireworks(int index);
+// Draws the shop's special offers anew (a placeholder until the shop is built).
+void Reset_Shop_Specials();
 
 // ---- Statistics and the tent ------------------------------------------------------
 // Statistics screen: totals of the game and of the scene running.
@@ -28,6 +30,19 @@ constexpr int SHOPS = 12;
 constexpr int SHOP_ROWS = 32;
 extern bool shop_sold[SHOPS][SHOP_ROWS];  // the Buy row was bought during this visit
 extern int shop_id;                      // the shop the shop screen opens
+// Armour value of the helmet or boxers in inventory slot item: helmets of
+// variants 0..4 give 2, 4, 6, 8, 10 by level 0..4, boxers 5, 10, 15, 20, 25;
+// the plain variant, other items and other slots 0.
+float GetItemDefense(int item);
+// The gun in inventory slot loop has its other upgrade lines at their
+// maximum, which opens its sixth (a placeholder until the upgrades are
+// built: it answers false).
+bool Check_For_Super(int loop);
+
+// ---- Medals ------------------------------------------------------------------------
+// Announces an award: 2 the player's promotion, 3 the buddy's (a placeholder
+// until the medals are built: it does nothing yet).
+void Medal_Awarded(int type);
 
 // ---- Scene change -----------------------------------------------------------------
 // Per-scene camp state back to its start; folds the scene's statistics into the totals.

@@ -18,23 +18,4 @@ void Key_Handler(bool* key_table, object*, int) {
 }
 void Mouse_Code(int) {}
 void UpdateMouseCursor() {}
-int Get_Mouse_Row() { return 0; }
-void Reload_Gun() {}
-void Scroll_Next_Weapon(int) {}
-void Calculate_Inventory() {}
-
-void Init_Player() {}
-int Generate_Item(int, int) { return 0; }
-
-void Calculate_Inventory_Front() {}
-void Calculate_Stats() {}
-void Pickup_Check(int, int, int) {}
-void Reset_Specials() {}
-void Reset_Helmets() {}
-
-void Calculate_Exp(int, int) {}
-void Calculate_Health(int, bool, int) {}
-void Spawn_Pickup(int, int) {}
-bool Has_This_Item(int, int) { return false; }
-int Calculate_Anim(int, int, int) { return 0; }
 void Turn_On_Torch(int, bool) {}
