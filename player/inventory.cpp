@@ -138,6 +138,20 @@ bool Place_Item(int item_type, int remaining, int item_value1, int item_value2) 
     return false;
 }
 
+// Places a stackable amount in free slots, no stack above its cap; what
+// finds no slot stays in remaining.
+bool Place_Stacks(int item_type, int& remaining, int item_value1, int item_value2, bool& partial) {
+    const int cap = Stack_Cap(item_type);
+    while (remaining > cap) {
+        if (!Place_Item(item_type, cap, item_value1, item_value2)) return false;
+        remaining -= cap;
+        partial = true;
+    }
+    if (!Place_Item(item_type, remaining, item_value1, item_value2)) return false;
+    remaining = 0;
+    return true;
+}
+
 // Whether the inventory keeps items of this loose id at all; guns only of
 // models that have stats.
 bool Storable(int item_type, int model) {
@@ -203,8 +217,12 @@ bool Calculate_Item(int item_value, int item_type, int the_item, int item_value1
             switch_sfx = true;
             taken = consumed = true;
         }
-        if (!taken && Stack_Cap(item_type) > 0) taken = Top_Up_Stacks(item_type, remaining, partial);
-        if (!taken) taken = Place_Item(item_type, remaining, item_value1, item_value2);
+        if (!taken && Stack_Cap(item_type) > 0) {
+            taken = Top_Up_Stacks(item_type, remaining, partial) ||
+                    Place_Stacks(item_type, remaining, item_value1, item_value2, partial);
+        } else if (!taken) {
+            taken = Place_Item(item_type, remaining, item_value1, item_value2);
+        }
     }
 
     if (pk && taken) {
