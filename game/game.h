@@ -111,11 +111,47 @@ extern bool mouse_copy;       // the tile brush copies (left) and pastes (right)
 bool Editor_Save_Scene();
 
 // ---- Front end ---------------------------------------------------------------------
+// Menus are front-mode scenes whose buttons are scene sprites with a
+// frontend_kind in `type`; the main tick's front-end pass hovers,
+// highlights and clicks them.
 extern int map_selected;       // network map 0..7, read by the texture list
 extern int fe_radar_selected;  // network radar setting 0..5
+extern int fe_weapons_selected;  // network weapons option 0..5
 extern int fe_kills_selected;  // network kill-limit option 0..5
 extern int network_selected;   // network menu choice: 0 none, 1 host, 2 join
 extern bool update_title;      // the title music must take the new music volume
+constexpr int MENU_ITEM_NONE = 99;  // menu_item when nothing is hovered
+extern int menu_item;  // sprite under the mouse this pass, MENU_ITEM_NONE for none
+extern int m_check;    // element whose hover label was written last, -1 none
+// Save slots: the chosen FILE element (-1 none), the enable flags of the
+// create and delete buttons, and the slot whose deletion awaits its answer.
+extern int file_selected;
+extern bool create_file, delete_file;
+extern int file_to_delete;
+extern int character_selected;  // 20 once the rifleman is chosen, -1 none
+// Options: unsaved changes, a changed video mode, the options box is open.
+extern bool create_option, changed_video, in_options;
+// The new-game flash of the fixed-profile load.
+extern int new_game_timer, flash_timer;
+// Text entry: the field has the keyboard; the most characters it takes; the
+// cursor blink; the text is all spaces; the confirm button is enabled.
+extern bool text_selected;
+extern int input_cap;
+extern int text_cursor_timer;
+extern bool text_cursor_flash;
+extern bool is_blank;
+extern bool create_char;
+constexpr int NAME_CAP = 7, ADDRESS_CAP = 16;
+// The maker's site the web-page buttons open pages of.
+extern const char* const MAKER_SITE;
+// Scene countdown and talk screens.
+extern int game_timer;  // next one-second step of the countdown
+extern int talk_type;   // the conversation the running talk screen shows
+// Talk type of a talk-screen scene, 0 for any other scene.
+int Talk_Type_Of(int episode, int scene);
+// The mouse lies strictly inside the object's hover box (w, z, box size).
+struct object;
+bool Mouse_In_Box(const object& o);
 extern bool arrow_flash;       // the target arrow and map marks blink on
 extern int arrow_flash_timer;
 extern int inventory_timer;

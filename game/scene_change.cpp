@@ -50,6 +50,7 @@ void Scene_Change(int f_rate) {
         episode = old_episode;
         scene = old_scene;
         next_scene = false;
+        fade = 1.0f;  // it faded out for the change: show it again
         std::fprintf(stderr, "scene %i/%i could not be loaded; staying on %i/%i\n", want_episode,
                      want_scene, episode, scene);
     }

@@ -16,4 +16,15 @@ void Reset_Game_Scene() {
     inventory_timer = 0;
     arrow_flash = false;
     update_title = false;
+    // The front end's selections and enable flags.
+    menu_item = 1;
+    file_selected = -1;
+    file_to_delete = -1;
+    character_selected = -1;
+    create_file = delete_file = false;
+    create_option = changed_video = in_options = false;
+    create_char = false;
+    text_selected = false;
+    text_cursor_flash = false;
+    text_cursor_timer = 0;
 }

@@ -47,6 +47,14 @@ void Message_Limits();
 // built: it shows nothing yet.
 int Display_Message(int index, int message);
 
+// ---- Talk screens -------------------------------------------------------------------
+// One tick of talk screen talk_type (1..101); it may request the next scene.
+// A placeholder until the talk screens are built.
+void Display_Front_Message(int talk_type, int f_rate);
+extern int decision;    // 3: a choice is pending; 1 accepted, 2 declined
+extern int text_queue;  // line counter of the talk screen
+extern bool skip_text;  // the talk screen ends its current line at once
+
 // ---- The camera shake the combat code starts --------------------------------------
 // Starts a camera shake of kind type; returns type.
 int Camera_Shake(int type);

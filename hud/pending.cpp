@@ -11,6 +11,7 @@ void Calculate_Target_Arrow() {}
 void Help_Limits() {}
 void Message_Limits() {}
 int Display_Message(int, int message) { return message; }
+void Display_Front_Message(int, int) {}
 
 void Reset_Hud_Stat() {}
 void Time_conversion() {}

@@ -14,4 +14,7 @@ void Reset_Hud_Scene() {
     old_message = -1;
     hud_target_health = 0;
     hud_target_health_timer = 0;
+    decision = 0;
+    text_queue = 0;
+    skip_text = false;
 }

@@ -146,6 +146,8 @@ int Kill_Limit_Of_Option(int option);
 
 // Lobby settings the host sends again while set (the kill limit always goes).
 extern bool ping_map_change, ping_time_change, ping_radar_change;
+// The weapons choice of the lobby; set by its button, not sent yet.
+extern bool ping_weapons_change;
 
 // ---- Event queues ------------------------------------------------------------------------
 // Gameplay appends at the count and increments it; past the last entry the

@@ -36,6 +36,7 @@ int stored_p1_kills_from_ply2 = 0, stored_p1_kills_from_ply3 = 0, stored_p1_kill
 int my_kills = 0;
 int no_game_kills = 5;
 bool ping_map_change = false, ping_time_change = false, ping_radar_change = false;
+bool ping_weapons_change = false;
 
 // Event queues.
 int ping_guy_shooting[PING_SHOTS], ping_guy_shot[PING_SHOTS], ping_guy_status[PING_SHOTS];

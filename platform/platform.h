@@ -152,6 +152,10 @@ void Error_Box(const char* text);
 // ---- Misc ------------------------------------------------------------------
 
 bool Platform_Open_Url(const char* url);
+// Test seam: a recorder that replaces opening a web page (nullptr restores it).
+void Platform_Set_Open_Url_Hook(bool (*hook)(const char* url));
+// Whether Caps Lock is toggled on.
+bool Platform_Caps_Lock();
 // Holds the single-copy lock (in place of the named mutex) of name and the
 // working directory, where the settings, saves and snapshots live: false when
 // another running copy in the same directory holds it. A lock that cannot be

@@ -46,7 +46,13 @@ int Platform_Message_Box(const char* text, const char* caption, int flags, int d
     data.numbuttons = ask ? 2 : 1;
     data.buttons = ask ? yesno : ok;
     int pressed = default_answer;
-    if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+    // A full-screen window holds the pointer: let go of it while the box
+    // waits for its answer, or nothing can press the box's buttons.
+    SDL_Window* grabbed = SDL_GetGrabbedWindow();
+    if (grabbed) SDL_SetWindowGrab(grabbed, SDL_FALSE);
+    int shown = SDL_ShowMessageBox(&data, &pressed);
+    if (grabbed) SDL_SetWindowGrab(grabbed, SDL_TRUE);
+    if (shown != 0) {
         std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
         return default_answer;
     }
@@ -55,10 +61,17 @@ int Platform_Message_Box(const char* text, const char* caption, int flags, int d
 
 void Error_Box(const char* text) { Platform_Message_Box(text, "ERROR", MB_OK | MB_ICONEXCLAMATION, IDOK); }
 
+static bool (*open_url_hook)(const char*) = nullptr;
+
+void Platform_Set_Open_Url_Hook(bool (*hook)(const char* url)) { open_url_hook = hook; }
+
 bool Platform_Open_Url(const char* url) {
     if (!url) return false;
+    if (open_url_hook) return open_url_hook(url);
     return SDL_OpenURL(url) == 0;
 }
+
+bool Platform_Caps_Lock() { return (SDL_GetModState() & KMOD_CAPS) != 0; }
 
 static int lock_fd = -1;
 

@@ -4,6 +4,7 @@
 #include "player/player.h"
 
 void Key_Handler(bool* key_table, object*, int) {
+    Key_Text_Entry(key_table, Platform_Caps_Lock());
     // Until the keyboard logic lands: F1 switches full screen in place and
     // Escape leaves the game.
     if (key_table[VK_F1]) {

@@ -31,8 +31,14 @@ extern bool player_in_water;
 extern bool first_time_playing;
 extern bool was_sleeping;
 extern int current_file;  // profile slot 0..15, -1 none
+// The text being typed in a front-end field ("_" stands for a space) and
+// the number of characters typed, which is also the cursor.
 extern int cur_letter;
 extern char lvl_text[17];
+// Typing into the front end's text field (the keyboard handler's first
+// layer): letters, digits, "." and the space bar while a field has the
+// keyboard in play, Backspace. caps_lock is the toggle state of the key.
+void Key_Text_Entry(bool* key_table, bool caps_lock);
 // A new game's defaults, then the chosen slot's profile written (a new game)
 // or read over them. False when that failed: the player has been told, and a
 // slot that could not be read is let go (current_file -1) so that no later
@@ -117,8 +123,6 @@ void Calculate_Inventory_Front();
 // Get_Mouse_Row (above) puts the map cell under the mouse into mouse_row_x,
 // mouse_row_y (each held to the grid) and mouse_row, the cell index.
 extern int mouse_row;
-// Moves sprite loop along a fixed slope (up when direction is set).
-void Move_Sprite(int loop, int f_rate, bool direction);
 // The weapon, equipment and special flags, and the helmet's special, before
 // the inventory recomputes them.
 void Reset_Specials();

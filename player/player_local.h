@@ -19,6 +19,10 @@ int Right_Cell_Of(int family);
 // Whether this id is a stackable item, and the cap of its stacks (0 none).
 int Stack_Cap(int item_id);
 
+// Moves sprite loop along a fixed slope (up when direction is set); no
+// caller outside the player code.
+void Move_Sprite(int loop, int f_rate, bool direction);
+
 // ---- Weapon stats ---------------------------------------------------------------------
 // The numbers of one weapon at its upgrade digits.
 struct weapon_stats {

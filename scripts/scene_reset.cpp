@@ -1,7 +1,24 @@
 // Per-scene script state back to its start; story state is never touched.
+#include <initializer_list>
+
+#include "game/game.h"
+#include "hud/hud.h"
 #include "scripts/scripts.h"
 
 void Reset_Scripts_Scene() {
+    // Every block starts its scene at step 0 (start_sequence1, start_timer1
+    // and the extra deadlines carry over: their blocks set them before use).
+    title_sequence = 0;
+    title_timer = 0;
+    start_sequence = 0;
+    start_timer = TimerNow() + 500;
+    stop_camera = false;
+    cos_scroll = 0;
+    for (bool* latch : {&button_snd, &button1_snd, &button2_snd, &button3_snd, &button4_snd, &button5_snd,
+                        &button6_snd, &button7_snd, &button8_snd, &button9_snd, &button10_snd})
+        *latch = false;
+    on_some_text = false;
+    card_decision = 0;
     lock_player = false;
     mission_accomplished_active = false;
     red_swipe = false;

@@ -1,14 +1,32 @@
-// Scene scripts, missions and bosses. Until the scripts are built, Run_Scripts
-// only leads from the start-up scene to the main menu and the rest does
-// nothing.
+// Scene scripts, missions and bosses. Run_Scripts tests every scripted scene
+// in its fixed order; the blocks of the title and menu screens are built,
+// the blocks of later scenes are still empty. Bosses do nothing yet.
 #pragma once
 
 // ---- Scripts and bosses ----------------------------------------------------------
+// One tick of the current scene's script; f_rate is the main tick's frame
+// time, or 1 when the scene loader calls it at the end of a load.
 void Run_Scripts(int f_rate);
 void Run_Boss(int f_rate);
-// How long the start-up and logo scenes stay before the placeholder script
-// moves on to the next one.
-constexpr int SCRIPT_HOP_HOLD_MS = 1500;
+
+// Step state of the running block (the scene loader resets the first group).
+extern int title_sequence, title_timer;  // step and its deadline; 0 = first tick
+extern int start_sequence;               // second step counter (start_timer: hud/hud.h)
+extern int start_sequence1, start_timer1;  // third counter, not reset by a load
+extern bool stop_camera;                 // a scripted camera travel has arrived
+extern int stamp_timer, bullet_timer;    // extra deadlines, not reset by a load
+extern float cos_scroll;                 // phase of an eased slide
+// Hover-sound latches, one per screen button.
+extern bool button_snd, button1_snd, button2_snd, button3_snd, button4_snd, button5_snd;
+extern bool button6_snd, button7_snd, button8_snd, button9_snd, button10_snd;
+// Scratch marks of particular blocks, kept between ticks.
+extern float script_start_x, script_start_x1, start_X, start_Y, start_Y1, start_Y2;
+extern float start_stamp_X, start_stamp_Y, spin_angle;
+extern int cc;
+extern bool on_some_text;  // a script's caption is in the tooltip slot
+// Menu choices of the new-game screen.
+extern int controls_selected;  // 0 or 2, becomes CONTROL_SCHEME
+extern int card_decision;  // 1 hit, 2 stand; the casino consumes it
 extern bool lock_player;  // the player takes no control input
 constexpr int GLOBAL_TRIGGERS = 12;
 extern int global_triggers[GLOBAL_TRIGGERS];

@@ -23,3 +23,19 @@ bool mission_training_is_done = false;
 bool boss_success = false;
 int bottle_count = 0;
 int cellar_kill_count = 0;
+
+int title_sequence = 0, title_timer = 0;
+int start_sequence = 0;
+int start_sequence1 = 0, start_timer1 = 0;
+bool stop_camera = false;
+int stamp_timer = 0, bullet_timer = 0;
+float cos_scroll = 0;
+bool button_snd = false, button1_snd = false, button2_snd = false, button3_snd = false, button4_snd = false,
+     button5_snd = false, button6_snd = false, button7_snd = false, button8_snd = false, button9_snd = false,
+     button10_snd = false;
+float script_start_x = 0, script_start_x1 = 0, start_X = 0, start_Y = 0, start_Y1 = 0, start_Y2 = 0;
+float start_stamp_X = 0, start_stamp_Y = 0, spin_angle = 0;
+int cc = 0;
+bool on_some_text = false;
+int controls_selected = 2;
+int card_decision = 0;

@@ -225,7 +225,10 @@ TEST_F(Generated_Scene, MainMenuHasItsElementsAndTheBoxesTheFrontEndOpens) {
         if (o.type == 16) {
             ++starts;
             EXPECT_EQ(o.sector, 0);
-            EXPECT_EQ(o.score, 2) << "start leads to the file select screen";
+            // Each scene button leads to the screen its label names.
+            const int to_scene[] = {-1, 2, 6, 19, -1, -1, 22};
+            ASSERT_TRUE(o.onDeath_action >= 1 && o.onDeath_action <= 6) << "sprite " << i;
+            EXPECT_EQ(o.score, to_scene[o.onDeath_action]) << "sprite " << i;
         }
         if (o.type == 28) {
             ++holes;
@@ -240,7 +243,7 @@ TEST_F(Generated_Scene, MainMenuHasItsElementsAndTheBoxesTheFrontEndOpens) {
             EXPECT_GE(tex.rows(o.id), 3);
         }
     }
-    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(starts, 4);
     EXPECT_GE(holes, 2);
     EXPECT_EQ(logos, 1);
     bool title_point = false;

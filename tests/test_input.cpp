@@ -15,6 +15,8 @@ class InputTest : public ::testing::Test {
         test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
         game_mode = 4;
+        // No scene: no script asks for a scene change while the loop runs.
+        episode = scene = -1;
     }
     void TearDown() override {
         Free_Objects();

@@ -24,6 +24,8 @@ class LoopTest : public ::testing::Test {
         test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
         game_mode = 4;
+        // No scene: no script asks for a scene change while the loop runs.
+        episode = scene = -1;
         Loop_Init_Deadlines();
         trace.clear();
         Loop_Set_Phase_Trace(Record);

@@ -20,7 +20,7 @@
 #include "scene/scene_local.h"
 #include "scripts/scripts.h"
 #include "sound/sound_local.h"
-#include "tests/test_scene_files.h"
+#include "tests/test_played_tree.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 
@@ -32,21 +32,14 @@ bool Have_Generated_Tree() { return std::filesystem::exists("scene/episode2/scen
 
 struct RoadTest : ::testing::Test {
     Box_Recorder boxes;
-    // Each test plays in its own copy of the scene files (snapshots are
-    // written beside them), sharing the pictures of the run directory.
-    Temp_Dir dir;
-    std::unique_ptr<Cwd_Guard> cwd;
+    // Each test plays in its own copy of the scene files.
+    Played_Tree tree;
     test_support::Fake_Clock fake_clock{50000};
     void SetUp() override {
         if (!Have_Generated_Tree()) GTEST_SKIP() << "run kestrove_gen into the run directory first";
         test_support::Reset_Game_State();
-        std::filesystem::path run = std::filesystem::current_path();
-        std::filesystem::copy(run / "scene", dir.path / "scene", std::filesystem::copy_options::recursive);
-        std::filesystem::create_directory_symlink(run / "data", dir.path / "data");
-        cwd.reset(new Cwd_Guard(dir.path));
-        const char* error = nullptr;
-        ASSERT_TRUE(Platform_Create_Window("road", 0, 0, 64, 64, false, &error)) << (error ? error : "");
-        ASSERT_TRUE(Allocate_Objects());
+        const char* error = "";
+        ASSERT_TRUE(tree.Open("road", &error)) << error;
         Game_Srand(7);
         Remove_Temps(0);
         screen_mode = 1;
@@ -54,10 +47,7 @@ struct RoadTest : ::testing::Test {
         player_health = 60;
     }
     void TearDown() override {
-        cwd.reset();
-        Free_Textures();
-        Free_Objects();
-        Platform_Destroy_Window();
+        tree.Close();
         test_support::Reset_Game_State();
     }
     void Load(int ep, int sc) {
@@ -107,7 +97,8 @@ TEST_F(RoadTest, EveryGeneratedSceneLoads) {
         size_t boxes_before = boxes.Count();
         Load(s.first, s.second);
         EXPECT_EQ(boxes.Count(), boxes_before) << boxes.Last();
-        EXPECT_FALSE(next_scene);
+        // Only the start-up scene asks for its successor at once.
+        EXPECT_EQ(next_scene, s.first == 10 && s.second == 0);
         EXPECT_EQ(old_episode, s.first);
         EXPECT_EQ(old_scene, s.second);
         EXPECT_GT(no_sprites, 0);
@@ -292,7 +283,7 @@ TEST_F(RoadTest, DeathLeadsToItsDeathScreen) {
 TEST_F(RoadTest, StartUpLeadsToTheMainMenu) {
     Load(10, 0);
     std::vector<std::pair<int, int>> seen{{10, 0}};
-    for (int t = 0; t < 4000 && seen.size() < 3; ++t) {
+    for (int t = 0; t < 6000 && seen.size() < 4; ++t) {
         Clock_Fake_Advance(5);
         Run_Scripts(5);
         if (next_scene) {
@@ -300,9 +291,11 @@ TEST_F(RoadTest, StartUpLeadsToTheMainMenu) {
             if (!next_scene) seen.push_back({old_episode, old_scene});
         }
     }
-    ASSERT_EQ(seen.size(), 3u);
+    // The logo sequence, the title hold, the main menu.
+    ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[1], std::make_pair(0, 0));
-    EXPECT_EQ(seen[2], std::make_pair(0, 1));
+    EXPECT_EQ(seen[2], std::make_pair(0, 32));
+    EXPECT_EQ(seen[3], std::make_pair(0, 1));
     EXPECT_EQ(Level, 27);
 }
 

@@ -169,6 +169,28 @@ void Reset_Game_State() {
     swipe_color = 0;
     MOVING_BACKWARDS = false;
 
+    // The front end and the lobby as a run starts.
+    network_selected = 0;
+    go_ahead = 0;
+    clientnum = others_status = 0;
+    ping_map_change = ping_time_change = ping_radar_change = ping_weapons_change = ping_quit = false;
+    ping_this_order = quit_network_timer = 0;
+    fe_weapons_selected = fe_kills_selected = fe_radar_selected = 0;
+    current_new_game = 0;
+    current_file = -1;
+    new_game_timer = flash_timer = 0;
+    input_cap = ADDRESS_CAP;
+    is_blank = true;
+    game_timer = 0;
+    talk_type = 0;
+    std::memset(display_server, 0, sizeof display_server);
+    HAS_HARD_MODE = false;
+    controls_selected = 2;
+    start_sequence1 = start_timer1 = 0;
+    bullet_timer = stamp_timer = 0;
+    bet_size = 50;
+    current_gold = -1;
+
     // A single-player game: no peer known.
     dm_game = 0;
     lan_game = false;

@@ -559,6 +559,7 @@ TEST_F(UpkeepTest, TickRunsTheFrontEndTalkAndDialogueStepsOnlyWhenDue) {
         {"new game flash in walk", 0, WALK, 2, 0, false, true, 0.0f, 1.0f, true, false, false, true},
     };
     Tick_Set_Call_Trace(Record);
+    new_game_timer = TimerNow() + 100000;  // the flash goes on through every case
     for (const TickStepCase& c : cases) {
         mode = c.mode;
         game_mode = c.game_mode;

@@ -28,6 +28,8 @@ void Landscape(const Canvas& c, float horizon, uint32_t seed) {
     }
 }
 
+}  // namespace
+
 void Label_Sheet_Row(Sheet& sh, int row, int frames, int delay, const std::string& text, Rgb fill, Rgb ink,
                      bool hover, bool selected) {
     sh.draw_frames(row, frames, delay, [&](const Canvas& c, int f) {
@@ -40,6 +42,8 @@ void Label_Sheet_Row(Sheet& sh, int row, int frames, int delay, const std::strin
         Text_Box(c, 14, 10, c.w - 15, c.h - 11, text, ink, 3, true, false);
     });
 }
+
+namespace {
 
 // ---- Start-up --------------------------------------------------------------------------
 bool Write_Boot(const std::string& root) {

@@ -1,6 +1,26 @@
 // Pictures of the start-up, title and menu scenes.
 #pragma once
 
+#include <string>
+
+#include "tools/gen/gen_draw.h"
+#include "tools/gen/gen_scene.h"
+
+// One row of a captioned button sheet: frames cells showing text on fill,
+// lit while hovered, framed green while selected.
+void Label_Sheet_Row(Sheet& sh, int row, int frames, int delay, const std::string& text, Rgb fill, Rgb ink,
+                     bool hover, bool selected);
+
+// The texture list of the two camp menus (0/1 and 0/7): the slots of their
+// pictures. False when the message boxes' pictures miss slot 14.
+struct camp_menu_textures {
+    int bg, logo, button[5], version, figure, sergeant, dog, leaf, cloud, hole, scenery, web[3];
+};
+bool Camp_Menu_Textures(Scene& s, camp_menu_textures& t);
+// A button of the menus' left column (picture which of the five); an
+// FE_START leads to front scene 0/to_scene with its button_target.
+object Camp_Menu_Button(const camp_menu_textures& t, int which, float y, int kind, int target = -1, int to_scene = 0);
+
 namespace front {
 // Start-up scene.
 constexpr const char* BOOT_BG = "data/front/boot_bg";

@@ -53,6 +53,12 @@ constexpr int SLOT_FONT = 0, SLOT_COMMON = 1, SLOT_FX = 2, SLOT_BUBBLE = 3;
 // opaque, layer 2, looping animation anim, no pose.
 object Sprite_At(float x, float y, float w, float h, int texture, int anim = 0);
 
+// ---- Front scenes ---------------------------------------------------------------------
+// A front-end element: a plain sprite of that frontend_kind and layer.
+object Front_Element(float x, float y, float w, float h, int texture, int kind, int anim = 0, int priority = 2);
+// A backdrop over the widest view (2.4 units wide), behind everything.
+object Front_Backdrop(int texture, float height = 1.5f);
+
 // ---- Play levels ----------------------------------------------------------------------
 // A walk-mode level of kind BLK with the play texture list: the slots the
 // HUD layout and the game name are the roadway's, so every play level keeps

@@ -1,0 +1,108 @@
+// The scene script dispatcher: every scripted scene's block in one fixed
+// order, each tested once per call against its key.
+#include <initializer_list>
+
+#include "game/game.h"
+#include "scene/scene.h"
+#include "scripts/scripts_local.h"
+#include "world/codes.h"
+
+namespace {
+
+constexpr unsigned NP = KEY_PENDING_OK, W = KEY_WALK, M = KEY_FRONT, WM = KEY_WALK | KEY_FRONT, F = KEY_FADE,
+                   F5 = KEY_FADE_HALF, ONCE = KEY_ONCE, ONCE2 = KEY_ONCE2;
+
+constexpr script_block B(int ep, std::initializer_list<int> scenes, unsigned marks = 0,
+                         void (*run)(int) = nullptr, int value = 0) {
+    script_block b{ep, {-1, -1, -1, -1, -1}, 0, marks, value, run};
+    for (int s : scenes)
+        if (b.scene_count < BLOCK_MAX_SCENES) b.scenes[b.scene_count++] = s;
+    return b;
+}
+// A block keyed on a story flag k being 1 (or 0).
+constexpr script_block Flag(int ep, int sc, unsigned marks, int k, bool set) {
+    return B(ep, {sc}, marks | (set ? KEY_FLAG_SET : KEY_FLAG_CLEAR), nullptr, k);
+}
+
+void (*block_trace)(int) = nullptr;
+
+}  // namespace
+
+// Blocks without a body belong to scenes whose scripts are built later; their
+// place in the order is fixed already.
+script_block script_blocks[] = {
+    B(0, {32}, NP, Title_Hold_Block), B(0, {0}, 0, Logo_Block), B(1, {93}, ONCE), B(1, {153}, F | ONCE),
+    B(1, {53}, F), B(1, {141}), B(1, {143}, F), B(1, {64}), B(1, {82}), B(1, {116}), B(1, {118, 139}),
+    B(1, {124}), B(1, {142}), B(1, {151}), B(1, {119}), B(1, {138, 140}), B(1, {120}), B(1, {121}),
+    B(1, {159}), B(1, {117}), B(1, {51}), B(1, {5}), B(1, {170}), B(1, {48}), B(1, {54}), B(1, {57}),
+    B(1, {61}), B(1, {94}), B(1, {99}), B(1, {167}), B(1, {168}), B(1, {100}), B(1, {123}), B(1, {101}),
+    B(1, {144}), B(1, {62}), B(1, {102}), B(1, {103}), B(1, {104}), B(1, {106}), B(1, {107}), B(1, {108}),
+    B(1, {109}), B(1, {165}), B(1, {166}), B(1, {110}), B(1, {105}), B(1, {63}), B(1, {55}), B(1, {160}),
+    B(1, {84}), B(1, {87}), B(1, {90}), B(1, {169}), B(1, {88}), B(1, {89}), B(1, {111}), B(1, {85}),
+    B(1, {66}), B(1, {79}), B(1, {80}), B(1, {75}), B(1, {67}), B(1, {56, 58}), B(1, {59}), B(1, {47, 155}),
+    B(1, {34}), B(3, {14}, ONCE), B(1, {0, 122}, ONCE), B(0, {9}, 0, Timed_Screen_9),
+    B(0, {2}, M, File_Select_Block), B(0, {11}, M, Timed_Screen_11), B(0, {12}, M, Timed_Screen_12),
+    B(0, {4}, M | F, Transition_Block), B(2, {4}, W | F | ONCE), B(3, {19, 38, 39, 40, 41}, W), B(3, {42}, W),
+    B(3, {45}, W | ONCE), B(3, {46}, W | ONCE), B(3, {47}, W | ONCE), B(3, {16}, W | ONCE2),
+    Flag(3, 21, W | F | ONCE, 13, true), B(3, {2}, W | F | ONCE), B(2, {3}, W | F), B(2, {10}, W | F),
+    B(3, {29}, W | F | ONCE), B(3, {30}, W | F | ONCE), B(3, {31}, W | F | ONCE), B(3, {32}, W | F | ONCE),
+    B(3, {34}, W | F | ONCE), B(3, {36}, W | F | ONCE), B(3, {37}, W | F | ONCE), B(3, {33}, W | F),
+    B(3, {35}, W | F), B(2, {1}, W | F | ONCE), B(3, {3}, W | F), B(3, {13}, W | F), B(2, {14}, W | F),
+    B(3, {54}, W | F | ONCE), B(3, {55}, W | F | ONCE), B(2, {13}, W | F), B(3, {1}, W | F),
+    B(3, {15}, W | F | ONCE), B(2, {2}, W | F), B(3, {26}, W | F | ONCE), B(3, {48}, W), B(3, {49}, W | ONCE),
+    B(3, {50}, W | ONCE), B(3, {27}, W | F), B(2, {8}, W | F), B(0, {5}, M | F, New_Game_Block),
+    B(0, {8}, M | F), B(0, {14}, M), B(0, {15}, M), B(0, {31}, M), B(0, {30}, M), B(0, {16}, M),
+    B(0, {17}, M | F), B(0, {19}, M | F, Scroll_Screen_19), B(0, {20}, M | F, Scroll_Screen_20),
+    B(1, {26}, M | F | ONCE), Flag(1, 20, M | ONCE, 2, false), B(0, {7}, M), B(3, {52}, W | ONCE),
+    B(0, {22}, M | ONCE), B(0, {23}, M), B(0, {25}, M | ONCE), B(0, {1}, M | F5, Main_Menu_Block),
+    B(1, {4}, WM), B(-1, {}, WM | KEY_LEVEL, nullptr, level_id::LVL_CONVOY),
+    B(10, {0}, KEY_ANY_MODE, Startup_Block), B(3, {5}, W), B(0, {6}, M, Video_Options_Block), B(3, {6}, W),
+    B(3, {9}, W), B(3, {7}, W), Flag(3, 18, W, 16, true), B(2, {9}, W), B(3, {9}, W), B(3, {22}, W),
+    B(3, {23}, W), B(3, {24}, W), B(1, {25}, NP), B(3, {25}, W), B(0, {29}), B(2, {11}, W), B(1, {149}, F),
+    B(1, {163}, F), B(1, {125}, F), B(1, {136}, F), B(1, {126}, F), B(1, {150}), B(1, {152}), B(1, {127}, F),
+    B(1, {128}, F), B(1, {132}, F), B(1, {133}, F), B(1, {134}, F), B(1, {135}), B(3, {12}, F | ONCE),
+    B(1, {129}, F), B(1, {156}), B(1, {130}, F), B(1, {131}, F), B(2, {0}, W),
+};
+const int SCRIPT_BLOCK_COUNT = (int)(sizeof script_blocks / sizeof script_blocks[0]);
+
+void Scripts_Set_Block_Trace(void (*trace)(int block)) { block_trace = trace; }
+
+bool Script_Key_Holds(const script_block& b) {
+    if (!(b.marks & KEY_ANY_MODE) && mode != editor_mode::PLAY_MODE) return false;
+    if (!(b.marks & KEY_PENDING_OK) && next_scene) return false;
+    bool walk = (b.marks & KEY_WALK) != 0, front = (b.marks & KEY_FRONT) != 0;
+    if (walk || front) {
+        bool ok = (walk && game_mode == game_mode_code::walk) || (front && game_mode == game_mode_code::front);
+        if (!ok) return false;
+    }
+    if (b.marks & KEY_LEVEL) {
+        if (Level != b.value) return false;
+    } else {
+        if (episode != b.episode) return false;
+        bool listed = false;
+        for (int k = 0; k < b.scene_count; ++k) listed = listed || scene == b.scenes[k];
+        if (!listed) return false;
+    }
+    if ((b.marks & KEY_FADE) && !(fade >= SCRIPT_FADE)) return false;
+    if ((b.marks & KEY_FADE_HALF) && !(fade >= SCRIPT_FADE_HALF)) return false;
+    if ((b.marks & KEY_ONCE) && title_sequence != 0) return false;
+    if ((b.marks & KEY_ONCE2) && start_sequence != 0) return false;
+    if (b.marks & (KEY_FLAG_SET | KEY_FLAG_CLEAR)) {
+        if (b.value < 0 || b.value >= GLOBAL_OBJECTS) return false;
+        int want = (b.marks & KEY_FLAG_SET) ? 1 : 0;
+        if (global_objects[b.value] != want) return false;
+    }
+    return true;
+}
+
+void Run_Scripts(int f_rate) {
+    // Each block is tested once, in order, on the globals as the earlier
+    // blocks of this call left them: a block that asks for a scene change
+    // freezes every later block that tests next_scene.
+    for (int i = 0; i < SCRIPT_BLOCK_COUNT; ++i) {
+        const script_block& b = script_blocks[i];
+        if (!Script_Key_Holds(b)) continue;
+        if (block_trace) block_trace(i);
+        if (b.run) b.run(f_rate);
+    }
+}

@@ -1,0 +1,76 @@
+// Inside the scene scripts: the dispatcher's block table and its key test,
+// the blocks of the title and menu screens, and the small operations the
+// blocks share.
+#pragma once
+
+#include "scripts/scripts.h"
+
+struct object;
+
+// ---- The block table ---------------------------------------------------------------
+// What a block's key tests beyond its episode and scenes. Without a mark the
+// key also asks for mode 0 and no pending next_scene, in any game mode.
+enum script_key_mark : unsigned {
+    KEY_ANY_MODE = 1u << 0,    // no editor-mode test (the start-up block)
+    KEY_PENDING_OK = 1u << 1,  // no next_scene test: runs on during a fade-out
+    KEY_WALK = 1u << 2,        // game_mode 3 (with KEY_FRONT as well: 3 or 4)
+    KEY_FRONT = 1u << 3,       // game_mode 4
+    KEY_FADE = 1u << 4,        // fade >= 0.7
+    KEY_FADE_HALF = 1u << 5,   // fade >= 0.5
+    KEY_ONCE = 1u << 6,        // title_sequence == 0
+    KEY_ONCE2 = 1u << 7,       // start_sequence == 0
+    KEY_FLAG_SET = 1u << 8,    // global_objects[value] == 1
+    KEY_FLAG_CLEAR = 1u << 9,  // global_objects[value] == 0
+    KEY_LEVEL = 1u << 10,      // Level == value instead of a scene
+};
+constexpr float SCRIPT_FADE = 0.7f, SCRIPT_FADE_HALF = 0.5f;
+
+constexpr int BLOCK_MAX_SCENES = 5;
+struct script_block {
+    int episode;
+    int scenes[BLOCK_MAX_SCENES];
+    int scene_count;
+    unsigned marks;
+    int value;                // story flag or Level, by the marks
+    void (*run)(int f_rate);  // nullptr: that scene's script comes later
+};
+// Every block in the one fixed order Run_Scripts tests them.
+extern script_block script_blocks[];
+extern const int SCRIPT_BLOCK_COUNT;
+// Whether the block's key holds on the current globals.
+bool Script_Key_Holds(const script_block& block);
+// Test seam: called with the table index of each block whose key holds.
+void Scripts_Set_Block_Trace(void (*trace)(int block));
+
+// ---- Title and menu blocks ------------------------------------------------------------
+void Startup_Block(int f_rate);        // 10/0
+void Logo_Block(int f_rate);           // 0/0
+void Title_Hold_Block(int f_rate);     // 0/32
+void Main_Menu_Block(int f_rate);      // 0/1
+void File_Select_Block(int f_rate);    // 0/2
+void New_Game_Block(int f_rate);       // 0/5
+void Video_Options_Block(int f_rate);  // 0/6
+void Transition_Block(int f_rate);     // 0/4
+void Timed_Screen_9(int f_rate);       // 0/9
+void Timed_Screen_11(int f_rate);      // 0/11
+void Timed_Screen_12(int f_rate);      // 0/12
+void Scroll_Screen_19(int f_rate);     // 0/19
+void Scroll_Screen_20(int f_rate);     // 0/20
+
+// ---- Shared operations ----------------------------------------------------------------
+// Sprite i of the running scene; past its sprites a scratch record, so a
+// damaged scene file with fewer sprites reads zeros and loses the writes.
+object& Scene_Sprite(int i);
+// Moves sprite i's quad and box together.
+void Move_Sprite(int i, float dx, float dy);
+// Puts sprite i's quad at x, its box keeping its offset.
+void Place_Sprite_X(int i, float x);
+void Place_Sprite_Y(int i, float y);
+// The strict hover test of a sprite's box against the mouse.
+bool Mouse_Over(int i);
+// Asks for scene ep/sc (the main tick carries it out).
+void Request_Scene(int ep, int sc);
+// The 50 ms white flash.
+void White_Flash();
+// The eased-slide phase one tick on, at most 1.5.
+void Advance_Cos_Scroll(float step);

@@ -1,0 +1,190 @@
+#!/bin/bash
+# The front end by mouse, with the real game under its own X server: start-up
+# leads to the main menu and its buttons glide into view; Start opens the
+# file select screen, a slot clicked twice opens the name screen; a name is
+# typed, the control scheme and the difficulty are chosen and Go! asks for
+# the first story scene (not built yet: the game reports it once and stays);
+# then Back, Back and Quit leave the game with exit code 0, its settings
+# saved. Screenshots of each step are kept in the shot directory.
+set -u
+bin=$1
+rundir=$2
+shot_dir=$3
+if [ -z "${E2E_OWN_DISPLAY:-}" ]; then
+  E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
+
+# A run directory of its own: the shared pictures and scenes, but its own
+# settings and saves.
+run=$(mktemp -d)
+trap 'kill -9 ${pid:-0} 2>/dev/null; rm -rf "$run"' EXIT
+ln -s "$rundir/scene" "$run/scene"
+mkdir -p "$run/data/save"
+for d in "$rundir"/data/*; do
+  [ "$(basename "$d")" = save ] || ln -s "$d" "$run/data/$(basename "$d")"
+done
+cd "$run" || exit 1
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- game output:"
+  tail -20 "$run/game.log"
+  exit 1
+}
+# World point to screen pixel on the 1024 x 768 screen (the view is 2 units
+# wide and 1.5 high, centred on the camera, which rests at 0 on these screens).
+px() { awk -v x="$1" 'BEGIN { printf "%d", (x + 1) * 512 }'; }
+py() { awk -v y="$1" 'BEGIN { printf "%d", 384 - y * 512 }'; }
+shot() { import -window root "$shot_dir/e2e_front_$1.png" 2>/dev/null; }
+# Mean colour (0..255) of a world rectangle x0 y0 x1 y1 in a screenshot.
+mean() {
+  local f=$1 x0 y0 x1 y1
+  x0=$(px "$2"); y0=$(py "$5"); x1=$(px "$4"); y1=$(py "$3")
+  convert "$f" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" -resize 1x1! -format "%[fx:int(r*255)] %[fx:int(g*255)] %[fx:int(b*255)]" info:
+}
+# Share of the rectangle's pixels in the selected-frame green.
+green() {
+  local f=$1 x0 y0 x1 y1
+  x0=$(px "$2"); y0=$(py "$5"); x1=$(px "$4"); y1=$(py "$3")
+  convert "$f" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" -fuzz 12% -fill black +opaque "rgb(120,230,120)" \
+    -fill white -opaque "rgb(120,230,120)" -colorspace Gray -format "%[fx:mean]" info:
+}
+# A click as a hand makes it: the button stays down for a few main ticks.
+click() {
+  xdotool mousemove "$(px "$1")" "$(py "$2")"
+  sleep 0.3
+  xdotool mousedown 1
+  sleep 0.1
+  xdotool mouseup 1
+  sleep 0.4
+}
+# Waits up to $1 seconds until the named check (a function) passes, taking a
+# screenshot named $2 each time.
+wait_for() {
+  local limit=$1 name=$2 check=$3
+  for _ in $(seq 1 $((limit * 2))); do
+    kill -0 $pid 2>/dev/null || fail "the game exited while waiting for $name"
+    shot "$name"
+    if $check "$shot_dir/e2e_front_$name.png"; then return 0; fi
+    sleep 0.5
+  done
+  return 1
+}
+between() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(v >= lo && v <= hi) }'; }
+
+# Main menu: the Start button's khaki fill and the Quit button's red fill.
+menu_buttons() {
+  read -r r g b < <(mean "$1" -0.93 0.14 -0.88 0.2)
+  between "$r" 95 145 && between "$g" 90 135 && between "$b" 45 95 || return 1
+  read -r r g b < <(mean "$1" -0.93 -0.42 -0.88 -0.36)
+  between "$r" 105 160 && between "$g" 30 75 && between "$b" 20 65
+}
+# File select: the paper of slot 0's folder.
+file_select() {
+  read -r r g b < <(mean "$1" -0.3 0.34 -0.25 0.38)
+  between "$r" 180 255 && between "$g" 160 245 && between "$b" 100 200
+}
+# Name screen: its Back button's khaki fill bottom left, the dark board above it.
+name_screen() {
+  read -r r g b < <(mean "$1" -0.93 -0.6 -0.9 -0.57)
+  between "$r" 95 145 && between "$g" 90 135 && between "$b" 45 95 || return 1
+  read -r r g b < <(mean "$1" -0.9 0.4 -0.7 0.5)
+  between "$g" 20 110
+}
+
+"$bin" > "$run/game.log" 2>&1 &
+pid=$!
+
+wait_for 90 1_menu menu_buttons || fail "the main menu's buttons never came into view"
+echo "main menu with its buttons"
+
+click -0.7 0.18  # Start
+wait_for 20 2_file_select file_select || fail "Start did not open the file select screen"
+echo "file select"
+
+click -0.275 0.365  # slot 0: chosen
+click -0.275 0.365  # and opened: an empty slot starts a new game
+wait_for 20 3_name_screen name_screen || fail "the empty slot did not open the name screen"
+echo "name screen"
+
+win=$(xdotool search --name Kestrove | head -1)
+[ -n "$win" ] && xdotool windowfocus --sync "$win" 2>/dev/null
+xdotool mousemove "$(px 0.8)" "$(py -0.1)"
+sleep 0.5
+shot 4_before_name
+before=$(mean "$shot_dir/e2e_front_4_before_name.png" -0.07 0.24 0.03 0.32)
+xdotool type --delay 120 "Rex"
+sleep 0.8
+shot 5_name
+after=$(mean "$shot_dir/e2e_front_5_name.png" -0.07 0.24 0.03 0.32)
+[ "$before" != "$after" ] || fail "the typed name does not show (field $before before, $after after)"
+echo "name typed"
+
+# Mouse only and easy are chosen; the defaults were mouse and keys, normal.
+click -0.3 0.05
+click -0.3 -0.15
+xdotool mousemove "$(px 0.8)" "$(py -0.1)"
+sleep 0.5
+shot 6_choices
+f="$shot_dir/e2e_front_6_choices.png"
+between "$(green "$f" -0.5 0.0 -0.1 0.1)" 0.01 1 || fail "mouse only does not show as chosen"
+between "$(green "$f" -0.05 0.0 0.35 0.1)" 0 0.002 || fail "mouse and keys still shows as chosen"
+between "$(green "$f" -0.5 -0.2 -0.1 -0.1)" 0.01 1 || fail "easy does not show as chosen"
+between "$(green "$f" -0.05 -0.2 0.35 -0.1)" 0 0.002 || fail "normal still shows as chosen"
+echo "scheme and difficulty chosen"
+
+# The game's message boxes are windows of their own, captioned "ERROR".
+error_box() { xwininfo -root -children 2>/dev/null | awk '/"ERROR"/ { print $1; exit }'; }
+click 0.7 -0.575  # Go!
+box=""
+for _ in $(seq 1 40); do
+  box=$(error_box)
+  [ -n "$box" ] && break
+  sleep 0.25
+done
+[ -n "$box" ] || fail "Go! did not ask for the first story scene"
+sleep 0.5
+shot 7_story_requested
+# Answers the box: its OK button lies centred near its bottom edge.
+answer() {
+  local bx by bw bh
+  read -r bx by bw bh < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
+  xdotool mousemove $((bx + bw / 2)) $((by + bh - 28))
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.1
+  xdotool mouseup 1
+  sleep 0.5
+}
+# The scene's texture list and the loader each say what failed.
+boxes=0
+while [ -n "$box" ] && [ $boxes -lt 6 ]; do
+  answer "$box"
+  boxes=$((boxes + 1))
+  sleep 0.5
+  box=$(error_box)
+done
+sleep 2
+[ -z "$(error_box)" ] || fail "the failed scene is reported again and again"
+grep -q "scene 1/102 could not be loaded" "$run/game.log" || fail "the request was not for episode 1 scene 102"
+[ "$(grep -c "could not be loaded" "$run/game.log")" -eq 1 ] || fail "the failed scene was asked for more than once"
+echo "first story scene requested: not built yet, reported once ($boxes boxes), the game stays"
+
+wait_for 10 8_back_on_name_screen name_screen || fail "the name screen did not come back"
+click -0.79 -0.585  # Back to the file select screen
+wait_for 20 9_file_select_again file_select || fail "Back did not return to the file select screen"
+click 0.54 -0.575  # Back to the main menu
+wait_for 60 10_menu_again menu_buttons || fail "Back did not return to the main menu"
+click -0.7 -0.38  # Quit
+for _ in $(seq 1 100); do
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 $pid 2>/dev/null && fail "Quit did not end the game"
+wait $pid
+rc=$?
+[ $rc -eq 0 ] || fail "exit code $rc"
+[ -s "$run/data/save/zeru.cfg" ] || fail "the settings were not saved on quitting"
+echo "quit with exit code 0, settings saved; screenshots in $shot_dir"
