@@ -105,7 +105,6 @@ bool Init_Player() {
     Clear_Profile_State();
     Set_New_Game_State();
     const bool opened = Open_Profile();
-    current_new_game = 0;
     // The heart skill is the profile's (or 0): the health follows it.
     stat_vitality = Heart_Vitality(st_heart);
     PLY_VITALITY = 60 + stat_vitality;

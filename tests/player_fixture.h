@@ -12,6 +12,7 @@
 #include "hud/hud.h"
 #include "player/player_local.h"
 #include "scene/scene.h"
+#include "scripts/scripts.h"
 #include "sound/sound.h"
 #include "tests/effect_sheets.h"
 #include "tests/test_support.h"
@@ -21,7 +22,7 @@
 namespace player_fixture {
 
 class Player : public ::testing::Test {
-  protected:
+  public:
     test_support::Fake_Clock fake_clock{10000};
 
     void SetUp() override {
@@ -38,6 +39,24 @@ class Player : public ::testing::Test {
         no_sprites = 10;
         ply_id = -1;
         Game_Srand(5);
+        // The player's derived state is not part of the game-wide reset.
+        Reset_Specials();
+        Reset_Helmets();
+        has_grenade = has_crate_equipped = mouse_grabbed = reloading = switched_weapon = false;
+        ply_dead = ply_buddy_dead = lock_player = quit_active = false;
+        mouseleft = mouseright = mouseheld = false;
+        hud_corner = true;
+        next_weapon = -1;
+        p1_buddy = -1;
+        flash_on = -1;
+        ply_pickup_target = -1;
+        PLY_GOLD_PERCENT = PLY_XP_PERCENT = 0;
+        PLY_VITALITY = 60;
+        BUDDY_VITALITY = 60;
+        GUN_FIREPOWER = GUN_FIRERATE = GUN_RELOAD = GUN_CAPACITY = GUN_SPECIAL = GUN_SPECIAL2 = 0;
+        INV_PISTOL_ADD = INV_RIFLE_ADD = INV_SHOTGUN_ADD = INV_MACHINE_ADD = INV_HEALTH_ADD = 0;
+        FX_PISTOL_COUNT = FX_RIFLE_COUNT = FX_SHOTGUN_COUNT = FX_MACHINE_COUNT = FX_HEALTH_COUNT = 0;
+        no_fx = 0;
     }
     void TearDown() override {
         Free_Objects();
@@ -76,6 +95,12 @@ class Player : public ::testing::Test {
     static void Give_Gun(int slot, int family, int model, int digits, int clip) {
         Give(slot, Left_Cell_Of(family), model, digits, clip);
         Give(slot + 1, Right_Cell_Of(family), model, digits, clip);
+    }
+    // All slots and pickups gone (for tables of cases within one test).
+    static void Empty_Inventory() {
+        for (int s = 0; s < INV_SLOTS; ++s) Clear_Slot(s);
+        current_weapon = current_helmet = current_boot = current_medal = current_gold = -1;
+        no_fx = 0;
     }
     // Every slot taken by a valuable except the listed ones.
     static void Fill_Except(std::initializer_list<int> empty) {
