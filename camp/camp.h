@@ -30,6 +30,8 @@ constexpr int SHOPS = 12;
 constexpr int SHOP_ROWS = 32;
 extern bool shop_sold[SHOPS][SHOP_ROWS];  // the Buy row was bought during this visit
 extern int shop_id;                      // the shop the shop screen opens
+// 0 when the player arrives at a trader's talk screen, 1 once it was used.
+extern int shop_intro_type;
 // Armour value of the helmet or boxers in inventory slot item: helmets of
 // variants 0..4 give 2, 4, 6, 8, 10 by level 0..4, boxers 5, 10, 15, 20, 25;
 // the plain variant, other items and other slots 0.
@@ -38,6 +40,11 @@ float GetItemDefense(int item);
 // maximum, which opens its sixth (a placeholder until the upgrades are
 // built: it answers false).
 bool Check_For_Super(int loop);
+
+// ---- Screens reached from level objects ------------------------------------------
+extern int gun_entry;      // which shooting gallery the gallery screen runs
+extern int map_type;       // which map the map screen shows
+extern int levelup_page;   // the stats screen opens on the player's (0) or the buddy's (1) page
 
 // ---- Medals ------------------------------------------------------------------------
 // Announces an award: 2 the player's promotion, 3 the buddy's (a placeholder

@@ -435,25 +435,6 @@ void Calculate_Inventory_Front() {
     for (int s = 0; s < INV_SLOTS; ++s) Count_Stack(s);
 }
 
-namespace {
-
-// A coordinate's cell held to 0..size-1 (NaN to 0).
-int Held_Cell(float world, float start, int size) {
-    if (size < 1) return 0;
-    int c;
-    if (!Cell_Coordinate(world, start, c)) c = world + start > 0 ? size - 1 : 0;
-    return c < 0 ? 0 : c >= size ? size - 1 : c;
-}
-
-}  // namespace
-
-int Get_Mouse_Row() {
-    mouse_row_x = Held_Cell(mouseX, map_startX, MAP_WIDTH);
-    mouse_row_y = Held_Cell(mouseY, map_startY, MAP_HEIGHT);
-    mouse_row = mouse_row_y * MAP_HEIGHT + mouse_row_x;
-    return mouse_row;
-}
-
 void Move_Sprite(int loop, int f_rate, bool direction) {
     object* o = Sprite_At(loop);
     if (!o) return;

@@ -60,21 +60,16 @@ int player_msg_count = 0;
 int cycle_episode = -1, cycle_scene = -1, cycle_spawn = 0;
 bool activate_bicycle = false;
 
-bool hud_corner = false;
-bool mouse_grabbed = false;
-int mouse_inv = 0, mouse_inv_value = 0, mouse_inv_value1 = 0, mouse_inv_value2 = 0;
 int INV_PISTOL_COUNT = 0, INV_RIFLE_COUNT = 0, INV_SHOTGUN_COUNT = 0, INV_MACHINE_COUNT = 0;
 int INV_GRENADE_COUNT = 0, INV_HEALTH_COUNT = 0;
 bool has_rifle = false, has_shotgun = false, has_machine = false;
 bool has_machine_equipped = false;
 bool has_sight = false, has_unlimited = false;
-int mouse_row = 0;
 
 int GUN_FIREPOWER = 0, GUN_FIRERATE = 0, GUN_RELOAD = 0, GUN_CAPACITY = 0, GUN_SPECIAL = 0, GUN_SPECIAL2 = 0;
 int ply_reload_timer = 0;
 int weapon_type = 0;
 bool reload_go_ahead = false;
 
-int INV_PISTOL_ADD = 0, INV_RIFLE_ADD = 0, INV_SHOTGUN_ADD = 0, INV_MACHINE_ADD = 0, INV_HEALTH_ADD = 0;
 
 int PLY_GOLD_PERCENT = 0, PLY_XP_PERCENT = 0, PLY_REGENERATE = 0, stat_defense = 0;
