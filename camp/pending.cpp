@@ -7,8 +7,6 @@ void Run_Stats(int) {}
 void Run_Tunnel(int) {}
 void Run_Gallery(int) {}
 void Run_Cards(int) {}
-void Run_Medals(int) {}
-void Do_Fireworks(int) { fireworks = -1; }
 void Reset_Shop_Specials() {}
 bool Check_For_Super(int) { return false; }
 void Medal_Awarded(int) {}
