@@ -82,11 +82,6 @@ extern int gun_entry;      // which shooting gallery the gallery screen runs
 extern int map_type;       // which map the map screen shows
 extern int levelup_page;   // the stats screen opens on the player's (0) or the buddy's (1) page
 
-// ---- Medals ------------------------------------------------------------------------
-// Announces an award: 2 the player's promotion, 3 the buddy's (a placeholder
-// until the medals are built: it does nothing yet).
-void Medal_Awarded(int type);
-
 // ---- Scene change -----------------------------------------------------------------
 // Per-scene camp state back to its start; folds the scene's statistics into the totals.
 void Reset_Camp_Scene();

@@ -9,4 +9,3 @@ void Run_Gallery(int) {}
 void Run_Cards(int) {}
 void Reset_Shop_Specials() {}
 bool Check_For_Super(int) { return false; }
-void Medal_Awarded(int) {}

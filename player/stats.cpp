@@ -120,7 +120,7 @@ void Calculate_Exp(int index, int experience) {
         stat_vitality = Heart_Vitality(st_heart);
         Calculate_Stats();
         player->score = PLY_VITALITY;
-        Medal_Awarded(2);
+        Medal_Awarded(award_kind::AWARD_PROMOTION);
         Calculate_Lifebar();
         player_experience = 0;
         player_exp_level = Next_Threshold(player_exp_level, PLAYER_EXP_LEVEL_MAX);
@@ -136,7 +136,7 @@ void Calculate_Exp(int index, int experience) {
     buddy_level_up_points += 1;
     Calculate_Stats();
     buddy->score = BUDDY_VITALITY;
-    Medal_Awarded(3);
+    Medal_Awarded(award_kind::AWARD_BUDDY_PROMOTION);
     Calculate_Lifebar();
     buddy_experience = 0;
     buddy_exp_level = Next_Threshold(buddy_exp_level, BUDDY_EXP_LEVEL_MAX);
