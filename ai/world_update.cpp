@@ -179,36 +179,6 @@ void Grenade_Throw() {
     throw_grenade = false;
 }
 
-// The family of an item id in a weapon slot (its loose id), 0 for none.
-int Weapon_Family(int item) {
-    using namespace item_kind;
-    switch (item) {
-        case ITEM_RIFLE_LEFT: case ITEM_RIFLE_RIGHT: case ITEM_RIFLE_WAS_EQUIPPED: return ITEM_RIFLE;
-        case ITEM_GRENADE: case ITEM_GRENADE_INV: case ITEM_GRENADE_WAS_EQUIPPED: return ITEM_GRENADE;
-        case ITEM_SHOTGUN_LEFT: case ITEM_SHOTGUN_RIGHT: case ITEM_SHOTGUN_WAS_EQUIPPED: return ITEM_SHOTGUN;
-        case ITEM_MACHINE_LEFT: case ITEM_MACHINE_RIGHT: case ITEM_MACHINE_WAS_EQUIPPED: return ITEM_MACHINE;
-        case ITEM_PISTOL_INV: case ITEM_PISTOL_WAS_EQUIPPED: return ITEM_PISTOL;
-        default: return 0;
-    }
-}
-
-int Ammunition_Of(int family) {
-    using namespace item_kind;
-    switch (family) {
-        case ITEM_RIFLE: return ITEM_RIFLE_AMMO;
-        case ITEM_PISTOL: return ITEM_PISTOL_AMMO;
-        case ITEM_SHOTGUN: return ITEM_SHOTGUN_AMMO;
-        case ITEM_MACHINE: return ITEM_MACHINE_AMMO;
-        default: return -1;
-    }
-}
-
-bool Right_Cell(int item) {
-    using namespace item_kind;
-    return item == ITEM_RIFLE_RIGHT || item == ITEM_RIFLE_WAS_EQUIPPED || item == ITEM_SHOTGUN_RIGHT ||
-           item == ITEM_SHOTGUN_WAS_EQUIPPED || item == ITEM_MACHINE_RIGHT || item == ITEM_MACHINE_WAS_EQUIPPED;
-}
-
 void Reload_Completion() {
     object* p = Sprite_Or_Null(ply_id);
     const int slot = current_weapon;
@@ -217,27 +187,7 @@ void Reload_Completion() {
         reloading = false;
         int& clip = player_inv_value2[slot];
         if (clip < GUN_CAPACITY) cash_up_sfx = true;
-        const int item = player_inv[slot];
-        const int family = Weapon_Family(item);
-        if (family) weapon_type = family;
-        const int model = player_inv_value[slot];
-        if (has_unlimited && family == item_kind::ITEM_PISTOL && (model == 0 || model == 4)) {
-            clip = 24;
-        } else {
-            const int ammo = Ammunition_Of(family);
-            int need = GUN_CAPACITY - clip, taken = 0;
-            for (int k = 0; k < INV_SLOTS && need > 0 && ammo != -1; ++k) {
-                if (player_inv[k] != ammo) continue;
-                int give = player_inv_value[k] < need ? player_inv_value[k] : need;
-                if (give < 0) give = 0;
-                player_inv_value[k] -= give;
-                need -= give;
-                taken += give;
-                if (player_inv_value[k] <= 0) Empty_Slot(k);
-            }
-            clip += taken;
-            if (Right_Cell(item) && slot > 0) player_inv_value2[slot - 1] += taken;
-        }
+        Reload_Clip();
         ai_calls.calculate_inventory();
         Calculate_Bullets();
         if (p->score > 0 && player_type == 0) {

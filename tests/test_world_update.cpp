@@ -265,81 +265,28 @@ class PlayerActions : public World_Test {
     int player = -1;
 };
 
-TEST_F(PlayerActions, ReloadDrainsStacksInSlotOrder) {
+// How the clip is filled is the weapons' own rule; the pass owns when.
+TEST_F(PlayerActions, AReloadCompletesOnlyOnceItsTimeHasPassed) {
     using namespace item_kind;
-    struct row {
-        const char* what;
-        int clip, capacity;
-        int stacks[3];  // rifle rounds in slots 3, 5, 9 (0: no stack)
-        int clip_after;
-        int stacks_after[3];
-    };
-    const row rows[] = {
-        {"one stack enough", 2, 10, {20, 5, 0}, 10, {12, 5, 0}},
-        {"spans two stacks", 0, 10, {4, 5, 9}, 10, {0, 0, 8}},
-        {"too little", 1, 30, {3, 2, 0}, 6, {0, 0, 0}},
-        {"full already", 10, 10, {3, 0, 0}, 10, {3, 0, 0}},
-    };
-    const int slots[3] = {3, 5, 9};
-    for (const row& r : rows) {
-        for (int k = 0; k < INV_SLOTS; ++k)
-            player_inv[k] = player_inv_value[k] = player_inv_value1[k] = player_inv_value2[k] = 0;
-        for (int s = 0; s < 3; ++s)
-            if (r.stacks[s]) {
-                player_inv[slots[s]] = ITEM_RIFLE_AMMO;
-                player_inv_value[slots[s]] = r.stacks[s];
-                player_inv_value1[slots[s]] = 7;  // the stack's other numbers
-                player_inv_value2[slots[s]] = 8;
-            }
-        player_inv[0] = ITEM_PISTOL_AMMO;  // another family's rounds stay
-        player_inv_value[0] = 50;
-        Reload(1, ITEM_RIFLE_LEFT, r.clip, r.capacity);
-        Pass();
-        EXPECT_FALSE(reloading) << r.what;
-        EXPECT_EQ(player_inv_value2[1], r.clip_after) << r.what;
-        EXPECT_EQ(player_inv_value[0], 50) << r.what;
-        for (int s = 0; s < 3; ++s) {
-            const int k = slots[s];
-            if (!r.stacks[s] || r.stacks_after[s]) {
-                EXPECT_EQ(player_inv_value[k], r.stacks_after[s]) << r.what << " slot " << k;
-                continue;
-            }
-            // A drained stack is gone whole.
-            EXPECT_EQ(player_inv[k], 0) << r.what << " slot " << k;
-            EXPECT_EQ(player_inv_value[k], 0) << r.what;
-            EXPECT_EQ(player_inv_value1[k], 0) << r.what;
-            EXPECT_EQ(player_inv_value2[k], 0) << r.what;
-        }
-        EXPECT_EQ(weapon_type, ITEM_RIFLE) << r.what;
-    }
-}
-
-TEST_F(PlayerActions, RightCellOfATwoCellGunFillsBothClipsAndUnlimitedPistolCostsNothing) {
-    using namespace item_kind;
-    player_inv[6] = ITEM_RIFLE_AMMO;
-    player_inv_value[6] = 40;
-    player_inv_value2[3] = 4;
-    Reload(4, ITEM_RIFLE_RIGHT, 4, 10);
+    player_inv[3] = ITEM_RIFLE_AMMO;
+    player_inv_value[3] = 40;
+    Reload(1, ITEM_RIFLE_RIGHT, 0, 10);
+    player_inv[0] = ITEM_RIFLE_LEFT;
+    const int capacity = (int)Get_Weapon_Stats(1, 4);
+    ASSERT_GT(capacity, 0);
+    ply_reload_timer = Now() + 500;
     Pass();
-    EXPECT_EQ(player_inv_value2[4], 10);
-    EXPECT_EQ(player_inv_value2[3], 10);
-    EXPECT_EQ(player_inv_value[6], 34);
+    EXPECT_TRUE(reloading);
+    EXPECT_EQ(player_inv_value2[1], 0);
+    EXPECT_EQ(player_inv_value[3], 40);
 
-    player_inv[7] = ITEM_PISTOL_AMMO;
-    player_inv_value[7] = 30;
-    has_unlimited = true;
-    for (int model : {0, 4}) {
-        player_inv_value[2] = model;
-        Reload(2, ITEM_PISTOL_INV, 3, 12);
-        Pass();
-        EXPECT_EQ(player_inv_value2[2], 24) << model;
-        EXPECT_EQ(player_inv_value[7], 30) << model;
-    }
-    player_inv_value[2] = 1;  // another model pays
-    Reload(2, ITEM_PISTOL_INV, 3, 12);
+    ply_reload_timer = Now();
     Pass();
-    EXPECT_EQ(player_inv_value2[2], 12);
-    EXPECT_EQ(player_inv_value[7], 21);
+    EXPECT_FALSE(reloading);
+    EXPECT_EQ(player_inv_value2[1], capacity);
+    EXPECT_EQ(player_inv_value2[0], capacity) << "both cells carry the clip";
+    EXPECT_EQ(player_inv_value[3], 40 - capacity);
+    EXPECT_EQ(weapon_type, ITEM_RIFLE);
 }
 
 TEST_F(PlayerActions, ThrowingTheLastGrenadeEmptiesItsSlotAtOnce) {
