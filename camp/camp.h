@@ -13,6 +13,9 @@ void Run_Medals(int f_rate);
 extern int fireworks;  // the sprite fireworks run around, -1 none
 // Fireworks around sprite index (the placeholder only ends them: fireworks -1).
 void Do_Fireworks(int index);
+// Announces an award: 1 a medal, 2 a promotion, 3 the buddy's promotion
+// (placeholder until the medals are built: it announces nothing).
+void Medal_Awarded(int type);
 // Draws the shop's special offers anew (a placeholder until the shop is built).
 void Reset_Shop_Specials();
 

@@ -9,4 +9,5 @@ void Run_Gallery(int) {}
 void Run_Cards(int) {}
 void Run_Medals(int) {}
 void Do_Fireworks(int) { fireworks = -1; }
+void Medal_Awarded(int) {}
 void Reset_Shop_Specials() {}

@@ -14,6 +14,7 @@ extern int mouse_row_x, mouse_row_y;  // map cell under the mouse
 extern bool KEY_FORWARD, KEY_BACKWARD, KEY_LEFTWARD, KEY_RIGHTWARD;
 extern int on_selected_man;
 extern int targeted;
+extern int trigger_hit;  // the last switch box entered, -1 none; scene scripts consume it
 extern int ply_pickup_target, pkp_msg_target;  // Fx indices, -1 none
 extern float ply_accel;     // the keyboard walking ramp, 0..1
 extern bool throw_grenade;  // a grenade throw is requested

@@ -11,6 +11,7 @@ void Reset_Player_Scene() {
     has_armour_piercing = false;
     ply_pickup_target = -1;
     pkp_msg_target = -1;
+    trigger_hit = -1;
     ply_accel = 0;
     throw_grenade = false;
     cur_letter = 0;

@@ -44,6 +44,7 @@ void Make_Tunnel(int index);
 void Check_Patrol(int loop, int point, int next_point);
 constexpr int PATROL_GUARD1 = 75, PATROL_GUARD2 = 76;
 extern int patroling1, patroling2, patroling3;  // last patrol point reached
+extern bool pigeon_direction;  // which of two pigeons flies next
 // The camp scene a player returns to: episode 1 scene 25, or 48 after the
 // first act until flag 32, or 79 in act 3 until flag 88.
 void Camp_Return_Scene(int& ep, int& sc);

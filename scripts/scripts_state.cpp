@@ -24,6 +24,7 @@ bool boss_success = false;
 int bottle_count = 0;
 int cellar_kill_count = 0;
 int patroling1 = 0, patroling2 = 0, patroling3 = 0;
+bool pigeon_direction = false;
 
 int title_sequence = 0, title_timer = 0;
 int start_sequence = 0;
