@@ -144,6 +144,23 @@ struct Level {
         return set(i, Play_Exit(Cell_Edge(c), Cell_Edge(r), w_cells * PLAY_CELL, h_cells * PLAY_CELL, SLOT_PROPS,
                                 level, spawn));
     }
+    // The first slot from `from` on that no rule names (the cursor moves past it).
+    int free_slot(int& from) {
+        while (from < (int)v.size() && named[(size_t)from]) ++from;
+        return from++;
+    }
+    // Soldiers at the posts, in the free slots from `from` on.
+    void garrison(std::initializer_list<std::array<int, 2>> posts, int& from, int ai, int rank) {
+        for (const auto& p : posts) unit(free_slot(from), p[0], p[1], SLOT_GUNNER, unit_type::GUNNER, ai, rank);
+    }
+    // The way in from the south: trees round the map open at the road, the
+    // exit back to level, the spawn point above it and the HQ marker.
+    void south_entrance(int exit_index, int level, int spawn) {
+        border({{70, 0, 80, 2}});
+        exit(exit_index, 70, 0, 11, 3, level, spawn);
+        point(0, 75, 8, point_type::CAM_P1, direction_code::UP);
+        point(1, 75, 4, point_type::MAP_HQ_PNT, 0, map_colour::COLOR_GREEN);
+    }
     // Sets point n (the list grows with unmarked points up to it).
     void point(int n, int c, int r, int type, int c2 = 0, int c3 = 0, int score = 0) {
         while ((int)s.points.size() <= n) s.point(Cell_Centre(N / 2), Cell_Centre(N / 2), point_type::NON);
@@ -197,10 +214,7 @@ bool Write_Highway(const std::string& root) {
     Level L(2, 1, music_track::FRONT, 303, 201);
     L.road(72, 3, 78, N - 4, tile::ROAD);
     L.area(75, 3, 75, N - 4, tile::ROAD + 2);
-    L.border({{70, 0, 80, 2}});
-    L.exit(1, 70, 0, 11, 3, level_id::LVL_BASE, 0);
-    L.point(0, 75, 8, point_type::CAM_P1, direction_code::UP);
-    L.point(1, 75, 4, point_type::MAP_HQ_PNT, 0, map_colour::COLOR_GREEN);
+    L.south_entrance(1, level_id::LVL_BASE, 0);
     // Four silos, two each side, behind sandbag rings open to the road; each
     // has a barricade across its opening and a guard inside.
     const int silo_c[] = {40, 110, 40, 110}, silo_r[] = {30, 55, 85, 112};
@@ -236,12 +250,9 @@ bool Write_Highway(const std::string& root) {
     L.point(6, 70, 100, point_type::PATROL_PNT, 0, 0, 3);
     L.point(8, 80, 70, point_type::PATROL_PNT, 0, 0, 9);
     L.point(9, 80, 120, point_type::PATROL_PNT, 0, 0, 8);
-    const int posts[][2] = {{60, 20}, {90, 40}, {60, 70}, {95, 80}, {55, 100}, {100, 125}, {30, 120}, {125, 30}};
     int id = 2;
-    for (const auto& p : posts) {
-        while (L.named[(size_t)id]) ++id;
-        L.unit(id++, p[0], p[1], SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_ATTACK, 1);
-    }
+    L.garrison({{60, 20}, {90, 40}, {60, 70}, {95, 80}, {55, 100}, {100, 125}, {30, 120}, {125, 30}}, id,
+               ai_type::AI_ATTACK, 1);
     L.scatter(220);
     return L.write(root, "The_highway.", "Four_silos^along_the_road.");
 }
@@ -249,9 +260,7 @@ bool Write_Highway(const std::string& root) {
 // ---- 2/2 the village: a square with houses round it ------------------------------------
 bool Write_Village(const std::string& root) {
     Level L(2, 2, music_track::FRONT, 380, 202);
-    L.border({{70, 0, 80, 2}});
-    L.exit(1, 70, 0, 11, 3, level_id::LVL_ROADWAY, 7);
-    L.point(0, 75, 8, point_type::CAM_P1, direction_code::UP);
+    L.south_entrance(1, level_id::LVL_ROADWAY, 7);
     L.road(72, 3, 78, 60, tile::COBBLE, 4);
     L.road(55, 60, 95, 90, tile::COBBLE, 4);       // the square
     L.road(20, 73, 130, 77, tile::COBBLE, 4);       // the high street
@@ -260,10 +269,6 @@ bool Write_Village(const std::string& root) {
     // Houses along the streets, each with a door onto the street and a room point.
     int point = 2, id = 11;
     const int door_kinds[] = {door_type::TYPE_SINGLE_DOOR, door_type::DOUBLE, door_type::DOUBLE_BACK};
-    auto next_id = [&](int from) {
-        while (L.named[(size_t)from]) ++from;
-        return from;
-    };
     struct house {
         int c0, r0, c1, r1, dc, dr;
     };
@@ -275,8 +280,7 @@ bool Write_Village(const std::string& root) {
     for (size_t k = 0; k < sizeof houses / sizeof houses[0]; ++k) {
         const house& h = houses[k];
         L.building(h.c0, h.r0, h.c1, h.r1, tile::HOUSE, h.dc, h.dr);
-        id = next_id(id);
-        L.door(id++, h.dc, h.dr, door_kinds[k % 3]);
+        L.door(L.free_slot(id), h.dc, h.dr, door_kinds[k % 3]);
         L.point(point++, (h.c0 + h.c1) / 2, (h.r0 + h.r1) / 2, point_type::ROOM_PNT);
     }
     // Patrol rounds of the square fill the points up to the markers.
@@ -288,10 +292,7 @@ bool Write_Village(const std::string& root) {
     }
     // Crows on the square and in the lanes.
     const int crows[][2] = {{60, 64}, {88, 66}, {62, 86}, {90, 85}, {40, 40}, {110, 110}};
-    for (int k = 0; k < 6; ++k) {
-        id = next_id(id);
-        L.crow(id++, crows[k][0], crows[k][1], k % 2 == 1);
-    }
+    for (int k = 0; k < 6; ++k) L.crow(L.free_slot(id), crows[k][0], crows[k][1], k % 2 == 1);
     // The four supply dumps of the enemy round the square.
     L.target(336, 58, 63);
     L.target(337, 92, 63);
@@ -311,11 +312,8 @@ bool Write_Village(const std::string& root) {
     L.tunnel(334, 135, 30);
     L.tunnel(379, 30, 135);
     // The garrison.
-    const int posts[][2] = {{66, 70}, {84, 70}, {66, 82}, {84, 82}, {75, 110}, {40, 76}, {110, 76}, {75, 40}};
-    for (const auto& p : posts) {
-        id = next_id(id);
-        L.unit(id++, p[0], p[1], SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1 + (p[1] > 100));
-    }
+    L.garrison({{66, 70}, {84, 70}, {66, 82}, {84, 82}, {40, 76}, {110, 76}, {75, 40}}, id, ai_type::AI_DEFEND, 1);
+    L.garrison({{75, 110}}, id, ai_type::AI_DEFEND, 2);
     L.scatter(160);
     return L.write(root, "The_village.", "Houses_round^the_square.");
 }
@@ -323,10 +321,7 @@ bool Write_Village(const std::string& root) {
 // ---- 2/8 the fortress: a walled keep with one gate -------------------------------------
 bool Write_Fortress(const std::string& root) {
     Level L(2, 8, music_track::FRONT, 60, 208);
-    L.border({{70, 0, 80, 2}});
-    L.exit(1, 70, 0, 11, 3, level_id::LVL_BASE, 0);
-    L.point(0, 75, 8, point_type::CAM_P1, direction_code::UP);
-    L.point(1, 75, 4, point_type::MAP_HQ_PNT, 0, map_colour::COLOR_GREEN);
+    L.south_entrance(1, level_id::LVL_BASE, 0);
     L.road(73, 3, 77, 60, tile::PATH, 4);
     // The curtain wall, its gate gap at the south, a keep in the courtyard.
     for (int r = 60; r <= 130; ++r)
@@ -342,12 +337,8 @@ bool Write_Fortress(const std::string& root) {
     L.unit(0, 75, 64, SLOT_CHIEF, unit_type::CHIEF, ai_type::AI_DEFEND, 3);
     L.point(2, 75, 57, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_RED);
     L.tunnel(8, 20, 40);
-    const int posts[][2] = {{45, 70}, {105, 70}, {45, 122}, {105, 122}, {70, 90}, {80, 90}, {75, 110}};
     int id = 2;
-    for (const auto& p : posts) {
-        while (L.named[(size_t)id]) ++id;
-        L.unit(id++, p[0], p[1], SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 2);
-    }
+    L.garrison({{45, 70}, {105, 70}, {45, 122}, {105, 122}, {70, 90}, {80, 90}, {75, 110}}, id, ai_type::AI_DEFEND, 2);
     L.scatter(140);
     return L.write(root, "The_fortress.", "Its_gate_opens^by_day.");
 }
@@ -377,22 +368,18 @@ bool Write_Farms(const std::string& root) {
             else L.put(c, r, tile::MEADOW + L.rng.range(16));
         }
     int id = 1;
-    auto next_id = [&] {
-        while (L.named[(size_t)id]) ++id;
-        return id++;
-    };
     const int gates[][2] = {{40, 88}, {65, 110}, {15, 110}, {40, 130}};
     for (const auto& g : gates) {
         L.put(g[0], g[1], tile::MEADOW);
-        L.door(next_id(), g[0], g[1], door_type::DOUBLE_BACK);
+        L.door(L.free_slot(id), g[0], g[1], door_type::DOUBLE_BACK);
     }
     const int cows[][2] = {{25, 98}, {35, 104}, {50, 96}, {28, 118}, {45, 120}, {56, 112}};
-    for (const auto& c : cows) L.cow(next_id(), c[0], c[1]);
+    for (const auto& c : cows) L.cow(L.free_slot(id), c[0], c[1]);
     const int crows[][2] = {{20, 40}, {38, 30}, {60, 50}, {66, 35}, {100, 25}};
-    for (int k = 0; k < 5; ++k) L.crow(next_id(), crows[k][0], crows[k][1], k % 2 == 0);
+    for (int k = 0; k < 5; ++k) L.crow(L.free_slot(id), crows[k][0], crows[k][1], k % 2 == 0);
     // The farmyard: house, barn and the enemy's three fuel dumps.
     L.building(95, 60, 115, 72, tile::HOUSE, 105, 72);
-    L.door(next_id(), 105, 72, door_type::TYPE_SINGLE_DOOR);
+    L.door(L.free_slot(id), 105, 72, door_type::TYPE_SINGLE_DOOR);
     L.building(95, 85, 125, 105, tile::WALL, 95, 95, tile::FLOOR);
     L.target(320, 110, 112);
     L.target(321, 125, 80);
@@ -408,8 +395,7 @@ bool Write_Farms(const std::string& root) {
     L.unit(297, 80, 60, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 2);
     L.tunnel(293, 135, 20);
     L.tunnel(294, 135, 135);
-    const int posts[][2] = {{60, 80}, {66, 84}, {90, 70}, {100, 110}, {120, 50}};
-    for (const auto& p : posts) L.unit(next_id(), p[0], p[1], SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_ATTACK, 1);
+    L.garrison({{60, 80}, {66, 84}, {90, 70}, {100, 110}, {120, 50}}, id, ai_type::AI_ATTACK, 1);
     L.point(5, 50, 82, point_type::PATROL_PNT, 0, 0, 6);
     L.point(6, 70, 82, point_type::PATROL_PNT, 0, 0, 5);
     L.scatter(120);
@@ -419,10 +405,7 @@ bool Write_Farms(const std::string& root) {
 // ---- 2/13 the town: streets, a church tower, a railway ----------------------------------
 bool Write_Town(const std::string& root) {
     Level L(2, 13, music_track::FRONT, 205, 213);
-    L.border({{70, 0, 80, 2}});
-    L.exit(1, 70, 0, 11, 3, level_id::LVL_BASE, 0);
-    L.point(0, 75, 8, point_type::CAM_P1, direction_code::UP);
-    L.point(1, 75, 4, point_type::MAP_HQ_PNT, 0, map_colour::COLOR_GREEN);
+    L.south_entrance(1, level_id::LVL_BASE, 0);
     for (int k = 0; k < 4; ++k) L.road(20, 25 + k * 30, 130, 28 + k * 30, tile::COBBLE, 4);
     L.road(73, 3, 77, 120, tile::COBBLE, 4);
     // A railway across the north with its car and track ends.
@@ -435,16 +418,12 @@ bool Write_Town(const std::string& root) {
     // Houses between the streets: four the crate goes to, the rest shut.
     const int house_point[] = {9, 7, 8, 10};
     int id = 2, houses = 0;
-    auto next_id = [&] {
-        while (L.named[(size_t)id]) ++id;
-        return id++;
-    };
     for (int row = 0; row < 3; ++row)
         for (int k = 0; k < 5; ++k) {
             const int c0 = 22 + k * 22, r0 = 32 + row * 30;
             if (c0 + 12 >= 71 && c0 <= 79) continue;  // the main street
             L.building(c0, r0, c0 + 12, r0 + 16, tile::HOUSE, c0 + 6, r0);
-            L.door(next_id(), c0 + 6, r0, door_type::TYPE_SINGLE_DOOR);
+            L.door(L.free_slot(id), c0 + 6, r0, door_type::TYPE_SINGLE_DOOR);
             if (houses < 4) L.point(house_point[houses], c0 + 6, r0 - 2, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
             ++houses;
         }
@@ -468,8 +447,7 @@ bool Write_Town(const std::string& root) {
     L.point(30, 128, 47, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
     L.tunnel(111, 10, 60);
     L.tunnel(112, 140, 100);
-    const int posts[][2] = {{50, 30}, {100, 60}, {60, 88}, {120, 88}};
-    for (const auto& p : posts) L.unit(next_id(), p[0], p[1], SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_ATTACK, 1);
+    L.garrison({{50, 30}, {100, 60}, {60, 88}, {120, 88}}, id, ai_type::AI_ATTACK, 1);
     L.scatter(90);
     return L.write(root, "The_town.", "Streets_and^a_church_tower.");
 }
@@ -500,10 +478,8 @@ bool Write_Castle_Roof(const std::string& root) {
     L.unit(75, 50, 60, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_STAND, 2);
     L.unit(76, 50, 90, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_STAND, 2);
     int id = 2;
-    for (const auto& p : {std::array<int, 2>{75, 75}, {60, 100}, {90, 50}}) {
-        while (L.named[(size_t)id]) ++id;
-        L.unit(id++, p[0], p[1], SLOT_ELITE, unit_type::GUNNER, ai_type::AI_DEFEND, 3);
-    }
+    for (const auto& p : {std::array<int, 2>{75, 75}, {60, 100}, {90, 50}})
+        L.unit(L.free_slot(id), p[0], p[1], SLOT_ELITE, unit_type::GUNNER, ai_type::AI_DEFEND, 3);
     return L.write(root, "The_castle_roof.", "Mind_the_drop.");
 }
 
