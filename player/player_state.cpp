@@ -9,7 +9,6 @@ bool player_in_water = false;
 bool has_crate_equipped = false;
 int on_selected_man = 0;
 int targeted = 1;
-int trigger_hit = -1;
 bool KEY_FORWARD = false, KEY_BACKWARD = false, KEY_LEFTWARD = false, KEY_RIGHTWARD = false;
 int current_file = -1;
 int current_grenade = -1, current_healthkit = 0;
