@@ -123,12 +123,4 @@ void Patrol_Guard(int unit, int a, int b, const int& guard) {
     if (guard != b) Check_Patrol(unit, b, a);
 }
 
-void Accomplish(int pose_ms) {
-    if (!Level_Sprite(ply_id)) return;
-    object& p = sprite[ply_id];
-    p.status = unit_status::STATUS_ACCOMPLISHED;
-    p.anim_state = anim_mode::ANIM_STOP;
-    p.moving = false;
-    p.all_timer = TimerNow() + pose_ms;
-    lock_player = true;
-}
+void Accomplish(int pose_ms) { Accomplished_Pose(pose_ms); }
