@@ -138,11 +138,11 @@ TEST_F(PlayWorldTest, TravellingGroupsComeUpOffScreenOnTheFarms) {
     ASSERT_TRUE(LoadScene(2, 9, true));
     ASSERT_EQ(Level, level_id::LVL_FARMS);
     ASSERT_GT(spawn_level_number, 0);
-    Move_To(ply_id, 20, 120);
+    Move_To(ply_id, 10, 140);
     Play(1, [] { return true; });  // the latch a new game starts with is taken
     const int group = spawn_group;
     const int before = no_sprites;
-    ASSERT_TRUE(Find_Path(ply_id, Cell_Centre_X(130), Cell_Centre_Y(120)));
+    ASSERT_TRUE(Find_Path(ply_id, Cell_Centre_X(120), Cell_Centre_Y(140)));
     Play(30000, [&] {
         Keep_Player_Alive();
         return no_sprites == before && sprite[ply_id].moving;
