@@ -29,7 +29,10 @@ extern char tent_objects[TENT_OBJECTS];
 constexpr int SHOPS = 12;
 constexpr int SHOP_ROWS = 32;
 extern bool shop_sold[SHOPS][SHOP_ROWS];  // the Buy row was bought during this visit
-extern int shop_id;                      // the shop the shop screen opens
+extern int shop_id;
+// 0 when the player arrives at a trader's talk screen, 1 once it was used.
+extern int shop_intro_type;
+extern int purchased;  // something was bought during this shop visit                      // the shop the shop screen opens
 
 // ---- Scene change -----------------------------------------------------------------
 // Per-scene camp state back to its start; folds the scene's statistics into the totals.

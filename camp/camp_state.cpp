@@ -6,3 +6,5 @@ int scre_demons_killed = 0, temp_demons_killed = 0, scre_marines_lost = 0, temp_
 char tent_objects[TENT_OBJECTS];
 bool shop_sold[SHOPS][SHOP_ROWS];
 int shop_id = 0;
+int shop_intro_type = 0;
+int purchased = 0;

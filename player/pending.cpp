@@ -37,5 +37,6 @@ void Calculate_Exp(int, int) {}
 void Calculate_Health(int, bool, int) {}
 void Spawn_Pickup(int, int) {}
 bool Has_This_Item(int, int) { return false; }
+bool Calculate_Item(int, int, int, int, int) { return false; }
 int Calculate_Anim(int, int, int) { return 0; }
 void Turn_On_Torch(int, bool) {}

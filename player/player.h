@@ -21,6 +21,7 @@ extern bool throw_grenade;  // a grenade throw is requested
 // ---- The player ------------------------------------------------------------------
 extern int player_health;
 extern bool ply_dead;  // the local player has died
+extern bool ply_had_died;  // the player fell: his next level-start line says so
 extern int PLY_VITALITY;
 extern float ply_speed;
 extern int ply_potion;
@@ -85,6 +86,12 @@ void Scroll_Next_Weapon(int direction);
 void Calculate_Inventory();
 void Calculate_Inventory_Front();
 int Generate_Item(int type, int rank);
+// Offers one item of loose id item_type to the inventory: item_value is the
+// amount (or model or variant), item_value1 and item_value2 the other two
+// values (-1 on a weapon: upgrade digits 100000 and a full clip). the_item is
+// the pickup effect carrying it, -1 none. True when the whole item was taken
+// (placeholder until the inventory is built: it takes nothing).
+bool Calculate_Item(int item_value, int item_type, int the_item, int item_value1, int item_value2);
 // Clears every slot holding item_type whose value is value (-1 any) and
 // value1 is value1 (-1 any); without remove_all only the first such slot.
 void Remove_Item(int item_type, int value, int value1, bool remove_all);
