@@ -59,7 +59,10 @@ TEST_F(Generated_Talk, EveryTalkSceneHasItsPortraitsBoxesAndButtons) {
             // The lower line is the player's: his portrait speaks it.
             const scene_levels lv = Scene_Level_Of(ep, sc, editor_mode::PLAY_MODE);
             const int player_side = Talk_Flipped(type, lv.level) ? TALK_LEFT : TALK_RIGHT;
-            EXPECT_EQ(face(player_side), "data/talk/face_player") << base << " type " << type;
+            EXPECT_EQ(face(player_side).rfind("data/talk/face_player", 0), 0u) << base << " type " << type;
+            // Each speech box's tail points at the portrait that speaks it.
+            EXPECT_EQ(sprite[TALK_UPPER_BOX].anim, player_side == TALK_LEFT ? 1 : 0) << base;
+            EXPECT_EQ(sprite[TALK_LOWER_BOX].anim, player_side == TALK_LEFT ? 0 : 1) << base;
         }
     EXPECT_EQ(scenes, 59);
 }

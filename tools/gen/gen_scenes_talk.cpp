@@ -56,7 +56,11 @@ const face FACES[] = {
 };
 constexpr int FACE_COUNT = (int)(sizeof FACES / sizeof FACES[0]);
 
-std::string Face_Path(int f) { return std::string("data/talk/face_") + FACES[f].name; }
+// Portraits are drawn facing right (the left side of the screen); the
+// right side's copy is mirrored so that the two face each other.
+std::string Face_Path(int f, bool right_side) {
+    return std::string("data/talk/face_") + FACES[f].name + (right_side ? "_r" : "");
+}
 
 int Face_Of(const char* name) {
     for (int f = 0; f < FACE_COUNT; ++f)
@@ -86,7 +90,7 @@ void Draw_Face(const Canvas& c, const face& f, bool open) {
     Ellipse(c, 64, 160, 60, 38, f.coat);
     Poly(c, {50, 128, 64, 146, 78, 128}, Shade(f.coat, 0.6f));
     Rect(c, 56, 108, 72, 130, Shade(f.skin, 0.9f));  // neck
-    if (f.style == HAIR_LONG) Ellipse(c, 64, 84, 40, 50, f.hair);
+    if (f.style == HAIR_LONG) Ellipse(c, 64, 72, 40, 42, f.hair);
     Ellipse(c, 64, 76, 32, 40, f.skin);
     switch (f.style) {
         case HAIR_SHORT: Ellipse(c, 64, 44, 30, 14, f.hair); break;
@@ -164,7 +168,15 @@ bool Write_Faces(const std::string& root) {
         const int open = sh.cell(160);
         Draw_Face(sh.at(open), FACES[f], true);
         sh.anim(1, {open, shut});
-        if (!Write_Sheet(root, Face_Path(f), sh)) return false;
+        Sheet mirrored(2, 2, 128, 192);
+        for (int n : {shut, open}) {
+            mirrored.cell(n == open ? 160 : 200);
+            Copy(sh.at(n), mirrored.at(n), true);
+        }
+        mirrored.anim(0, {shut});
+        mirrored.anim(1, {open, shut});
+        if (!Write_Sheet(root, Face_Path(f, false), sh) || !Write_Sheet(root, Face_Path(f, true), mirrored))
+            return false;
     }
     return true;
 }
@@ -266,25 +278,26 @@ bool Write_Talk_Scene(const std::string& root, const talk_scene& t) {
     const int accept = s.texture(TEX_SHEET, "data/talk/accept");
     const int decline = s.texture(TEX_SHEET, "data/talk/decline");
     const int skip = s.texture(TEX_SHEET, "data/talk/skip");
-    const int player = s.texture(TEX_SHEET, Face_Path(Face_Of("player")));
-    const int other = s.texture(TEX_SHEET, Face_Path(Face_Of(t.other)));
     // The player is the lower line's speaker: the right portrait, or the
     // left one where the screen swaps them.
     const bool flipped = Player_On_Left(t.episode, t.scene);
+    const int left_face = s.texture(TEX_SHEET, Face_Path(Face_Of(flipped ? "player" : t.other), false));
+    const int right_face = s.texture(TEX_SHEET, Face_Path(Face_Of(flipped ? t.other : "player"), true));
     using namespace frontend_kind;
     object acc = Front_Element(-0.36f, -0.62f, 0.32f, 0.1f, accept, FE_ACCEPT, 0, 0);
     acc.alpha = 0;
     s.add(acc);                                                                    // 0
     s.add(Front_Backdrop(bg));                                                     // 1
-    object left = Front_Element(-1.0f, -0.75f, 0.56f, 0.84f, flipped ? player : other, NON, 0, 2);
+    object left = Front_Element(-1.0f, -0.75f, 0.56f, 0.84f, left_face, NON, 0, 2);
     s.add(left);                                                                   // 2
-    object up = Front_Element(-0.3f, 0.3f, 0.74f, 0.37f, box, NON, 0, 1);
+    // Each box's tail points at the portrait that says its line.
+    object up = Front_Element(-0.3f, 0.14f, 0.74f, 0.56f, box, NON, flipped ? 1 : 0, 1);
     up.alpha = 0;
     s.add(up);                                                                     // 3
-    object low = Front_Element(-0.3f, -0.26f, 0.74f, 0.37f, box, NON, 1, 1);
+    object low = Front_Element(-0.3f, -0.44f, 0.74f, 0.56f, box, NON, flipped ? 0 : 1, 1);
     low.alpha = 0;
     s.add(low);                                                                    // 4
-    object right = Front_Element(0.44f, -0.75f, 0.56f, 0.84f, flipped ? other : player, NON, 0, 2);
+    object right = Front_Element(0.44f, -0.75f, 0.56f, 0.84f, right_face, NON, 0, 2);
     s.add(right);                                                                  // 5
     object dec = Front_Element(0.04f, -0.62f, 0.32f, 0.1f, decline, FE_DECLINE, 0, 0);
     dec.alpha = 0;
