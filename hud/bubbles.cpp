@@ -255,17 +255,13 @@ void Help_Limits() {
 // ---- Tables and the printer ------------------------------------------------------------
 
 int Bubble_Count(int id, int key) {
-    int n = 0;
-    for (int i = 0; i < BUBBLE_TEXT_COUNT; ++i)
-        if (BUBBLE_TEXTS[i].id == id && BUBBLE_TEXTS[i].key == key) ++n;
-    return n;
+    return Count_Rows(BUBBLE_TEXTS, BUBBLE_TEXT_COUNT, [&](const bubble_text& r) { return r.id == id && r.key == key; });
 }
 
 const char* Bubble_Row(int id, int key, int k) {
-    if (k < 0) return nullptr;
-    for (int i = 0; i < BUBBLE_TEXT_COUNT; ++i)
-        if (BUBBLE_TEXTS[i].id == id && BUBBLE_TEXTS[i].key == key && k-- == 0) return BUBBLE_TEXTS[i].line;
-    return nullptr;
+    const bubble_text* row = Nth_Row(BUBBLE_TEXTS, BUBBLE_TEXT_COUNT, k,
+                                     [&](const bubble_text& r) { return r.id == id && r.key == key; });
+    return row ? row->line : nullptr;
 }
 
 void Print_Line(char* out, size_t size, const char* line, int number) {

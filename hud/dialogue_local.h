@@ -41,6 +41,21 @@ enum bubble_key : short {
     BK_RESUPPLY_WHERE = 511,
 };
 
+// How many rows of table[0..n) match, and the k-th of them (nullptr outside).
+template <typename Row, typename Match>
+int Count_Rows(const Row* table, int n, Match match) {
+    int c = 0;
+    for (int i = 0; i < n; ++i) c += match(table[i]) ? 1 : 0;
+    return c;
+}
+template <typename Row, typename Match>
+const Row* Nth_Row(const Row* table, int n, int k, Match match) {
+    if (k < 0) return nullptr;
+    for (int i = 0; i < n; ++i)
+        if (match(table[i]) && k-- == 0) return &table[i];
+    return nullptr;
+}
+
 // Rows of (id, key): how many, and row k of them (nullptr outside).
 int Bubble_Count(int id, int key);
 const char* Bubble_Row(int id, int key, int k);

@@ -173,17 +173,13 @@ void Display_Front_Message(int type, int f_rate) {
 // ---- Helpers of the conversations -----------------------------------------------------
 
 int Talk_Count(int type, int branch) {
-    int n = 0;
-    for (int i = 0; i < TALK_TEXT_COUNT; ++i)
-        if (TALK_TEXTS[i].type == type && TALK_TEXTS[i].branch == branch) ++n;
-    return n;
+    return Count_Rows(TALK_TEXTS, TALK_TEXT_COUNT,
+                      [&](const talk_text& r) { return r.type == type && r.branch == branch; });
 }
 
 const talk_text* Talk_Row(int type, int branch, int k) {
-    if (k < 0) return nullptr;
-    for (int i = 0; i < TALK_TEXT_COUNT; ++i)
-        if (TALK_TEXTS[i].type == type && TALK_TEXTS[i].branch == branch && k-- == 0) return &TALK_TEXTS[i];
-    return nullptr;
+    return Nth_Row(TALK_TEXTS, TALK_TEXT_COUNT, k,
+                   [&](const talk_text& r) { return r.type == type && r.branch == branch; });
 }
 
 bool Talk_Say(int type, int branch, int k, int number) {
