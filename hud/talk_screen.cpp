@@ -149,6 +149,9 @@ bool Talk_Flipped(int type, int level) {
 }
 
 void Display_Front_Message(int type, int f_rate) {
+    // Once a screen has asked for its next scene, no conversation runs over
+    // its sprites until that scene is loaded.
+    if (next_scene) return;
     if (f_rate < 1) f_rate = 1;
     if (f_rate > 100) f_rate = 10;
     front_flipped = Talk_Flipped(type, Level);

@@ -249,6 +249,20 @@ TEST_F(TalkTest, ChoiceWaitsThenAnswerStartsItsBranch) {
     EXPECT_EQ(global_objects[17], 0);
 }
 
+TEST_F(TalkTest, NothingRunsOnceTheNextSceneIsAsked) {
+    // A screen that ended may lead to another talk scene; until that one is
+    // loaded no conversation steps over the old screen's sprites.
+    Visit();
+    Run(30);
+    ASSERT_TRUE(next_scene);
+    hud_sequence = 2;
+    text_queue = 0;
+    Display_Front_Message(63, 10);
+    EXPECT_EQ(text_queue, 0);
+    EXPECT_STREQ(counter[0].word, "");
+    EXPECT_EQ(new_mission, -1);
+}
+
 TEST_F(TalkTest, ConversationThatNeverEndsItselfStillEnds) {
     Visit();
     episode = 1;
