@@ -29,10 +29,15 @@ extern char tent_objects[TENT_OBJECTS];
 constexpr int SHOPS = 12;
 constexpr int SHOP_ROWS = 32;
 extern bool shop_sold[SHOPS][SHOP_ROWS];  // the Buy row was bought during this visit
-extern int shop_id;
+extern int shop_id;                      // the shop the shop screen opens
 // 0 when the player arrives at a trader's talk screen, 1 once it was used.
 extern int shop_intro_type;
-extern int purchased;  // something was bought during this shop visit                      // the shop the shop screen opens
+extern int purchased;  // something was bought during this shop visit
+
+// ---- Screens reached from level objects ------------------------------------------
+extern int gun_entry;      // which shooting gallery the gallery screen runs
+extern int map_type;       // which map the map screen shows
+extern int levelup_page;   // the stats screen opens on the player's (0) or the buddy's (1) page
 
 // ---- Scene change -----------------------------------------------------------------
 // Per-scene camp state back to its start; folds the scene's statistics into the totals.

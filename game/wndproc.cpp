@@ -43,18 +43,6 @@ static void Mouse_Move(int px, int py) {
     mouse_stop = false;
 }
 
-static void Right_Button_Reload() {
-    using namespace unit_status;
-    if (mode != PLAY_MODE || game_mode != game_mode_code::walk || !Valid_Sprite(ply_id) || lock_player) return;
-    const object& p = sprite[ply_id];
-    if (p.status == STATUS_FALLING || player_in_water || has_crate_equipped || p.on_ladder || p.score <= 0)
-        return;
-    if (p.status == STATUS_FOOTSHOT) ShotIdle(ply_id);
-    bool grenade = current_weapon >= 0 && current_weapon < INV_SLOTS &&
-                   player_inv[current_weapon] == item_kind::ITEM_GRENADE_INV;
-    if (!grenade) Reload_Gun();
-}
-
 // Steps a selection through count entries, wrapping at both ends.
 static int Step_Wrapped(int current, int step, int count) {
     if (count <= 0) return 0;
@@ -172,7 +160,7 @@ int64_t WndProc(unsigned message, uint64_t wParam, int64_t lParam) {
             return 1;
         case WM_RBUTTONDOWN:
             mouseright = true;
-            Right_Button_Reload();
+            Reload_Request(false);
             if (mode != PLAY_MODE) Editor_Button(true);
             return 1;
         case WM_RBUTTONUP:

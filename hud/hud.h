@@ -17,6 +17,13 @@ void Time_conversion();
 // Full health of unit loop by its kind and rank (placeholder until the bars
 // are built: it answers 0).
 int Calculate_TotalScore(int loop);
+// Full health of unit index over its health now; 0 when none is left
+// (placeholder until the bars are built: it answers 0).
+float Calculate_Emybar(int index);
+// The tooltip of the item lying under the pointer (placeholder until the
+// tooltips are built: it shows nothing).
+void Hud_Check();
+extern bool on_hud_buttons;  // the pointer is over a HUD button this pass
 extern bool radar_on;  // the radar frame hud[3] is shown
 extern int hud_target_health, hud_target_health_timer;
 extern float health_width;

@@ -24,5 +24,6 @@ bool time_hud = false;
 bool played_crate_cutscene = false;
 int skip_level_tune = 0, skip_level_shop = 0;
 float hud1width = 0, hud1height = 0;
+bool on_hud_buttons = false;
 int shaking_counter = 0, shake_counter = 0;
 float shake_factor = 0;

@@ -14,5 +14,7 @@ void Message_Fx() {}
 void Reset_Hud_Stat() {}
 void Time_conversion() {}
 int Calculate_TotalScore(int) { return 0; }
+float Calculate_Emybar(int) { return 0.0f; }
+void Hud_Check() {}
 
 int Camera_Shake(int type) { return type; }

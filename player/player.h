@@ -4,19 +4,90 @@
 
 struct object;
 
-// ---- Control ---------------------------------------------------------------------
-// The keyboard phase over the held-key table key_table.
-void Key_Handler(bool* key_table, object* display, int f_rate);
+// ---- Mouse control of the hero --------------------------------------------------
+// The input phase's mouse step (after Key_Handler): what the pointer is over,
+// the enemy health bar, dropping the carried item, clicked pickups, then
+// Run_Keyboard, the cursor row and the camera's look-ahead. f_rate: the
+// frame time of the latest frame step in ms (below 1 counts as 1).
 void Mouse_Code(int f_rate);
+// Places the cursor hud[1] at the pointer (real_mouseX, real_mouseY).
 void UpdateMouseCursor();
+// The map cell under the pointer into mouse_row_x, mouse_row_y (held on
+// the grid) and mouse_row. Returns mouse_row.
 int Get_Mouse_Row();
 extern int mouse_row_x, mouse_row_y;  // map cell under the mouse
-extern bool KEY_FORWARD, KEY_BACKWARD, KEY_LEFTWARD, KEY_RIGHTWARD;
+extern int mouse_row;                 // its index, row x MAP_HEIGHT + column
+// The cells just ahead of sprite k toward (x2, y2) are free or water. The
+// sprite's own cell reads as free during the test and keeps its code.
+bool Get_Next_Tile(int k, float x2, float y2);
+// Hover margin around pickups and objects: 0 for a sprite, else 0.05.
+float Calculate_Offset(bool is_a_sprite);
+// What the pointer is over (hover_kind), which sprite (-1 none), where a
+// shot would land (hit_zone), whether it is over a pickup or usable object,
+// and whether it is over the play field rather than a HUD panel.
 extern int on_selected_man;
+extern int stored_target;
 extern int targeted;
+extern bool on_pickup;
+extern bool hud_corner;
+extern int unit_selected;  // the player's sprite once one exists, -1 before
+extern float fx_offset;    // the hover margin of the current test
 extern int ply_pickup_target, pkp_msg_target;  // Fx indices, -1 none
+// The clicked target's blinking (flash_on): next toggle and end.
+extern int target_flash_timer, target_flash_mtimer;
+// The item carried on the mouse (its id in loose or was-equipped form and
+// its three values).
+extern bool mouse_grabbed;
+extern int mouse_inv, mouse_inv_value, mouse_inv_value1, mouse_inv_value2;
+// Ammunition and food lying in view, recounted every walk-mode frame.
+extern int INV_PISTOL_ADD, INV_RIFLE_ADD, INV_SHOTGUN_ADD, INV_MACHINE_ADD, INV_HEALTH_ADD;
+
+// ---- Keyboard handler -----------------------------------------------------------
+// The input phase's key step over the held-key table key_table: text entry,
+// the hero's keys in play, the editor's keys in edit mode. display is the
+// sprite array (the editor's keys act on it), f_rate unused. 0 when the
+// window could not be made again after a full-screen switch, else 1.
+int Key_Handler(bool* key_table, object* display, int f_rate);
+// Leaves a running game for the quit scene, saving the profile first when a
+// slot is in use. A save that fails is reported; the player chooses between
+// staying and leaving without it. quit_active is not used.
+void Quit_Code(bool quit_active);
+// The reload asked for by R or the right button: in walk-mode play, for a
+// player free to act, a hobbling player first stands up, then the equipped
+// weapon reloads (a grenade stack does not). by_key: R, which also waits for
+// a pending scene change.
+void Reload_Request(bool by_key);
+extern bool KEY_FORWARD, KEY_BACKWARD, KEY_LEFTWARD, KEY_RIGHTWARD;
+extern bool KEY_SPACE;      // Space is down and the knife has not struck yet
+extern bool space_is_held;  // the knife struck during this press of Space
+
+// ---- Keyboard control scheme -----------------------------------------------------
+// The hero's actions after the mouse step: walking by keys and the knife on
+// Space (scheme 2), firing, throwing and reloading by mouse (schemes 0, 2).
+void Run_Keyboard(int f_rate);
+// The keyboard walking speed's ramp, once per world update (scheme 2).
+void Do_Player_Accel(int f_rate);
+void Run_Mouse(int f_rate);  // does nothing
+// Drops the carried mission crate at the player's feet.
+void Dump_Crate();
+extern float keys_diffX, keys_diffY;  // aim of the keyboard walk from the player, within +-0.3
 extern float ply_accel;     // the keyboard walking ramp, 0..1
 extern bool throw_grenade;  // a grenade throw is requested
+
+// ---- Object interaction and level exits ---------------------------------------------
+// The player (loop) has walked to the object he clicked (target): within
+// reach he stops and the object acts by its kind.
+void Test_sprite_to_Obj(int loop, int target);
+// Unit loop against the scene's exits, holes, ladders and switches.
+void Test_sprite_to_trigger(int loop);
+// Switches a lamp object on or off (other sprites are left alone).
+void Turn_On_Torch(int index, bool on_off);
+// Where the last exit taken in this scene leads, -1 none.
+extern int LAD_next_episode, LAD_next_scene;
+extern int tunnel_timer;       // a hole or ladder's scene change waits for this time, -1 none
+extern int trigger_hit;        // the last switch box the player entered, -1 none
+extern bool falling_in_hole;   // the player fell into a hole
+extern bool near_sell;         // the player stands at a sell point
 
 // ---- The player ------------------------------------------------------------------
 extern int player_health;
@@ -86,12 +157,6 @@ void Scroll_Next_Weapon(int direction);
 void Calculate_Inventory();
 void Calculate_Inventory_Front();
 int Generate_Item(int type, int rank);
-// Offers one item of loose id item_type to the inventory: item_value is the
-// amount (or model or variant), item_value1 and item_value2 the other two
-// values (-1 on a weapon: upgrade digits 100000 and a full clip). the_item is
-// the pickup effect carrying it, -1 none. True when the whole item was taken
-// (placeholder until the inventory is built: it takes nothing).
-bool Calculate_Item(int item_value, int item_type, int the_item, int item_value1, int item_value2);
 // Clears every slot holding item_type whose value is value (-1 any) and
 // value1 is value1 (-1 any); without remove_all only the first such slot.
 void Remove_Item(int item_type, int value, int value1, bool remove_all);
@@ -99,8 +164,14 @@ void Remove_Item(int item_type, int value, int value1, bool remove_all);
 // the inventory recomputes them.
 void Reset_Specials();
 void Reset_Helmets();
-// Switches a lamp object on or off (other sprites are left alone).
-void Turn_On_Torch(int index, bool on_off);
+// What the controls use of the weapons and items: the carried families and
+// what is equipped, the weapon's specials, the grenade key, offering an item
+// to the inventory (true when taken) and its pickup sound.
+extern bool has_shotgun, has_machine, has_rifle, has_machine_equipped, has_sight;
+extern int GUN_SPECIAL, GUN_SPECIAL2;
+void Check_For_Grenade();
+bool Calculate_Item(int item_value, int item_type, int the_item, int item_value1, int item_value2);
+void PickUp_Sfx(int type);
 
 // ---- Fighting figures, skills and specials -------------------------------------------
 extern int PLY_FIREPOWER;        // damage of one of the player's shots

@@ -1,6 +1,6 @@
 // Per-scene player state back to its start: no weapon switch, reload, aim or
 // pickup carries over into the next scene.
-#include "player/player.h"
+#include "player/control_local.h"
 
 void Reset_Player_Scene() {
     reloading = false;
@@ -15,4 +15,5 @@ void Reset_Player_Scene() {
     throw_grenade = false;
     cur_letter = 0;
     lvl_text[0] = '\0';
+    Reset_Control_Scene();
 }

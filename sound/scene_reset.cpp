@@ -6,5 +6,6 @@ void Reset_Sound_Scene() {
     // the new scene's choice is made once its header is read.
     Sound_Scene_Reset();
     temp_music_volume = 0;
+    music_off = false;
     Music_Hand_Over_Begin();
 }

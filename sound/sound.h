@@ -219,6 +219,8 @@ extern int mini_sfx, fanfare2_sfx, deathscreen_sfx, siege_sfx, theatre_sfx, cred
 extern float sfx_volume;    // 0..1, read at every effect play
 extern float music_volume;  // 0..1; the music step clamps it
 extern bool half_volume;    // a track started with state 1 gets half volume
+// The radio object is switched off (it changes nothing of the music).
+extern bool music_off;
 // The scene's track (a music_track number), the one before it, and the
 // scene music choice the hand-over started from.
 extern int current_song, old_song, old_music_loop;

@@ -9,6 +9,7 @@ int theatre_sfx = 0, credits_sfx = 0;
 
 float sfx_volume = 0.5f;
 float music_volume = 0.5f;
+bool music_off = false;
 bool half_volume = false;
 bool music_fade = false;
 int music_timer = 0;

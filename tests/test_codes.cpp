@@ -107,6 +107,9 @@ const std::vector<family_range>& Ranges() {
         {&net_order::table, 1, 4, {}},
         {&net_msg::table, -141, -102, Join(Join({-138, -121}, Span(-118, -109)), {-106, -104, -103})},
         {&supply_class::table, 0, 5, {}},
+        {&hover_kind::table, 0, 8, {1, 3, 4, 5}},
+        {&cursor_row::table, 0, 9, {3, 5}},
+        {&control_scheme::table, 0, 2, {}},
     };
     return r;
 }

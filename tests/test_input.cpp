@@ -271,6 +271,9 @@ TEST_F(InputTest, QuickTapSurvivesUntilTheKeyboardPhase) {
 TEST_F(InputTest, EscapeTapInOneBatchQuits) {
     Loop_Init_Deadlines();
     done = false;
+    // Escape closes the program from the front end's main menu.
+    episode = 0;
+    scene = 1;
     Platform_Inject_Message({WM_KEYDOWN, VK_ESCAPE, 0});
     Platform_Inject_Message({WM_KEYUP, VK_ESCAPE, 0});
     for (int i = 0; i < 200 && !done; ++i) {

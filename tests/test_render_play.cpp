@@ -265,7 +265,8 @@ TEST_F(PlayLevelPicture, EditorPaintsAnAutotiledPatchAndTheSavedLevelLoadsBack) 
     mouse_brush_size = 1;
     tileset_selected = 0;
     auto stroke = [&](int c, int r, bool paint) {
-        mouse_row_x = c, mouse_row_y = r;
+        // The brush paints the cell under the pointer.
+        mouseX = Cell_Centre_X(c), mouseY = Cell_Centre_Y(r);
         (paint ? mouseleft : mouseright) = true;
         Run_Loop(8);  // a main tick or two
         mouseleft = mouseright = false;

@@ -704,3 +704,19 @@ KS_CODE_FAMILY(net_sound, NET_SOUND_LIST)
     X(0, SUPPLY_PISTOL) X(1, SUPPLY_SHOTGUN) X(2, SUPPLY_MACHINE) X(3, SUPPLY_RIFLE) \
     X(4, SUPPLY_HEALTH) X(5, SUPPLY_GRENADE)
 KS_CODE_FAMILY(supply_class, SUPPLY_CLASS_LIST)
+
+// ---- Player control: what the pointer is over, the cursor, the control scheme ----------
+// `on_selected_man`: the pointer's hover kind.
+#define HOVER_KIND_LIST(X) \
+    X(0, HOVER_NONE) X(2, HOVER_UNIT) X(6, HOVER_OBJECT) X(7, HOVER_USABLE) X(8, HOVER_LADDER)
+KS_CODE_FAMILY(hover_kind, HOVER_KIND_LIST)
+
+// Rows of the cursor sheet (hud[1]) by what a click would do.
+#define CURSOR_ROW_LIST(X)                                                                  \
+    X(0, CURSOR_POINTER) X(1, CURSOR_FIRE) X(2, CURSOR_TARGET) X(4, CURSOR_USE)             \
+    X(6, CURSOR_PICKUP) X(7, CURSOR_AIM) X(8, CURSOR_RELOAD) X(9, CURSOR_TARGET_ZONE)
+KS_CODE_FAMILY(cursor_row, CURSOR_ROW_LIST)
+
+// `CONTROL_SCHEME`.
+#define CONTROL_SCHEME_LIST(X) X(0, SCHEME_MOUSE) X(1, SCHEME_MOUSE_KNIFE) X(2, SCHEME_KEYBOARD)
+KS_CODE_FAMILY(control_scheme, CONTROL_SCHEME_LIST)
