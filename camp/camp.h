@@ -1,5 +1,5 @@
-// Shop, upgrades and camp screens. The screens are placeholders until the camp
-// is built: they do nothing yet.
+// Shop, upgrades and camp screens, and the medals. The screens other than the
+// medal box are placeholders until the camp is built: they do nothing yet.
 #pragma once
 
 // ---- Screens ----------------------------------------------------------------------
@@ -9,9 +9,45 @@ void Run_Stats(int f_rate);
 void Run_Tunnel(int f_rate);
 void Run_Gallery(int f_rate);
 void Run_Cards(int f_rate);
+// One frame of the medal box (episode 1 scene 24): three pages of twelve
+// medals, the won ones shown, captions with the medal's name or its task.
 void Run_Medals(int f_rate);
+
+// ---- Medals and the award show ----------------------------------------------------
+constexpr int MEDALS = 36;       // medals 0..35 of global_medals
+constexpr int MEDAL_SLOTS = 12;  // medals per page of the box
+constexpr int MEDAL_PAGES = 3;
+// Medal m lies on page m / 12 + 1 in slot m % 12.
+inline int Medal_Of(int page, int slot) { return (page - 1) * MEDAL_SLOTS + slot; }
+// The medal box sprite showing slot (0..11), -1 outside; the animation a won
+// medal of that slot shows, -1 outside.
+int Medal_Slot_Sprite(int slot);
+int Medal_Won_Anim(int slot);
+// The name of the medal in slot (every page has the same twelve) and the
+// task text of medal m; "" outside the tables.
+const char* Medal_Name(int slot);
+const char* Medal_Task(int medal);
+// Whether medal m's condition holds on the current globals (medals won only
+// by a script or never: false).
+bool Medal_Condition(int medal);
+// Wins every medal whose condition holds; the pass that wins any announces
+// it once. Called by the unit update in walk mode.
+void Medal_Check();
+// Announces an award of award_kind type: the speech bubble over the player
+// (the buddy for a buddy promotion), the fireworks sound, the show around
+// that unit. Another award during a show keeps the show's count.
+void Medal_Awarded(int type);
+// Wins medal m (0..35) from a level script: announced when it was not won
+// yet. False for a medal outside the table.
+bool Award_Medal(int medal);
+
 extern int fireworks;  // the sprite fireworks run around, -1 none
-// Fireworks around sprite index (the placeholder only ends them: fireworks -1).
+extern int fireworks_type;   // award_kind of the last award
+extern int fireworks_timer;  // time of the next burst
+extern int fireworks_count;  // bursts so far in the running show
+extern int old_firework;     // pattern of the last burst, 0..5
+// One step of the show around sprite index: a burst every 400 ms, ten in
+// all, then fireworks is -1 again.
 void Do_Fireworks(int index);
 // Draws the shop's special offers anew (a placeholder until the shop is built).
 void Reset_Shop_Specials();

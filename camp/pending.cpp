@@ -7,6 +7,4 @@ void Run_Stats(int) {}
 void Run_Tunnel(int) {}
 void Run_Gallery(int) {}
 void Run_Cards(int) {}
-void Run_Medals(int) {}
-void Do_Fireworks(int) { fireworks = -1; }
 void Reset_Shop_Specials() {}

@@ -8,4 +8,6 @@ void Reset_Camp_Scene() {
     scre_marines_lost += temp_marines_lost;
     temp_murders = temp_demons_killed = temp_marines_lost = temp_srange = 0;
     fireworks = -1;
+    fireworks_count = 0;
+    fireworks_timer = 0;
 }

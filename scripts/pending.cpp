@@ -2,6 +2,3 @@
 #include "scripts/scripts.h"
 
 void Run_Boss(int) {}
-
-void Calculate_Act() {}
-void Mission_Accomplished(bool) {}

@@ -34,4 +34,5 @@ void Reset_Scripts_Scene() {
     ply_wood = 0;
     cpu_wood = 0;
     bottle_count = 0;
+    total_light_count = 0;
 }

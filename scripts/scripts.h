@@ -41,7 +41,6 @@ extern int mission;      // only ever 0
 extern int casino_won;   // gold won at the card table
 constexpr int GLOBAL_CRATES = 5;
 extern int global_crates[GLOBAL_CRATES];
-void Calculate_Act();
 extern int total_success_condition, total_fail_condition;
 extern int success_condition, fail_condition;
 extern int on_course;
@@ -52,14 +51,48 @@ extern int no_of_pints;  // drinks the player has had in the pub
 extern bool mission_accomplished_active;  // the mission-complete sequence runs
 extern bool mission_training_is_done;
 extern bool boss_success;  // a boss fight is won
-// Closes the running main mission: leads to its mission-complete scene
-// (placeholder until the missions are built: it does nothing).
-void Mission_Accomplished(bool ma_active);
 extern int bet_size, ply_food, cpu_food, ply_wood, cpu_wood;
+
+// ---- Missions and acts ------------------------------------------------------------
+// Banner and level-start line of the mission just given, -1 none.
+extern int new_mission;
+// The mission_state of mission id (main_mission holds one per id 0..24);
+// -1 for an id outside the table (the negative gates and the giver are not
+// missions).
+int Mission_State(int id);
+// Sets mission id to a named mission_state; an id outside the table or an
+// unnamed state changes nothing (false).
+bool Set_Mission_State(int id, int state);
+// The story moves on to act (2..4); never back and never past 4 (false,
+// nothing changed).
+bool Advance_Act(int act);
+// The story values of a new game: no mission offered, the training running,
+// act 1, both objective tables clear.
+void New_Game_Story();
+// The episode 1 scene that closes mission id, -1 for a mission that ends in
+// its level.
+int Mission_Complete_Scene(int id);
+// The accomplished pose: the player cheers for pose_ms with the controls
+// locked; when it ends the unit update closes the mission. Nothing without
+// a player (false).
+bool Accomplished_Pose(int pose_ms);
+// Leaves the level for the running mission's mission-complete scene and
+// keeps the level in stats_episode/stats_scene to come back to. Nothing
+// without a player, without a running mission or for a mission without a
+// scene of its own. The argument is not read.
+void Mission_Accomplished(bool ma_active);
+// Called each walk tick while the player is free: the training course
+// ends in the pose once its kills reach the level's total (unless the
+// training is done or its hand-over runs), and a level's failure total
+// reached marks the mission failed.
+void Calculate_Act();
 
 // Mission counters the combat code keeps (the crows are the scene's own).
 extern int bottle_count;  // bottles broken on the supplies level
 extern int cellar_kill_count;  // enemies killed in the cellar
+// Level totals the level scripts count, targets of medals: the torches of the
+// level (0 at every scene load) and the cellar's enemies (kept across loads).
+extern int total_light_count, total_cellar_count;
 // ---- Screen effects ---------------------------------------------------------------
 extern bool red_swipe;   // full-screen flash until red_timer
 extern int red_timer;

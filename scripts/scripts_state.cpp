@@ -25,6 +25,7 @@ bool mission_training_is_done = false;
 bool boss_success = false;
 int bottle_count = 0;
 int cellar_kill_count = 0;
+int total_light_count = 0, total_cellar_count = 0;
 
 int title_sequence = 0, title_timer = 0;
 int start_sequence = 0;

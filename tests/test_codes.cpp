@@ -45,6 +45,7 @@ const std::vector<family_range>& Ranges() {
         {&mission_id::table, -3, 16, {2, 4, 5, 9, 13}},
         {&mission_state::table, 0, 3, {}},
         {&mission_outcome::table, -1, 102, Span(0, 100)},
+        {&award_kind::table, 1, 3, {}},
         {&difficulty::table, 0, 2, {}},
         {&level_id::table, 0, 118, {3, 14}},
         {&hit_type::table, 0, 2, {}},

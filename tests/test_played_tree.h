@@ -23,6 +23,9 @@ struct Played_Tree {
         std::filesystem::path run = std::filesystem::current_path();
         std::filesystem::copy(run / "scene", dir.path / "scene", std::filesystem::copy_options::recursive);
         std::filesystem::create_directory_symlink(run / "data", dir.path / "data");
+        // Pictures the loader picks by the game's own names ("Data/front/...").
+        if (std::filesystem::exists(run / "Data"))
+            std::filesystem::create_directory_symlink(run / "Data", dir.path / "Data");
         cwd.reset(new Cwd_Guard(dir.path));
         window = Platform_Create_Window(title, 0, 0, 64, 64, false, error);
         if (!window) return false;

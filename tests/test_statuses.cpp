@@ -250,7 +250,11 @@ TEST_F(StatusTest, TheAccomplishedPoseHoldsThePlayerThenClosesTheMissionOnce) {
     EXPECT_FALSE(lock_player);
     EXPECT_EQ(sprite[player].status, STATUS_IDLE);
     EXPECT_EQ(direction_code::DOWN, Convert_Angle_To_Dir(sprite[player].angle));
-    EXPECT_TRUE(mission_accomplished_active);
+    // Handed over to the mission's closing scene, which ends the sequence.
+    EXPECT_TRUE(next_scene);
+    EXPECT_EQ(episode, 1);
+    EXPECT_EQ(scene, 127);
+    EXPECT_FALSE(mission_accomplished_active);
 }
 
 TEST_F(StatusTest, TheTrainingClosesOnlyTheFirstTime) {
@@ -259,12 +263,16 @@ TEST_F(StatusTest, TheTrainingClosesOnlyTheFirstTime) {
         mission_training_is_done = done;
         global_objects[98] = 0;
         mission_accomplished_active = false;
+        next_scene = false;
+        scene = 1;
         sprite[player].status = STATUS_ACCOMPLISHED;
         sprite[player].all_timer = now() - 1;
         Status_Timers(player, 10);
-        EXPECT_EQ(mission_accomplished_active, !done);
+        EXPECT_EQ(next_scene, !done);
+        EXPECT_EQ(scene, done ? 1 : 125);
         EXPECT_EQ(global_objects[98], done ? 0 : 1);
     }
+    next_scene = false;
     // The trench mission goes straight to its scene.
     current_main = mission_id::MISSION_TRENCH;
     main_mission[mission_id::MISSION_TRENCH] = 2;

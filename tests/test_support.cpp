@@ -143,6 +143,11 @@ void Reset_Game_State() {
     current_file = -1;
     shop_id = casino_won = mission = 0;
     mission_objective = -1;
+    new_mission = -1;
+    fireworks_type = old_firework = 0;
+    has_all_furniture = false;
+    no_lights_on = 0;
+    total_cellar_count = 0;
     card_page = 1;
     current_helmet = current_boot = current_medal = current_gold = current_grenade = -1;
     current_healthkit = current_char = 0;

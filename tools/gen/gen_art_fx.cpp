@@ -122,6 +122,14 @@ bool Write_Effects(const std::string& root) {
         if (f) Puff(c, 8, {90, 90, 90}, 81);
     });
     sh.draw_frames(89, 2, 300, [](const Canvas& c, int f) { Puff(c, 16 + f * 2, {120, 180, 70}, 90 + f); });
+    sh.draw_frames(58, 4, 100, [](const Canvas& c, int f) {  // a firework bursting
+        const Rgb spark[4] = {{255, 240, 140}, {255, 120, 200}, {140, 220, 255}, {255, 180, 80}};
+        for (int k = 0; k < 8; ++k) {
+            float a = k * 0.785398f, r0 = 3.0f + f * 5, r1 = 8.0f + f * 5;
+            Line(c, M + r0 * std::cos(a), M + r0 * std::sin(a), M + r1 * std::cos(a), M + r1 * std::sin(a), 2,
+                 spark[(k + f) % 4]);
+        }
+    });
     sh.draw_frames(0, 1, 300, [](const Canvas& c, int) {  // a bomb (also an unknown pickup)
         Ellipse(c, M, M + 2, 9, 9, {50, 50, 56});
         Rect(c, M - 2, M - 11, M + 2, M - 6, {120, 120, 120});
