@@ -20,7 +20,6 @@ using hud_index::HUD_MESSAGE;
 
 bool msg_offset = false;
 int message_length = 0;
-int new_mission = -1;
 
 namespace {
 

@@ -59,8 +59,6 @@ int Display_Message(int index, int message);
 // Starts the flash of a new message (placeholder until the HUD bars are
 // built: it does nothing).
 void Message_Fx();
-// Key of the player's next level-start line (the mission just given), -1 none.
-extern int new_mission;
 
 // ---- Talk screens -------------------------------------------------------------------
 // One tick of talk screen talk_type (1..101): the portraits slide in, the
