@@ -541,6 +541,35 @@ KS_CODE_FAMILY(valuable_kind, VALUABLE_KIND_LIST)
     X(0, BOOK_EXPERIENCE) X(1, BOOK_GRENADE_MANUAL) X(2, BOOK_SWIMMING_MANUAL) X(3, BOOK_PISTOL_MANUAL)
 KS_CODE_FAMILY(book_kind, BOOK_KIND_LIST)
 
+// `value` of a weapon: its model, one list per weapon family.
+#define RIFLE_MODEL_LIST(X) X(0, RIFLE_ENFIELD) X(1, RIFLE_HUNTER) X(2, RIFLE_MAUSER) X(3, RIFLE_MAUSER_K)
+KS_CODE_FAMILY(rifle_model, RIFLE_MODEL_LIST)
+#define PISTOL_MODEL_LIST(X)                                                            \
+    X(0, PISTOL_WESTON) X(1, PISTOL_LUGER) X(2, PISTOL_COLT) X(3, PISTOL_COLT_K)        \
+    X(4, PISTOL_COLT_TRAINING)
+KS_CODE_FAMILY(pistol_model, PISTOL_MODEL_LIST)
+#define SHOTGUN_MODEL_LIST(X) X(0, SHOTGUN_FARMERS) X(1, SHOTGUN_COMBAT)
+KS_CODE_FAMILY(shotgun_model, SHOTGUN_MODEL_LIST)
+#define MACHINE_MODEL_LIST(X) X(0, MACHINE_THOMPSON)
+KS_CODE_FAMILY(machine_model, MACHINE_MODEL_LIST)
+
+// `value` of a helmet or boxers.
+#define ARMOUR_VARIANT_LIST(X)                                                          \
+    X(0, ARMOUR_FIRE) X(1, ARMOUR_GOLD) X(2, ARMOUR_BARBED) X(3, ARMOUR_LIFE)           \
+    X(4, ARMOUR_DEFENSE) X(5, ARMOUR_PLAIN)
+KS_CODE_FAMILY(armour_variant, ARMOUR_VARIANT_LIST)
+
+// `value1` of a medal: what its value adds to. 2 and 7 are pictures only.
+#define MEDAL_BONUS_LIST(X)                                                             \
+    X(0, MEDAL_BONUS_DEFENSE) X(1, MEDAL_BONUS_LIFE) X(3, MEDAL_BONUS_FIRERATE)         \
+    X(4, MEDAL_BONUS_RELOAD) X(5, MEDAL_BONUS_FIREPOWER) X(6, MEDAL_BONUS_GOLD)         \
+    X(8, MEDAL_BONUS_REGENERATE) X(9, MEDAL_BONUS_XP)
+KS_CODE_FAMILY(medal_bonus, MEDAL_BONUS_LIST)
+
+// `value` of a watch.
+#define WATCH_KIND_LIST(X) X(0, WATCH_BRASS) X(1, WATCH_SILVER) X(2, WATCH_GOLD)
+KS_CODE_FAMILY(watch_kind, WATCH_KIND_LIST)
+
 // ---- Pictures -----------------------------------------------------------------------
 // Drawing kind of a texture list entry (`texture_fx`). 2, 3 and 4 are sheets
 // with a layout file; 1, 3, 4 and 5 are loaded colour-keyed; the HUD draws a
@@ -628,7 +657,8 @@ KS_CODE_FAMILY(hit_zone, HIT_ZONE_LIST)
     X(0, DROP_ENEMY) X(2, DROP_GOLD_CROWN) X(4, DROP_AMMO) X(5, DROP_SHELLS)                  \
     X(6, DROP_HEALTH_KIT) X(7, DROP_CRATE) X(8, DROP_SPARE_PARTS_A) X(9, DROP_SPARE_PARTS_B) \
     X(10, DROP_SPARE_PARTS_C) X(11, DROP_APPLE) X(12, DROP_GOLD_TREE) X(14, DROP_GOLD_SHOWER) \
-    X(15, DROP_LINKED_VALUABLE) X(16, DROP_FOOD) X(18, DROP_GRENADE) X(19, DROP_PISTOL_AMMO)
+    X(15, DROP_LINKED_VALUABLE) X(16, DROP_FOOD) X(17, DROP_BOSS_AMMO) X(18, DROP_GRENADE) \
+    X(19, DROP_PISTOL_AMMO)
 KS_CODE_FAMILY(drop_kind, DROP_KIND_LIST)
 
 // `onDeath_action` of a UNIT_BARREL: the big barrel's blast reaches twice as far.

@@ -43,13 +43,6 @@ inline float Box_Centre_X(const object& o) { return o.w + o.box_width / 2; }
 inline float Box_Centre_Y(const object& o) { return o.z + o.box_height / 2; }
 inline bool Finite_Point(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
 
-// The sprite a valid index names, or nullptr (also for -1 and indices past
-// the running scene's sprites).
-inline object* Sprite_At(int i) { return sprite && Valid_Sprite(i) ? &sprite[i] : nullptr; }
-
-// The local player exists in the scene.
-inline bool Has_Local_Player() { return Sprite_At(ply_id) != nullptr; }
-
 // The map tile under a world point, or -1 off the grid.
 int Tile_At(float x, float y);
 // The tile of a cell index (World_Cell_At), -1 for -1.

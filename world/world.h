@@ -163,6 +163,9 @@ extern int flash_on;  // combined id of the blinking highlighted target, -1 none
 // Bounds check for a sprite id of the running scene.
 inline bool Valid_Sprite(int id) { return id >= 0 && id < no_sprites && id < MAX_SPRITES; }
 inline bool Valid_Fx(int i) { return i >= 0 && i < no_fx && i < MAX_FX; }
+// The sprite a valid index names, or nullptr (also for -1 and indices past
+// the running scene's sprites).
+inline object* Sprite_At(int i) { return sprite && Valid_Sprite(i) ? &sprite[i] : nullptr; }
 
 // ---- The players ----------------------------------------------------------------
 // Sprite ids, -1 none. Players are numbered 1..4 (NET_PLAYER's numbers); in a
@@ -171,6 +174,8 @@ constexpr int MAX_PLAYERS = 4;
 extern int ply_id;    // the local player's sprite
 extern int p1_buddy;  // the buddy who follows player 1
 extern int p1_id, p2_id, p3_id, p4_id;
+// The local player exists in the scene.
+inline bool Has_Local_Player() { return Sprite_At(ply_id) != nullptr; }
 // Legs sprites of the four players and of the local player.
 extern int ply_legs_id;
 extern int p1_legs_id, p2_legs_id, p3_legs_id, p4_legs_id;
@@ -218,6 +223,7 @@ void Move_Fx(int loop, int f_rate);
 void Delete_Fx(int i);
 // Tallies of the live, visible pickups, kept by Run_Fx for the loot rolls.
 extern int FX_RIFLE_COUNT;  // rifle rounds lying on the ground
+extern int FX_PISTOL_COUNT, FX_SHOTGUN_COUNT, FX_MACHINE_COUNT;  // and the other rounds
 extern int FX_HEALTH_COUNT;  // 45 per tin of beans lying on the ground
 
 // ---- Units on the map: creation, unit animation, directions, legs ------------
