@@ -45,6 +45,10 @@ extern bool text_active;
 extern int old_message;
 extern bool msg_left;
 extern bool time_hud;               // the clock panel is shown
+// Timed deliveries: entry n is set when house n has had its crate.
+constexpr int TIME_OBJECTIVES = 5;
+extern int time_objective[TIME_OBJECTIVES];
+extern bool ply_had_died;  // the next bubbles use the wake-up lines
 extern bool played_crate_cutscene;  // the crate briefing has been shown
 extern int skip_level_tune, skip_level_shop;
 // Places the speech bubble and its text over its speaker (dialog_active);

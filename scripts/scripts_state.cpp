@@ -25,6 +25,8 @@ bool mission_training_is_done = false;
 bool boss_success = false;
 int bottle_count = 0;
 int cellar_kill_count = 0;
+int patroling1 = 0, patroling2 = 0, patroling3 = 0;
+bool pigeon_direction = false;
 int total_light_count = 0, total_cellar_count = 0;
 
 int title_sequence = 0, title_timer = 0;
