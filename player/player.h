@@ -92,7 +92,6 @@ extern bool near_sell;         // the player stands at a sell point
 // ---- The player ------------------------------------------------------------------
 extern int player_health;
 extern bool ply_dead;  // the local player has died
-extern bool ply_had_died;  // the player fell: his next level-start line says so
 extern int PLY_VITALITY;
 extern float ply_speed;
 extern int ply_potion;

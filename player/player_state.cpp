@@ -5,7 +5,6 @@ int player_inv_value1[INV_SLOTS], player_inv_value2[INV_SLOTS];
 int current_weapon = -1, current_helmet = -1, current_boot = -1, current_medal = -1, current_gold = -1;
 int next_weapon = -1, next_weapon_timer = 0;
 bool reloading = false;
-bool ply_had_died = false;
 bool player_in_water = false;
 bool has_crate_equipped = false;
 int on_selected_man = 0;
