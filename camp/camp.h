@@ -69,6 +69,7 @@ extern bool shop_sold[SHOPS][SHOP_ROWS];  // the Buy row was bought during this 
 extern int shop_id;                      // the shop the shop screen opens
 // 0 when the player arrives at a trader's talk screen, 1 once it was used.
 extern int shop_intro_type;
+extern int purchased;  // something was bought during this shop visit
 // Armour value of the helmet or boxers in inventory slot item: helmets of
 // variants 0..4 give 2, 4, 6, 8, 10 by level 0..4, boxers 5, 10, 15, 20, 25;
 // the plain variant, other items and other slots 0.

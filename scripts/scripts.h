@@ -65,6 +65,7 @@ extern int global_crates[GLOBAL_CRATES];
 extern int total_success_condition, total_fail_condition;
 extern int success_condition, fail_condition;
 extern int on_course;
+extern int no_of_pints;  // drinks the player has had in the pub
 extern bool mission_accomplished_active;  // the mission-complete sequence runs
 extern bool mission_training_is_done;
 extern bool boss_success;  // a boss fight is won
