@@ -1,32 +1,85 @@
-// AI, movement and pathfinding: unit statuses and their timers, the collision
-// grid, terrain, the grid pathfinder, the line test, movement and turning.
-// The world update (AI), target choice and spawning are placeholders until
-// the unit loop is built: they do nothing yet.
+// AI, movement and pathfinding: the world update and its unit loop, unit
+// behaviours, target choice and shot timers, sighting, hearing and spawning,
+// unit statuses and their timers, the collision grid, terrain, the grid
+// pathfinder, the line test, movement and turning.
 #pragma once
 
 struct object;
 
 // ---- The world update ----------------------------------------------------------
-// The per-frame update of every unit.
+// One pass of the world update, f_rate ms after the previous one (below 1
+// counts as 1; above 99 nothing is moved): the camera, the player's timed
+// actions, mission and match checks, off-screen spawning, then every object
+// of player_list (units act by their AI mode, scenery reacts), then the
+// respawn after death and the target blink. Throttled steps run when their
+// deadline below has passed.
 void AI(int f_rate);
-extern bool alert_enemies;
-extern int noise_type;
+extern bool run_angle_check;  // units turn only in passes where angle_timer expired
+extern int angle_timer;       // next turning pass (every 15 ms)
+extern int Fx_check_timer;    // next fire-against-gas test (200 ms)
+extern int points_timer;      // next removal of expired waypoints (200 ms)
+extern int range_timer;       // next cull of far projectiles (250 ms)
+extern int crouch_timer;      // next terrain and deep-water check (50 ms)
+extern int check_timer;       // next end of a noise (500 ms)
+extern int follow_timer;      // next buddy path request
+extern bool alert_enemies;    // a loud event since the last noise check
+extern int noise_type;        // 1 a hit, 2 a shot, blast or sighting, 3 a kill
+extern int noise_maker;       // 2 while the current noise is heard, else 0
+// The point the buddy follows (the player's box centre); -1, -1 none.
+extern float follow_x, follow_y;
+// Off-screen spawning: the next group's number, and the latch of a group placed.
+extern int spawn_group;
+extern bool spawned_a_group;
+// A scripted camera pan toward points[next_cam] runs; this pass's camera speed.
+extern bool cam_moving;
+extern int next_cam;
+extern float temp_speed;
+extern int reload_count;     // next reload sound while reloading
+extern int game_over_timer;  // the match result screen follows at this time
 // The local player walks against his facing (his legs animate backwards).
 extern bool MOVING_BACKWARDS;
 // The player's walk since the last off-screen spawn (world units), and his
 // steps for the walking statistics.
 extern float distance_traveled;
 extern int step_traveled;
-// Sets all_timer and reload_timer of sprite index for the status it was just
-// given (placeholder until target choice is built: it changes nothing).
-void Rank_Timer(int index, int status);
 // The noise report: where the last loud event was (with noise_type), and the
-// unit whose blast made it (-1 none).
+// unit whose blast made it, which does not hear it (-1 none).
 extern float noise_x, noise_y;
 extern int alert_guy;
 extern int game_condition;   // game_condition_code
 extern int reset_map_timer;  // the restart after the local player's death
 extern int flash_no_count;   // blinks of the running death blink
+
+// ---- Target choice and shot timers ---------------------------------------------
+// Target choice of unit loop (not the player): the nearest enemy in range and
+// in its field of view (an enemy with a target sticks to it); it turns toward
+// it and fires (a shot, a shotgun blast, a mortar round on the player, a
+// tank shell) once it faces the target's eight-way direction.
+void Shoot_Test(int loop, int f_rate);
+// Sets all_timer and reload_timer of sprite index for the status it was just
+// given, by status and unit kind; a status without a rule leaves both.
+void Rank_Timer(int index, int status);
+
+// ---- Sighting, hearing and spawning --------------------------------------------
+// Sight of unit loop: a fallen comrade nearby may make it a medic (it walks
+// there); else the nearest visible enemy becomes its target, it walks toward
+// it, and the sighting is a noise (not for a buddy-mode unit).
+void AI_Check_For_Enemies(int loop);
+// Hearing of unit loop (no_test made the noise and does not react): units in
+// earshot stay on guard 12 s, about one enemy in four is alerted and shouts,
+// and idle units walk to the noise.
+void Alert_Enemies(int no_test, int loop);
+// Places number_of_dudes units (SPAWN_GENERAL_SQUAD: a general's squad) on
+// free spawning ground around points[best_point], or off screen ahead of the
+// player when best_point is -1; buddy: the buddy instead; trap 1..4: hunters
+// of that kind. True when an ordinary unit was created.
+bool Spawn_A_Guy(int number_of_dudes, int best_point, bool buddy, int trap);
+// Empty operations the world update and combat call.
+void Raise_Alarm();
+void Group_Command();
+void Reset_Build_Types(int loop);
+extern int exploding_id;  // sprite of the running explosion sequence, -1 none
+extern int exploding_count, exploding_timer;
 
 // ---- Unit statuses -------------------------------------------------------------
 // One unit-loop pass over unit u's status timers: a timed status whose
@@ -112,12 +165,7 @@ void Set_Heading(int loop, float x1, float y1, bool hulk_ladder);
 // Turns unit loop's facing toward tar_angle for one tick of f_rate ms.
 void Turn_Unit(int loop, int f_rate);
 
-// ---- Spawning and explosions ------------------------------------------------------
-// With number 1 and buddy true: creates the buddy near points[best_point].
-void Spawn_A_Guy(int number_of_dudes, int best_point, bool buddy, int trap);
-extern int exploding_id;  // sprite of the running explosion sequence, -1 none
-extern int exploding_count, exploding_timer;
-
 // ---- Scene change -----------------------------------------------------------------
-// Per-scene AI state (noise report, explosion sequence) back to its start.
+// Per-scene AI state (pass timers, noise, follow point, camera pan, spawning,
+// explosion sequence) back to its start.
 void Reset_AI_Scene();

@@ -1,16 +1,112 @@
 // Inside the AI folder (and its tests and benchmarks): the grid rules shared
 // by the collision test, the line test and the path search, the search's
-// stages, and the services of this subsystem that nothing in the game calls.
+// stages, the unit loop's neighbours and indexes, and the services of this
+// subsystem that nothing in the game calls.
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 
 #include "ai/ai.h"
+#include "camp/camp.h"
+#include "game/game.h"
+#include "hud/hud.h"
+#include "player/player.h"
 #include "scene/scene.h"
 #include "world/codes.h"
 #include "world/world.h"
 
+// ---- The world update's neighbours ---------------------------------------------------
+// Services of other subsystems the unit loop calls. Defaults are the real
+// ones; a test swaps an entry for a recorder and puts the table back.
+struct ai_services {
+    int (*display_message)(int index, int message) = Display_Message;
+    void (*test_sprite_to_trigger)(int loop) = Test_sprite_to_trigger;
+    void (*test_sprite_to_obj)(int loop, int target) = Test_sprite_to_Obj;
+    void (*test_sprite_to_fx)(int loop, int f_rate) = Test_Sprite_to_Fx;
+    void (*calculate_health)(int amount, bool share, int index) = Calculate_Health;
+    void (*do_player_accel)(int f_rate) = Do_Player_Accel;
+    void (*medal_check)() = Medal_Check;
+    void (*special_attack)(int type) = Special_Attack;
+    void (*check_for_grenade)() = Check_For_Grenade;
+    void (*calculate_inventory)() = Calculate_Inventory;
+    void (*start_game)() = Start_Game;
+};
+extern ai_services ai_calls;
+
+// v is one of the listed values (statuses, kinds, levels).
+inline bool Any_Of(int v, std::initializer_list<int> list) {
+    for (int x : list)
+        if (v == x) return true;
+    return false;
+}
+
+// The sprite a valid index names, or nullptr.
+inline object* Sprite_Or_Null(int i) { return sprite && Valid_Sprite(i) ? &sprite[i] : nullptr; }
+inline bool Has_Player() { return Sprite_Or_Null(ply_id) != nullptr; }
+inline bool Walk_Mode() { return game_mode == game_mode_code::walk; }
+inline bool In_Play() { return mode == editor_mode::PLAY_MODE; }
+
+// The unit loop's steps for one listed object, by the letters of the loop
+// (the world update calls them in that order).
+void Scenery_Lights(int u);                // d
+void Scenery_Creatures(int u);             // e
+void Scenery_Fire_And_Gas(int u, int f_rate);  // f
+void Scenery_Pose_End(int u);              // g
+void Scenery_Objects(int u, int f_rate);   // i
+void Unit_Turning(int u, int f_rate);      // h
+void Unit_Modes(int u);                    // j
+void Unit_Local_Steps(int u, int f_rate);  // k to v
+
+// A guard's call while it chases (at most one bubble per chase, not one per pass).
+void Guard_Call(int u, int message);
+void Reset_Guard_Calls();
+
+// ---- Indexes of the unit loop ----------------------------------------------------------
+// Each pass the loop indexes what it would otherwise scan in full for every
+// unit: the effects that can hurt or strike a unit, and the trigger boxes.
+// A unit is handed to Test_Sprite_to_Fx or Test_sprite_to_trigger only when
+// the index finds something that may reach it; the rest would do nothing.
+// With ai_use_indexes false every unit is handed over (the plain way, kept
+// for the tests that compare both).
+extern bool ai_use_indexes;
+void Index_Begin_Pass();
+// Some fire, fire-round, gas or projectile effect may lie within reach of
+// unit u's box (effects appended during the pass included).
+bool Fx_May_Reach(int u);
+// Unit u's box centre may lie inside a trigger's box.
+bool Trigger_May_Hold(int u);
+
+// Calls f(id) for the listed sprites, in list order, that may lie within
+// radius of unit loop's box centre (target choice and sight), until f
+// answers false.
+template <class F>
+void For_Candidates(int loop, float radius, F f) {
+    (void)loop;
+    (void)radius;
+    const int count = player_counter < PLAYER_LIST_MAX ? player_counter : PLAYER_LIST_MAX;
+    for (int k = 0; k < count; ++k) {
+        const int id = player_list[k];
+        if (Valid_Sprite(id) && !f(id)) return;
+    }
+}
+
 // ---- Grid rules ---------------------------------------------------------------------
+// Calls f(cell) for each cell of columns c0..c1 and rows r0..r1 that lies on
+// the grid (a rectangle at the map's edge does not spill into the next row).
+template <class F>
+void For_Grid_Cells(int c0, int r0, int c1, int r1, F f) {
+    if (c0 < 0) c0 = 0;
+    if (r0 < 0) r0 = 0;
+    if (c1 >= MAP_WIDTH) c1 = MAP_WIDTH - 1;
+    if (r1 >= MAP_HEIGHT) r1 = MAP_HEIGHT - 1;
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) {
+            int i = Cell_Index(c, r);
+            if (i >= 0) f(i);
+        }
+}
+
 // A wall, a unit or an obstacle: blocks walking, the search and walk rays.
 inline bool Blocks_Walking(int code) {
     return code == cell_code::CELL_WALL || code == cell_code::CELL_OCCUPIED ||
@@ -176,3 +272,13 @@ int Get_Closest_Node(int loop);
 void Alert_Buddies(int loop, float range);
 int Search_area(int guy, int target, bool on_mesh);
 void Check_EMY_State(int loop);
+void Move_AI_Formation(int group, bool rallying);
+void Gunner_Command(int loop);
+void AI_Command();
+void Refresh_Pnts();
+void Create_Defend_List();
+// Some corner or edge midpoint of sprite index's quad lies well inside the view.
+bool Is_Sprite_Onscreen(int index);
+// A walk from (x1, y1) toward (x2, y2) in steps of 0.05 meets a wall; false
+// for points 4.0 or farther apart.
+bool TestSpriteToPoint(float x1, float y1, float x2, float y2);

@@ -70,17 +70,7 @@ void Generate_Object_Collision(int loop, bool col_test) {
             code = cell_code::CELL_WALL;
         if (o.onCreate == cover_kind::SHOOTTHRU) code = cell_code::CELL_OBSTACLE;
     }
-    // Only the cells of the box that lie on the grid: a box at the map's edge
-    // does not spill into the next row.
-    if (c0 < 0) c0 = 0;
-    if (r0 < 0) r0 = 0;
-    if (c1 >= MAP_WIDTH) c1 = MAP_WIDTH - 1;
-    if (r1 >= MAP_HEIGHT) r1 = MAP_HEIGHT - 1;
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) {
-            int i = Cell_Index(c, r);
-            if (i >= 0) map_col[i] = code;
-        }
+    For_Grid_Cells(c0, r0, c1, r1, [&](int i) { map_col[i] = code; });
 }
 
 int Get_Space(float x1, float y1, float x2, float y2) {

@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/bench_support.h"
+#include "bench/play_level_bench.h"
 #include "game/game_local.h"
 #include "render/render_local.h"
 #include "scene/scene.h"
@@ -25,33 +25,7 @@ namespace {
 
 constexpr int W = 1024, H = 768;
 
-using test_support::Silent_Box;
-
-bool Set_Up_Level() {
-    if (!bench::Enter_Run_Dir()) return false;
-    std::string why;
-    org_zoom_factor = 1.0f;
-    if (!render_fixture::Open_Window("play level bench", W, H, org_zoom_factor + 0.1f, &why)) {
-        std::fprintf(stderr, "%s\n", why.c_str());
-        return false;
-    }
-    Platform_Set_Message_Box_Hook(&Silent_Box);
-    if (!Allocate_Objects()) return false;
-    TimerInit();
-    // Entered from a front screen, as a new game does: nothing is saved.
-    mode = 0;
-    old_mode = 0;
-    old_game_mode = 4;
-    current_spawn = -1;
-    episode = 2;
-    scene = 4;
-    if (!LoadScene(2, 4, true) || game_mode != game_mode_code::walk) {
-        std::fprintf(stderr, "the play level did not load\n");
-        return false;
-    }
-    Loop_Init_Deadlines();
-    return true;
-}
+bool Set_Up_Level() { return bench::Open_Play_Level("play level bench", W, H); }
 
 int passes_by_phase[16];
 void Count_Phase(int phase) {

@@ -52,6 +52,7 @@ void Do_Fireworks(int index);
 // Draws the shop's special offers anew (a placeholder until the shop is built).
 void Reset_Shop_Specials();
 
+
 // ---- Statistics and the tent ------------------------------------------------------
 // Statistics screen: totals of the game and of the scene running.
 extern int scre_srange, temp_srange, scre_murders, temp_murders;
@@ -68,6 +69,15 @@ extern bool shop_sold[SHOPS][SHOP_ROWS];  // the Buy row was bought during this 
 extern int shop_id;                      // the shop the shop screen opens
 // 0 when the player arrives at a trader's talk screen, 1 once it was used.
 extern int shop_intro_type;
+extern int purchased;  // something was bought during this shop visit
+// Armour value of the helmet or boxers in inventory slot item: helmets of
+// variants 0..4 give 2, 4, 6, 8, 10 by level 0..4, boxers 5, 10, 15, 20, 25;
+// the plain variant, other items and other slots 0.
+float GetItemDefense(int item);
+// The gun in inventory slot loop has its other upgrade lines at their
+// maximum, which opens its sixth (a placeholder until the upgrades are
+// built: it answers false).
+bool Check_For_Super(int loop);
 
 // ---- Screens reached from level objects ------------------------------------------
 extern int gun_entry;      // which shooting gallery the gallery screen runs

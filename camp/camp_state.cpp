@@ -7,6 +7,7 @@ char tent_objects[TENT_OBJECTS];
 bool shop_sold[SHOPS][SHOP_ROWS];
 int shop_id = 0;
 int shop_intro_type = 0;
+int purchased = 0;
 int gun_entry = 0;
 int map_type = 0;
 int levelup_page = 0;

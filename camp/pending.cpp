@@ -8,3 +8,4 @@ void Run_Tunnel(int) {}
 void Run_Gallery(int) {}
 void Run_Cards(int) {}
 void Reset_Shop_Specials() {}
+bool Check_For_Super(int) { return false; }

@@ -45,18 +45,29 @@ extern bool text_active;
 extern int old_message;
 extern bool msg_left;
 extern bool time_hud;               // the clock panel is shown
+// Timed deliveries: entry n is set when house n has had its crate.
+constexpr int TIME_OBJECTIVES = 5;
+extern int time_objective[TIME_OBJECTIVES];
+extern bool ply_had_died;  // the next bubbles use the wake-up lines
 extern bool played_crate_cutscene;  // the crate briefing has been shown
 extern int skip_level_tune, skip_level_shop;
+// Places the speech bubble and its text over its speaker (dialog_active);
+// closes it at once when the speaking unit is dying.
 void Help_Limits();
 void Message_Limits();
-// Shows speech message `message` (a message_id) over sprite index (above 749:
-// no speaker); returns message. A placeholder until the speech bubbles are
-// built: it shows nothing yet.
+// Shows speech message `message` (a message_id; any other value shows no
+// line) over sprite index (0..749; any other value: no speaker); returns
+// message. The same message is not restarted while its bubble is up, and a
+// unit does not cut into the player's own remark.
 int Display_Message(int index, int message);
+// Starts the flash of a new message (placeholder until the HUD bars are
+// built: it does nothing).
+void Message_Fx();
 
 // ---- Talk screens -------------------------------------------------------------------
-// One tick of talk screen talk_type (1..101); it may request the next scene.
-// A placeholder until the talk screens are built.
+// One tick of talk screen talk_type (1..101): the portraits slide in, the
+// conversation steps through its lines and choice, then the next scene is
+// requested. f_rate: ms since the last tick.
 void Display_Front_Message(int talk_type, int f_rate);
 extern int decision;    // 3: a choice is pending; 1 accepted, 2 declined
 extern int text_queue;  // line counter of the talk screen

@@ -5,6 +5,8 @@ bool text_select = false;
 
 float message_x = 0, message_y = 0, message_width = 0, message_height = 0;
 bool msg_fx = false;
+bool ply_had_died = false;
+int time_objective[TIME_OBJECTIVES];
 int msg_fx_timer = 0;
 int dialog_active = -1;
 int dialog_timer = 0;

@@ -8,10 +8,8 @@ void Hud_Face_Unit(int, int) {}
 void Calculate_Bullets() {}
 void Calculate_Bullet_Flash() {}
 void Calculate_Target_Arrow() {}
-void Help_Limits() {}
 void Message_Limits() {}
-int Display_Message(int, int message) { return message; }
-void Display_Front_Message(int, int) {}
+void Message_Fx() {}
 
 void Reset_Hud_Stat() {}
 void Time_conversion() {}

@@ -1,4 +1,5 @@
 // Per-scene HUD and dialogue state back to its start.
+#include "hud/dialogue_local.h"
 #include "hud/hud.h"
 
 void Reset_Hud_Scene() {
@@ -17,4 +18,7 @@ void Reset_Hud_Scene() {
     decision = 0;
     text_queue = 0;
     skip_text = false;
+    // Every visit to a talk screen starts afresh.
+    hud_sequence = 0;
+    debriefing_timer = 0;
 }

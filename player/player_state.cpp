@@ -59,3 +59,17 @@ bool has_pistol_equipped = false, has_rifle_equipped = false, has_firevest_equip
 int player_msg_count = 0;
 int cycle_episode = -1, cycle_scene = -1, cycle_spawn = 0;
 bool activate_bicycle = false;
+
+int INV_PISTOL_COUNT = 0, INV_RIFLE_COUNT = 0, INV_SHOTGUN_COUNT = 0, INV_MACHINE_COUNT = 0;
+int INV_GRENADE_COUNT = 0, INV_HEALTH_COUNT = 0;
+bool has_rifle = false, has_shotgun = false, has_machine = false;
+bool has_machine_equipped = false;
+bool has_sight = false, has_unlimited = false;
+
+int GUN_FIREPOWER = 0, GUN_FIRERATE = 0, GUN_RELOAD = 0, GUN_CAPACITY = 0, GUN_SPECIAL = 0, GUN_SPECIAL2 = 0;
+int ply_reload_timer = 0;
+int weapon_type = 0;
+bool reload_go_ahead = false;
+
+
+int PLY_GOLD_PERCENT = 0, PLY_XP_PERCENT = 0, PLY_REGENERATE = 0, stat_defense = 0;

@@ -35,6 +35,9 @@ constexpr int MAX_VISIBLE = 750;
 extern int var5[MAX_VISIBLE];
 extern int new_no_sprites;  // entries of var5, 0..MAX_VISIBLE
 
+// The tile background is built again at this time (ms); 0 forces it at once.
+extern float render_bg;
+
 // ---- Camera -------------------------------------------------------------------------
 // Camera offset in world units, applied to every drawn object; scripts move
 // the view by writing it, the frame draws with the values of the moment.

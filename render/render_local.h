@@ -13,7 +13,6 @@ struct object;
 constexpr int MAX_HUD_ORDER = 75;
 
 extern int view_cone_timer;   // next culling and sorting (ms)
-extern float render_bg;       // next background rebuild (ms); 0 forces one
 extern unsigned int BGList;   // display list of the tile background, 0 none
 extern int sprite_list[1000];  // sorting scratch: priority of each visible entry
 extern int var3[MAX_VISIBLE];  // draw order of sprites and effects, bottom first

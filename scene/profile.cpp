@@ -303,13 +303,6 @@ bool Profile_File_Name(char* out, size_t size, const char* path) {
     return n > 4 && (size_t)n < size && std::strlen(path) < sizeof(sString::s);
 }
 
-// The heart skill's part of the maximum health.
-int Vitality_Of_Heart(int level) {
-    if (level >= 3) return 40;
-    if (level == 2) return 20;
-    return level == 1 ? 10 : 0;
-}
-
 int Limit_Difficulty(int d) {
     if (d < difficulty::DIFFICULTY_EASY) return difficulty::DIFFICULTY_EASY;
     return d > difficulty::DIFFICULTY_HARD ? difficulty::DIFFICULTY_HARD : d;
@@ -456,7 +449,7 @@ bool LoadLevel(const char* path, bool startup, profile_preview* preview) {
     Remove_Item(item_kind::ITEM_VALUABLE, valuable_kind::VALUABLE_AMMO_CRATE, -1, true);
     Remove_Item(item_kind::ITEM_VALUABLE, valuable_kind::VALUABLE_KEISERS_KEY, -1, true);
     for (int f : {1, 34, 36, 54}) global_objects[f] = 0;
-    stat_vitality = Vitality_Of_Heart(st_heart);
+    stat_vitality = Heart_Vitality(st_heart);
     current_healthkit = 0;
     current_difficulty = Limit_Difficulty(current_difficulty);
 

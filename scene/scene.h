@@ -117,6 +117,8 @@ void Scene_Base_Path(char* out, int size, int episode_no, int scene_no);
 // Deletes scene snapshots: type 0 all of them, 2 only episode 3 scene 20's,
 // any other type all but that one.
 void Remove_Temps(int type);
+// Deletes the snapshot of one scene; a missing file is no error.
+void Remove_Snapshot(int episode_no, int scene_no);
 extern int old_episode, old_scene;     // the scene loaded last
 extern int old_mode, old_game_mode;    // editor mode and game_mode of the scene being left
 extern int last_spawn;                 // spawn point the scene was entered at

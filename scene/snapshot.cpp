@@ -435,6 +435,12 @@ bool HasTemp(const char* filename) {
     return true;
 }
 
+void Remove_Snapshot(int episode_no, int scene_no) {
+    char path[64];
+    Snapshot_Path(path, sizeof path, episode_no, scene_no);
+    std::remove(path);
+}
+
 void Remove_Temps(int type) {
     char path[64];
     if (type != 2) {

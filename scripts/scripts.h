@@ -33,6 +33,27 @@ extern int global_triggers[GLOBAL_TRIGGERS];
 extern int has_buddy;    // 2: the buddy comes along
 extern int arrow_point;  // sprite the target arrow points to, -1 none
 
+// ---- Operations scripts and camp screens share ---------------------------------------
+// Sprite index becomes a ladder exit to the tunnels screen (return spawn 0)
+// and joins trigger_list. Calling it again for an exit already made changes
+// nothing, so scripts may call it every tick.
+void Make_Tunnel(int index);
+// One patrol step: when unit loop's box centre is closer than 0.25 to point
+// `point`, it is sent to point next_point; sprites 75 and 76 record `point`
+// in patroling1 and patroling2. Indices outside the scene do nothing.
+void Check_Patrol(int loop, int point, int next_point);
+constexpr int PATROL_GUARD1 = 75, PATROL_GUARD2 = 76;
+extern int patroling1, patroling2, patroling3;  // last patrol point reached
+extern bool pigeon_direction;  // which of two pigeons flies next
+// The camp scene a player returns to: episode 1 scene 25, or 48 after the
+// first act until flag 32, or 79 in act 3 until flag 88.
+void Camp_Return_Scene(int& ep, int& sc);
+// After a death: health restored, missions under way start again, and the
+// player is sent to camp.
+void GraveStone();
+// An emptied gold stack leaves the inventory (current_gold becomes -1).
+void Calculate_Gold();
+
 // ---- Missions and the story -------------------------------------------------------
 extern int current_difficulty;  // 0..2; 2 is hard
 // 101 the mission failed, 102 it succeeded, -1 none.
@@ -44,6 +65,7 @@ extern int global_crates[GLOBAL_CRATES];
 extern int total_success_condition, total_fail_condition;
 extern int success_condition, fail_condition;
 extern int on_course;
+extern int no_of_pints;  // drinks the player has had in the pub
 extern bool mission_accomplished_active;  // the mission-complete sequence runs
 extern bool mission_training_is_done;
 extern bool boss_success;  // a boss fight is won

@@ -17,12 +17,15 @@ int exploding_type = 0;
 int total_success_condition = 1000, total_fail_condition = 1000;
 int success_condition = 0, fail_condition = 0;
 int on_course = 0;
+int no_of_pints = 0;
 int bet_size = 50, ply_food = 50, cpu_food = 50, ply_wood = 0, cpu_wood = 0;
 bool mission_accomplished_active = false;
 bool mission_training_is_done = false;
 bool boss_success = false;
 int bottle_count = 0;
 int cellar_kill_count = 0;
+int patroling1 = 0, patroling2 = 0, patroling3 = 0;
+bool pigeon_direction = false;
 int total_light_count = 0, total_cellar_count = 0;
 
 int title_sequence = 0, title_timer = 0;

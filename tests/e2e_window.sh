@@ -14,7 +14,8 @@ pid=$!
 found=""
 # A sanitizer build on a busy 2-core machine takes a while to open its window.
 for _ in $(seq 1 600); do
-  if xwininfo -root -tree 2>/dev/null | grep -q 'Kestrove'; then found=1; break; fi
+  # Its own window: tests running beside it open windows of the same title.
+  if xdotool search --pid $pid --name '^Kestrove' >/dev/null 2>&1; then found=1; break; fi
   if ! kill -0 $pid 2>/dev/null; then echo "game exited early"; wait $pid; exit 1; fi
   sleep 0.1
 done

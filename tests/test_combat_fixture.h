@@ -83,7 +83,10 @@ inline void Install_Recorders() {
     combat_calls.rank_timer = [](int i, int status) { Log().rank_timers.push_back({i, status}); };
     combat_calls.test_collision = Grid_Collision;
     combat_calls.generate_object_collision = [](int i, bool clear) { Log().cleared.push_back({i, clear}); };
-    combat_calls.spawn_a_guy = [](int n, int point, bool, int) { Log().spawns.push_back({n, point}); };
+    combat_calls.spawn_a_guy = [](int n, int point, bool, int) {
+        Log().spawns.push_back({n, point});
+        return false;
+    };
     combat_calls.set_heading = [](int, float, float, bool) {};
     combat_calls.ping_this = [](int type, int value, int, float, float) { Log().net_sounds.push_back({type, value}); };
     combat_calls.get_uid_range = [](int, int) { return 7; };

@@ -40,7 +40,14 @@ bool Record_Url(const char* url) {
 struct FrontEndTest : ::testing::Test {
     test_support::Fake_Clock clock{10000};
     test_support::Box_Recorder boxes;
+    // Actions save the settings and the join address into the working
+    // directory: a scratch one, so the shared run directory (which a game
+    // started by another test reads at the same time) is never written.
+    scene_fixture::Temp_Dir dir;
+    std::unique_ptr<scene_fixture::Cwd_Guard> cwd;
     void SetUp() override {
+        std::filesystem::create_directories(dir.path / "data/save");
+        cwd.reset(new scene_fixture::Cwd_Guard(dir.path));
         test_support::Reset_Game_State();
         ASSERT_TRUE(Allocate_Objects());
         mode = editor_mode::PLAY_MODE;
@@ -69,6 +76,7 @@ struct FrontEndTest : ::testing::Test {
         std::memset(a_texture, 0, sizeof a_texture);
         Free_Objects();
         test_support::Reset_Game_State();
+        cwd.reset();
     }
     // An element of a kind in a 0.1 box of its own, in a row across the screen.
     int Add(int kind, int value = -1) {

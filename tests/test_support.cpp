@@ -302,6 +302,24 @@ void Reset_Game_State() {
     hud_target_health = hud_target_health_timer = 0;
     combat_calls = combat_services{};
 
+    // The player's possessions and numbers: nothing carried, nothing derived.
+    mouse_grabbed = false;
+    mouse_inv = mouse_inv_value = mouse_inv_value1 = mouse_inv_value2 = 0;
+    INV_PISTOL_COUNT = INV_RIFLE_COUNT = INV_SHOTGUN_COUNT = INV_MACHINE_COUNT = 0;
+    INV_GRENADE_COUNT = INV_HEALTH_COUNT = 0;
+    INV_PISTOL_ADD = INV_RIFLE_ADD = INV_SHOTGUN_ADD = INV_MACHINE_ADD = INV_HEALTH_ADD = 0;
+    FX_PISTOL_COUNT = FX_SHOTGUN_COUNT = FX_MACHINE_COUNT = 0;
+    has_rifle = has_shotgun = has_machine = has_machine_equipped = has_sight = has_unlimited = false;
+    GUN_FIREPOWER = GUN_FIRERATE = GUN_RELOAD = GUN_CAPACITY = GUN_SPECIAL = GUN_SPECIAL2 = 0;
+    ply_reload_timer = weapon_type = ply_ammo_cur = 0;
+    reload_go_ahead = false;
+    next_weapon = -1;
+    next_weapon_timer = 0;
+    PLY_GOLD_PERCENT = PLY_XP_PERCENT = PLY_REGENERATE = stat_defense = 0;
+    PLY_VITALITY = 60;
+    hud_corner = false;
+    mouse_row = 0;
+
     // The search and the player's walk.
     limit_value = 24;
     col_type = cell_code::CELL_FREE;

@@ -494,7 +494,7 @@ KS_CODE_FAMILY(fx_type, FX_TYPE_LIST)
 
 #define FX_STATE_LIST(X)                                                                    \
     X(0, FX_STATE_PLAIN) X(1, FX_STATE_PROJECTILE) X(21, FX_STATE_MUD)                     \
-    X(22, FX_STATE_ATTACHED) X(23, FX_STATE_FLOAT) X(24, FX_STATE_MUZZLE) X(26, FX_STATE_HIT) \
+    X(22, FX_STATE_ATTACHED) X(23, FX_STATE_FLOAT) X(24, FX_STATE_MUZZLE) X(25, FX_STATE_AIMED) X(26, FX_STATE_HIT) \
     X(27, FX_STATE_GRENADE) X(28, FX_STATE_GRENADE_SHADOW) X(29, FX_STATE_SHELL)            \
     X(30, FX_STATE_DEBRIS) X(31, FX_STATE_DEBRIS_SHADOW) X(32, FX_STATE_FIRE)               \
     X(33, FX_STATE_STAR) X(34, FX_STATE_MORTAR) X(35, FX_STATE_PUFF)                        \
@@ -540,6 +540,35 @@ KS_CODE_FAMILY(valuable_kind, VALUABLE_KIND_LIST)
 #define BOOK_KIND_LIST(X) \
     X(0, BOOK_EXPERIENCE) X(1, BOOK_GRENADE_MANUAL) X(2, BOOK_SWIMMING_MANUAL) X(3, BOOK_PISTOL_MANUAL)
 KS_CODE_FAMILY(book_kind, BOOK_KIND_LIST)
+
+// `value` of a weapon: its model, one list per weapon family.
+#define RIFLE_MODEL_LIST(X) X(0, RIFLE_ENFIELD) X(1, RIFLE_HUNTER) X(2, RIFLE_MAUSER) X(3, RIFLE_MAUSER_K)
+KS_CODE_FAMILY(rifle_model, RIFLE_MODEL_LIST)
+#define PISTOL_MODEL_LIST(X)                                                            \
+    X(0, PISTOL_WESTON) X(1, PISTOL_LUGER) X(2, PISTOL_COLT) X(3, PISTOL_COLT_K)        \
+    X(4, PISTOL_COLT_TRAINING)
+KS_CODE_FAMILY(pistol_model, PISTOL_MODEL_LIST)
+#define SHOTGUN_MODEL_LIST(X) X(0, SHOTGUN_FARMERS) X(1, SHOTGUN_COMBAT)
+KS_CODE_FAMILY(shotgun_model, SHOTGUN_MODEL_LIST)
+#define MACHINE_MODEL_LIST(X) X(0, MACHINE_THOMPSON)
+KS_CODE_FAMILY(machine_model, MACHINE_MODEL_LIST)
+
+// `value` of a helmet or boxers.
+#define ARMOUR_VARIANT_LIST(X)                                                          \
+    X(0, ARMOUR_FIRE) X(1, ARMOUR_GOLD) X(2, ARMOUR_BARBED) X(3, ARMOUR_LIFE)           \
+    X(4, ARMOUR_DEFENSE) X(5, ARMOUR_PLAIN)
+KS_CODE_FAMILY(armour_variant, ARMOUR_VARIANT_LIST)
+
+// `value1` of a medal: what its value adds to. 2 and 7 are pictures only.
+#define MEDAL_BONUS_LIST(X)                                                             \
+    X(0, MEDAL_BONUS_DEFENSE) X(1, MEDAL_BONUS_LIFE) X(3, MEDAL_BONUS_FIRERATE)         \
+    X(4, MEDAL_BONUS_RELOAD) X(5, MEDAL_BONUS_FIREPOWER) X(6, MEDAL_BONUS_GOLD)         \
+    X(8, MEDAL_BONUS_REGENERATE) X(9, MEDAL_BONUS_XP)
+KS_CODE_FAMILY(medal_bonus, MEDAL_BONUS_LIST)
+
+// `value` of a watch.
+#define WATCH_KIND_LIST(X) X(0, WATCH_BRASS) X(1, WATCH_SILVER) X(2, WATCH_GOLD)
+KS_CODE_FAMILY(watch_kind, WATCH_KIND_LIST)
 
 // ---- Pictures -----------------------------------------------------------------------
 // Drawing kind of a texture list entry (`texture_fx`). 2, 3 and 4 are sheets
@@ -628,7 +657,8 @@ KS_CODE_FAMILY(hit_zone, HIT_ZONE_LIST)
     X(0, DROP_ENEMY) X(2, DROP_GOLD_CROWN) X(4, DROP_AMMO) X(5, DROP_SHELLS)                  \
     X(6, DROP_HEALTH_KIT) X(7, DROP_CRATE) X(8, DROP_SPARE_PARTS_A) X(9, DROP_SPARE_PARTS_B) \
     X(10, DROP_SPARE_PARTS_C) X(11, DROP_APPLE) X(12, DROP_GOLD_TREE) X(14, DROP_GOLD_SHOWER) \
-    X(15, DROP_LINKED_VALUABLE) X(16, DROP_FOOD) X(18, DROP_GRENADE) X(19, DROP_PISTOL_AMMO)
+    X(15, DROP_LINKED_VALUABLE) X(16, DROP_FOOD) X(17, DROP_BOSS_AMMO) X(18, DROP_GRENADE) \
+    X(19, DROP_PISTOL_AMMO)
 KS_CODE_FAMILY(drop_kind, DROP_KIND_LIST)
 
 // `onDeath_action` of a UNIT_BARREL: the big barrel's blast reaches twice as far.
@@ -638,6 +668,10 @@ KS_CODE_FAMILY(barrel_kind, BARREL_KIND_LIST)
 // `game_condition`: how the running game stands.
 #define GAME_CONDITION_LIST(X) X(0, GAME_RUNNING) X(2, GAME_PLAYER_DEAD) X(3, GAME_RESTARTING)
 KS_CODE_FAMILY(game_condition_code, GAME_CONDITION_LIST)
+
+// Spawn_A_Guy's counts with a meaning of their own.
+#define SPAWN_COUNT_LIST(X) X(101, SPAWN_GENERAL_SQUAD)
+KS_CODE_FAMILY(spawn_count, SPAWN_COUNT_LIST)
 
 // ---- Editor tile painting and autotiling ---------------------------------------------
 // Bases of the autotiled blocks, in the order the whole-map pass takes them.

@@ -26,7 +26,7 @@ struct combat_services {
     int (*test_collision)(const object& collision, float x, float y, bool bullet, int no_test, bool quick_test) =
         Test_Collision;
     void (*generate_object_collision)(int loop, bool clear) = Generate_Object_Collision;
-    void (*spawn_a_guy)(int number, int best_point, bool buddy, int trap) = Spawn_A_Guy;
+    bool (*spawn_a_guy)(int number, int best_point, bool buddy, int trap) = Spawn_A_Guy;
     void (*set_heading)(int loop, float x1, float y1, bool hulk_ladder) = Set_Heading;
     void (*ping_this)(int ping_type, int ping_value, int ping_value1, float x, float y) = Ping_This;
     int (*get_uid_range)(int player, int type) = GetUIDRange;
@@ -39,16 +39,7 @@ int Combat_Now();
 // A random draw 0..GAME_RAND_MAX from the one game-wide generator.
 int Combat_Rand();
 
-inline float Box_Centre_X(const object& o) { return o.w + o.box_width / 2; }
-inline float Box_Centre_Y(const object& o) { return o.z + o.box_height / 2; }
 inline bool Finite_Point(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
-
-// The sprite a valid index names, or nullptr (also for -1 and indices past
-// the running scene's sprites).
-inline object* Sprite_At(int i) { return sprite && Valid_Sprite(i) ? &sprite[i] : nullptr; }
-
-// The local player exists in the scene.
-inline bool Has_Local_Player() { return Sprite_At(ply_id) != nullptr; }
 
 // The map tile under a world point, or -1 off the grid.
 int Tile_At(float x, float y);

@@ -339,7 +339,7 @@ void Ambush(const object& d) {
     }
     if (best < 0) return;
     points[best].active = false;
-    int n = points[best].c1 == point_type::GENERAL_PNT ? 101 : Combat_Rand() % 4;
+    int n = points[best].c1 == point_type::GENERAL_PNT ? spawn_count::SPAWN_GENERAL_SQUAD : Combat_Rand() % 4;
     if (n != 0) combat_calls.spawn_a_guy(n, best, false, 0);
 }
 

@@ -12,6 +12,7 @@
 using namespace fx_state;
 
 int FX_RIFLE_COUNT = 0;
+int FX_PISTOL_COUNT = 0, FX_SHOTGUN_COUNT = 0, FX_MACHINE_COUNT = 0;
 int FX_HEALTH_COUNT = 0;
 
 float Fx_Speed(int speed_class, int state) {
@@ -96,6 +97,9 @@ void Step_Effect(int i, int f, int now) {
     // Tallies of the pickups lying about.
     if (e.type == fx_type::FX_ITEM && !e.mouseover && !e.turn_off) {
         if (e.item_type == item_kind::ITEM_RIFLE_AMMO) FX_RIFLE_COUNT += e.value;
+        if (e.item_type == item_kind::ITEM_PISTOL_AMMO) FX_PISTOL_COUNT += e.value;
+        if (e.item_type == item_kind::ITEM_SHOTGUN_AMMO) FX_SHOTGUN_COUNT += e.value;
+        if (e.item_type == item_kind::ITEM_MACHINE_AMMO) FX_MACHINE_COUNT += e.value;
         if (e.item_type == item_kind::ITEM_BEANS) FX_HEALTH_COUNT += 45;
     }
     // Sparkle.
@@ -295,7 +299,7 @@ void Delete_Fx(int i) {
 void Run_Fx(int f_rate) {
     if (!Fx || !sprite) return;
     const int now = Combat_Now();
-    FX_RIFLE_COUNT = 0;
+    FX_RIFLE_COUNT = FX_PISTOL_COUNT = FX_SHOTGUN_COUNT = FX_MACHINE_COUNT = 0;
     FX_HEALTH_COUNT = 0;
     // no_fx is read afresh every step: effects made during the pass run in it.
     for (int i = 0; i < no_fx && i < MAX_FX; ++i) {

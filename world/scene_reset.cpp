@@ -18,6 +18,7 @@ void Reset_World_Scene() {
     bump_player = false;
     bump_player_timer = 0;
     crow_kill_count = 0;
+    alarm_raised = false;
     animate_sprites = true;
 }
 

@@ -98,6 +98,10 @@ struct object {
     bool update;  // the animation must be chosen again (set with status changes)
 };
 
+// The centre of an object's collision box, where units stand and aim from.
+inline float Box_Centre_X(const object& o) { return o.w + o.box_width / 2; }
+inline float Box_Centre_Y(const object& o) { return o.z + o.box_height / 2; }
+
 // The arrays live for the whole run (allocated by Allocate_Objects).
 extern object* sprite;
 extern object* Fx;
@@ -163,6 +167,9 @@ extern int flash_on;  // combined id of the blinking highlighted target, -1 none
 // Bounds check for a sprite id of the running scene.
 inline bool Valid_Sprite(int id) { return id >= 0 && id < no_sprites && id < MAX_SPRITES; }
 inline bool Valid_Fx(int i) { return i >= 0 && i < no_fx && i < MAX_FX; }
+// The sprite a valid index names, or nullptr (also for -1 and indices past
+// the running scene's sprites).
+inline object* Sprite_At(int i) { return sprite && Valid_Sprite(i) ? &sprite[i] : nullptr; }
 
 // ---- The players ----------------------------------------------------------------
 // Sprite ids, -1 none. Players are numbered 1..4 (NET_PLAYER's numbers); in a
@@ -171,6 +178,8 @@ constexpr int MAX_PLAYERS = 4;
 extern int ply_id;    // the local player's sprite
 extern int p1_buddy;  // the buddy who follows player 1
 extern int p1_id, p2_id, p3_id, p4_id;
+// The local player exists in the scene.
+inline bool Has_Local_Player() { return Sprite_At(ply_id) != nullptr; }
 // Legs sprites of the four players and of the local player.
 extern int ply_legs_id;
 extern int p1_legs_id, p2_legs_id, p3_legs_id, p4_legs_id;
@@ -218,6 +227,7 @@ void Move_Fx(int loop, int f_rate);
 void Delete_Fx(int i);
 // Tallies of the live, visible pickups, kept by Run_Fx for the loot rolls.
 extern int FX_RIFLE_COUNT;  // rifle rounds lying on the ground
+extern int FX_PISTOL_COUNT, FX_SHOTGUN_COUNT, FX_MACHINE_COUNT;  // and the other rounds
 extern int FX_HEALTH_COUNT;  // 45 per tin of beans lying on the ground
 
 // ---- Units on the map: creation, unit animation, directions, legs ------------
@@ -382,3 +392,11 @@ void Test_Fx_to_Fx(int loop, int f_rate);
 void Test_Sprite_to_Fx(int loop, int f_rate);
 // Pushes guy_shot one step away from guy_shooting, axis by axis, never into a wall.
 void Knock_Back(int guy_shooting, int guy_shot, int f_rate);
+// The player's called-in strike of kind type, one step per call; when done
+// ply_special_attack is -1 (placeholder until the strikes are built: it does
+// nothing).
+void Special_Attack(int type);
+extern int ply_special_attack;  // the running strike's kind, -1 none
+// A shot or blast raised the alarm; Raise_Alarm runs once its time has passed.
+extern bool alarm_raised;
+extern int alarm_raised_timer;

@@ -380,6 +380,40 @@ bool Write_Props(const std::string& root) {
         Rect(c, 28, 24, C - 15, 27, {200, 190, 120});
         Line(c, C - 14, 18, C - 8, 4, 1.5f, {40, 40, 40});
     });
+    // A tunnel entrance: a stone cover, the cover cracked, the open shaft with its ladder.
+    Rgb stone = {130, 126, 118};
+    sh.draw_one(prop::TUNNEL, 500, [&](const Canvas& c) {
+        Ellipse(c, M, M + 6, 17, 11, {70, 66, 60});
+        Ellipse(c, M, M + 5, 14, 8, stone);
+        Line(c, M - 10, M + 5, M + 10, M + 5, 1.5f, {90, 86, 80});
+    });
+    sh.draw_one(prop::TUNNEL + 1, 500, [&](const Canvas& c) {
+        Ellipse(c, M, M + 6, 17, 11, {70, 66, 60});
+        Ellipse(c, M, M + 5, 14, 8, stone);
+        Line(c, M - 9, M + 1, M + 6, M + 10, 2, {40, 36, 32});
+    });
+    sh.draw_one(prop::TUNNEL + 2, 500, [&](const Canvas& c) {
+        Ellipse(c, M, M + 6, 17, 11, {70, 66, 60});
+        Ellipse(c, M, M + 6, 13, 8, {12, 10, 10});
+        Rect(c, M - 5, M - 1, M - 4, M + 12, wood);
+        Rect(c, M + 4, M - 1, M + 5, M + 12, wood);
+        for (int y = M + 1; y < M + 12; y += 3) Rect(c, M - 4, y, M + 4, y, wood);
+    });
+    // A cow side on: white with black patches, pink muzzle; then lying dead.
+    auto cow = [&](const Canvas& c, bool fallen) {
+        const int y = fallen ? M + 10 : M + 4;
+        if (!fallen) {
+            shadow(c, 20);
+            for (int x : {M - 12, M - 6, M + 6, M + 11}) Rect(c, x, y + 6, x + 2, C - 7, {230, 230, 225});
+        }
+        Ellipse(c, M, y, 17, fallen ? 6 : 8, {240, 240, 235});
+        Ellipse(c, M - 5, y - 2, 5, 3, {25, 25, 25});
+        Ellipse(c, M + 8, y + 2, 4, 3, {25, 25, 25});
+        Ellipse(c, M + 19, y - (fallen ? 0 : 5), 5, 4, {240, 240, 235});
+        Ellipse(c, M + 23, y - (fallen ? 0 : 4), 2, 2, {230, 150, 160});
+    };
+    sh.draw_one(prop::COW, 700, [&](const Canvas& c) { cow(c, false); });
+    sh.draw_one(prop::COW + 1, 700, [&](const Canvas& c) { cow(c, true); });
     sh.fill_missing(prop::ROWS);
     return Write_Sheet(root, PROPS_SHEET, sh);
 }

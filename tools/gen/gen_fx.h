@@ -13,8 +13,9 @@ constexpr const char* VEHICLE_SHEET = "data/fx/vehicle";
 constexpr const char* PROPS_SHEET = "data/props/props";
 
 // Rows of the props sheet: each object shows its row and the rows after it
-// (a door broken or open, a lamp lit, a crow pecking or flying...).
+// (a door broken or open, a lamp lit, a crow pecking or flying, a tunnel
+// cover broken or opened on its ladder, a cow fallen...).
 namespace prop {
 constexpr int DOOR = 0, CRATE = 3, BARREL = 5, LAMP = 7, CROW = 9, SUPPLY = 12, SIGN = 14, HATCH = 16, EXIT = 18,
-              RADIO = 19, ROWS = 20;
+              RADIO = 19, TUNNEL = 20, COW = 23, ROWS = 25;
 }

@@ -1,6 +1,6 @@
 // Scenes of the scene road: the camp (episode 2 scene 0, where the buddy
-// joins), a second play level reachable through the roadway's east exit
-// (episode 2 scene 9, the farms) and the death screens of episode 0.
+// joins) and the death screens of episode 0 (the farms, reached through the
+// roadway's east exit, are with the other outdoor levels).
 #include "tools/gen/gen.h"
 #include "tools/gen/gen_assets.h"
 #include "tools/gen/gen_front.h"
@@ -49,36 +49,6 @@ bool Write_Camp(const std::string& root) {
     return Write_Scene(root, s);
 }
 
-// Episode 2 scene 9: the farms, reached through the roadway's east exit and
-// left through its own west exit back to the roadway's east spawn (point 8).
-bool Write_Farms(const std::string& root) {
-    Scene s = Play_Scene(2, 9, music_track::FRONT);
-    Ground(s, tile::GROUND, 0, 2, 72, 78);
-    for (int r = 20; r <= 60; ++r)
-        for (int c = 30; c <= 110; ++c)
-            if ((r / 5) % 2 == 0) s.tiles[(size_t)(r * N + c)] = tile::FIELD + (c % 16);
-    for (int c = 0; c < 80; ++c)
-        for (int r = 74; r <= 76; ++r) s.tiles[(size_t)(r * N + c)] = tile::PATH + (c % 4);
-    s.add(Play_Exit(Cell_Edge(0), Cell_Edge(73), 0.3f, 0.5f, SLOT_PROPS, level_id::LVL_ROADWAY, 8));
-    s.add(Play_Unit(60, 80, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_ATTACK, 1));
-    s.add(Play_Unit(66, 84, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 2));
-    s.add(Play_Unit(90, 70, SLOT_CHIEF, unit_type::CHIEF, ai_type::AI_DEFEND, 3));
-    s.add(Play_Unit(50, 40, SLOT_DOG, unit_type::DOG, ai_type::AI_ATTACK, 1));
-    object barrel = Play_Thing(70, 90, 0.12f, 0.16f, SLOT_PROPS, prop::BARREL, object_kind::BAG);
-    barrel.sector = unit_type::UNIT_BARREL;
-    barrel.onDeath_action = 4;
-    s.add(barrel);
-    object door = Play_Thing(100, 90, 0.12f, 0.24f, SLOT_PROPS, prop::DOOR, object_kind::DOR);
-    door.sector_action = door_type::TYPE_SINGLE_DOOR;
-    door.score = 30;
-    s.add(door);
-    s.point(Cell_Centre(6), Cell_Centre(75), point_type::CAM_P1, direction_code::RIGHT);  // arriving from the roadway
-    s.point(Cell_Centre(60), Cell_Centre(88), point_type::PATROL_PNT, 0, 0, 1);
-    s.point(Cell_Centre(80), Cell_Centre(88), point_type::PATROL_PNT, 0, 0, 0);
-    s.texts.push_back({0, "The_farms.", "_"});
-    return Write_Scene(root, s);
-}
-
 // The death screens the scene change picks by level and difficulty: a still
 // picture and a line of text.
 bool Write_Death_Screens(const std::string& root) {
@@ -104,7 +74,7 @@ bool Write_Death_Screens(const std::string& root) {
 }
 
 bool Write_Road_Scenes(const std::string& root) {
-    return Write_Camp(root) && Write_Farms(root) && Write_Death_Screens(root);
+    return Write_Camp(root) && Write_Death_Screens(root);
 }
 
 Gen_Register reg("scene road", 60, Write_Road_Scenes);

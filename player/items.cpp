@@ -1,0 +1,220 @@
+// What the game knows of each item: its default value, its sound, its price,
+// a weapon's name and stats text, and the upgrade digits of a weapon.
+#include <cstdio>
+#include <cstring>
+
+#include "camp/camp.h"
+#include "game/game.h"
+#include "hud/hud.h"
+#include "player/player_local.h"
+#include "scene/scene.h"
+#include "sound/sound.h"
+#include "world/codes.h"
+#include "world/world.h"
+
+using namespace item_kind;
+
+namespace {
+
+constexpr int DIGITS = 6;
+constexpr int DIGIT_WEIGHT[DIGITS + 1] = {0, 1, 10, 100, 1000, 10000, 100000};
+
+// Model names shown in the tooltip, by family; nullptr past a family's models.
+const char* Model_Name(int family, int model) {
+    static const char* const RIFLES[] = {"ENFIELD", "HUNTER", "MAUSER", "MAUSER-K"};
+    static const char* const PISTOLS[] = {"WESTON", "LUGER", "COLT", "COLT-K", "COLT"};
+    static const char* const SHOTGUNS[] = {"FARMERS", "COMBAT"};
+    static const char* const MACHINE_GUNS[] = {"MACHINE"};
+    auto pick = [model](const char* const* names, int count) { return model >= 0 && model < count ? names[model] : nullptr; };
+    switch (family) {
+        case ITEM_RIFLE: return pick(RIFLES, 4);
+        case ITEM_PISTOL: return pick(PISTOLS, 5);
+        case ITEM_SHOTGUN: return pick(SHOTGUNS, 2);
+        case ITEM_MACHINE: return pick(MACHINE_GUNS, 1);
+        default: return nullptr;
+    }
+}
+
+// Icon glyph pairs of the stat lines.
+constexpr char ICON_FIREPOWER[] = "\xEE\xE7";
+constexpr char ICON_FIRERATE[] = "\xBA\xD1";
+constexpr char ICON_RELOAD[] = "\xC8\xD6";
+constexpr char ICON_CAPACITY[] = "\xBF\xFA";
+constexpr char ICON_SPECIAL[] = "\xDA\xD3";
+// Pips of a stat bar: a level owned, a level still to buy, a level the line lacks.
+constexpr char PIP_OWNED = '\xED';
+constexpr char PIP_OPEN = '\xF1';
+constexpr char PIP_NONE = '\xC1';
+
+// "^" + icon + ":" + five pips, appended to buf.
+void Stat_Bar(char* buf, size_t size, const char* icon, int level, int maximum) {
+    if (level > maximum) level = maximum;
+    if (level < 0) level = 0;
+    char pips[6];
+    for (int k = 0; k < 5; ++k) pips[k] = k < level ? PIP_OWNED : k < maximum ? PIP_OPEN : PIP_NONE;
+    pips[5] = '\0';
+    Text_Append(buf, size, "^%s:%s", icon, pips);
+}
+
+}  // namespace
+
+void Text_Append(char* buf, size_t size, const char* format, ...) {
+    if (!buf || size == 0) return;
+    size_t used = strnlen(buf, size);
+    if (used >= size) {
+        buf[size - 1] = '\0';
+        return;
+    }
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buf + used, size - used, format, args);
+    va_end(args);
+}
+
+int Get_Bit_Shift_Int(int the_integer, int bit_to_shift) {
+    if (bit_to_shift < 1 || bit_to_shift > DIGITS || the_integer < 0) return 0;
+    return the_integer / DIGIT_WEIGHT[bit_to_shift] % 10;
+}
+
+int Bit_Shift_Int(int the_integer, int bit_to_shift, int bit_value) {
+    if (bit_to_shift < 1 || bit_to_shift > DIGITS) return the_integer;
+    if (the_integer < 0) the_integer = 0;
+    if (bit_value < 0) bit_value = 0;
+    if (bit_value > 9) bit_value = 9;
+    const int w = DIGIT_WEIGHT[bit_to_shift];
+    return the_integer - Get_Bit_Shift_Int(the_integer, bit_to_shift) * w + bit_value * w;
+}
+
+int Get_Bit_Shift(int the_value1, int bit_to_shift) {
+    return Valid_Slot(the_value1) ? Get_Bit_Shift_Int(player_inv_value1[the_value1], bit_to_shift) : 0;
+}
+
+void Bit_Shift(int the_value1, int bit_to_shift, int bit_value) {
+    if (Valid_Slot(the_value1))
+        player_inv_value1[the_value1] = Bit_Shift_Int(player_inv_value1[the_value1], bit_to_shift, bit_value);
+}
+
+int Generate_Item(int type, int rank) {
+    switch (type) {
+        case ITEM_GOLD: return 250 + Plus_Gold_Percent(250);
+        case ITEM_GUN_PARTS: return 1;
+        case ITEM_RIFLE_AMMO: return 1;
+        case ITEM_MACHINE_AMMO: return 10;
+        case ITEM_SHOTGUN_AMMO: case ITEM_PISTOL_AMMO: return 6;
+        case ITEM_HEALTH_KIT: return 60;
+        case ITEM_BEANS: return 15;
+        case ITEM_APPLE: case ITEM_FISH: return 10;
+        case ITEM_BREAD: return 30;
+        case ITEM_GOLD_APPLE: return 5;
+        case ITEM_WATCH: return watch_kind::WATCH_BRASS;
+        case ITEM_BOOK: return 75;
+        case ITEM_VALUABLE: return 1;
+        case ITEM_CARD: return Game_Rand() % 12;
+        case ITEM_RIFLE: return rank >= 1 && rank <= 4 ? rank - 1 : rifle_model::RIFLE_ENFIELD;
+        case ITEM_SHOTGUN: return rank == 2 ? shotgun_model::SHOTGUN_COMBAT : shotgun_model::SHOTGUN_FARMERS;
+        case ITEM_MACHINE: return machine_model::MACHINE_THOMPSON;
+        case ITEM_PISTOL: return rank >= 1 && rank <= 5 ? rank - 1 : pistol_model::PISTOL_WESTON;
+        case ITEM_GRENADE: return 1;
+        case ITEM_MEDAL: return rank + Game_Rand() % 5;
+        default: return 0;
+    }
+}
+
+void PickUp_Sfx(int type) {
+    switch (type) {
+        case ITEM_GOLD: case ITEM_GUN_PARTS: coins_sfx = true; break;
+        case ITEM_MEDAL: case ITEM_MEDAL_INV: case ITEM_MEDAL_WAS_EQUIPPED: medal_sfx = true; break;
+        default: mgun_sfx = true; break;
+    }
+}
+
+namespace {
+
+int Price(int id, int value, int value1) {
+    switch (id) {
+        case ITEM_HEALTH_KIT: case ITEM_WATCH: return 100;
+        case ITEM_BEANS: case ITEM_APPLE: case ITEM_BREAD: case ITEM_GOLD_APPLE: case ITEM_FISH: return 50;
+        case ITEM_VALUABLE: case ITEM_AMMO_CRATE: case ITEM_CARD: return 2;
+        case ITEM_BOOK:
+            switch (value1) {
+                case book_kind::BOOK_EXPERIENCE: return value * 20;
+                case book_kind::BOOK_GRENADE_MANUAL: return 750;
+                case book_kind::BOOK_SWIMMING_MANUAL: return 3000;
+                case book_kind::BOOK_PISTOL_MANUAL: return 1500;
+                default: return 0;
+            }
+        case ITEM_HELMET: case ITEM_HELMET_INV: case ITEM_HELMET_WAS_EQUIPPED:
+        case ITEM_BOOTS: case ITEM_BOOTS_INV: case ITEM_BOOTS_WAS_EQUIPPED:
+            return value == armour_variant::ARMOUR_FIRE ? 150 : value == armour_variant::ARMOUR_PLAIN ? 550 : 0;
+        case ITEM_GRENADE: case ITEM_GRENADE_INV: case ITEM_GRENADE_WAS_EQUIPPED: return value * 5;
+        case ITEM_RIFLE_AMMO: case ITEM_MACHINE_AMMO: case ITEM_SHOTGUN_AMMO: case ITEM_PISTOL_AMMO: return value * 2;
+        case ITEM_MEDAL: case ITEM_MEDAL_INV: case ITEM_MEDAL_WAS_EQUIPPED: return value * 250;
+        default: break;
+    }
+    static const int RIFLES[] = {550, 1500, 2500, 3500};
+    static const int SHOTGUNS[] = {550, 1500};
+    static const int MACHINE_GUNS[] = {550};
+    static const int PISTOLS[] = {450, 1000, 2000, 3000, 200};
+    auto pick = [value](const int* prices, int count) { return value >= 0 && value < count ? prices[value] : 0; };
+    switch (Weapon_Family(id)) {
+        case ITEM_RIFLE: return pick(RIFLES, 4);
+        case ITEM_SHOTGUN: return pick(SHOTGUNS, 2);
+        case ITEM_MACHINE: return pick(MACHINE_GUNS, 1);
+        case ITEM_PISTOL: return pick(PISTOLS, 5);
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+int Get_Cost(int id, int pickup) {
+    switch (pickup) {
+        case 0: return Price(mouse_inv, mouse_inv_value, mouse_inv_value1);
+        case 1:
+            if (!Fx || !Valid_Fx(id)) return 0;
+            return Price(Fx[id].item_type, Fx[id].value, Fx[id].value1);
+        case 2:
+            if (!Valid_Slot(id)) return 0;
+            return Price(player_inv[id], player_inv_value[id], player_inv_value1[id]);
+        default: return 0;
+    }
+}
+
+void Calculate_Weapon_Text(int id, int index) {
+    if (!Valid_Slot(id) || index < 0 || index >= MAX_TEXT_SLOTS) return;
+    const int family = Weapon_Family(player_inv[id]);
+    if (family == ITEM_NONE || family == ITEM_GRENADE) return;
+    const int model = player_inv_value[id];
+    const float firepower = Get_Weapon_Stats(id, 1) / 10;
+    const float firerate = Get_Weapon_Stats(id, 2) / 1000;
+    const float reload = Get_Weapon_Stats(id, 3) / 1000;
+    const float capacity = Get_Weapon_Stats(id, 4);
+    counter[index].length = 4;
+    if (index == 5) {
+        font& tip = counter[5];
+        const char* name = Model_Name(family, model);
+        std::snprintf(tip.word, sizeof tip.word, "%s", name ? name : "");
+        Text_Append(tip.word, sizeof tip.word, "^%s:+%0.1f^%s:+%0.2f^%s:+%0.2f^%s:+%0.0f", ICON_FIREPOWER, firepower,
+                    ICON_FIRERATE, firerate, ICON_RELOAD, reload, ICON_CAPACITY, capacity);
+        Message_Limits();
+        return;
+    }
+    char* panel = counter[2].word;
+    const size_t size = sizeof counter[2].word;
+    const bool pistol = family == ITEM_PISTOL;
+    Stat_Bar(panel, size, ICON_FIREPOWER, Get_Bit_Shift(id, 1), 5);
+    Text_Append(panel, size, "_+%0.1f", firepower);
+    Stat_Bar(panel, size, ICON_FIRERATE, Get_Bit_Shift(id, 2), pistol ? 2 : 1);
+    Text_Append(panel, size, "_+%0.2f", firerate);
+    Stat_Bar(panel, size, ICON_RELOAD, Get_Bit_Shift(id, 3), 2);
+    Text_Append(panel, size, "_+%0.2f", reload);
+    Stat_Bar(panel, size, ICON_CAPACITY, Get_Bit_Shift(id, 4), 5);
+    Text_Append(panel, size, "_+%0.0f", capacity);
+    Stat_Bar(panel, size, ICON_SPECIAL, Get_Bit_Shift(id, 5), 1);
+    Text_Append(panel, size, "_+%i", Get_Bit_Shift(id, 5));
+    if (family != ITEM_RIFLE && Check_For_Super(id)) {
+        const bool colt_k = pistol && model == pistol_model::PISTOL_COLT_K;
+        Stat_Bar(panel, size, ICON_SPECIAL, Get_Bit_Shift(id, 6), colt_k ? 2 : 1);
+        Text_Append(panel, size, "_+%i", Get_Bit_Shift(id, 6));
+    }
+}

@@ -1,0 +1,41 @@
+// Inside the player code (and its tests): the weapon stat rows, the slot
+// rules the inventory files share, and a bounded text append.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <initializer_list>
+
+#include "player/player.h"
+
+// ---- Slots --------------------------------------------------------------------------
+inline bool Valid_Slot(int slot) { return slot >= 0 && slot < INV_SLOTS; }
+// The slot empties: all four arrays 0.
+void Clear_Slot(int slot);
+// A two-cell weapon's cells: the left and right ids of a family (ITEM_NONE
+// for a family that fills one cell).
+int Left_Cell_Of(int family);
+int Right_Cell_Of(int family);
+// Whether this id is a stackable item, and the cap of its stacks (0 none).
+int Stack_Cap(int item_id);
+
+// Moves sprite loop along a fixed slope (up when direction is set); no
+// caller outside the player code.
+void Move_Sprite(int loop, int f_rate, bool direction);
+
+// ---- Weapon stats ---------------------------------------------------------------------
+// The numbers of one weapon at its upgrade digits.
+struct weapon_stats {
+    int firepower, firerate, reload, capacity, special, special2;
+};
+// Stats of a weapon of family (its loose id) and model at upgrade digits
+// value1; false (stats zero) for a family or model without a row.
+bool Weapon_Stats_Of(int family, int model, int value1, weapon_stats& out);
+// Levels of upgrade digit 1..4 in the row of family and model (the maximum
+// digit is one less); 0 for no row.
+int Weapon_Digit_Levels(int family, int model, int digit);
+
+// ---- Text -----------------------------------------------------------------------------
+// printf-style text appended to the zero-terminated buf of size bytes; what
+// does not fit is cut, the terminator is always kept.
+void Text_Append(char* buf, size_t size, const char* format, ...);

@@ -1,0 +1,232 @@
+// The generated outdoor levels: the objects their scripts name sit at the
+// indices the scripts use, the places they name can be walked to from the
+// spawn point, and a minute of play on each runs clean.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <vector>
+
+#include "game/game_local.h"
+#include "player/player.h"
+#include "scene/scene_local.h"
+#include "scripts/scripts.h"
+#include "tests/test_played_tree.h"
+#include "tests/test_support.h"
+#include "world/world.h"
+
+using namespace scene_fixture;
+
+namespace {
+
+struct OutdoorContent : ::testing::Test {
+    Played_Tree tree;
+    test_support::Silent_Boxes quiet;
+    test_support::Fake_Clock fake_clock{50000};
+    void SetUp() override {
+        if (!std::filesystem::exists("scene/episode2/scene1.dat")) GTEST_SKIP() << "run kestrove_gen first";
+        test_support::Reset_Game_State();
+        const char* error = "";
+        ASSERT_TRUE(tree.Open("outdoor", &error)) << error;
+        Game_Srand(5);
+        Remove_Temps(0);
+        current_spawn = -1;
+        player_health = 60;
+    }
+    void TearDown() override {
+        tree.Close();
+        test_support::Reset_Game_State();
+    }
+    void Load(int ep, int sc) {
+        episode = ep;
+        scene = sc;
+        old_game_mode = 4;
+        ASSERT_TRUE(LoadScene(ep, sc, true)) << ep << "/" << sc;
+        ASSERT_EQ(game_mode, game_mode_code::walk);
+    }
+};
+
+struct Level_Scene {
+    int ep, sc, level;
+};
+const Level_Scene LEVELS[] = {
+    {2, 1, level_id::LVL_HIGHWAY}, {2, 2, level_id::LVL_VILLAGE}, {2, 4, level_id::LVL_ROADWAY},
+    {2, 8, level_id::LVL_FORTRESS}, {2, 9, level_id::LVL_FARMS},  {2, 13, level_id::LVL_TOWN},
+    {2, 14, level_id::LVL_CASTLEROOF}, {3, 4, level_id::LVL_CONVOY},
+};
+
+// What a script expects at a fixed index: the object's type and, where the
+// rule depends on it, its kind (sector); -1 for any.
+struct Named {
+    int ep, sc, index, type, sector;
+};
+const Named NAMED[] = {
+    {2, 1, 0, object_kind::UNT, -1},       {2, 1, 145, object_kind::OBJ, -1},    {2, 1, 181, object_kind::OBJ, -1},
+    {2, 1, 233, object_kind::OBJ, -1},     {2, 1, 234, object_kind::UNT, -1},    {2, 1, 239, object_kind::OBJ, -1},
+    {2, 1, 238, object_kind::UNT, -1},     {2, 1, 241, object_kind::BAG, unit_type::TUNNEL},
+    {2, 1, 302, object_kind::BAG, unit_type::TUNNEL},
+    {2, 2, 10, object_kind::BAG, unit_type::BOX},     {2, 2, 336, object_kind::BAG, unit_type::BOX},
+    {2, 2, 337, object_kind::BAG, unit_type::BOX},    {2, 2, 338, object_kind::BAG, unit_type::BOX},
+    {2, 2, 333, object_kind::BAG, unit_type::TUNNEL}, {2, 2, 334, object_kind::BAG, unit_type::TUNNEL},
+    {2, 2, 379, object_kind::BAG, unit_type::TUNNEL}, {2, 2, 335, object_kind::OBJ, -1},
+    {2, 2, 340, object_kind::OBJ, -1},
+    {2, 4, 26, object_kind::TRI, level_id::LVL_FARMS}, {2, 4, 32, object_kind::TRI, level_id::LVL_VILLAGE},
+    {2, 8, 0, object_kind::UNT, -1},       {2, 8, 7, object_kind::DOR, -1},
+    {2, 8, 8, object_kind::BAG, unit_type::TUNNEL},
+    {2, 9, 320, object_kind::BAG, unit_type::BOX},    {2, 9, 321, object_kind::BAG, unit_type::BOX},
+    {2, 9, 322, object_kind::BAG, unit_type::BOX},    {2, 9, 323, object_kind::OBJ, -1},
+    {2, 9, 297, object_kind::UNT, -1},     {2, 9, 293, object_kind::BAG, unit_type::TUNNEL},
+    {2, 9, 294, object_kind::BAG, unit_type::TUNNEL},
+    {2, 13, 69, object_kind::UNT, -1},     {2, 13, 70, object_kind::OBJ, -1},    {2, 13, 71, object_kind::UNT, -1},
+    {2, 13, 72, object_kind::UNT, -1},     {2, 13, 73, object_kind::UNT, -1},    {2, 13, 74, object_kind::OBJ, -1},
+    {2, 13, 75, object_kind::OBJ, -1},     {2, 13, 123, object_kind::OBJ, -1},   {2, 13, 124, object_kind::OBJ, -1},
+    {2, 13, 195, object_kind::UNT, -1},    {2, 13, 203, object_kind::UNT, -1},
+    {2, 13, 111, object_kind::BAG, unit_type::TUNNEL}, {2, 13, 112, object_kind::BAG, unit_type::TUNNEL},
+    {2, 14, 75, object_kind::UNT, -1},     {2, 14, 76, object_kind::UNT, -1},
+    {3, 4, 131, object_kind::SWI, hit_type::HIT_VEHICLE},
+    {3, 4, 107, object_kind::UNT, -1},     {3, 4, 106, object_kind::UNT, -1},    {3, 4, 105, object_kind::UNT, -1},
+    {3, 4, 79, object_kind::UNT, -1},
+};
+
+// Highest point index each level's script names.
+struct Points_Needed {
+    int ep, sc, last;
+};
+const Points_Needed POINTS[] = {{2, 1, 10}, {2, 2, 39}, {2, 4, 5}, {2, 8, 2},
+                                {2, 9, 4},  {2, 13, 30}, {2, 14, 8}, {3, 4, 8}};
+
+TEST_F(OutdoorContent, ScriptsFindTheirObjectsAtTheirIndices) {
+    for (const Level_Scene& l : LEVELS) {
+        SCOPED_TRACE(testing::Message() << l.ep << "/" << l.sc);
+        Load(l.ep, l.sc);
+        EXPECT_EQ(Level, l.level);
+        for (const Named& n : NAMED) {
+            if (n.ep != l.ep || n.sc != l.sc) continue;
+            ASSERT_TRUE(Valid_Sprite(n.index)) << n.index;
+            EXPECT_EQ(sprite[n.index].type, n.type) << n.index;
+            if (n.sector != -1) {
+                EXPECT_EQ(sprite[n.index].sector, n.sector) << n.index;
+            }
+        }
+        for (const Points_Needed& p : POINTS)
+            if (p.ep == l.ep && p.sc == l.sc) {
+                EXPECT_GT(no_points, p.last);
+            }
+    }
+}
+
+TEST_F(OutdoorContent, MedalLevelsHaveSomethingToCount) {
+    Load(2, 2);
+    const int village_doors = [] {
+        int n = 0;
+        for (int i = 0; i < no_sprites; ++i) n += sprite[i].type == object_kind::DOR;
+        return n;
+    }();
+    EXPECT_GE(village_doors, 6);
+    int crows = 0;
+    for (int i = 0; i < no_sprites; ++i)
+        crows += sprite[i].type == object_kind::BAG &&
+                 (sprite[i].sector == unit_type::SEAGULL || sprite[i].sector == unit_type::SEAGULL2);
+    EXPECT_GE(crows, 3);
+    Load(2, 9);
+    int cows = 0, gates = 0;
+    for (int i = 0; i < no_sprites; ++i) {
+        cows += sprite[i].type == object_kind::BAG && sprite[i].sector == unit_type::COW;
+        gates += sprite[i].type == object_kind::DOR && sprite[i].sector_action == door_type::DOUBLE_BACK;
+    }
+    EXPECT_GE(cows, 3);
+    EXPECT_GE(gates, 2);
+}
+
+// Cells reachable on foot from the player's cell: free ground and cells
+// units stand on, through the eight neighbours.
+std::vector<char> Walkable_From(int start) {
+    std::vector<char> seen(MAP_MAX_TILES, 0);
+    std::deque<int> todo{start};
+    seen[start] = 1;
+    while (!todo.empty()) {
+        int cell = todo.front();
+        todo.pop_front();
+        int c = cell % MAP_WIDTH, r = cell / MAP_WIDTH;
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc) {
+                int n = Cell_Index(c + dc, r + dr);
+                if (n < 0 || seen[n]) continue;
+                char code = map_col[n];
+                if (code != cell_code::CELL_FREE && code != cell_code::CELL_OCCUPIED) continue;
+                seen[n] = 1;
+                todo.push_back(n);
+            }
+    }
+    return seen;
+}
+
+// Some cell within two of the object's box centre was reached.
+bool Near_Reached(const std::vector<char>& seen, const object& o) {
+    int c, r;
+    if (!World_Column_Row(o.w + o.box_width / 2, o.z + o.box_height / 2, c, r)) return false;
+    for (int dr = -2; dr <= 2; ++dr)
+        for (int dc = -2; dc <= 2; ++dc) {
+            int n = Cell_Index(c + dc, r + dr);
+            if (n >= 0 && seen[n]) return true;
+        }
+    return false;
+}
+
+TEST_F(OutdoorContent, EveryNamedPlaceCanBeWalkedTo) {
+    for (const Level_Scene& l : LEVELS) {
+        SCOPED_TRACE(testing::Message() << l.ep << "/" << l.sc);
+        Load(l.ep, l.sc);
+        ASSERT_TRUE(Valid_Sprite(ply_id));
+        const int start = Unit_Cell(ply_id);
+        ASSERT_GE(start, 0);
+        std::vector<char> seen = Walkable_From(start);
+        int reached = 0;
+        for (char s : seen) reached += s;
+        EXPECT_GT(reached, MAP_MAX_TILES / 5) << "room to walk";
+        for (const Named& n : NAMED)
+            if (n.ep == l.ep && n.sc == l.sc) {
+                EXPECT_TRUE(Near_Reached(seen, sprite[n.index])) << n.index;
+            }
+        int exits = 0;
+        for (int i = 0; i < no_sprites; ++i)
+            if (sprite[i].type == object_kind::TRI) {
+                ++exits;
+                EXPECT_TRUE(Near_Reached(seen, sprite[i])) << "exit " << i;
+            }
+        EXPECT_GE(exits, 1);
+    }
+}
+
+// A minute of play on each level with its missions running and its tunnels
+// open: the scripts run every tick against the real level data.
+TEST_F(OutdoorContent, AMinuteOnEachLevelRunsClean) {
+    for (int m : {8, 10, 11, 12, 13, 14, 15, 16}) main_mission[m] = mission_state::MISSION_ACCEPTED;
+    for (int g = 40; g <= 49; ++g) global_objects[g] = 1;
+    global_objects[33] = 1;
+    global_objects[53] = global_objects[54] = 1;
+    for (const Level_Scene& l : LEVELS) {
+        SCOPED_TRACE(testing::Message() << l.ep << "/" << l.sc);
+        Load(l.ep, l.sc);
+        Loop_Init_Deadlines();
+        fade = 1.0f;
+        int ticks = 0;
+        for (; ticks < 3000 && !next_scene; ++ticks) {
+            Clock_Fake_Advance(20);
+            Main_Tick_Body();
+            ASSERT_LE(trigger_counter, TRIGGER_LIST_MAX);
+            ASSERT_LE(no_sprites, MAX_SPRITES);
+        }
+        EXPECT_EQ(ticks, 3000) << "no script leaves the level";
+        // Every opened tunnel entrance is an exit, and listed once.
+        for (const Named& n : NAMED) {
+            if (n.ep != l.ep || n.sc != l.sc || n.sector != unit_type::TUNNEL) continue;
+            EXPECT_EQ(sprite[n.index].type, object_kind::LAD) << n.index;
+            int listed = 0;
+            for (int k = 0; k < trigger_counter; ++k) listed += trigger_list[k] == n.index;
+            EXPECT_EQ(listed, 1) << n.index;
+        }
+    }
+}
+
+}  // namespace
