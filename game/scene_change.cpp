@@ -44,7 +44,9 @@ void Scene_Change(int f_rate) {
     }
 
     int want_episode = episode, want_scene = scene;
-    if (!LoadScene(episode, scene, true)) {
+    bool loaded = LoadScene(episode, scene, true);
+    Restart_Peer_Silence(TimerNow());
+    if (!loaded) {
         // The previous scene is still whole; stay there instead of asking for
         // the broken one again on every tick.
         episode = old_episode;

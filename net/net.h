@@ -223,3 +223,6 @@ extern int player_targgeted, EMY_PLAYER_FIREPOWER;
 // Per-scene network event state back to its start: the tile and supply
 // queues empty, no respawn pending, every received id forgotten.
 void Reset_Net_Scene();
+// After this copy's own scene load: the loop read nothing while it loaded,
+// so every peer's silence starts again from now.
+void Restart_Peer_Silence(int now);

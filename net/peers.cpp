@@ -132,6 +132,14 @@ void Network_Close() {
     map_selected = 0;
 }
 
+void Restart_Peer_Silence(int now) {
+    if (dm_game == net_role::NET_SINGLE) return;
+    for (int n = 1; n <= MAX_PLAYERS; ++n) {
+        Player_Ping_Time(n) = now;
+        Player_Ping_Age(n) = 0;
+    }
+}
+
 void Reset_Net_Scene() {
     for (bool& r : ping_packet_received) r = false;
     Sync_Queues();

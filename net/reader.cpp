@@ -254,7 +254,13 @@ void Apply_Message(const read_context& c, int kind, const float* f) {
         case NET_MSG_RESPAWN: Apply_Respawn(c, I(f[0])); break;
         case NET_MSG_END:
             if (host || c.host_packet) ping_packet_received[c.peer] = true;
-            if ((host && c.sender >= 2) || (c.host_packet && c.sender == 1)) Player_Ping_Time(c.sender) = c.now;
+            if ((host && c.sender >= 2) || (c.host_packet && c.sender == 1)) {
+                // The silence ends here, not at the next 250 ms measure: the
+                // drop rule must never pair this packet's status with the
+                // silence it has just ended (a peer back from a long load).
+                Player_Ping_Time(c.sender) = c.now;
+                Player_Ping_Age(c.sender) = 0;
+            }
             break;
         default: break;  // server id, filler
     }

@@ -136,6 +136,91 @@ TEST_F(PeerTest, AClientThatLosesItsHostGoesToTheAddressScreen) {
     EXPECT_EQ(asked_scene, 22);
 }
 
+// A peer that was loading (status neither lobby nor play) for longer than the
+// grace time and comes back playing or in the lobby: its first packet ends the
+// silence, so it is never dropped for the silence it has just ended. On both
+// sides, in the lobby and in play.
+TEST_F(PeerTest, APacketThatEndsALongSilenceIsNotTakenForIt) {
+    using namespace net_status;
+    struct row {
+        bool host, in_play;
+        int back;  // the status the peer comes back with
+    };
+    bool first = true;
+    for (row r : {row{true, false, NET_STATUS_LOBBY}, row{true, true, NET_STATUS_PLAYING},
+                  row{false, false, NET_STATUS_LOBBY}, row{false, true, NET_STATUS_PLAYING}}) {
+        SCOPED_TRACE(testing::Message() << (r.host ? "host" : "client") << (r.in_play ? " in play" : " in the lobby"));
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        next_scene = false;
+        if (r.host) {
+            Be_Host({C1}, r.in_play);
+        } else {
+            Be_Client(2, HOST, r.in_play);
+            stored_order = net_order::NET_ORDER_LOBBY;
+        }
+        if (!r.in_play) {
+            episode = 0;
+            scene = 23;
+        }
+        const int peer = r.host ? 2 : 1;
+        const net_address from = r.host ? C1 : HOST;
+        auto packet = [&](int status) {
+            return r.host ? Packet({Sender(2), Status(status), End()})
+                          : Packet({Server_Id(777), Sender(1), Status(status), End()});
+        };
+        // Talking while it loads a scene, then nothing for longer than the grace time.
+        Run(300, [&](int) { Read(packet(NET_STATUS_NONE), from); });
+        ASSERT_TRUE(Player_Active(peer));
+        const int grace = r.in_play ? 8000 : 4000;
+        Run(grace + 1000);
+        ASSERT_TRUE(Player_Active(peer));
+        // Back: its packets arrive as before.
+        Run(300, [&](int) { Read(packet(r.back), from); });
+        EXPECT_TRUE(Player_Active(peer));
+        EXPECT_EQ(Player_Status(peer), r.back);
+        EXPECT_LT(Player_Ping_Age(peer), 300);
+        if (r.host) EXPECT_TRUE(HasClientJoined(C1));
+        else EXPECT_FALSE(next_scene && episode == 0 && scene == 22);
+    }
+}
+
+// The host's own scene load (here the result screen, while its clients still
+// play) stops its loop: their packets wait unread and reach it one per pass
+// afterwards. None of them is dropped for the time the host was loading.
+TEST_F(PeerTest, TheHostsOwnSceneLoadIsNoSilenceOfItsClients) {
+    Be_Host({C1, C2, C3}, true);
+    const net_address from[3] = {C1, C2, C3};
+    auto playing = [](int n) { return Packet({Sender((float)n), Status(net_status::NET_STATUS_PLAYING), End()}); };
+    Run(300, [&](int) {
+        for (int k = 0; k < 3; ++k) Read(playing(k + 2), from[k]);
+    });
+    for (int n = 2; n <= 4; ++n) ASSERT_TRUE(Player_Active(n));
+    episode = 0;
+    scene = 25;
+    next_scene = true;
+    // The load takes longer than any grace time.
+    Loop_Set_Phase_Trace([](int phase) {
+        if (phase == 14 && next_scene) Clock_Fake_Advance(12000);
+    });
+    Run(1);
+    Loop_Set_Phase_Trace(nullptr);
+    ASSERT_FALSE(next_scene);
+    ASSERT_EQ(scene, 25);
+    // What waited in the socket, one datagram per pass.
+    Run(600, [&](int ms) {
+        int k = ms % 3;
+        Read(playing(k + 2), from[k]);
+    });
+    for (int n = 2; n <= 4; ++n) {
+        EXPECT_TRUE(Player_Active(n)) << "player " << n;
+        EXPECT_TRUE(HasClientJoined(from[n - 2])) << "player " << n;
+    }
+}
+
 TEST_F(PeerTest, LeavingWaitsHalfASecondWithTheQuitMessage) {
     Be_Client(2, HOST, false);
     episode = 0;
