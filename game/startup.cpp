@@ -28,8 +28,8 @@ void Loading_Step(int k) {
     Animate(-1, -1);
 }
 
-// Benchmark-only: "E/S" enters episode E scene S at once, as a new game
-// enters its first scene from the front end.
+// For benchmarks and end-to-end tests: "E/S" enters episode E scene S at
+// once, as a new game enters its first scene from the front end.
 static void Bench_Scene(const char* setting) {
     int e = 0, s = 0;
     if (!setting || std::sscanf(setting, "%d/%d", &e, &s) != 2) return;

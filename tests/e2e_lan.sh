@@ -6,11 +6,12 @@
 # announces to 127.0.0.2, the client binds 127.0.0.2. Four copies each get a
 # namespace of their own, joined by a bridge on 10.77.0.0/24 that exists only
 # inside the outer namespace; the host announces to 10.77.0.255.
-# By mouse: every copy opens the network menu, one hosts, the others join;
-# the clients find the host and every lobby shows all players; the host
-# starts the match; all pass the map intro and play the beach map, and the
-# clients keep their host while they play. Screenshots of each step are kept
-# in the shot directory.
+# Every copy starts on the network menu (the start-up screens are skipped).
+# By mouse: one hosts, the others join; the clients find the host and every
+# lobby shows all players; the host chooses the second map, which the
+# clients' lobbies then show; the host starts the match; all pass that map's
+# intro and play it, and the clients keep their host while they play.
+# Screenshots of each step are kept in the shot directory.
 set -u
 bin=$1
 rundir=$2
@@ -128,6 +129,17 @@ click() {
 alive() {
   for p in "${pids[@]}"; do kill -0 "$p" 2>/dev/null || return 1; done
 }
+# wait_shot COPY SECONDS NAME CHECK: screenshots of one copy until the check passes.
+wait_shot() {
+  local k=$1 end=$((SECONDS + $2)) f="$shot_dir/e2e_lan${copies}_${names[$1]}_$3.png"
+  while :; do
+    alive || fail "a copy exited while waiting for $3"
+    shot "$k" "${names[$k]}_$3"
+    $4 "$f" && return 0
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.3
+  done
+}
 # every SECONDS NAME CHECK WHAT: screenshots of every copy in turn until the
 # check has passed once on each (a copy may move on meanwhile).
 every() {
@@ -149,13 +161,6 @@ every() {
   done
 }
 
-# Main menu: the Start button's khaki fill and the Quit button's red fill.
-menu_buttons() {
-  read -r r g b < <(mean "$1" -0.93 0.14 -0.88 0.2)
-  between "$r" 95 145 && between "$g" 90 135 && between "$b" 45 95 || return 1
-  read -r r g b < <(mean "$1" -0.93 -0.42 -0.88 -0.36)
-  between "$r" 105 160 && between "$g" 30 75 && between "$b" 20 65
-}
 # Network menu: the Host button's steel fill.
 network_menu() { near "$(mean "$1" -0.45 -0.27 -0.4 -0.23)" 70 86 110 25; }
 # Lobby: the slot of each player in its colour (taking part), right edge.
@@ -167,15 +172,22 @@ lobby_full() {
     near "$(mean "$1" 0.81 "$y" 0.83 "$(awk -v y="$y" 'BEGIN { print y + 0.05 }')")" ${slot_colours[$k]} 25 || return 1
   done
 }
-# Map intro: the beach's sketch, sand in the middle of the picture.
-map_intro() { near "$(mean "$1" -0.5 -0.05 -0.4 0.05)" 196 170 100 25; }
-# Play: neither the intro's sketch nor a menu's or the lobby's picture.
-in_play() { ! map_intro "$1" && ! network_menu "$1" && ! lobby_full "$1"; }
+# The map chosen: the second (grey), in place of the beach (sand): the
+# strip below its name on the lobby's map button.
+map_button=(-0.675 0.22)
+map_choice=(-0.005 0.33)
+lobby_map() { near "$(mean "$1" -0.9 0.142 -0.45 0.16)" 96 100 104 20; }
+# Map choice screen: the second map's button, top middle.
+map_screen() { near "$(mean "$1" -0.24 0.24 0.22 0.255)" 96 100 104 20; }
+# Map intro: the chosen map's sketch in the middle of the picture.
+map_intro() { near "$(mean "$1" -0.5 -0.05 -0.4 0.05)" 96 100 104 20; }
+# Play: the health bar of the panel bottom left, full and green.
+in_play() { near "$(mean "$1" -0.668 -0.51 -0.609 -0.486)" 84 184 74 25; }
 
 for k in $(seq 0 $((copies - 1))); do
   run=$work/${names[$k]}
   if [ "$copies" -eq 2 ]; then
-    (cd "$run" && DISPLAY=":${disp[$k]}" exec "$bin" > game.log 2>&1) &
+    (cd "$run" && DISPLAY=":${disp[$k]}" KESTROVE_BENCH_SCENE=0/22 exec "$bin" > game.log 2>&1) &
     pids+=($!)
   else
     # A namespace of its own, on the bridge as 10.77.0.(k+1) once its end
@@ -183,7 +195,7 @@ for k in $(seq 0 $((copies - 1))); do
     (cd "$run" && DISPLAY=":${disp[$k]}" exec unshare -n /bin/sh -c '
       for _ in $(seq 1 100); do ip link show "$1" > /dev/null 2>&1 && break; sleep 0.1; done
       ip link set lo up && ip addr add "$0/24" broadcast 10.77.0.255 dev "$1" && ip link set "$1" up &&
-        exec "$2" > game.log 2>&1' "10.77.0.$((k + 1))" "c$k" "$bin") &
+        KESTROVE_BENCH_SCENE=0/22 exec "$2" > game.log 2>&1' "10.77.0.$((k + 1))" "c$k" "$bin") &
     p=$!
     pids+=($p)
     for _ in $(seq 1 100); do  # until unshare has made the namespace
@@ -195,10 +207,7 @@ for k in $(seq 0 $((copies - 1))); do
   fi
 done
 
-every 150 1_menu menu_buttons "the main menu never showed its buttons"
-echo "every main menu"
-for k in $(seq 0 $((copies - 1))); do click "$k" -0.7 -0.1; done
-every 40 2_network network_menu "the network menu did not open"
+every 120 1_network network_menu "the network menu did not open"
 echo "every network menu"
 
 click 0 -0.3 -0.25  # Host
@@ -207,26 +216,31 @@ for k in $(seq 1 $((copies - 1))); do
   click "$k" 0.3 -0.25   # Join
   click "$k" 0.71 -0.58  # Launch: the client listens for a host
 done
-every 90 3_lobby lobby_full "the lobby never showed all $copies players"
+every 90 2_lobby lobby_full "the lobby never showed all $copies players"
 echo "every lobby shows $copies players"
 
-sleep 1
+# The host chooses the map; every lobby then shows it.
+click 0 "${map_button[@]}"
+wait_shot 0 30 3_maps map_screen || fail "the map choice did not open"
+click 0 "${map_choice[@]}"
+click 0 -0.79 -0.585  # Back to the lobby
+every 40 4_map_chosen lobby_map "the lobby does not show the chosen map"
+echo "every lobby shows the chosen map"
+
 click 0 0.67 -0.58  # Start match
-# Eight seconds of intro: with four copies to look at in turn, one may be
-# past it already when its turn comes; two are always caught in it.
+# Eight seconds of intro: a copy looked at late (a slow machine, four
+# copies in turn) may be past it already, so the map counts as well.
 intro_or_play() { map_intro "$1" || in_play "$1"; }
-intro_check=map_intro
-[ "$copies" -gt 2 ] && intro_check=intro_or_play
-every 40 4_intro $intro_check "no map intro"
-echo "every copy in the map intro"
-every 60 5_play in_play "the map intro never gave way to the map"
+every 40 5_intro intro_or_play "no map intro"
+echo "every copy in the chosen map's intro"
+every 60 6_play in_play "the map intro never gave way to the map"
 echo "every copy on the map"
-# The clients keep their host while they play: losing it would send them
-# back to the network menu within seconds.
-sleep 10
+# The clients keep their host while they play: losing it (8 s of silence)
+# would send them back to the network menu.
+sleep 9
 for k in $(seq 1 $((copies - 1))); do
-  shot "$k" "${names[$k]}_6_still_playing"
-  in_play "$shot_dir/e2e_lan${copies}_${names[$k]}_6_still_playing.png" || fail "${names[$k]} left the map"
+  shot "$k" "${names[$k]}_7_still_playing"
+  in_play "$shot_dir/e2e_lan${copies}_${names[$k]}_7_still_playing.png" || fail "${names[$k]} left the map"
 done
 alive || fail "a copy exited during the match"
-echo "the clients still play after 10 s; screenshots in $shot_dir"
+echo "the clients still play after 9 s; screenshots in $shot_dir"
