@@ -122,7 +122,7 @@ click() {
   on "$1" xdotool mousemove "$(px "$2")" "$(py "$3")"
   sleep 0.3
   on "$1" xdotool mousedown 1
-  sleep 0.1
+  sleep 0.25  # a slow frame must still see the button down (600 ms is a hold)
   on "$1" xdotool mouseup 1
   sleep 0.4
 }
@@ -220,8 +220,11 @@ every 90 2_lobby lobby_full "the lobby never showed all $copies players"
 echo "every lobby shows $copies players"
 
 # The host chooses the map; every lobby then shows it.
-click 0 "${map_button[@]}"
-wait_shot 0 30 3_maps map_screen || fail "the map choice did not open"
+for _ in 1 2 3; do
+  click 0 "${map_button[@]}"
+  wait_shot 0 15 3_maps map_screen && break
+done
+map_screen "$shot_dir/e2e_lan${copies}_host_3_maps.png" || fail "the map choice did not open"
 click 0 "${map_choice[@]}"
 click 0 -0.79 -0.585  # Back to the lobby
 every 40 4_map_chosen lobby_map "the lobby does not show the chosen map"
