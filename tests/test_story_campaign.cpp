@@ -102,6 +102,17 @@ struct StoryCampaign : ::testing::Test {
             << "arrived in " << episode << "/" << scene << " fade " << fade;
         ASSERT_TRUE(Valid_Sprite(ply_id));
     }
+    // The blasts of the running explosion sequence until it ends; -1 when it
+    // has not ended within 10 s.
+    static int Blasts_To_The_End() {
+        int blasts = 0, last = exploding_count;
+        const bool ended = Play_Until(10000, [&] {
+            if (exploding_count != last) ++blasts;
+            last = exploding_count;
+            return exploding_id == -1;
+        });
+        return ended ? blasts : -1;
+    }
     // The fireworks of an award run over the soldier to their end.
     static void Watch_The_Show() {
         ASSERT_EQ(fireworks, ply_id) << "the show runs around the soldier";
@@ -149,7 +160,7 @@ TEST_F(StoryCampaign, CampToTheVillageItsMissionDoneAndItsMedalCredited) {
         EXPECT_EQ(exploding_id, dumps[k]);
         if (k == 3) break;
         EXPECT_EQ(main_mission[10], MISSION_ACCEPTED);
-        ASSERT_TRUE(Play_Until(10000, [] { return exploding_id == -1; })) << "the blasts end";
+        EXPECT_EQ(Blasts_To_The_End(), 15) << "the village's preset of 2";
     }
     // The last one's flag ends the mission while it still burns.
     ASSERT_TRUE(Play_Until(100, [] { return main_mission[10] == MISSION_DONE; }));
@@ -190,7 +201,6 @@ TEST_F(StoryCampaign, CampToTheFarmsACowMedalAndItsMissionDone) {
     // The camp of that act is not among the generated scenes: the first
     // act's camp, with the same road to the roadway, stands in for it.
     ASSERT_TRUE(Advance_Act(3));
-    global_objects[88] = 1;
     main_mission[15] = MISSION_ACCEPTED;
     current_main = 15;
 
@@ -222,7 +232,9 @@ TEST_F(StoryCampaign, CampToTheFarmsACowMedalAndItsMissionDone) {
     for (int k = 0; k < 3; ++k) {
         sprite[dumps[k]].score = 0;
         ASSERT_TRUE(Play_Until(200, [&] { return global_objects[50 + k] == 1; })) << dumps[k];
-        ASSERT_TRUE(Play_Until(10000, [] { return exploding_id == -1; }));
+        if (k < 2) {
+            EXPECT_EQ(Blasts_To_The_End(), 9) << "the farms' preset of 8";
+        }
     }
     ASSERT_TRUE(Play_Until(100, [] { return main_mission[15] == MISSION_DONE; }));
     EXPECT_EQ(sprite[ply_id].status, unit_status::STATUS_ACCOMPLISHED);
