@@ -1,5 +1,5 @@
-// Shop, upgrades and camp screens, and the medals. The screens other than the
-// medal box are placeholders until the camp is built: they do nothing yet.
+// Shop, upgrades and camp screens, and the medals. The shop and the
+// shooting gallery are placeholders until they are built: they do nothing yet.
 #pragma once
 
 // ---- Screens ----------------------------------------------------------------------
