@@ -144,7 +144,9 @@ TEST_F(TentTest, SleepingHealsTurnsTheClockAndWakesTheFigure) {
         EXPECT_EQ(hours, r.want_hour) << "the clock never holds an hour past 23";
         EXPECT_EQ(minutes, r.want_minute);
         EXPECT_EQ(global_objects[60], r.want_errand);
-        if (r.errand == 2) EXPECT_FALSE(daytime);
+        if (r.errand == 2) {
+            EXPECT_FALSE(daytime);
+        }
         // Waking up on the next visit.
         Enter();
         EXPECT_EQ(sprite[FIGURE].anim, 2);
@@ -254,7 +256,9 @@ TEST_F(TentTest, TheLifeBarFollowsTheHealth) {
         Calculate_Tent_Lifebar();
         EXPECT_NEAR(sprite[LIFE_BAR].width, r.width, 1e-5f);
         EXPECT_EQ(sprite[LIFE_BAR].alpha, r.shown ? 1.0f : 0.0f);
-        if (r.anim >= 0) EXPECT_EQ(sprite[LIFE_BAR].anim, r.anim);
+        if (r.anim >= 0) {
+            EXPECT_EQ(sprite[LIFE_BAR].anim, r.anim);
+        }
     }
 }
 
