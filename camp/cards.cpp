@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "camp/camp.h"
+#include "camp/camp_local.h"
 #include "game/game.h"
 #include "hud/hud.h"
 #include "player/player.h"
@@ -39,8 +40,6 @@ int Carried_Pages() {
         if (Has_This_Item(item_kind::ITEM_CARD, card)) pages |= 1 << (card / CARD_SLOTS);
     return pages;
 }
-
-bool Page_Open(int page) { return page == 1 || (page == 2 && current_act >= 2) || (page == 3 && current_act >= 3); }
 
 void Show(int i, int anim) {
     if (Valid_Sprite(i)) Set_Sprite(i, anim, ANIM_LOOP, 0, false);
@@ -111,20 +110,8 @@ void Return_Button() {
 
 void Page_Buttons() {
     static const char* const captions[CARD_PAGES] = {"Swimsuit^Album", "Costume^Album", "Underwear^Album"};
-    for (int k = 0; k < CARD_PAGES; ++k) {
-        const int i = PAGE_BUTTON + k, page = k + 1;
-        if (!Mouse_Over(i)) {
-            Show(i, 0);
-            continue;
-        }
-        Show(i, 1);
-        const bool open = Page_Open(page);
-        Set_Caption(open ? captions[k] : "Locked", open ? 1 : 0, true);
-        if (!mouseleft) continue;
-        click_sfx = true;
-        mouseleft = false;
-        if (open) Reload(page);
-    }
+    for (int k = 0; k < CARD_PAGES; ++k)
+        if (Camp_Page_Button(PAGE_BUTTON + k, k + 1, captions[k])) Reload(k + 1);
 }
 
 }  // namespace

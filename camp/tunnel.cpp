@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "camp/camp.h"
+#include "camp/camp_local.h"
 #include "game/game.h"
 #include "hud/hud.h"
 #include "scene/scene.h"
@@ -45,8 +46,6 @@ object& S(int i) {
 void Show(int i, int anim) {
     if (sprite && Valid_Sprite(i)) Set_Sprite(i, anim, ANIM_LOOP, 0, false);
 }
-
-bool Page_Open(int page) { return page == 1 || (page == 2 && current_act >= 2) || (page == 3 && current_act >= 3); }
 
 void Set_Up() {
     for (int i = FIRST_MARKER; i <= LAST_MARKER; ++i) S(i).alpha = 0;
@@ -121,20 +120,9 @@ void Stops() {
 void Page_Buttons() {
     static const char* const names[3] = {"Beach^Tunnels", "Village^Tunnels", "Farmland^Tunnels"};
     for (int k = 0; k < 3; ++k) {
-        const int i = FIRST_PAGE_BUTTON + k, page = k + 1;
-        if (!S(i).grab_switch) continue;
-        if (!Mouse_Over(i)) {
-            Show(i, 0);
-            continue;
-        }
-        Show(i, 1);
-        const bool open = Page_Open(page);
-        Set_Caption(open ? names[k] : "Locked", open ? 1 : 0, true);
-        if (!mouseleft) continue;
-        click_sfx = true;
-        mouseleft = false;
-        if (!open) continue;
-        tunnel_page = page;
+        const int i = FIRST_PAGE_BUTTON + k;
+        if (!S(i).grab_switch || !Camp_Page_Button(i, k + 1, names[k])) continue;
+        tunnel_page = k + 1;
         episode = 1;
         scene = TUNNEL_SCENE;
         next_scene = true;
