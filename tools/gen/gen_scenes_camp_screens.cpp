@@ -35,6 +35,7 @@ constexpr const char* FIGURE = "data/camp/figure";        // 0 standing, 2 wakin
 constexpr const char* STAR = "data/camp/star";            // animation 8 a sparkle
 constexpr const char* BTN_LEAVE = "data/camp/btn_leave";
 constexpr const char* ALBUM_BG = "data/camp/album_bg";
+constexpr const char* ALBUM_PANEL = "data/camp/album_panel";  // behind the page buttons
 constexpr const char* CARD_SHEETS[CARD_PAGES] = {"data/camp/cards_swim", "data/camp/cards_costume",
                                                  "data/camp/cards_under"};
 constexpr const char* BTN_PAGE[CARD_PAGES] = {"data/camp/btn_swim", "data/camp/btn_costume_locked",
@@ -294,7 +295,12 @@ bool Card_Sheet(const std::string& root, int page) {
 bool Album_Art(const std::string& root) {
     for (int page = 0; page < CARD_PAGES; ++page)
         if (!Card_Sheet(root, page)) return false;
+    Image panel(128, 128);
+    Canvas c(panel);
+    Gradient(c, 0, 0, 127, 127, {50, 36, 30}, {30, 22, 18});
+    Frame(c, 2, 2, 125, 125, 3, GOLD);
     return Write_Picture(root, ALBUM_BG, Backdrop(512, 320, {70, 50, 40}, {40, 28, 22}, "Card album", 18)) &&
+           Write_Picture(root, ALBUM_PANEL, panel) &&
            Button(root, BTN_PAGE[0], "Swimsuit", {40, 130, 170}) &&
            Button(root, BTN_PAGE[1], "Costume - locked", GREY) &&
            Button(root, BTN_PAGE[2], "Underwear", {170, 60, 70}) &&
@@ -316,6 +322,7 @@ bool Write_Album(const std::string& root) {
     // The costume button's open look sits two slots after its locked one.
     if (s.texture(TEX_SHEET, BTN_COSTUME_OPEN) != costume + 2) return false;
     if (!Boxes_At_14(s, CARD_SHEETS[0])) return false;
+    const int panel = s.texture(TEX_PLAIN, ALBUM_PANEL);
 
     Indexed x;
     x.at(0) = Front_Backdrop(bg);
@@ -331,9 +338,8 @@ bool Write_Album(const std::string& root) {
     x.at(16) = Element(0.55f, 0.3f, 0.52f, 0.12f, swim, 0, 1);
     x.at(17) = Element(0.55f, 0.14f, 0.52f, 0.12f, costume, 0, 1);
     x.at(18) = Element(0.55f, -0.02f, 0.52f, 0.12f, under, 0, 1);
-    x.at(19) = Element(0.5f, -0.12f, 0.62f, 0.5f, SLOT_COMMON, 0, 4);
+    x.at(19) = Element(0.5f, -0.12f, 0.62f, 0.6f, panel, 0, 4);
     x.at(19).alpha = 0;
-    x.at(19).light = 0.4f;
     x.write_to(s);
     return Write_Scene(root, s);
 }
