@@ -23,8 +23,6 @@ void Move_Sprite(int i, float dx, float dy) {
 void Place_Sprite_X(int i, float x) { Move_Sprite(i, x - Scene_Sprite(i).x, 0); }
 void Place_Sprite_Y(int i, float y) { Move_Sprite(i, 0, y - Scene_Sprite(i).y); }
 
-bool Mouse_Over(int i) { return sprite && Valid_Sprite(i) && Mouse_In_Box(sprite[i]); }
-
 void Request_Scene(int ep, int sc) {
     episode = ep;
     scene = sc;
@@ -45,8 +43,6 @@ void Advance_Cos_Scroll(float step) {
 void Show(int i, int row, int state, bool reset) {
     if (Valid_Sprite(i)) Set_Sprite(i, row, state, 0, reset);
 }
-
-void Cursor_Hint(bool on) { Set_Sprite(hud_index::HUD_CURSOR, on ? 4 : 0, ANIM_LOOP, 1, false); }
 
 void Menu_Extra(int i, int ready_row, int active_row, bool reset, bool& sfx, int& sequence, int idle, int& timer,
                 int ms, int now) {

@@ -12,19 +12,6 @@
 void Label_Sheet_Row(Sheet& sh, int row, int frames, int delay, const std::string& text, Rgb fill, Rgb ink,
                      bool hover, bool selected);
 
-// The sprites of a front scene by index; gaps are spare records (hidden,
-// off screen) that only hold the place of the indices after them.
-object Spare_Element();
-struct Indexed {
-    std::vector<object> v;
-    object& at(int i) {
-        while ((int)v.size() <= i) v.push_back(Spare_Element());
-        return v[(size_t)i];
-    }
-    void write_to(Scene& s) const {
-        for (const object& o : v) s.add(o);
-    }
-};
 // A button leading to front scene 0/to_scene (FE_BACK, or FE_START with its
 // button_target).
 object Scene_Button(float x, float y, int texture, int kind, int to_scene, int target = button_target::TYPE_BACK,

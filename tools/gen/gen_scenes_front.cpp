@@ -14,12 +14,6 @@ object Front_Element(float x, float y, float w, float h, int texture, int kind, 
     return o;
 }
 
-object Spare_Element() {
-    object o = Front_Element(-2.0f, -2.0f, 0.01f, 0.01f, SLOT_FONT, frontend_kind::NON, 0, 6);
-    o.alpha = 0;
-    return o;
-}
-
 object Scene_Button(float x, float y, int texture, int kind, int to_scene, int target, float w, float h) {
     object o = Front_Element(x, y, w, h, texture, kind, 0, 1);
     o.sector = 0;
