@@ -110,3 +110,18 @@ void Menu_Extra(int i, int ready_row, int active_row, bool reset, bool& sfx, int
 // The menus' clickable figure: at step idle it stands (row 3); a click
 // (consumed) makes it wave (row 4) for 2 s at step idle + 1.
 void Menu_Figure(int i, int idle, int now);
+
+// ---- The card table 1/4 ----------------------------------------------------------------
+void Blackjack_Block(int f_rate);
+// A total above 21 that is not a blackjack.
+bool Is_Bust(int total);
+// How a hand ends: win_game (0 player, 1 dealer, 2 push) and the gold the
+// player gains (negative: loses) at stake bet.
+struct hand_result {
+    int win_game;
+    int change;
+};
+hand_result Settle_Hand(int player_total, int dealer_total, int bet);
+// Test seam: the faces the table deals (1..13); nullptr puts back the
+// game's random generator.
+void Blackjack_Set_Draw(int (*draw)());
