@@ -149,6 +149,15 @@ constexpr int INV_COLUMNS = 4;
 
 extern int player_inv[INV_SLOTS], player_inv_value[INV_SLOTS];
 extern int player_inv_value1[INV_SLOTS], player_inv_value2[INV_SLOTS];
+inline bool Valid_Slot(int slot) { return slot >= 0 && slot < INV_SLOTS; }
+// The slot empties: all four arrays 0.
+void Clear_Slot(int slot);
+// Whether this id is a stackable item, and the cap of its stacks (0 none).
+int Stack_Cap(int item_id);
+// A two-cell weapon's cells: the left and right ids of a family (ITEM_NONE
+// for a family that fills one cell).
+int Left_Cell_Of(int family);
+int Right_Cell_Of(int family);
 // Equipment pointers, slots or -1: the equipped weapon (a right cell, the
 // pistol or the grenade stack), the worn helmet, boxers and medal, the gold.
 extern int current_weapon, current_helmet, current_boot, current_medal, current_gold;

@@ -9,15 +9,6 @@
 #include "player/player.h"
 
 // ---- Slots --------------------------------------------------------------------------
-inline bool Valid_Slot(int slot) { return slot >= 0 && slot < INV_SLOTS; }
-// The slot empties: all four arrays 0.
-void Clear_Slot(int slot);
-// A two-cell weapon's cells: the left and right ids of a family (ITEM_NONE
-// for a family that fills one cell).
-int Left_Cell_Of(int family);
-int Right_Cell_Of(int family);
-// Whether this id is a stackable item, and the cap of its stacks (0 none).
-int Stack_Cap(int item_id);
 
 // Moves sprite loop along a fixed slope (up when direction is set); no
 // caller outside the player code.
