@@ -131,6 +131,15 @@ class Play_Level : public ::testing::Test {
         return {px(x), py(y), px(x + w), py(y + h)};
     }
     static rect Sprite_Rect(const object& o) { return Screen_Rect(o.x, o.y, o.width, o.height, true); }
+    // The frame with the object's alpha at 0 against the frame shown: what
+    // the object itself puts on screen.
+    static change Without(const frame& shown, object& o, const rect& where) {
+        float alpha = o.alpha;
+        o.alpha = 0.0f;
+        frame hidden = Draw_Frame();
+        o.alpha = alpha;
+        return Compare(shown, hidden, where);
+    }
 };
 
 }  // namespace play_level

@@ -21,22 +21,15 @@ class HudPicture : public Play_Level {
   protected:
     frame shot;
 
-    // What the HUD object itself puts on screen, and whether all of it lies
-    // in the rectangle its layout gives.
-    change Without(object& o, const rect& where) {
-        float alpha = o.alpha;
-        o.alpha = 0.0f;
-        frame hidden = Draw_Frame();
-        o.alpha = alpha;
-        return Compare(shot, hidden, where);
-    }
     static rect Layout_Rect(const object& o) { return Screen_Rect(o.x, o.y, o.width, o.height, false); }
+    // What the HUD object itself puts on screen, all of it in the rectangle
+    // its layout gives.
     void Expect_Drawn_In_Place(int h, int min_share) {
         object& o = hud[h];
         ASSERT_GT(o.alpha, 0.0f) << "hud " << h << " is shown";
         rect where = Layout_Rect(o);
         ASSERT_GT(where.Area(), 0) << "hud " << h;
-        change d = Without(o, where);
+        change d = Without(shot, o, where);
         EXPECT_GT(d.inside, where.Area() / min_share) << "hud " << h;
         EXPECT_TRUE(d.Any() && where.Inside(d.box.x0, d.box.y0, 2) && where.Inside(d.box.x1 - 1, d.box.y1 - 1, 2))
             << "hud " << h << " drawn outside its rectangle";
