@@ -204,6 +204,8 @@ bool Write_Shop_Scene(const std::string& root, int number, const char* backdrop)
     s.music = music_track::CAMP;
     Base_Textures(s);
     s.textures[SLOT_BUBBLE].second = PANEL;  // the panel's questions
+    // The screen writes its tooltips with the sheet in slot 2: the glyphs.
+    s.textures[SLOT_FX] = s.textures[SLOT_FONT];
     const int bg = s.texture(TEX_PLAIN, backdrop);
     int tab[4];
     for (int k = 0; k < 4; ++k) tab[k] = s.texture(TEX_SHEET, TAB_BUTTONS[k]);
