@@ -423,34 +423,31 @@ void Confirm_Sale(int now) {
     bump_timer = now + BUMP_MS;
 }
 
+// One of the panel's buttons: hover picture and sound; true when clicked
+// (the click is consumed and the panel closed).
+bool Panel_Button(int b, int idle, int hover) {
+    if (!Hud_Hovered(b)) {
+        Set_Sprite(b, idle, ANIM_LOOP, 1, true);
+        return false;
+    }
+    if (hud[b].anim == idle) radio_sfx = true;
+    Set_Sprite(b, hover, ANIM_LOOP, 1, true);
+    if (!mouseleft) return false;
+    mouseleft = false;
+    click_sfx = true;
+    Close_Panel();
+    return true;
+}
+
 void Panel_Buttons(int now) {
     if (hud[HUD_MESSAGE].alpha != 1.0f) return;
     hud[HUD_OK].alpha = hud[HUD_CANCEL].alpha = 1;
-    if (Hud_Hovered(HUD_OK)) {
-        if (hud[HUD_OK].anim == OK_IDLE) radio_sfx = true;
-        Set_Sprite(HUD_OK, OK_HOVER, ANIM_LOOP, 1, true);
-        if (mouseleft) {
-            mouseleft = false;
-            click_sfx = true;
-            Close_Panel();
-            if (message_type == MSG_BUY) Confirm_Purchase(now);
-            else if (message_type == MSG_SELL) Confirm_Sale(now);
-            return;
-        }
-    } else {
-        Set_Sprite(HUD_OK, OK_IDLE, ANIM_LOOP, 1, true);
+    if (Panel_Button(HUD_OK, OK_IDLE, OK_HOVER)) {
+        if (message_type == MSG_BUY) Confirm_Purchase(now);
+        else if (message_type == MSG_SELL) Confirm_Sale(now);
+        return;
     }
-    if (Hud_Hovered(HUD_CANCEL)) {
-        if (hud[HUD_CANCEL].anim == CANCEL_IDLE) radio_sfx = true;
-        Set_Sprite(HUD_CANCEL, CANCEL_HOVER, ANIM_LOOP, 1, true);
-        if (mouseleft) {
-            mouseleft = false;
-            click_sfx = true;
-            Close_Panel();
-        }
-    } else {
-        Set_Sprite(HUD_CANCEL, CANCEL_IDLE, ANIM_LOOP, 1, true);
-    }
+    Panel_Button(HUD_CANCEL, CANCEL_IDLE, CANCEL_HOVER);
 }
 
 }  // namespace

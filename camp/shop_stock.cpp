@@ -109,8 +109,8 @@ const char* const FURNITURE_INFO[FURNITURE_COUNT] = {
     "^A_toy_plane^Good_for^decorating_a^tent!",    "^A_poster^Good_for^decorating_a^tent!",
 };
 
-constexpr int CARDS = 36, CARD_ROW_LENGTH = 24;
-const char* const CARD_NAMES[CARDS] = {
+constexpr int CARD_NAME_COUNT = 36, CARD_ROW_LENGTH = 24;
+const char* const CARD_NAMES[CARD_NAME_COUNT] = {
     "Kestrel", "Heron",  "Wren",   "Finch",   "Lark",    "Plover",  "Curlew",  "Dunlin",   "Osprey",
     "Puffin",  "Gannet", "Avocet", "Bittern", "Dipper",  "Egret",   "Fulmar",  "Godwit",   "Hobby",
     "Ibis",    "Jackdaw", "Kite",  "Linnet",  "Magpie",  "Nightjar", "Oriole", "Pipit",    "Quail",
@@ -233,7 +233,7 @@ void Reset_Shop_Specials() {
     shop_special4 = Game_Rand() % 5;
 }
 
-const char* Card_Name(int number) { return number >= 0 && number < CARDS ? CARD_NAMES[number] : ""; }
+const char* Card_Name(int number) { return number >= 0 && number < CARD_NAME_COUNT ? CARD_NAMES[number] : ""; }
 
 int Shop_Gold() {
     return current_gold >= 0 && current_gold < INV_SLOTS && player_inv[current_gold] == ITEM_GOLD
