@@ -11,7 +11,7 @@
 // Six decimal digits each, digit d the highest level of upgrade line d that
 // may be bought; recomputed from the rank by Calculate_Shop, never saved.
 // The moor, moor-k and hunter caps are never raised.
-extern int upg_harrow, upg_weston, upg_sable, upg_moor, upg_moork, upg_training;
+extern int upg_halberd, upg_weston, upg_sable, upg_moor, upg_moork, upg_training;
 extern int upg_bracken, upg_hunter, upg_farmers, upg_army;
 
 // The offer of the line last asked for: an upgrade id and its price; 0 and

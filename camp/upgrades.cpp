@@ -8,7 +8,7 @@
 #include "scene/scene.h"
 #include "world/codes.h"
 
-int upg_harrow = 0, upg_weston = 0, upg_sable = 0, upg_moor = 0, upg_moork = 0, upg_training = 0;
+int upg_halberd = 0, upg_weston = 0, upg_sable = 0, upg_moor = 0, upg_moork = 0, upg_training = 0;
 int upg_bracken = 0, upg_hunter = 0, upg_farmers = 0, upg_army = 0;
 int ishop = 0, ishop_cost = SHOP_NONE;
 
@@ -72,7 +72,7 @@ const gun_family FAMILIES[] = {
       {{169, 250, 2.03f, 1.33f}, {170, 500, 1.33f, 0.87f}},
       {{171, 250, 12, 16}, {172, 500, 16, 20}, {173, 1000, 20, 24}, {174, 1250, 24, 28}, {175, 1500, 28, 36}}},
      160, 1000, AP_TEXT, 209, 5000, UNLIMITED_TEXT, {false, true}},
-    {ITEM_MACHINE_LEFT, -1, 3, &upg_harrow, {2, 4, 5, 6}, false, "-Stock...............", "-Gun_Sight...........",
+    {ITEM_MACHINE_LEFT, -1, 3, &upg_halberd, {2, 4, 5, 6}, false, "-Stock...............", "-Gun_Sight...........",
      {{{12, 200, 0.6f, 0.7f}, {13, 250, 0.7f, 0.8f}, {14, 500, 0.8f, 0.9f}, {15, 1000, 0.9f, 1.0f}, {16, 1500, 1.0f, 1.2f}},
       {{24, 200, 0.13f, 0.12f}},
       {{17, 150, 2.37f, 2.03f}, {18, 200, 2.03f, 1.57f}},
