@@ -53,8 +53,7 @@ constexpr exit_row EXIT_ROWS[] = {
 
 // The camp's way back depends on the act and on two story flags.
 void Camp_Overrides(exit_destination& d) {
-    if (current_act != 1 && global_objects[32] == 0) d = {true, 1, 48, d.gun_entry, d.shop_intro_type, d.tunnel_page};
-    if (current_act == 3 && global_objects[88] == 0) d = {true, 1, 79, d.gun_entry, d.shop_intro_type, d.tunnel_page};
+    if (Camp_Override(d.episode, d.scene)) d.found = true;
 }
 
 }  // namespace

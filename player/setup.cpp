@@ -25,16 +25,13 @@ constexpr char LOAD_FAILED_TEXT[] =
 
 void Clear_Profile_State() {
     for (int s = 0; s < INV_SLOTS; ++s) Clear_Slot(s);
-    std::memset(global_objective, 0, sizeof global_objective);
-    std::memset(global_side_objective, 0, sizeof global_side_objective);
     std::memset(global_objects, 0, sizeof global_objects);
     std::memset(tent_objects, 0, sizeof tent_objects);
     std::memset(global_cards, 0, sizeof global_cards);
     std::memset(global_medals, 0, sizeof global_medals);
-    std::memset(main_mission, 0, sizeof main_mission);
     std::memset(shop_sold, 0, sizeof shop_sold);
     show_dummies = played_crate_cutscene = ply_buddy_dead = activate_bicycle = false;
-    mission_training_is_done = lock_player = has_all_furniture = false;
+    has_all_furniture = false;
     // Saved with the profile: a new game has found no grenade yet.
     has_grenade = false;
     skip_level_tune = skip_level_shop = 0;
@@ -62,9 +59,7 @@ void Set_New_Game_State() {
     current_weapon = current_helmet = current_boot = current_grenade = current_medal = current_gold = -1;
     current_spawn = -1;
     has_water = true;
-    current_main = 1;
-    current_act = 1;
-    mission_objective = mission_outcome::OUTCOME_NONE;
+    New_Game_Story();  // missions, act, objectives, the first level-start line
     player_exp_level = 750;
     buddy_exp_level = 500;
     player_max_health = 120;

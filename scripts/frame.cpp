@@ -47,7 +47,7 @@ script_block script_blocks[] = {
     Flag(3, 21, W | F | ONCE, 13, true), B(3, {2}, W | F | ONCE), B(2, {3}, W | F), B(2, {10}, W | F),
     B(3, {29}, W | F | ONCE), B(3, {30}, W | F | ONCE), B(3, {31}, W | F | ONCE), B(3, {32}, W | F | ONCE),
     B(3, {34}, W | F | ONCE), B(3, {36}, W | F | ONCE), B(3, {37}, W | F | ONCE), B(3, {33}, W | F),
-    B(3, {35}, W | F), B(2, {1}, W | F | ONCE, Highway_Block), B(3, {3}, W | F), B(3, {13}, W | F), B(2, {14}, W | F, Castle_Roof_Block),
+    B(3, {35}, W | F), B(2, {1}, W | F | ONCE, Highway_Block), B(3, {3}, W | F, Supplies_Lamps_Block), B(3, {13}, W | F, Cellar_Block), B(2, {14}, W | F, Castle_Roof_Block),
     B(3, {54}, W | F | ONCE), B(3, {55}, W | F | ONCE), B(2, {13}, W | F, Town_Block), B(3, {1}, W | F),
     B(3, {15}, W | F | ONCE), B(2, {2}, W | F, Village_Block), B(3, {26}, W | F | ONCE), B(3, {48}, W), B(3, {49}, W | ONCE),
     B(3, {50}, W | ONCE), B(3, {27}, W | F), B(2, {8}, W | F, Fortress_Block), B(0, {5}, M | F, New_Game_Block),

@@ -15,10 +15,11 @@
 struct level_services {
     int (*display_message)(int index, int message) = Display_Message;
     int (*camera_shake)(int type) = Camera_Shake;
-    void (*medal_awarded)(int type) = Medal_Awarded;
+    bool (*award_medal)(int medal) = Award_Medal;
     void (*shell_landed)(float x, float y, int shooter, int f_rate, int type) = Shell_Landed;
     int (*man_shot)(int guy_status, int guy_shot, int guy_shooting, int bullet_type, int f_rate) = Man_Shot;
     void (*set_heading)(int loop, float x1, float y1, bool hulk_ladder) = Set_Heading;
+    bool (*spawn_a_guy)(int number, int best_point, bool buddy, int trap) = Spawn_A_Guy;
 };
 extern level_services level_calls;
 
@@ -70,6 +71,33 @@ void Patrol_Guard(int unit, int a, int b, const int& guard);
 // The accomplished pose for pose_ms; nothing without a player.
 void Accomplish(int pose_ms);
 
+// The number beside the radar (text slot ENEMY_COUNTER_SLOT) for levels won
+// by clearing enemies or targets. held_while_falling: the count is
+// enemy_count, whose text stays as it was while the player falls into a hole.
+constexpr int ENEMY_COUNTER_SLOT = 3;
+void Enemy_Counter(int count, bool held_while_falling);
+// A level already cleared on an earlier visit: every unit not of the
+// player's side is removed, and no enemy is left to count.
+void Enemy_Wipe();
+// Proximity ambush: the first time the player comes within AMBUSH_REACH of
+// `point`, he shouts, the spawns run in order and trigger slot `slot` of
+// global_triggers is set (it survives scene loads, so it fires once).
+struct ambush_spawn {
+    int count, point, kind;  // count hunters of kind at point
+};
+constexpr int AMBUSH_SPAWNS = 3;
+struct level_ambush {
+    int point, slot;
+    ambush_spawn spawns[AMBUSH_SPAWNS];
+    int spawn_count;
+};
+constexpr float AMBUSH_REACH = 0.5f;
+void Proximity_Ambush(const level_ambush& a);
+// Thuds: while the scene's condition holds (the caller's test), the camera
+// shakes with a clank at a random interval below n ms.
+void Thuds(int n);
+extern int thud_timer;  // deadline of the next thud; a scene load keeps it
+
 // Armed remark after a target explosion, and its time.
 extern bool speak_txt;
 extern int speak_timer;
@@ -84,3 +112,5 @@ void Farms_Block(int f_rate);       // 2/9
 void Town_Block(int f_rate);        // 2/13
 void Castle_Roof_Block(int f_rate);  // 2/14
 void Convoy_Block(int f_rate);      // Level 8, episode 3 scene 4
+void Cellar_Block(int f_rate);      // 3/13
+void Supplies_Lamps_Block(int f_rate);  // 3/3: only its lamp count so far

@@ -1,14 +1,20 @@
 // Switches and rules every level script shares: objects hidden, shown and
 // removed, map points, targets that explode, kill-count medals, patrol
-// guards and the accomplished pose.
+// guards, the accomplished pose, the enemy counter and wipe, ambushes and
+// thuds.
+#include <cstdio>
+
 #include "game/game.h"
 #include "platform/platform.h"
+#include "player/player.h"
 #include "scene/scene.h"
 #include "scripts/level_local.h"
+#include "sound/sound.h"
 
 level_services level_calls;
 bool speak_txt = false;
 int speak_timer = 0;
+int thud_timer = 0;
 
 bool Level_Sprite(int i) { return sprite && Valid_Sprite(i); }
 
@@ -74,11 +80,9 @@ int Count_Sprites(int type, bool by_action, std::initializer_list<int> values) {
 }
 
 void Kill_Count_Medal(int slot, int counter, int total) {
-    if (slot < 0 || slot >= GLOBAL_MEDALS || global_medals[slot] == 1) return;
-    // A level with nothing of the kind has nothing to earn.
-    if (total <= 0 || counter < total) return;
-    level_calls.medal_awarded(1);
-    global_medals[slot] = 1;
+    // A level with nothing of the kind has nothing to earn. The award itself
+    // announces only a medal not yet won.
+    if (total > 0 && counter >= total) level_calls.award_medal(slot);
 }
 
 namespace {
@@ -124,3 +128,49 @@ void Patrol_Guard(int unit, int a, int b, const int& guard) {
 }
 
 void Accomplish(int pose_ms) { Accomplished_Pose(pose_ms); }
+
+void Enemy_Counter(int count, bool held_while_falling) {
+    font& c = counter[ENEMY_COUNTER_SLOT];
+    if (hud) {
+        c.x = hud[hud_index::HUD_RADAR].x + 0.12f;
+        c.y = hud[hud_index::HUD_RADAR].y + 0.06f;
+    }
+    c.width = 0.01f;
+    c.height = 0.03f;
+    c.alpha = 1;
+    if (held_while_falling && falling_in_hole) return;
+    std::snprintf(c.word, sizeof c.word, "%i", count);
+}
+
+void Enemy_Wipe() {
+    for (int i = 0; sprite && i < no_sprites && i < MAX_SPRITES; ++i) {
+        object& o = sprite[i];
+        if (o.type != object_kind::UNT || o.linked_sprite == player_type) continue;
+        o.status = unit_status::STATUS_REMOVED;
+        o.score = 0;
+        Generate_Object_Collision(i, true);
+        o.turn_off = true;
+    }
+    enemy_count = 0;
+}
+
+void Proximity_Ambush(const level_ambush& a) {
+    if (!Level_Sprite(ply_id) || a.slot < 0 || a.slot >= GLOBAL_TRIGGERS || global_triggers[a.slot] != 0) return;
+    if (a.point < 0 || a.point >= no_points || a.point >= MAX_POINTS) return;
+    const object& p = sprite[ply_id];
+    if (!(Node_Distance1(Unit_Centre_X(p), Unit_Centre_Y(p), points[a.point].x, points[a.point].y) <= AMBUSH_REACH))
+        return;
+    Player_Says(message_id::MSG_AMBUSH);
+    stolen_sfx = true;
+    for (int k = 0; k < a.spawn_count && k < AMBUSH_SPAWNS; ++k)
+        level_calls.spawn_a_guy(a.spawns[k].count, a.spawns[k].point, false, a.spawns[k].kind);
+    global_triggers[a.slot] = 1;
+}
+
+void Thuds(int n) {
+    const int now = TimerNow();
+    if (!(now > thud_timer)) return;
+    level_calls.camera_shake(2);
+    clank_sfx = true;
+    thud_timer = now + (n > 0 ? Game_Rand() % n : 0);
+}

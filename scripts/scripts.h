@@ -45,8 +45,13 @@ void Check_Patrol(int loop, int point, int next_point);
 constexpr int PATROL_GUARD1 = 75, PATROL_GUARD2 = 76;
 extern int patroling1, patroling2, patroling3;  // last patrol point reached
 extern bool pigeon_direction;  // which of two pigeons flies next
-// The camp scene a player returns to: episode 1 scene 25, or 48 after the
-// first act until flag 32, or 79 in act 3 until flag 88.
+// The way back to camp in later acts: episode 1 scene 48 after the first act
+// until flag 32, 79 in act 3 until flag 88 (that rule wins). True when one
+// applies; otherwise ep and sc are left as they are. Exits to the camp and
+// the return after a death both take it.
+bool Camp_Override(int& ep, int& sc);
+// The camp scene a player returns to after a death: episode 1 scene 25
+// unless a camp override applies.
 void Camp_Return_Scene(int& ep, int& sc);
 // After a death: health restored, missions under way start again, and the
 // player is sent to camp.

@@ -54,11 +54,18 @@ void Check_Patrol(int loop, int point, int next_point) {
     if (loop == PATROL_GUARD2) patroling2 = point;
 }
 
+bool Camp_Override(int& ep, int& sc) {
+    bool moved = false;
+    if (current_act != 1 && global_objects[32] == 0) ep = 1, sc = 48, moved = true;
+    // The act-3 rule comes last and wins.
+    if (current_act == 3 && global_objects[88] == 0) ep = 1, sc = 79, moved = true;
+    return moved;
+}
+
 void Camp_Return_Scene(int& ep, int& sc) {
     ep = 1;
     sc = 25;
-    if (current_act != 1 && global_objects[32] == 0) sc = 48;
-    if (current_act == 3 && global_objects[88] == 0) sc = 79;
+    Camp_Override(ep, sc);
 }
 
 void GraveStone() {

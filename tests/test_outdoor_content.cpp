@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "ai/ai.h"
 #include "game/game_local.h"
 #include "player/player.h"
 #include "scene/scene_local.h"
@@ -199,9 +200,12 @@ TEST_F(OutdoorContent, EveryNamedPlaceCanBeWalkedTo) {
 }
 
 // A minute of play on each level with its missions running and its tunnels
-// open: the scripts run every tick against the real level data.
+// open: the world update and the scripts run every tick against the real
+// level data, with the level's units awake around a soldier who does not
+// die. (The fortress's mission would end the visit on arrival: it stays
+// unoffered here.)
 TEST_F(OutdoorContent, AMinuteOnEachLevelRunsClean) {
-    for (int m : {8, 10, 11, 12, 13, 14, 15, 16}) main_mission[m] = mission_state::MISSION_ACCEPTED;
+    for (int m : {8, 10, 12, 13, 14, 15, 16}) main_mission[m] = mission_state::MISSION_ACCEPTED;
     for (int g = 40; g <= 49; ++g) global_objects[g] = 1;
     global_objects[33] = 1;
     global_objects[53] = global_objects[54] = 1;
@@ -213,6 +217,8 @@ TEST_F(OutdoorContent, AMinuteOnEachLevelRunsClean) {
         int ticks = 0;
         for (; ticks < 3000 && !next_scene; ++ticks) {
             Clock_Fake_Advance(20);
+            if (Valid_Sprite(ply_id)) sprite[ply_id].score = 1000;
+            AI(20);
             Main_Tick_Body();
             ASSERT_LE(trigger_counter, TRIGGER_LIST_MAX);
             ASSERT_LE(no_sprites, MAX_SPRITES);

@@ -39,7 +39,12 @@ int Record_Say(int index, int message) {
     Said().push_back({index, message, 0, 0});
     return message;
 }
-void Record_Medal(int type) { Medals().push_back({type, 0, 0, 0}); }
+// The real award, with the slot and whether it announced (a medal not yet won).
+bool Record_Medal(int medal) {
+    const bool unwon = medal >= 0 && medal < MEDALS && global_medals[medal] != 1;
+    Medals().push_back({medal, unwon ? 1 : 0, 0, 0});
+    return Award_Medal(medal);
+}
 void Record_Blast(float x, float y, int shooter, int, int type) { Blasts().push_back({shooter, type, x, y}); }
 int Record_Shot(int status, int shot, int shooter, int bullet, int) {
     Shots().push_back({shot, shooter, (float)status, (float)bullet});
@@ -63,7 +68,7 @@ struct LevelScriptTest : ::testing::Test {
         Blasts().clear();
         Shots().clear();
         level_calls.display_message = Record_Say;
-        level_calls.medal_awarded = Record_Medal;
+        level_calls.award_medal = Record_Medal;
         level_calls.shell_landed = Record_Blast;
         level_calls.man_shot = Record_Shot;
         level_calls.set_heading = No_Heading;
@@ -250,8 +255,12 @@ TEST_F(LevelScriptTest, FarmMedalsAtTheirTotalsAndNeverForAnEmptyLevel) {
         EXPECT_EQ(global_medals[32], c.cow ? 1 : 0);
         EXPECT_EQ(global_medals[33], c.gate ? 1 : 0);
         EXPECT_EQ(global_medals[34], c.crow ? 1 : 0);
-        EXPECT_EQ((int)Medals().size(), (int)c.cow + (int)c.gate + (int)c.crow);
-        for (const Call& m : Medals()) EXPECT_EQ(m.a, 1);
+        int announced = 0;
+        for (const Call& m : Medals()) {
+            announced += m.b;
+            EXPECT_TRUE((m.a == 32 && c.cow) || (m.a == 33 && c.gate) || (m.a == 34 && c.crow)) << m.a;
+        }
+        EXPECT_EQ(announced, (int)c.cow + (int)c.gate + (int)c.crow) << "each medal announced once";
         TearDown();
     }
 }
@@ -275,7 +284,12 @@ TEST_F(LevelScriptTest, VillageCrowsEarnTheVillageCrowMedalOnly) {
     Tick();
     EXPECT_EQ(global_medals[20], 1);
     EXPECT_EQ(global_medals[22], 0);
-    EXPECT_EQ(Medals().size(), 1u);
+    int announced = 0;
+    for (const Call& m : Medals()) {
+        EXPECT_EQ(m.a, 20);
+        announced += m.b;
+    }
+    EXPECT_EQ(announced, 1);
 }
 
 // ---- Level set-ups by the story state --------------------------------------------------
