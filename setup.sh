@@ -48,11 +48,14 @@ case "$what" in
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     generate build
     xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
-    build build-san -DCMAKE_BUILD_TYPE=Debug -DKESTROVE_SANITIZE=ON -DKESTROVE_BENCH=OFF
+    # One clang tree serves the sanitizer run and the fuzzers: a third full
+    # build would cost CI more than the tests themselves.
+    CC=clang CXX=clang++ build build-san -DCMAKE_BUILD_TYPE=Debug -DKESTROVE_SANITIZE=ON \
+      -DKESTROVE_FUZZ=ON -DKESTROVE_BENCH=OFF
     generate build-san
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
       xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir build-san -j "$jobs" --output-on-failure --timeout 600
-    if [ -x tests/fuzz/run.sh ]; then tests/fuzz/run.sh build-fuzz; fi
+    FUZZ_SECONDS=${FUZZ_SECONDS:-15} tests/fuzz/run.sh build-san
     ;;
   *)
     echo "usage: $0 play|test" >&2

@@ -1,6 +1,5 @@
-// Shop, upgrades and camp screens, and the medals. The screens other than the
-// shop and the medal box are placeholders until the camp is built: they do
-// nothing yet.
+// Shop, upgrades and camp screens, and the medals. The shooting gallery is a
+// placeholder until it is built: it does nothing yet.
 #pragma once
 
 // ---- Screens ----------------------------------------------------------------------
@@ -66,6 +65,77 @@ extern int scre_demons_killed, temp_demons_killed, scre_marines_lost, temp_marin
 // 0..21 are furniture).
 constexpr int TENT_OBJECTS = 100;
 extern char tent_objects[TENT_OBJECTS];
+
+// ---- The tent ---------------------------------------------------------------------
+// One tick of the tent (episode 1 scene 25, or the act-4 house, scene 170):
+// hand-ins of cards and furniture at the first tick, the buttons (exit,
+// bicycle, medal box, album, bed, statistics), the lamp and the flashing.
+constexpr int TENT_SCENE = 25, HOUSE_SCENE = 170;
+constexpr int TENT_FURNITURE = 22;  // entries 0..21 of tent_objects
+constexpr int TENT_MAX_SPRITES = 2;  // sprites a piece of furniture shows
+struct tent_piece {
+    int valuable;  // valuable_kind of the ITEM_VALUABLE that is handed in
+    int entry;     // its tent_objects entry
+    int sprites[TENT_MAX_SPRITES];  // -1 unused
+};
+// The furniture in hand-in order; entry 14 has no item.
+extern const tent_piece TENT_PIECES[];
+extern const int TENT_PIECE_COUNT;
+// The life bar (sprite 11) from old_health: width, animation, hidden at 0.
+void Calculate_Tent_Lifebar();
+extern int was_sleeping_timer;   // end of the wake-up animation, -1 none
+extern float tent_health_width;  // the life bar's full width
+extern int tent_flash_timer;     // the common 150 ms beat of the flashing
+// Where the bicycle leads for a fall in ep/sc: the gallery's boss scenes
+// lead to their first rounds.
+void Bicycle_Target(int& ep, int& sc);
+
+// ---- Card album --------------------------------------------------------------------
+constexpr int CARDS = 36, CARD_SLOTS = 12, CARD_PAGES = 3;
+constexpr int CARD_SHEET_SLOT = 7;  // the card sprites draw from slot card_page + 7
+// The album sprite of slot (0..11), -1 outside; the animation an owned card
+// of that slot shows, -1 outside.
+int Card_Slot_Sprite(int slot);
+int Card_Owned_Anim(int slot);
+// The caption of card n (0..35) at its condition; "" outside.
+void Card_Caption(int card, int condition, char* out, int size, int* length);
+// The page the album settles on for the carried cards (bit k: page k + 1
+// holds one) while page is shown: the lowest page holding a carried card,
+// or page itself (held within 1..3) when none is carried.
+int Card_Page_For(int carried_pages, int page);
+
+// ---- Tunnel board ------------------------------------------------------------------
+extern int tunnel_sequence, tunnel_sequence_timer;  // the drip cycle's step and deadline
+struct tunnel_stop {
+    int flag;             // global_objects entry that opens it
+    const char* caption;  // shown when open
+    int length;           // the caption's line code
+    int episode, scene, spawn;
+};
+// The destination of slot sprite 5..8 on page 1..3; nullptr outside.
+const tunnel_stop* Tunnel_Stop(int page, int slot_sprite);
+// The marker sprite (15..17) over the destination of the running mission on
+// page, from the story state; -1 none.
+int Tunnel_Marker(int mission, int page);
+// The page a tunnel exit or a profile hands the board, held within 1..3.
+int Tunnel_Page_Held(int page);
+
+// ---- Statistics --------------------------------------------------------------------
+// One tick of the statistics screen (episode 1 scene 52).
+// The rank title of player_rank (ranks 0..29), "" for any other.
+const char* Rank_Title(int rank);
+// The gold carried (0 without a gold stack).
+int Carried_Gold();
+// The left column of both statistics pages: gold (with "G" after it when
+// gold_mark), kills, deaths and the play time padded to two digits.
+void Stats_Left_Column(char* out, int size, bool gold_mark);
+// The right column: crates, knife kills, the distance walked (feet below a
+// whole unit, else km) and the completion; percent appends the font's
+// percent glyph.
+void Stats_Right_Column(char* out, int size, int complete, bool percent);
+constexpr char FONT_PERCENT = (char)0xC0;
+// Both pages' three text slots at their places, glyph size and alpha.
+void Stats_Place_Columns();
 
 // ---- Shop -------------------------------------------------------------------------
 constexpr int SHOPS = 12;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "camp/camp.h"
+#include "camp/camp_local.h"
 #include "game/game.h"
 #include "hud/hud.h"
 #include "scene/scene.h"
@@ -39,8 +40,6 @@ int Slot_Of_Sprite(int i) {
         if (Medal_Slot_Sprite(slot) == i) return slot;
     return -1;
 }
-
-bool Layer_Open(int page) { return page == 1 || (page == 2 && current_act >= 2) || (page == 3 && current_act >= 3); }
 
 void Set_Up() {
     if (current_act >= 2 && sprite && Valid_Sprite(LAYER_BUTTON[1])) {
@@ -113,7 +112,7 @@ void Layer_Buttons() {
             continue;
         }
         Show(i, 1);
-        const bool open = Layer_Open(page);
+        const bool open = Camp_Page_Open(page);
         Caption(open ? name[k] : "Locked", open ? 1 : 0, true);
         if (!*latch[k]) {
             radio_sfx = true;

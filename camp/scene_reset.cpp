@@ -10,4 +10,5 @@ void Reset_Camp_Scene() {
     fireworks = -1;
     fireworks_count = 0;
     fireworks_timer = 0;
+    tunnel_sequence = 0;  // the board sets itself up anew on every load
 }

@@ -262,7 +262,7 @@ void Gold_Counter(int now) {
     if (bump_timer != -1 && now > bump_timer) bump_timer = -1;
     if (bump_timer != -1) Place(3, 0.6f, 0.63f, 0.018f, 0.052f);
     else Place(3, 0.6f, 0.63f, 0.016f, 0.048f);
-    std::snprintf(counter[3].word, sizeof counter[3].word, "%iG", Shop_Gold());
+    std::snprintf(counter[3].word, sizeof counter[3].word, "%iG", Carried_Gold());
 }
 
 void Markers() {
@@ -384,7 +384,7 @@ void Confirm_Purchase(int now) {
     // The price is checked again against the gold now carried: a payment
     // never takes more than there is.
     const int cost = shop_cost[row];
-    if (cost < 0 || cost > Shop_Gold()) {
+    if (cost < 0 || cost > Carried_Gold()) {
         message_type = MSG_NO_GOLD;
         Open_Panel(PANEL_NO_GOLD);
         hud[HUD_OK].alpha = hud[HUD_CANCEL].alpha = 1;
@@ -457,7 +457,7 @@ void Run_Shop(int, int kind) {
     const int now = TimerNow();
     if (title_sequence == 0) Set_Up(kind);
     for (int slot : {0, 1, 11, 5}) counter[slot].word[0] = '\0';
-    temp_gold = Shop_Gold();
+    temp_gold = Carried_Gold();
     Calculate_Gold();
     Show(BANNER, shop_sequence, ANIM_ONCE);
 

@@ -235,12 +235,6 @@ void Reset_Shop_Specials() {
 
 const char* Card_Name(int number) { return number >= 0 && number < CARD_NAME_COUNT ? CARD_NAMES[number] : ""; }
 
-int Shop_Gold() {
-    return current_gold >= 0 && current_gold < INV_SLOTS && player_inv[current_gold] == ITEM_GOLD
-               ? player_inv_value[current_gold]
-               : 0;
-}
-
 int Shop_Stage() {
     int stage = 0;
     if (main_mission[1] == 3 || main_mission[2] == 3) stage = 1;

@@ -115,10 +115,11 @@ bool LoadScene(int episode1, int scene1, bool delete_textures);
 // The path of a scene's files without extension: "scene/episode%i/scene%i".
 void Scene_Base_Path(char* out, int size, int episode_no, int scene_no);
 // Deletes scene snapshots: type 0 all of them, 2 only episode 3 scene 20's,
-// any other type all but that one.
-void Remove_Temps(int type);
-// Deletes the snapshot of one scene; a missing file is no error.
-void Remove_Snapshot(int episode_no, int scene_no);
+// any other type all but that one. False when one could not be deleted.
+bool Remove_Temps(int type);
+// Deletes the snapshot of one scene; a missing file is no error. False when
+// the file is there and could not be deleted.
+bool Remove_Snapshot(int episode_no, int scene_no);
 extern int old_episode, old_scene;     // the scene loaded last
 extern int old_mode, old_game_mode;    // editor mode and game_mode of the scene being left
 extern int last_spawn;                 // spawn point the scene was entered at

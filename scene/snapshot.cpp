@@ -4,6 +4,7 @@
 // from its own files. The checks accept every value the game itself holds
 // (a texture without a layout, a unit with no animation yet, any tile the
 // map reader takes); only what cannot be stored is refused.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -435,27 +436,24 @@ bool HasTemp(const char* filename) {
     return true;
 }
 
-void Remove_Snapshot(int episode_no, int scene_no) {
+namespace {
+// A snapshot that is not there is gone already: only another failure counts.
+bool Remove_File(const char* path) { return std::remove(path) == 0 || errno == ENOENT; }
+}  // namespace
+
+bool Remove_Snapshot(int episode_no, int scene_no) {
     char path[64];
     Snapshot_Path(path, sizeof path, episode_no, scene_no);
-    std::remove(path);
+    return Remove_File(path);
 }
 
-void Remove_Temps(int type) {
-    char path[64];
+bool Remove_Temps(int type) {
+    bool all = true;
     if (type != 2) {
-        for (int sc = 0; sc <= 14; ++sc) {
-            Snapshot_Path(path, sizeof path, 2, sc);
-            std::remove(path);
-        }
-        for (int sc = 0; sc <= 60; ++sc) {
-            if (sc == 20) continue;
-            Snapshot_Path(path, sizeof path, 3, sc);
-            std::remove(path);
-        }
+        for (int sc = 0; sc <= 14; ++sc) all = Remove_Snapshot(2, sc) && all;
+        for (int sc = 0; sc <= 60; ++sc)
+            if (sc != 20) all = Remove_Snapshot(3, sc) && all;
     }
-    if (type == 0 || type == 2) {
-        Snapshot_Path(path, sizeof path, 3, 20);
-        std::remove(path);
-    }
+    if (type == 0 || type == 2) all = Remove_Snapshot(3, 20) && all;
+    return all;
 }

@@ -21,8 +21,6 @@ void Move_Sprite(int i, float dx, float dy) {
 void Place_Sprite_X(int i, float x) { Move_Sprite(i, x - Scene_Sprite(i).x, 0); }
 void Place_Sprite_Y(int i, float y) { Move_Sprite(i, 0, y - Scene_Sprite(i).y); }
 
-bool Mouse_Over(int i) { return sprite && Valid_Sprite(i) && Mouse_In_Box(sprite[i]); }
-
 void Request_Scene(int ep, int sc) {
     episode = ep;
     scene = sc;

@@ -58,6 +58,23 @@ void Camp_Return_Scene(int& ep, int& sc);
 void GraveStone();
 // An emptied gold stack leaves the inventory (current_gold becomes -1).
 void Calculate_Gold();
+// The strict hover test of a sprite's box against the mouse; false for an
+// index outside the scene.
+bool Mouse_Over(int i);
+// The caption slot (counter[5]): text, its line code, and whether it
+// stands beside the pointer (true) or to its left.
+void Set_Caption(const char* text, int length, bool left);
+// Sprite i draws from texture slot (its sheet layout follows); a slot
+// outside the texture list changes nothing (false).
+bool Set_Texture(int i, int slot);
+// Asks for scene ep/sc (the main tick carries it out).
+void Request_Scene(int ep, int sc);
+// Asks for scene ep/sc with a fade-out of the given speed.
+void Request_Scene_Faded(int ep, int sc, int speed);
+// The HUD cursor: the hint pointer over a clickable picture, else the normal one.
+void Cursor_Hint(bool on);
+// A step deadline has passed: strictly before now.
+inline bool Deadline_Passed(int deadline, int now) { return deadline < now; }
 
 // ---- Missions and the story -------------------------------------------------------
 extern int current_difficulty;  // 0..2; 2 is hard
@@ -65,6 +82,11 @@ extern int current_difficulty;  // 0..2; 2 is hard
 extern int mission_objective;
 extern int mission;      // only ever 0
 extern int casino_won;   // gold won at the card table
+extern float complete_rate;  // the tent page's completion score
+// The level-up page (episode 1 scene 141): rows of its unspent-points
+// display (rows 0..LEVELUP_POINT_ROWS - 1; more points show the last row).
+constexpr int LEVELUP_POINT_ROWS = 30;
+constexpr int LEVELUP_LOCKED_SLOT = 8;  // texture of a locked icon
 constexpr int GLOBAL_CRATES = 5;
 extern int global_crates[GLOBAL_CRATES];
 extern int total_success_condition, total_fail_condition;

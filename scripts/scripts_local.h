@@ -57,6 +57,28 @@ void Timed_Screen_12(int f_rate);      // 0/12
 void Scroll_Screen_19(int f_rate);     // 0/19
 void Scroll_Screen_20(int f_rate);     // 0/20
 
+// ---- Death screens and camp pages ------------------------------------------------------
+struct death_screen {
+    int scene;              // episode 0 scene
+    bool clears_objective;  // mission 6's objective 0 is cleared too
+    bool village;           // missions 10 and 11 lose their snapshots too
+};
+// The set-up's deletions: mission 6's progress when it runs, the village
+// missions' on the village screen, and episode 3 scene 20's snapshot. A
+// snapshot that cannot be deleted is reported.
+void Death_Deletions(const death_screen& d);
+void Death_Screen_8(int f_rate);
+void Death_Screen_14(int f_rate);
+void Death_Screen_15(int f_rate);
+void Death_Screen_16(int f_rate);
+void Death_Screen_17(int f_rate);
+void Death_Screen_30(int f_rate);
+void Death_Screen_31(int f_rate);
+void Grave_Screen(int f_rate);       // 0/29
+void Level_Up_Page(int f_rate);      // 1/141
+void Tent_Stats_Page(int f_rate);    // 1/26
+void Tent_Pointer_Hint(int f_rate);  // 1/25
+
 // ---- Shared operations ----------------------------------------------------------------
 // Sprite i of the running scene; past its sprites a scratch record, so a
 // damaged scene file with fewer sprites reads zeros and loses the writes.
@@ -66,10 +88,6 @@ void Move_Sprite(int i, float dx, float dy);
 // Puts sprite i's quad at x, its box keeping its offset.
 void Place_Sprite_X(int i, float x);
 void Place_Sprite_Y(int i, float y);
-// The strict hover test of a sprite's box against the mouse.
-bool Mouse_Over(int i);
-// Asks for scene ep/sc (the main tick carries it out).
-void Request_Scene(int ep, int sc);
 // The 50 ms white flash.
 void White_Flash();
 // The eased-slide phase one tick on, at most 1.5.

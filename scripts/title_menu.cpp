@@ -28,9 +28,6 @@ void Show(int i, int row, int state, bool reset) {
     if (Valid_Sprite(i)) Set_Sprite(i, row, state, 0, reset);
 }
 
-// The HUD cursor: the hint pointer over a clickable picture, else the normal one.
-void Cursor_Hint(bool on) { Set_Sprite(hud_index::HUD_CURSOR, on ? 4 : 0, ANIM_LOOP, 1, false); }
-
 }  // namespace
 
 // ---- Start-up 10/0 --------------------------------------------------------------------

@@ -127,7 +127,7 @@ TEST_F(ShopScreen, BuyingByMouseTakesTheGoldAndGivesTheItemOnce) {
     Click_Hud(HUD_OK);
     EXPECT_FALSE(Panel_Open());
     EXPECT_TRUE(cash_sfx);
-    EXPECT_EQ(Shop_Gold(), 700);
+    EXPECT_EQ(Carried_Gold(), 700);
     EXPECT_TRUE(Has_This_Item(ITEM_PISTOL_INV, pistol_model::PISTOL_WESTON));
     EXPECT_TRUE(Has_This_Item(ITEM_PISTOL_AMMO, 50));
     EXPECT_TRUE(shop_sold[0][6]);
@@ -140,7 +140,7 @@ TEST_F(ShopScreen, BuyingByMouseTakesTheGoldAndGivesTheItemOnce) {
     EXPECT_EQ(sprite[weston].anim, 1);
     Click_Sprite(weston);
     EXPECT_FALSE(Panel_Open());
-    EXPECT_EQ(Shop_Gold(), 700);
+    EXPECT_EQ(Carried_Gold(), 700);
     // Opening the Buy tab again clears the marks.
     Click_Sprite(BUY);
     EXPECT_FALSE(shop_sold[0][6]);
@@ -155,7 +155,7 @@ TEST_F(ShopScreen, NotEnoughGoldAndAFullInventoryChargeNothing) {
     EXPECT_EQ(message_type, MSG_NO_GOLD);
     Click_Hud(HUD_OK);
     EXPECT_FALSE(Panel_Open());
-    EXPECT_EQ(Shop_Gold(), 100);
+    EXPECT_EQ(Carried_Gold(), 100);
     EXPECT_FALSE(Has_This_Item(ITEM_PISTOL_INV, -1));
 
     // Every other slot holds a watch: handgun rounds find no room.
@@ -167,11 +167,11 @@ TEST_F(ShopScreen, NotEnoughGoldAndAFullInventoryChargeNothing) {
     EXPECT_TRUE(Panel_Open()) << "the panel tells the inventory is full";
     EXPECT_EQ(hud[HUD_MESSAGE].anim, 7);
     EXPECT_EQ(message_type, MSG_FULL);
-    EXPECT_EQ(Shop_Gold(), 100);
+    EXPECT_EQ(Carried_Gold(), 100);
     EXPECT_FALSE(shop_sold[0][0]);
     Click_Hud(HUD_CANCEL);
     EXPECT_FALSE(Panel_Open());
-    EXPECT_EQ(Shop_Gold(), 100);
+    EXPECT_EQ(Carried_Gold(), 100);
 }
 
 TEST_F(ShopScreen, TheOpenPanelHoldsEveryOtherButton) {
@@ -215,7 +215,7 @@ TEST_F(ShopScreen, SellingTheEquippedLongGunEmptiesBothCells) {
     EXPECT_EQ(player_inv[5], ITEM_NONE);
     EXPECT_EQ(player_inv_value1[5], 0);
     EXPECT_EQ(current_weapon, -1);
-    EXPECT_EQ(Shop_Gold(), 625);
+    EXPECT_EQ(Carried_Gold(), 625);
     EXPECT_STREQ(counter[3].word, "625G");
     // The apple moved up to the first row.
     EXPECT_EQ(shop[0], 140);
@@ -294,7 +294,7 @@ TEST_F(ShopScreen, UpgradeStationTunesTheGunOnItsPage) {
     ASSERT_EQ(message_type, MSG_BUY);
     Click_Hud(HUD_OK);
     EXPECT_EQ(player_inv_value1[2], 1);
-    EXPECT_EQ(Shop_Gold(), 800);
+    EXPECT_EQ(Carried_Gold(), 800);
     EXPECT_EQ(purchased, 0) << "upgrades are no purchase the trader remarks on";
     // At rank 1 the line is now complete.
     EXPECT_EQ(shop[0], 0);
@@ -338,7 +338,7 @@ TEST_F(ShopScreen, AShopOutsideTheTableHasNoStockAndNoMarks) {
     EXPECT_EQ(shop_count, 0);
     Click_Sprite(Row_Sprite(0));
     EXPECT_FALSE(Panel_Open());
-    EXPECT_EQ(Shop_Gold(), 5000);
+    EXPECT_EQ(Carried_Gold(), 5000);
 }
 
 }  // namespace

@@ -117,6 +117,12 @@ void Base_Textures(Scene& s) {
     s.texture(TEX_SHEET, HUD_BUBBLE);
 }
 
+object Spare() {
+    object o = Front_Element(-2.0f, -2.0f, 0.01f, 0.01f, SLOT_FONT, frontend_kind::NON, 0, 6);
+    o.alpha = 0;
+    return o;
+}
+
 object Sprite_At(float x, float y, float w, float h, int texture, int anim) {
     object o{};
     o.x = x;

@@ -59,6 +59,20 @@ object Front_Element(float x, float y, float w, float h, int texture, int kind, 
 // A backdrop over the widest view (2.4 units wide), behind everything.
 object Front_Backdrop(int texture, float height = 1.5f);
 
+// A sprite record that is only a place holder for the indices after it.
+object Spare();
+// The sprites of a scene by index; gaps are spare records.
+struct Indexed {
+    std::vector<object> v;
+    object& at(int i) {
+        while ((int)v.size() <= i) v.push_back(Spare());
+        return v[(size_t)i];
+    }
+    void write_to(Scene& s) const {
+        for (const object& o : v) s.add(o);
+    }
+};
+
 // ---- Play levels ----------------------------------------------------------------------
 // A walk-mode level of kind BLK with the play texture list: the slots the
 // HUD layout and the game name are the roadway's, so every play level keeps

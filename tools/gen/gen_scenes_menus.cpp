@@ -15,25 +15,6 @@ namespace {
 using namespace frontend_kind;
 using namespace menus;
 
-// A sprite record that is only a place holder for the indices after it.
-object Spare() {
-    object o = Front_Element(-2.0f, -2.0f, 0.01f, 0.01f, SLOT_FONT, NON, 0, 6);
-    o.alpha = 0;
-    return o;
-}
-
-// The sprites of a scene by index; gaps are spare records.
-struct Indexed {
-    std::vector<object> v;
-    object& at(int i) {
-        while ((int)v.size() <= i) v.push_back(Spare());
-        return v[(size_t)i];
-    }
-    void write_to(Scene& s) const {
-        for (const object& o : v) s.add(o);
-    }
-};
-
 object Caption(int captions, int row, float x, float y, float w = 0.6f, float h = 0.1f) {
     return Front_Element(x, y, w, h, captions, NON, row, 1);
 }

@@ -49,32 +49,8 @@ bool Write_Camp(const std::string& root) {
     return Write_Scene(root, s);
 }
 
-// The death screens the scene change picks by level and difficulty: a still
-// picture and a line of text.
-bool Write_Death_Screens(const std::string& root) {
-    const int numbers[] = {8, 14, 15, 16, 29, 30, 31};
-    const char* lines[] = {"You_died.", "Washed_up.", "Lost_in_the_ruins.", "Buried_in_the_fields.",
-                           "The_grave.", "Lost_in_the_bunkers.", "Lost_underground."};
-    for (int k = 0; k < 7; ++k) {
-        Scene s(0, numbers[k]);
-        s.mode = game_mode_code::front;
-        s.music = music_track::DEATH;
-        s.fade_in = 5;
-        s.fade_out = 5;
-        Base_Textures(s);
-        int bg = s.texture(TEX_PLAIN, front::TITLE_BG);
-        object o = Sprite_At(-1.2f, -0.75f, 2.4f, 1.5f, bg, 0);
-        o.priority = 6;
-        o.alpha = 0.5f;
-        s.add(o);
-        s.texts.push_back({0, lines[k], "_"});
-        if (!Write_Scene(root, s)) return false;
-    }
-    return true;
-}
-
 bool Write_Road_Scenes(const std::string& root) {
-    return Write_Camp(root) && Write_Death_Screens(root);
+    return Write_Camp(root);
 }
 
 Gen_Register reg("scene road", 60, Write_Road_Scenes);
