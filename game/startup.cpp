@@ -30,10 +30,12 @@ void Loading_Step(int k) {
 }
 
 // Benchmark-only: "E/S" enters episode E scene S at once, as a new game
-// enters its first scene from the front end.
+// enters its first scene from the front end: with a new game's hero (no
+// profile slot), not one of zero health.
 static void Bench_Scene(const char* setting) {
     int e = 0, s = 0;
     if (!setting || std::sscanf(setting, "%d/%d", &e, &s) != 2) return;
+    Init_Player();
     mode = editor_mode::PLAY_MODE;
     current_spawn = -1;
     episode = e;

@@ -1,8 +1,9 @@
 // A play level: episode 2 scene 4 (the roadway), a full 150 x 150 map with
 // a road from the camp (south) to the village (north), a river and bridge,
 // a mud field, a minefield, a farmhouse with glass and bottles, a ridge
-// with a ladder, a sandbag post and an enemy camp; units, objects, exits, waypoints, nodes
-// and the spawn point.
+// with a ladder, a sandbag post and an enemy camp, a supply and a sentry
+// by the road's south end; units, objects, exits, waypoints, nodes and the
+// spawn point.
 #include <algorithm>
 #include <cmath>
 
@@ -181,7 +182,7 @@ bool Write_Roadway(const std::string& root) {
         return false;
     Build_Map(s);
 
-    std::vector<object> v(37);
+    std::vector<object> v(39);
     v[0] = Play_Exit(Cell_Edge(70), Cell_Edge(0), 0.9f, 0.3f, SLOT_PROPS, level_id::LVL_BASE, 0);
     // Units: a camp guard, bridge guards, a road patrol, the chief and
     // company; 7 and 8 sit out their poses until disturbed.
@@ -252,6 +253,14 @@ bool Write_Roadway(const std::string& root) {
     // The sandbag post's riflemen, shoulder to shoulder.
     v[35] = Play_Unit(58, 88, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
     v[36] = Play_Unit(60, 88, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
+    // By the road's south end, where a hero coming from the camp arrives at
+    // (74, 8): a pistol supply within his reach and a sentry asleep a few
+    // steps south-west.
+    v[37] = Play_Thing(75, 7, 0.16f, 0.14f, SLOT_PROPS, prop::SUPPLY, object_kind::OBJ);
+    v[37].sector_action = obj_kind::OBJ_PISTOL;
+    v[37].score = message_id::MSG_RESUPPLY;  // a supply with no message cannot be pointed at
+    v[38] = Play_Unit(69, 5, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
+    v[38].onDeath_action = 0;  // asleep
     for (const object& o : v) s.add(o);
 
     // Points: 0 the spawn at the south end of the road; 2 and 5 the map

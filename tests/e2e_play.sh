@@ -1,0 +1,229 @@
+#!/bin/bash
+# A play level with the real game under its own X server. The game starts in
+# the camp (the frame benchmark's scene setting, which asks for the scene as a
+# new game asks for its first one); the hero walks north up the camp's road
+# into its exit and the game's own scene change takes him to the roadway,
+# where he arrives at the south end of the road. There a click on the pistol
+# supply beside him takes the pistol (the supply leaves the ground, the pistol
+# shows in the inventory); clicks shoot the sentry asleep nearby until he
+# lies dead; the hero walks west by the keyboard scheme's keys (in this game
+# the mouse aims, fires and takes, the keys walk); he walks south into the
+# exit and is back in the camp; a quit request ends the game cleanly. The state
+# line the frame counters write every quarter second names the scene; every
+# other step is checked on the screen. Screenshots of each step are kept in
+# the shot directory.
+set -u
+bin=$1
+rundir=$2
+shot_dir=$3
+if [ -z "${E2E_OWN_DISPLAY:-}" ]; then
+  E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
+
+# A run directory of its own: the shared pictures and scenes, but its own
+# settings and saves, and scene folders of its own for the snapshots a scene
+# change leaves beside the scene files.
+run=$(mktemp -d)
+trap 'kill -9 ${pid:-0} 2>/dev/null; rm -rf "$run"' EXIT
+cp -rs "$(cd "$rundir" && pwd)/scene" "$run/scene" || exit 1
+mkdir -p "$run/data/save"
+for d in "$rundir"/data/*; do
+  [ "$(basename "$d")" = save ] || ln -s "$d" "$run/data/$(basename "$d")"
+done
+cd "$run" || exit 1
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- state: $(cat "$run/state" 2>/dev/null)"
+  echo "--- game output:"
+  tail -20 "$run/game.log"
+  exit 1
+}
+shot() { import -window root "$shot_dir/e2e_play_$1.png" 2>/dev/null; }
+file() { echo "$shot_dir/e2e_play_$1.png"; }
+# Mean colour (0..255) of a screen rectangle x0 y0 x1 y1 (pixels, y down).
+mean() {
+  convert "$1" -crop "$(($4 - $2))x$(($5 - $3))+$2+$3" -resize 1x1! \
+    -format "%[fx:int(r*255)] %[fx:int(g*255)] %[fx:int(b*255)]" info:
+}
+# Distance between two colours "r g b".
+dist() { awk -v a="$1" -v b="$2" 'BEGIN { split(a, p); split(b, q)
+  printf "%d", sqrt((p[1]-q[1])^2 + (p[2]-q[2])^2 + (p[3]-q[3])^2) }'; }
+at_least() { awk -v v="$1" -v lo="$2" 'BEGIN { exit !(v >= lo) }'; }
+# Takes shot $1 until the view has faded in and holds still: a band across
+# the screen is lit and the road's edge stays put between two shots (rain
+# streaks move on a still view; up to 10 seconds).
+steady_shot() {
+  local last="" now lit
+  for _ in $(seq 1 40); do
+    shot "$1"
+    now=$(road_edge "$(file "$1")")
+    lit=$(mean "$(file "$1")" 0 440 1024 460 | awk '{ print $1 + $2 + $3 }')
+    if [ "$now" = "$last" ] && [ "$now" -gt 0 ] && at_least "$lit" 150; then return 0; fi
+    last=$now
+    sleep 0.2
+  done
+  fail "the view did not settle for $1 (road edge at $now)"
+}
+in_scene() { grep -q "episode $1 scene $2\$" "$run/state" 2>/dev/null; }
+wait_scene() {
+  for _ in $(seq 1 $(($3 * 4))); do
+    kill -0 $pid 2>/dev/null || fail "the game exited while waiting for scene $1/$2"
+    in_scene "$1" "$2" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+# Holds a key until the scene changes to $2/$3 (up to $4 seconds).
+walk_into() {
+  xdotool keydown "$1"
+  wait_scene "$2" "$3" "$4"
+  local found=$?
+  xdotool keyup "$1"
+  return $found
+}
+
+# Screen places. The view leans toward the pointer: at this end of the map
+# it stays against the south edge (its centre at y -6.669) while the pointer
+# is below the hero, and across it moves half way, so there the pointer
+# reaches twice as far from the hero as it sits from the screen's middle.
+# 462 pixels a unit. $3 is the x the view centres on with the pointer resting
+# straight below the hero.
+point() {
+  awk -v x="$1" -v y="$2" -v hero="$3" 'BEGIN { printf "%d %d", 512 + (x - hero) / 2 * 462, 384 - (y + 6.669) * 462 }'
+}
+at() { awk -v x="$1" -v y="$2" -v hero="$HERO_X" 'BEGIN { printf "%d %d", 512 + (x - hero) * 462, 384 - (y + 6.669) * 462 }'; }
+cell() { awk -v c="$1" 'BEGIN { printf "%.3f", -7.45 + c * 0.1 }'; }
+# Points at a world point, lets the view settle, then clicks there.
+click_at() {
+  local sx sy
+  read -r sx sy < <(point "$1" "$2" "$HERO_X")
+  xdotool mousemove "$sx" "$sy"
+  sleep 1.5
+  xdotool mousedown 1
+  sleep 0.1
+  xdotool mouseup 1
+  sleep 0.3
+}
+# The pointer rests straight below the hero.
+rest() {
+  xdotool mousemove 512 650
+  sleep "${1:-0.8}"
+}
+# The road's west edge on a row of the screen clear of everything else: the
+# first dark grey pixel right of the portrait.
+road_edge() {
+  convert "$1" -crop 680x1+340+600 -depth 8 txt:- |
+    awk -F'[,:() ]+' 'NR > 1 && $3 < 90 && $4 < 90 && $5 < 90 && $4 - $3 < 12 && $3 - $4 < 12 { print $1 + 340; found = 1; exit }
+      END { if (!found) print -1 }'
+}
+KESTROVE_BENCH_SCENE=2/0 KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
+pid=$!
+wait_scene 2 0 60 || fail "the camp never came up"
+sleep 0.5
+shot 1_camp
+echo "camp"
+
+win=$(xdotool search --pid $pid | head -1)
+[ -n "$win" ] || fail "no window of the game's own"
+xdotool windowfocus --sync "$win" 2>/dev/null
+xdotool mousemove 512 150
+sleep 0.3
+walk_into w 2 4 30 || fail "walking north in the camp did not lead to the roadway"
+rest 0.5
+steady_shot 2_roadway
+grep -q "could not be loaded" "$run/game.log" && fail "a scene could not be loaded"
+echo "the camp's exit leads to the roadway"
+
+HERO_X=$(cell 74)
+
+f=$(file 2_roadway)
+read -r sx sy < <(at "$(cell 75)" "$(cell 7)")
+supply_box() { echo $((sx - 15)) $((sy - 8)) $((sx + 15)) $((sy + 8)); }
+supply=$(mean "$f" $(supply_box))
+grass=$(mean "$f" 640 420 700 470)
+slot0=$(mean "$f" 793 90 833 130)
+at_least "$(dist "$supply" "$grass")" 40 || fail "no supply beside the hero ($supply, grass $grass)"
+click_at "$(cell 75)" "$(cell 7)"
+rest 0.3
+steady_shot 3_pistol_taken
+f=$(file 3_pistol_taken)
+at_least "$(dist "$(mean "$f" $(supply_box))" "$supply")" 40 || fail "the supply is still on the ground"
+at_least "$(dist "$(mean "$f" 793 90 833 130)" "$slot0")" 20 || fail "the pistol does not show in the inventory"
+in_scene 2 4 || fail "the hero is no longer on the roadway"
+echo "pistol taken from the supply: gone from the ground, in the inventory"
+
+# The sentry, asleep south-west of the hero: shot in the head from where the
+# hero stands until he lies dead in his blood (and stays so).
+in_scene 2 4 || fail "the hero is no longer on the roadway"
+sentry_x=$(cell 69)
+head_y=$(awk -v y="$(cell 5)" 'BEGIN { print y + 0.15 }')
+around() {
+  local x y
+  read -r x y < <(at "$sentry_x" "$(cell 5)")
+  echo $((x - 80)) $((y - 50)) $((x + 80)) $((y + 30))
+}
+# Pixels of blood red about the sentry.
+blood() {
+  local x0 y0 x1 y1
+  read -r x0 y0 x1 y1 < <(around)
+  convert "$1" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" -depth 8 txt:- |
+    awk -F'[,:() ]+' 'NR > 1 && $3 > 80 && $4 < 40 && $5 < 40 && $3 > $4 + 50 { n++ } END { print n + 0 }'
+}
+[ "$(blood "$(file 3_pistol_taken)")" -lt 10 ] || fail "blood about the sentry before a shot"
+dead=""
+for n in $(seq 1 6); do
+  click_at "$sentry_x" "$head_y"
+  rest 0.8
+  shot 4_sentry
+  in_scene 2 4 || fail "the hero is no longer on the roadway (killed?)"
+  if [ "$(blood "$(file 4_sentry)")" -ge 40 ]; then dead=$n; break; fi
+done
+[ -n "$dead" ] || fail "the sentry is not dead after 6 shots"
+sleep 1
+steady_shot 4_sentry_dead
+[ "$(blood "$(file 4_sentry_dead)")" -ge 40 ] || fail "the sentry's blood is gone: he was only hit"
+echo "sentry killed by shot $dead"
+
+# The view follows the hero across: the road moves the other way.
+f=$(file 4_sentry_dead)
+e0=$(road_edge "$f")
+xdotool keydown a
+sleep 0.2
+xdotool keyup a
+rest 0.3
+steady_shot 5_walked
+f=$(file 5_walked)
+e1=$(road_edge "$f")
+[ "$e0" -gt 0 ] && [ "$e1" -gt 0 ] || fail "the road is not in view ($e0, $e1)"
+# Before the walk the view rests on the hero where he arrived, the road's
+# edge 0.25 west of him.
+[ $((e0 - 396)) -le 8 ] && [ $((396 - e0)) -le 8 ] || fail "the view does not rest on the hero (road edge at x $e0)"
+[ $((e1 - e0)) -ge 40 ] || fail "the hero did not walk west (road edge at x $e0 before, $e1 after)"
+in_scene 2 4 || fail "the hero is no longer on the roadway"
+echo "walked west by about $(((e1 - e0 + 23) / 46)) cells"
+
+# Back east about as far, then south down the road into the exit: the scene
+# change takes him back to the camp.
+xdotool keydown d
+sleep 0.2
+xdotool keyup d
+walk_into s 2 0 15 || fail "walking south on the roadway did not lead through the exit to the camp"
+sleep 0.5
+shot 6_back_in_camp
+grep -q "could not be loaded" "$run/game.log" && fail "a scene could not be loaded"
+echo "the roadway's south exit leads back to the camp"
+
+# A termination signal is a quit request: the game ends cleanly.
+kill -TERM $pid
+for _ in $(seq 1 100); do
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 $pid 2>/dev/null && fail "the game did not end on a quit request"
+wait $pid
+rc=$?
+[ $rc -eq 0 ] || fail "exit code $rc"
+echo "quit with exit code 0; screenshots in $shot_dir"
+exit 0
