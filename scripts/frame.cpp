@@ -55,7 +55,7 @@ script_block script_blocks[] = {
     B(0, {17}, M | F, Death_Screen_17), B(0, {19}, M | F, Scroll_Screen_19), B(0, {20}, M | F, Scroll_Screen_20),
     B(1, {26}, M | F | ONCE, Tent_Stats_Page), Flag(1, 20, M | ONCE, 2, false), B(0, {7}, M), B(3, {52}, W | ONCE),
     B(0, {22}, M | ONCE), B(0, {23}, M), B(0, {25}, M | ONCE), B(0, {1}, M | F5, Main_Menu_Block),
-    B(1, {4}, WM), B(-1, {}, WM | KEY_LEVEL, Convoy_Block, level_id::LVL_CONVOY),
+    B(1, {4}, WM, Blackjack_Block), B(-1, {}, WM | KEY_LEVEL, Convoy_Block, level_id::LVL_CONVOY),
     B(10, {0}, KEY_ANY_MODE, Startup_Block), B(3, {5}, W), B(0, {6}, M, Video_Options_Block), B(3, {6}, W),
     B(3, {9}, W), B(3, {7}, W), Flag(3, 18, W, 16, true), B(2, {9}, W, Farms_Block), B(3, {9}, W), B(3, {22}, W),
     B(3, {23}, W), B(3, {24}, W), B(1, {25}, NP, Tent_Pointer_Hint), B(3, {25}, W), B(0, {29}, 0, Grave_Screen), B(2, {11}, W), B(1, {149}, F),

@@ -138,6 +138,24 @@ extern int cellar_kill_count;  // enemies killed in the cellar
 // Level totals the level scripts count, targets of medals: the torches of the
 // level (0 at every scene load) and the cellar's enemies (kept across loads).
 extern int total_light_count, total_cellar_count;
+// ---- The card table ----------------------------------------------------------------
+// The hand: each side's sum of non-ace values, its aces and its non-ace
+// cards (all 0 between hands); the slot dealt last; the result (0 player
+// wins, 1 dealer wins, 2 push); the blinking of the result lines.
+extern int players_cards, dealers_cards, players_aces, dealers_aces;
+extern int num_players_cards, num_dealers_cards;
+extern int current_card, win_game;
+extern bool card_flash;
+extern int card_flash_timer;
+// A card of face value (1..13) counted to the player's side (check_total)
+// or the dealer's: its value to add to the side's sum (0 for an ace, which
+// goes to the ace count). Starts the card sound.
+int Get_Card_Value(int value, bool check_total);
+// The side's hand total from its sum and ace count; BLACKJACK for an ace
+// with one ten-valued card.
+constexpr int BLACKJACK = 101;
+int Calculate_Cards(int value, int value2, bool check_total);
+
 // ---- Screen effects ---------------------------------------------------------------
 extern bool red_swipe;   // full-screen flash until red_timer
 extern int red_timer;

@@ -92,3 +92,18 @@ void Place_Sprite_Y(int i, float y);
 void White_Flash();
 // The eased-slide phase one tick on, at most 1.5.
 void Advance_Cos_Scroll(float step);
+
+// ---- The card table 1/4 ----------------------------------------------------------------
+void Blackjack_Block(int f_rate);
+// A total above 21 that is not a blackjack.
+bool Is_Bust(int total);
+// How a hand ends: win_game (0 player, 1 dealer, 2 push) and the gold the
+// player gains (negative: loses) at stake bet.
+struct hand_result {
+    int win_game;
+    int change;
+};
+hand_result Settle_Hand(int player_total, int dealer_total, int bet);
+// Test seam: the faces the table deals (1..13); nullptr puts back the
+// game's random generator.
+void Blackjack_Set_Draw(int (*draw)());
