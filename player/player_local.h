@@ -26,7 +26,3 @@ bool Weapon_Stats_Of(int family, int model, int value1, weapon_stats& out);
 // digit is one less); 0 for no row.
 int Weapon_Digit_Levels(int family, int model, int digit);
 
-// ---- Text -----------------------------------------------------------------------------
-// printf-style text appended to the zero-terminated buf of size bytes; what
-// does not fit is cut, the terminator is always kept.
-void Text_Append(char* buf, size_t size, const char* format, ...);
