@@ -1,8 +1,11 @@
-// Shop, upgrades and camp screens, and the medals. The shop and the
-// shooting gallery are placeholders until they are built: they do nothing yet.
+// Shop, upgrades and camp screens, and the medals. The shooting gallery is a
+// placeholder until it is built: it does nothing yet.
 #pragma once
 
 // ---- Screens ----------------------------------------------------------------------
+// One frame of the shop (kind 0, episode 1 scene 7) or the upgrade station
+// (kind 1, scene 30): buy, sell and upgrade by mouse, each behind a
+// confirmation panel. f_rate is not used.
 void Run_Shop(int f_rate, int kind);
 void Run_Tent(int f_rate);
 void Run_Stats(int f_rate);
@@ -49,8 +52,9 @@ extern int old_firework;     // pattern of the last burst, 0..5
 // One step of the show around sprite index: a burst every 400 ms, ten in
 // all, then fireworks is -1 again.
 void Do_Fireworks(int index);
-// Draws the shop's special offers anew (a placeholder until the shop is built).
+// Draws the shop's four specials anew, 0..4 each (nothing reads them yet).
 void Reset_Shop_Specials();
+extern int shop_special1, shop_special2, shop_special3, shop_special4;
 
 
 // ---- Statistics and the tent ------------------------------------------------------
@@ -145,9 +149,8 @@ extern int purchased;  // something was bought during this shop visit
 // variants 0..4 give 2, 4, 6, 8, 10 by level 0..4, boxers 5, 10, 15, 20, 25;
 // the plain variant, other items and other slots 0.
 float GetItemDefense(int item);
-// The gun in inventory slot loop has its other upgrade lines at their
-// maximum, which opens its sixth (a placeholder until the upgrades are
-// built: it answers false).
+// The gun in inventory slot loop has upgrade lines 1..5 at their top
+// (5, 1, 2, 5, 1; pistols 5, 2, 2, 5, 1), which opens its sixth.
 bool Check_For_Super(int loop);
 
 // ---- Screens reached from level objects ------------------------------------------

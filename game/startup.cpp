@@ -43,6 +43,14 @@ static void Bench_Scene(const char* setting) {
     next_scene = true;
 }
 
+// Benchmark and test only: the player carries that much gold in the bench
+// scene (a camp screen can be tried without playing up to it).
+static void Bench_Gold(const char* setting) {
+    int gold = 0;
+    if (!setting || std::sscanf(setting, "%d", &gold) != 1 || gold <= 0) return;
+    Calculate_Item(gold, item_kind::ITEM_GOLD, -1, 0, 0);
+}
+
 const char* const ALREADY_RUNNING_TEXT =
     "Kestrove is already running from this folder.\n"
     "A second copy would share its settings, saves and scenes, so it does not start.";
@@ -98,6 +106,7 @@ startup_result Game_Startup() {
     const char* whole = std::getenv("KESTROVE_BENCH_WHOLE_FRAMES");
     Frame_Bench_Whole(whole && *whole == '1');
     Bench_Scene(std::getenv("KESTROVE_BENCH_SCENE"));
+    Bench_Gold(std::getenv("KESTROVE_BENCH_GOLD"));
     return STARTUP_OK;
 }
 

@@ -21,4 +21,12 @@ void Reset_Hud_Scene() {
     // Every visit to a talk screen starts afresh.
     hud_sequence = 0;
     debriefing_timer = 0;
+    bullet_alpha = 1.0f;
+    flash_bullets = false;
+    bullet_flash = false;
+    bullet_flash_timer = 0;
+    txt_cur = 0;
+    text_id = 0;
+    scroll_index = 0;
+    scroll_txt_active = false;
 }

@@ -35,18 +35,8 @@ const char* Model_Name(int family, int model) {
     }
 }
 
-// Icon glyph pairs of the stat lines.
-constexpr char ICON_FIREPOWER[] = "\xEE\xE7";
-constexpr char ICON_FIRERATE[] = "\xBA\xD1";
-constexpr char ICON_RELOAD[] = "\xC8\xD6";
-constexpr char ICON_CAPACITY[] = "\xBF\xFA";
-constexpr char ICON_SPECIAL[] = "\xDA\xD3";
-// Pips of a stat bar: a level owned, a level still to buy, a level the line lacks.
-constexpr char PIP_OWNED = '\xED';
-constexpr char PIP_OPEN = '\xF1';
-constexpr char PIP_NONE = '\xC1';
+}  // namespace
 
-// "^" + icon + ":" + five pips, appended to buf.
 void Stat_Bar(char* buf, size_t size, const char* icon, int level, int maximum) {
     if (level > maximum) level = maximum;
     if (level < 0) level = 0;
@@ -55,8 +45,6 @@ void Stat_Bar(char* buf, size_t size, const char* icon, int level, int maximum) 
     pips[5] = '\0';
     Text_Append(buf, size, "^%s:%s", icon, pips);
 }
-
-}  // namespace
 
 void Text_Append(char* buf, size_t size, const char* format, ...) {
     if (!buf || size == 0) return;

@@ -2,6 +2,8 @@
 // inventory, weapons, items and loot, stats and experience.
 #pragma once
 
+#include <cstddef>
+
 struct object;
 
 // ---- Mouse control of the hero --------------------------------------------------
@@ -149,6 +151,15 @@ constexpr int INV_COLUMNS = 4;
 
 extern int player_inv[INV_SLOTS], player_inv_value[INV_SLOTS];
 extern int player_inv_value1[INV_SLOTS], player_inv_value2[INV_SLOTS];
+inline bool Valid_Slot(int slot) { return slot >= 0 && slot < INV_SLOTS; }
+// The slot empties: all four arrays 0.
+void Clear_Slot(int slot);
+// Whether this id is a stackable item, and the cap of its stacks (0 none).
+int Stack_Cap(int item_id);
+// A two-cell weapon's cells: the left and right ids of a family (ITEM_NONE
+// for a family that fills one cell).
+int Left_Cell_Of(int family);
+int Right_Cell_Of(int family);
 // Equipment pointers, slots or -1: the equipped weapon (a right cell, the
 // pistol or the grenade stack), the worn helmet, boxers and medal, the gold.
 extern int current_weapon, current_helmet, current_boot, current_medal, current_gold;
@@ -258,6 +269,22 @@ int Get_Cost(int id, int pickup);
 // The name and stats of the weapon in slot id: index 5 the tooltip text of
 // counter[5]; any other index appends the shop's stat panel to counter[2].
 void Calculate_Weapon_Text(int id, int index);
+// printf-style text appended to the zero-terminated buf of size bytes; what
+// does not fit is cut, the terminator is always kept.
+void Text_Append(char* buf, size_t size, const char* format, ...);
+// Icon glyph pairs of the stat lines (bytes of the game font).
+constexpr char ICON_FIREPOWER[] = "\xEE\xE7";
+constexpr char ICON_FIRERATE[] = "\xBA\xD1";
+constexpr char ICON_RELOAD[] = "\xC8\xD6";
+constexpr char ICON_CAPACITY[] = "\xBF\xFA";
+constexpr char ICON_SPECIAL[] = "\xDA\xD3";
+// Pips of a stat bar: a level owned, a level still to buy, a level the line lacks.
+constexpr char PIP_OWNED = '\xED';
+constexpr char PIP_OPEN = '\xF1';
+constexpr char PIP_NONE = '\xC1';
+// "^" + icon + ":" + five pips (level owned of maximum, the rest the line
+// lacks), appended to buf.
+void Stat_Bar(char* buf, size_t size, const char* icon, int level, int maximum);
 // Upgrade digit bit_to_shift (1 units .. 6) of a slot's value1 or of an
 // integer; Bit_Shift replaces it (the new value is held to 0..9, so no digit
 // ever spills into the next). Digits outside 1..6 read 0 and change nothing.

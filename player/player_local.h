@@ -9,15 +9,6 @@
 #include "player/player.h"
 
 // ---- Slots --------------------------------------------------------------------------
-inline bool Valid_Slot(int slot) { return slot >= 0 && slot < INV_SLOTS; }
-// The slot empties: all four arrays 0.
-void Clear_Slot(int slot);
-// A two-cell weapon's cells: the left and right ids of a family (ITEM_NONE
-// for a family that fills one cell).
-int Left_Cell_Of(int family);
-int Right_Cell_Of(int family);
-// Whether this id is a stackable item, and the cap of its stacks (0 none).
-int Stack_Cap(int item_id);
 
 // Moves sprite loop along a fixed slope (up when direction is set); no
 // caller outside the player code.
@@ -35,7 +26,3 @@ bool Weapon_Stats_Of(int family, int model, int value1, weapon_stats& out);
 // digit is one less); 0 for no row.
 int Weapon_Digit_Levels(int family, int model, int digit);
 
-// ---- Text -----------------------------------------------------------------------------
-// printf-style text appended to the zero-terminated buf of size bytes; what
-// does not fit is cut, the terminator is always kept.
-void Text_Append(char* buf, size_t size, const char* format, ...);

@@ -13,6 +13,8 @@
 #include <string>
 
 #include "game/game_local.h"
+#include "hud/hud.h"
+#include "player/player.h"
 #include "render/render_local.h"
 #include "scene/scene_local.h"
 #include "tests/render_fixture.h"
@@ -84,9 +86,16 @@ class Play_Level : public ::testing::Test {
         current_spawn = -1;
         episode = 2;
         scene = 4;
+        // A new game reaches the level from the front end, which takes the
+        // bars' full width from the HUD layout.
+        ASSERT_TRUE(LoadHud("scene/episode0/scene3.dat"));
+        health_width = hud[hud_index::HUD_HEALTH].width;
         ASSERT_TRUE(LoadScene(2, 4, true));
         ASSERT_EQ(game_mode, 3);
         ASSERT_TRUE(Valid_Sprite(ply_id));
+        // The soldier starts at full health, as a new game's player does.
+        sprite[ply_id].score = player_health = PLY_VITALITY;
+        Calculate_Lifebar();
         Loop_Init_Deadlines();
     }
     void TearDown() override {
@@ -122,6 +131,15 @@ class Play_Level : public ::testing::Test {
         return {px(x), py(y), px(x + w), py(y + h)};
     }
     static rect Sprite_Rect(const object& o) { return Screen_Rect(o.x, o.y, o.width, o.height, true); }
+    // The frame with the object's alpha at 0 against the frame shown: what
+    // the object itself puts on screen.
+    static change Without(const frame& shown, object& o, const rect& where) {
+        float alpha = o.alpha;
+        o.alpha = 0.0f;
+        frame hidden = Draw_Frame();
+        o.alpha = alpha;
+        return Compare(shown, hidden, where);
+    }
 };
 
 }  // namespace play_level

@@ -22,6 +22,8 @@ class Damage : public combat_fixture::Combat {
         Combat::SetUp();
         Player(PLY, 0.0f, 0.0f);
         PLY_FIREPOWER = 20;
+        // The life bar cuts the player's health down to his maximum.
+        PLY_VITALITY = BUDDY_VITALITY = 1000;
     }
     // Health lost by victim to one Man_Shot call.
     static int Loss(int status, int victim, int attacker, int bullet) {

@@ -38,15 +38,7 @@ class PlayLevelPicture : public Play_Level {
             std::system(("convert '" + base + ".tga' '" + base + ".png'").c_str());
     }
 
-    // The frame with the object's alpha at 0 against the frame shown: what
-    // the object itself puts on screen.
-    change Without(object& o, const rect& where) {
-        float alpha = o.alpha;
-        o.alpha = 0.0f;
-        frame hidden = Draw_Frame();
-        o.alpha = alpha;
-        return Compare(shot, hidden, where);
-    }
+    change Without(object& o, const rect& where) { return Play_Level::Without(shot, o, where); }
 };
 
 // Start of the level: the soldier on the road at the map's southern edge,

@@ -189,6 +189,12 @@ TEST_F(TalkTest, StepsLastByLengthAndSkipEndsOne) {
     EXPECT_FLOAT_EQ(counter[0].y, 0.56f);
     EXPECT_FLOAT_EQ(counter[0].width, 0.016f);
     EXPECT_FLOAT_EQ(counter[0].height, 0.048f);
+    // A new line flashes its box for 50 ms, then the box is shown whole.
+    EXPECT_TRUE(msg_fx);
+    EXPECT_EQ(msg_fx_timer, TimerNow() + 50);
+    EXPECT_FLOAT_EQ(sprite[TALK_UPPER_BOX].alpha, 0.5f);
+    msg_fx = false;
+    Display_Front_Message(30, 10);
     EXPECT_FLOAT_EQ(sprite[TALK_UPPER_BOX].alpha, 1);
     EXPECT_FLOAT_EQ(sprite[TALK_LOWER_BOX].alpha, 0);
     Clock_Fake_Advance(100 * len);

@@ -377,7 +377,8 @@ TEST_F(UpkeepTest, MessageBoxIsHud2AtExactlyOne) {
         // The file-select screen only drops the tooltip; elsewhere the box holds the game.
         EXPECT_EQ(quit_active, c.box && c.level != 26) << "level " << c.level;
         EXPECT_EQ(counter[5].word[0] == 0, c.box && c.level == 26) << "level " << c.level;
-        EXPECT_EQ(hud[6].alpha, c.box ? 0.0f : 1.0f) << "level " << c.level;
+        // The tooltip box is placed last in the tick and follows its caption.
+        EXPECT_EQ(hud[6].alpha, c.box && c.level == 26 ? 0.0f : 1.0f) << "level " << c.level;
     }
 }
 

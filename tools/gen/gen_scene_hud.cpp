@@ -58,10 +58,8 @@ bool Write_Hud(const std::string& root) {
     h[HUD_MESSAGE] = Hud(MESSAGE_X, MESSAGE_Y, MESSAGE_W, MESSAGE_H, SLOT_BUBBLE, 1, 0, 1);
     h[HUD_OK] = Hud(-0.3f, MESSAGE_Y - 0.05f, 0.2f, 0.08f, SLOT_COMMON, common_row::OK, 0, 0);
     h[HUD_CANCEL] = Hud(0.1f, MESSAGE_Y - 0.05f, 0.2f, 0.08f, SLOT_COMMON, common_row::CANCEL, 0, 0);
-    for (int b : {HUD_OK, HUD_CANCEL}) {
-        h[b].z = MESSAGE_Y + 0.025f;
-        h[b].box_height = 0.08f;
-    }
+    // Their hover boxes lie on their pictures (the shop's panel uses them as
+    // laid out; the front end's boxes place them anew when they open).
     h[HUD_SFX_SLIDER] = Hud(-0.25f, 0.08f, 0.5f, 0.05f, SLOT_COMMON, common_row::SLIDER, 0, 0);
     h[HUD_MUSIC_SLIDER] = Hud(-0.25f, -0.04f, 0.5f, 0.05f, SLOT_COMMON, common_row::SLIDER, 0, 0);
     h[HUD_TOOLTIP] = Hud(0, 0, 0.5f, 0.1f, SLOT_COMMON, common_row::TOOLTIP, 0, 1);

@@ -1,0 +1,289 @@
+// The tooltip box: one caption (counter[5]) over one box (hud[6]), placed
+// by whoever wrote last in the tick; the captions of items in the level and
+// in the inventory.
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "game/game.h"
+#include "hud/hud_local.h"
+#include "player/player.h"
+#include "render/render.h"
+#include "scene/scene.h"
+#include "world/codes.h"
+#include "world/world.h"
+
+using namespace item_kind;
+using hud_index::HUD_TOOLTIP;
+
+float Hud_Pointer_X() { return hud_mouseX + camX; }
+float Hud_Pointer_Y() { return hud_mouseY + camY; }
+
+bool Over_Hover_Box(const object& o) {
+    return Strictly_Inside(Hud_Pointer_X(), Hud_Pointer_Y(), o.w, o.z, o.box_width, o.box_height);
+}
+
+bool Over_Quad(const object& o) {
+    return Strictly_Inside(Hud_Pointer_X(), Hud_Pointer_Y(), o.x, o.y, o.width, o.height);
+}
+
+void Set_Caption(const char* text, int line_code) {
+    std::snprintf(counter[5].word, sizeof counter[5].word, "%s", text);
+    counter[5].length = line_code;
+}
+
+void Write_Caption(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(counter[5].word, sizeof counter[5].word, format, args);
+    va_end(args);
+}
+
+namespace {
+
+// Icon glyph pairs of the captions.
+#define ICON_HEALTH "\xE9\xFB"
+#define ICON_GOLD "\xF4\xE2"
+#define ICON_AMMO "\xE8\xE0"
+#define ICON_STAR "\xF9\xA1"
+
+const char* const VALUABLES[] = {
+    "SPARE^PARTS_A", "SPARE^PARTS_B", "SPARE^PARTS_C", "GOLD^CROWN", "DIRTY^MAGAZINES", "EMERALD",
+    "RUBY",          "DIAMOND",       "SMELLY^SOCK",   "LANTERN",    "VODOO^DOLL",      "CHILDREN^BOOKS",
+    "ASHTRAY",       "RUG",           "CHAIR",         "DIARY",      "GOLF^CLUBS",      "PAINTING",
+    "PIGGY^BANK",    "BIBLE",         "FLAG",          "KEISER&S^KEY", "BOG^ROLL",      "PLATE",
+    "TEA^CUP",       "HAMLET",        "SNUFF^BOX",     "TOY^PLANE",  "POSTER",          "FIRE_VEST",
+    "GAS_MASK",      "AMMO_CRATE"};
+
+const char* const CARDS[] = {
+    "LUCILLE", "MONA",   "AUDRIE",   "BETSY",    "AMANDA", "KELLY",   "LINDA",   "LISA",  "HILDA",
+    "CHLOE",   "HALVINA", "FIONA",   "CELINE",   "CARLA",  "HITOMI",  "HELENA",  "CLAUDIA", "LUCY",
+    "AMY",     "GLENDA", "LAURA",    "MANDY",    "ISABELLE", "LILLY", "EMMA",    "ALLISON", "SCARLET",
+    "FAITH",   "PENNY",  "HAILEY",   "LAYLA",    "JASMINE", "STELLA", "BELLA",   "BROOKE",  "SARAH"};
+
+// Medal captions by value1: the text before the bonus, the text after it.
+struct medal_caption {
+    const char* before;
+    const char* after;
+};
+const medal_caption MEDALS[] = {
+    {"MEDAL^\xCD\xF3", ""},  {"MEDAL^\xE1\xC9", ""}, {"MEDAL^\xDA\xD3", ""},      {"MEDAL^\xBA\xD1", ""},
+    {"MEDAL^\xC8\xD6", ""},  {"MEDAL^\xEE\xE7", ""}, {"MEDAL^" ICON_GOLD, "\xC1"}, {"MEDAL^/\xC7", ""},
+    {"MEDAL^" ICON_STAR, ""}, {"MEDAL^$\x8E", "\xC1"}};
+
+const char* const BOOK_MANUALS[] = {"GRENADE^MANUAL", "SWIMMING^MANUAL", "PISTOL^MANUAL"};
+
+// Loose kinds: captions of items lying in the level only.
+const char* const WATCHES[] = {"BRASS^WATCH", "SILVER^WATCH", "GOLD^WATCH"};
+const char* const HELMETS[] = {"FIRE_VEST", "TIN_HAT(G)", "TRENCH_CAP", "TIN_HAT(L)", "TIN_HAT(D)", "TIN_HELMET"};
+const char* const BOXERS[] = {"BOXERS(F)", "BOXERS(G)", "BOXERS(B)", "BOXERS(L)", "BOXERS(D)", "BOOTS"};
+const char* const RIFLES[] = {"ENFIELD^RIFLE", "HUNTER^RIFLE", "MAUSER^RIFLE", "MAUSER-K^RIFLE"};
+const char* const PISTOLS[] = {"WESTON^PISTOL", "LUGER^PISTOL", "COLT^PISTOL", "COLT-K^PISTOL", "COLT^PISTOL"};
+const char* const SHOTGUNS[] = {"FARMERS^SHOTGUN", "COMBAT^SHOTGUN"};
+
+template <size_t N>
+const char* Named(const char* const (&names)[N], int value) {
+    return value >= 0 && value < (int)N ? names[value] : nullptr;
+}
+
+bool Named_Caption(const char* name, char* out, size_t size) {
+    if (!name) return false;
+    std::snprintf(out, size, "%s", name);
+    return true;
+}
+
+}  // namespace
+
+const char* Exit_Label(int level) {
+    using namespace level_id;
+    switch (level) {
+        case LVL_CLOSED: return "Closed";
+        case LVL_BASE: case LVL_TRANS_CAMP: case LVL_TRANS_CAMP1: case LVL_TRANS_CAMP2: return "Summer_Camp";
+        case LVL_HIGHWAY: return "Missile^Silos";
+        case LVL_VILLAGE: case LVL_TRANS_FRONT: case LVL_TRANS_VILLAGE: return "Village";
+        case LVL_TOWN: return "Town";
+        case LVL_WINDMILL: return "Palace";
+        case LVL_ESCAPE: return "EscapeHatch";
+        case LVL_TRAINING: case LVL_TRANS_BOOT: return "Boot_Camp";
+        case LVL_CASINO: case LVL_JACK: case LVL_DOGMAN: return "Casino";
+        case LVL_CONVOY: return "Outskirts";
+        case LVL_SUPPLIES: case LVL_TRANS_BEACH: return "Pebble^Beach";
+        case LVL_BUNKER_A: case LVL_BUNKER_B: case LVL_BUNKER_C: return "Bunker";
+        case LVL_CAVE: return "Cave";
+        case LVL_GALLERY: return "Lower_Decks";
+        case LVL_ROADWAY: case LVL_FARMS1: case LVL_TRANS_FORK: case LVL_TRANS_FORK1: case LVL_TRANS_FORK3:
+            return "Highway";
+        case LVL_ACT2: return "Go_to_ActII";
+        case LVL_BASEMENT_A: case LVL_BASEMENT_B: case LVL_BASEMENT_C: return "Basement";
+        case LVL_ACT3: return "Go_to_ActIII";
+        case LVL_CELLAR: return "Cellar";
+        case LVL_PIRATE: return "Galleon";
+        case LVL_TENT: return "%s&s^Tent";
+        case LVL_ORCHARD: return "Orchard";
+        case LVL_BAY: return "Pebble_Bay";
+        case LVL_TUNNEL: case LVL_TUNNELS: return "Tunnels";
+        case LVL_BOATYARD: return "Boat_Yard";
+        case LVL_BATTLESHIP: return "Battleship";
+        case LVL_SUB_PEN: return "Submarine^Pen";
+        case LVL_CLIFFS: return "Cliffs";
+        case LVL_SECRET_LAB: return "Caves";
+        case LVL_BOTTOM_LAB: case LVL_BUDDY: return "???";
+        case LVL_BOOT_ROAD: return "Back_Road";
+        case LVL_BEACH_ROAD: return "Coastal^Road";
+        case LVL_BETSY: case LVL_BETSY4: return "Head^Quarters";
+        case LVL_SARGE: return "Sarge&s^Hut";
+        case LVL_GLASSES: return "Harry&s^Tent";
+        case LVL_TUNE: return "Armoury";
+        case LVL_SHOP: return "Gun^Shop";
+        case LVL_TRENCH_A: case LVL_TRENCH_B: return "Trench";
+        case LVL_SH00T_TRENCH: return "Palace^Gardens";
+        case LVL_FORTRESS: return "Outside^Palace";
+        case LVL_CHEF: return "Hallway";
+        case LVL_LIBRARY: return "Library";
+        case LVL_VAULTS: return "Vaults";
+        case LVL_DUNGEON: return "Keiser&s^Bedroom";
+        case LVL_AIRFIELD: return "Airfield";
+        case LVL_FARMS: case LVL_TRANS_FORK2: return "Farmlands";
+        case LVL_CONTROL: return "Control^Bunker";
+        case LVL_CONTROLROOM: return "Control^Room";
+        case LVL_SILO1: case LVL_SILO2: case LVL_SILO3: case LVL_SILO4: return "Missile^Silo";
+        case LVL_SUPER: case LVL_SUPER1: return "Super^Silo";
+        case LVL_MISSILEL: return "Super^Missile";
+        case LVL_STAIRWELL: return "Stairwell";
+        case LVL_ALLEY1: case LVL_ALLEY2: case LVL_ALLEY3: case LVL_ALLEY4: case LVL_ALLEY5: return "House";
+        case LVL_STATION: return "Railway^Station";
+        case LVL_TANK_BOSS: return "Road^Tunnel";
+        case LVL_TRANS_TANK: return "Mine^Shaft";
+        case LVL_ALLEY6: return "Betsy^House";
+        case LVL_HOUSE_TRAP: return "Downstairs";
+        case LVL_HOUSE_TRAP1: return "Upstairs";
+        case LVL_HOUSE_TRAP2: return "Secret^Room";
+        case LVL_CASTLEROOF: return "Castle^Roof";
+        case LVL_GRAND: return "Grand^Hall";
+        case LVL_ORGAN: return "Throne^Room";
+        case LVL_GASLAB: case LVL_GASLAB1: return "Castle^Dungeon";
+        case LVL_CINEMA: return "Theatre";
+        case LVL_SCREENING: return "Main^Stage";
+        default: return nullptr;
+    }
+}
+
+bool Item_Caption(int kind, int value, int value1, bool in_level, char* out, size_t size, int& line_code) {
+    line_code = 1;
+    switch (kind) {
+        case ITEM_HEALTH_KIT: std::snprintf(out, size, "HEALTH-KIT^" ICON_HEALTH "+%i", value); return true;
+        case ITEM_BEANS: std::snprintf(out, size, "CAN-O-BEANS^" ICON_HEALTH "+%i", value); return true;
+        case ITEM_APPLE: std::snprintf(out, size, "APPLE^" ICON_HEALTH "+%i", value); return true;
+        case ITEM_BREAD: std::snprintf(out, size, "BREAD^" ICON_HEALTH "+%i", value); return true;
+        case ITEM_GOLD: std::snprintf(out, size, "GOLD^" ICON_GOLD ":%iG", value); return true;
+        case ITEM_GUN_PARTS: std::snprintf(out, size, "GUN_PARTS^" ICON_GOLD ":%iGP", value); return true;
+        case ITEM_RIFLE_AMMO: std::snprintf(out, size, "RIFLE_AMMO^" ICON_AMMO ":%i", value); return true;
+        case ITEM_PISTOL_AMMO: std::snprintf(out, size, "PISTOL_AMMO^" ICON_AMMO ":%i", value); return true;
+        case ITEM_SHOTGUN_AMMO: std::snprintf(out, size, "SHELLS^" ICON_AMMO ":%i", value); return true;
+        case ITEM_MACHINE_AMMO: std::snprintf(out, size, "BULLETS^" ICON_AMMO ":%i", value); return true;
+        case ITEM_AMMO_CRATE: return Named_Caption("AMMO^CRATE", out, size);
+        case ITEM_BOOK:
+            if (value1 == book_kind::BOOK_EXPERIENCE) {
+                std::snprintf(out, size, "BOOK^$\x8E+%i", value);
+                return true;
+            }
+            return Named_Caption(Named(BOOK_MANUALS, value1 - 1), out, size);
+        case ITEM_MEDAL: case ITEM_MEDAL_INV: case ITEM_MEDAL_WAS_EQUIPPED: {
+            // Medals lie in the level as the loose kind and sit in slots as the others.
+            if ((kind == ITEM_MEDAL) != in_level || value1 < 0 || value1 >= (int)(sizeof MEDALS / sizeof MEDALS[0]))
+                return false;
+            std::snprintf(out, size, "%s+%i%s", MEDALS[value1].before, value, MEDALS[value1].after);
+            return true;
+        }
+        case ITEM_VALUABLE: {
+            const char* name = Named(VALUABLES, value);
+            if (!name) return false;
+            line_code = std::strchr(name, '^') ? 1 : 0;
+            return Named_Caption(name, out, size);
+        }
+        case ITEM_CARD: {
+            const char* name = Named(CARDS, value);
+            if (!name) return false;
+            std::snprintf(out, size, "CARD^%s", name);
+            return true;
+        }
+        default: break;
+    }
+    if (!in_level) return false;
+    switch (kind) {
+        case ITEM_GOLD_APPLE: std::snprintf(out, size, "GOLD_APPLE^" ICON_STAR "+%i", value); return true;
+        case ITEM_WATCH: return Named_Caption(Named(WATCHES, value), out, size);
+        case ITEM_HELMET: line_code = 0; return Named_Caption(Named(HELMETS, value), out, size);
+        case ITEM_BOOTS: line_code = 0; return Named_Caption(Named(BOXERS, value), out, size);
+        case ITEM_GRENADE: return Named_Caption("STICK^GRENADE", out, size);
+        case ITEM_RIFLE: return Named_Caption(Named(RIFLES, value), out, size);
+        case ITEM_PISTOL: return Named_Caption(Named(PISTOLS, value), out, size);
+        case ITEM_SHOTGUN: return Named_Caption(Named(SHOTGUNS, value), out, size);
+        case ITEM_MACHINE: return Named_Caption(value == 0 ? "THOMPSOM^MACHINE" : nullptr, out, size);
+        default: return false;
+    }
+}
+
+void Message_Limits() {
+    if (!hud) return;
+    font& caption = counter[5];
+    float x = real_mouseX + (msg_left ? 0.45f : 0.0f);
+    float y = real_mouseY;
+    if (pkp_msg_target != -1 && Fx && Valid_Fx(pkp_msg_target)) {
+        const object& t = Fx[pkp_msg_target];
+        x = t.x + t.width / 2 + camX - 0.1f;
+        y = t.y + 2.2f * t.height + camY;
+    } else {
+        x -= 0.3f;
+    }
+    object& box = hud[HUD_TOOLTIP];
+    box.x = x - 0.04f;
+    box.y = y - 0.12f;
+    box.height = 6 * caption.height;
+    switch (caption.length) {
+        case 0:
+            box.y += 0.075f;
+            box.height = 3 * caption.height;
+            break;
+        case 2:
+            box.y -= 0.06f;
+            box.height = 8 * caption.height;
+            break;
+        case 4:
+            y += 0.1f;
+            box.y -= 0.1f;
+            box.height = 13 * caption.height;
+            break;
+        default: break;
+    }
+    caption.x = x;
+    caption.y = y;
+    box.alpha = caption.word[0] ? 1.0f : 0.0f;
+    if (Level == level_id::LVL_SHOP || Level == level_id::LVL_FILE_SELECT)
+        Set_Sprite(HUD_TOOLTIP, 2, anim_mode::ANIM_LOOP, 1, false);
+}
+
+void Hud_Check() {
+    if (!Fx || !hud) return;
+    for (int i = 0; i < no_fx && i < MAX_FX; ++i) {
+        const object& e = Fx[i];
+        if (e.type != fx_type::FX_ITEM) continue;
+        const float m = Calculate_Offset(false);
+        const bool hovered = Strictly_Inside(mouseX, mouseY, e.x + e.width / 4 - m, e.y + e.height / 4 - m,
+                                             e.width / 2 + 2 * m, e.height / 2 + 2 * m);
+        if (!hovered) continue;
+        counter[5].length = 1;
+        if (sprite && Valid_Sprite(ply_id)) {
+            const object& p = sprite[ply_id];
+            msg_left = e.x > p.w + p.box_width / 2;
+        }
+        char text[sizeof counter[5].word];
+        int line_code = 1;
+        if (Item_Caption(e.item_type, e.value, e.value1, true, text, sizeof text, line_code)) {
+            Set_Caption(text, line_code);
+        }
+    }
+    Message_Limits();
+}
+
+void Reset_Hud_Stat() {}

@@ -1,0 +1,84 @@
+#!/bin/bash
+# The camp shop by mouse, with the real game under its own X server: the
+# game starts straight in the shop with 1200 gold (the bench settings); the
+# Sell tab lists nothing; a click on the Weston pistol's row opens the
+# confirmation panel, OK buys it; the gold counter shows less and the Sell
+# tab now lists the pistol and its rounds. Screenshots of each step are kept
+# in the shot directory.
+set -u
+bin=$1
+rundir=$2
+shot_dir=$3
+e2e_name=e2e_shop
+. "$(dirname "$0")/e2e_lib.sh"
+# The world rectangle x0 y0 x1 y1 of a screenshot, cut out into a file.
+crop() {
+  local f=$1 out=$6 x0 y0 x1 y1
+  x0=$(px "$2"); y0=$(py "$5"); x1=$(px "$4"); y1=$(py "$3")
+  convert "$f" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage "$out"
+}
+# Pixels that differ between two cut-outs.
+differ() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 | awk '{ print int($1) }'; }
+
+# The tab banner over the list: green on Buy, brown on Sell.
+buy_tab() {
+  read -r r g b < <(mean "$1" -0.08 0.63 -0.06 0.67)
+  between "$r" 40 90 && between "$g" 90 140 && between "$b" 40 90
+}
+sell_tab() {
+  read -r r g b < <(mean "$1" -0.08 0.63 -0.06 0.67)
+  between "$r" 100 160 && between "$g" 55 110 && between "$b" 20 70
+}
+# The confirmation panel's cream face in the middle of the screen.
+panel_open() {
+  read -r r g b < <(mean "$1" -0.33 0.03 -0.31 0.08)
+  between "$r" 200 255 && between "$g" 190 245 && between "$b" 150 215
+}
+panel_closed() { ! panel_open "$1"; }
+
+KESTROVE_BENCH_SCENE=1/7 KESTROVE_BENCH_GOLD=1200 "$bin" > "$run/game.log" 2>&1 &
+pid=$!
+
+wait_for 60 1_shop buy_tab || fail "the shop never came into view"
+win=$(xdotool search --pid $pid | head -1)
+[ -n "$win" ] || fail "no window of the game's own"
+xdotool windowfocus --sync "$win" 2>/dev/null
+echo "shop with its tabs"
+
+# Where the first row's name and the gold counter stand.
+first_row() { crop "$1" -0.18 0.44 0.5 0.52 "$2"; }
+gold() { crop "$1" 0.58 0.6 0.95 0.68 "$2"; }
+
+click -0.55 0.64  # Sell
+wait_for 10 2_sell_empty sell_tab || fail "the Sell tab did not open"
+first_row "$shot_dir/e2e_shop_2_sell_empty.png" "$run/row_before.png"
+click -0.82 0.64  # Buy
+wait_for 10 3_buy buy_tab || fail "the Buy tab did not open again"
+xdotool mousemove "$(px 0.8)" "$(py -0.6)"
+sleep 0.5
+shot 4_before
+gold "$shot_dir/e2e_shop_4_before.png" "$run/gold_before.png"
+
+click 0.34 -0.11  # the Weston pistol's row (500 gold)
+wait_for 10 5_panel panel_open || fail "a click on the pistol's row did not open the panel"
+echo "confirmation panel"
+click -0.2 -0.11  # OK
+wait_for 10 6_bought panel_closed || fail "OK did not close the panel"
+xdotool mousemove "$(px 0.8)" "$(py -0.6)"
+sleep 0.8
+shot 7_after
+gold "$shot_dir/e2e_shop_7_after.png" "$run/gold_after.png"
+changed=$(differ "$run/gold_before.png" "$run/gold_after.png")
+[ "${changed:-0}" -gt 40 ] || fail "the gold counter did not change after the purchase ($changed pixels)"
+echo "gold counter changed ($changed pixels)"
+
+click -0.55 0.64  # Sell
+wait_for 10 8_sell_bought sell_tab || fail "the Sell tab did not open after the purchase"
+first_row "$shot_dir/e2e_shop_8_sell_bought.png" "$run/row_after.png"
+listed=$(differ "$run/row_before.png" "$run/row_after.png")
+[ "${listed:-0}" -gt 100 ] || fail "the Sell tab does not list the bought pistol ($listed pixels)"
+echo "the Sell tab lists the pistol ($listed pixels)"
+
+kill -TERM $pid
+for _ in $(seq 1 20); do kill -0 $pid 2>/dev/null || break; sleep 0.5; done
+echo "PASS"
