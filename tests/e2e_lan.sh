@@ -177,8 +177,9 @@ lobby_full() {
 map_button=(-0.675 0.22)
 map_choice=(-0.005 0.33)
 lobby_map() { near "$(mean "$1" -0.9 0.142 -0.45 0.16)" 96 100 104 20; }
-# Map choice screen: the second map's button, top middle.
-map_screen() { near "$(mean "$1" -0.24 0.24 0.22 0.255)" 96 100 104 20; }
+# Map choice screen: the second map's button, top middle (its right half:
+# the pointer's label box may cover the left).
+map_screen() { near "$(mean "$1" 0.0 0.24 0.22 0.255)" 96 100 104 20; }
 # Map intro: the chosen map's sketch in the middle of the picture.
 map_intro() { near "$(mean "$1" -0.5 -0.05 -0.4 0.05)" 96 100 104 20; }
 # Play: the health bar of the panel bottom left, full and green.
