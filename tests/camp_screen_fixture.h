@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "game/game.h"
@@ -16,27 +15,10 @@
 
 namespace camp_fixture {
 
-struct Camp_Screen_Test : ::testing::Test {
-    test_support::Box_Recorder boxes;
-    scene_fixture::Played_Tree tree;
-    test_support::Fake_Clock clock{30000};
-    void SetUp() override {
-        if (!std::filesystem::exists("scene/episode1/scene25.dat")) GTEST_SKIP() << "run kestrove_gen first";
-        test_support::Reset_Game_State();
-        const char* error = "";
-        ASSERT_TRUE(tree.Open("camp screens", &error)) << error;
-    }
-    void TearDown() override {
-        tree.Close();
-        test_support::Reset_Game_State();
-    }
-    void Load(int ep, int sc) {
-        episode = ep;
-        scene = sc;
-        next_scene = false;
-        ASSERT_TRUE(LoadScene(ep, sc, true));
-        next_scene = false;
-    }
+struct Camp_Screen_Test : scene_fixture::Played_Scene_Test {
+    Camp_Screen_Test() : Played_Scene_Test("scene/episode1/scene25.dat", "camp screens", 30000) {}
+    void Before_Load() override { next_scene = false; }
+    void Loaded() override { next_scene = false; }
     void Point_At(int i) {
         mouseX = sprite[i].w + sprite[i].box_width / 2;
         mouseY = sprite[i].z + sprite[i].box_height / 2;

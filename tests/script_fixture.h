@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "game/game.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
@@ -15,28 +13,9 @@
 
 namespace script_scene {
 
-struct Script_Scene_Test : ::testing::Test {
-    test_support::Box_Recorder boxes;
-    // Each test plays in its own copy of the scene files: the menus delete
-    // the snapshots beside them.
-    scene_fixture::Played_Tree tree;
-    test_support::Fake_Clock clock{50000};
-    void SetUp() override {
-        if (!std::filesystem::exists("scene/episode0/scene1.dat")) GTEST_SKIP() << "run kestrove_gen into the run directory first";
-        test_support::Reset_Game_State();
-        const char* error = "";
-        ASSERT_TRUE(tree.Open("scripts", &error)) << error;
-        Game_Srand(3);
-    }
-    void TearDown() override {
-        tree.Close();
-        test_support::Reset_Game_State();
-    }
-    void Load(int ep, int sc) {
-        episode = ep;
-        scene = sc;
-        ASSERT_TRUE(LoadScene(ep, sc, true)) << ep << "/" << sc;
-    }
+struct Script_Scene_Test : scene_fixture::Played_Scene_Test {
+    Script_Scene_Test() : Played_Scene_Test("scene/episode0/scene1.dat", "scripts", 50000) {}
+    void Opened() override { Game_Srand(3); }
     // One main tick's script call ms after the last.
     void Tick(int ms = 5) {
         Clock_Fake_Advance(ms);

@@ -20,31 +20,18 @@ using namespace scene_fixture;
 
 namespace {
 
-struct OutdoorContent : ::testing::Test {
-    Played_Tree tree;
+struct OutdoorContent : Played_Scene_Test {
+    OutdoorContent() : Played_Scene_Test("scene/episode2/scene1.dat", "outdoor", 50000) {}
+    // Boxes are dropped here, not recorded.
     test_support::Silent_Boxes quiet;
-    test_support::Fake_Clock fake_clock{50000};
-    void SetUp() override {
-        if (!std::filesystem::exists("scene/episode2/scene1.dat")) GTEST_SKIP() << "run kestrove_gen first";
-        test_support::Reset_Game_State();
-        const char* error = "";
-        ASSERT_TRUE(tree.Open("outdoor", &error)) << error;
+    void Opened() override {
         Game_Srand(5);
         Remove_Temps(0);
         current_spawn = -1;
         player_health = 60;
     }
-    void TearDown() override {
-        tree.Close();
-        test_support::Reset_Game_State();
-    }
-    void Load(int ep, int sc) {
-        episode = ep;
-        scene = sc;
-        old_game_mode = 4;
-        ASSERT_TRUE(LoadScene(ep, sc, true)) << ep << "/" << sc;
-        ASSERT_EQ(game_mode, game_mode_code::walk);
-    }
+    void Before_Load() override { old_game_mode = 4; }
+    void Loaded() override { ASSERT_EQ(game_mode, game_mode_code::walk); }
 };
 
 struct Level_Scene {

@@ -11,6 +11,7 @@
 #include "scripts/level_local.h"
 #include "sound/sound.h"
 #include "tests/grid_fixture.h"
+#include "tests/level_script_fixture.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -55,14 +56,9 @@ void No_Heading(int, float, float, bool) {}
 
 constexpr int SPRITES = 400, POINTS = 45;
 
-struct LevelScriptTest : ::testing::Test {
-    test_support::Fake_Clock clock{50000};
-    level_services saved = level_calls;
-    void SetUp() override {
-        test_support::Reset_Game_State();
-        ASSERT_TRUE(Allocate_Objects());
-        grid_fixture::Walk_Scene();
-        Clear_Id_Lists();
+struct LevelScriptTest : level_fixture::Level_Script_Test {
+    LevelScriptTest() : Level_Script_Test(50000) {}
+    void Prepare() override {
         Said().clear();
         Medals().clear();
         Blasts().clear();
@@ -85,14 +81,6 @@ struct LevelScriptTest : ::testing::Test {
         for (char& g : global_objective) g = 0;
         mode = editor_mode::PLAY_MODE;
         game_mode = game_mode_code::walk;
-        fade = 1.0f;
-        next_scene = false;
-        Reset_Scripts_Scene();
-    }
-    void TearDown() override {
-        level_calls = saved;
-        Free_Objects();
-        test_support::Reset_Game_State();
     }
     void Enter(int ep, int sc) {
         episode = ep;

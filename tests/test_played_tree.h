@@ -4,12 +4,15 @@
 // and change real scenes build on it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 
 #include "platform/platform.h"
 #include "scene/scene.h"
 #include "tests/test_scene_files.h"
+#include "tests/test_support.h"
 #include "world/world.h"
 
 namespace scene_fixture {
@@ -42,6 +45,42 @@ struct Played_Tree {
         if (window) Platform_Destroy_Window();
         window = false;
     }
+};
+
+// A test that plays real scenes: message boxes recorded, its own played tree
+// and a fake clock. Skipped where the generated tree lacks the scene it needs.
+struct Played_Scene_Test : ::testing::Test {
+    Played_Scene_Test(const char* needs, const char* title, int clock_start_ms)
+        : needs(needs), title(title), clock(clock_start_ms) {}
+    const char* needs;
+    const char* title;
+    test_support::Box_Recorder boxes;
+    // Each test plays in its own copy of the scene files: the menus delete
+    // the snapshots beside them.
+    Played_Tree tree;
+    test_support::Fake_Clock clock;
+    void SetUp() override {
+        if (!std::filesystem::exists(needs)) GTEST_SKIP() << "run kestrove_gen into the run directory first";
+        test_support::Reset_Game_State();
+        const char* error = "";
+        ASSERT_TRUE(tree.Open(title, &error)) << error;
+        Opened();
+    }
+    void TearDown() override {
+        tree.Close();
+        test_support::Reset_Game_State();
+    }
+    void Load(int ep, int sc) {
+        episode = ep;
+        scene = sc;
+        Before_Load();
+        ASSERT_TRUE(LoadScene(ep, sc, true)) << ep << "/" << sc;
+        Loaded();
+    }
+    // The fixture's own state once the tree is open, and around each load.
+    virtual void Opened() {}
+    virtual void Before_Load() {}
+    virtual void Loaded() {}
 };
 
 }  // namespace scene_fixture

@@ -28,32 +28,14 @@ using namespace scene_fixture;
 
 namespace {
 
-bool Have_Generated_Tree() { return std::filesystem::exists("scene/episode2/scene4.dat"); }
-
-struct RoadTest : ::testing::Test {
-    Box_Recorder boxes;
-    // Each test plays in its own copy of the scene files.
-    Played_Tree tree;
-    test_support::Fake_Clock fake_clock{50000};
-    void SetUp() override {
-        if (!Have_Generated_Tree()) GTEST_SKIP() << "run kestrove_gen into the run directory first";
-        test_support::Reset_Game_State();
-        const char* error = "";
-        ASSERT_TRUE(tree.Open("road", &error)) << error;
+struct RoadTest : Played_Scene_Test {
+    RoadTest() : Played_Scene_Test("scene/episode2/scene4.dat", "road", 50000) {}
+    void Opened() override {
         Game_Srand(7);
         Remove_Temps(0);
         screen_mode = 1;
         current_spawn = -1;
         player_health = 60;
-    }
-    void TearDown() override {
-        tree.Close();
-        test_support::Reset_Game_State();
-    }
-    void Load(int ep, int sc) {
-        episode = ep;
-        scene = sc;
-        ASSERT_TRUE(LoadScene(ep, sc, true)) << ep << "/" << sc;
     }
     // A request as an exit makes it: target, spawn point, flag; then the
     // main tick's scene-change step.

@@ -15,6 +15,7 @@
 #include "scripts/level_local.h"
 #include "sound/sound.h"
 #include "tests/grid_fixture.h"
+#include "tests/level_script_fixture.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -50,14 +51,9 @@ int Record_Shake(int type) {
     return 0;
 }
 
-struct StoryMechanisms : ::testing::Test {
-    test_support::Fake_Clock clock{40000};
-    level_services saved = level_calls;
-    void SetUp() override {
-        test_support::Reset_Game_State();
-        ASSERT_TRUE(Allocate_Objects());
-        grid_fixture::Walk_Scene();
-        Clear_Id_Lists();
+struct StoryMechanisms : level_fixture::Level_Script_Test {
+    StoryMechanisms() : Level_Script_Test(40000) {}
+    void Prepare() override {
         no_sprites = 0;
         no_points = 0;
         Lines().clear();
@@ -69,14 +65,6 @@ struct StoryMechanisms : ::testing::Test {
         for (int& t : global_triggers) t = 0;
         for (int& m : global_medals) m = 0;
         for (char& g : global_objects) g = 0;
-        fade = 1.0f;
-        next_scene = false;
-        Reset_Scripts_Scene();
-    }
-    void TearDown() override {
-        level_calls = saved;
-        Free_Objects();
-        test_support::Reset_Game_State();
     }
     static int Point(float x, float y) {
         points[no_points] = a_point{};

@@ -1,0 +1,39 @@
+// Level scripts on a small hand-made walk scene: objects allocated, the
+// script state fresh, a fake clock, and the level calls put back afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "scripts/level_local.h"
+#include "scripts/scripts.h"
+#include "tests/grid_fixture.h"
+#include "tests/test_support.h"
+#include "world/world.h"
+
+namespace level_fixture {
+
+struct Level_Script_Test : ::testing::Test {
+    explicit Level_Script_Test(int clock_start_ms) : clock(clock_start_ms) {}
+    test_support::Fake_Clock clock;
+    level_services saved = level_calls;
+    void SetUp() override {
+        test_support::Reset_Game_State();
+        ASSERT_TRUE(Allocate_Objects());
+        grid_fixture::Walk_Scene();
+        Clear_Id_Lists();
+        Prepare();
+        fade = 1.0f;
+        next_scene = false;
+        Reset_Scripts_Scene();
+    }
+    void TearDown() override {
+        level_calls = saved;
+        Free_Objects();
+        test_support::Reset_Game_State();
+    }
+    // The fixture's own records, level calls and scene, before the script
+    // state is reset.
+    virtual void Prepare() {}
+};
+
+}  // namespace level_fixture
