@@ -31,6 +31,11 @@ constexpr Rgb INK = {24, 20, 16}, CREAM = {246, 238, 214}, KHAKI = {120, 112, 70
 constexpr const char* GAL_FX = "data/gallery/fx";  // 0 impact, 1 smoke puff, 54 splinters
 constexpr const char* BACKDROPS[6] = {"", "data/gallery/bg_ship", "data/gallery/bg_train", "data/gallery/bg_road",
                                       "data/gallery/bg_woods", "data/gallery/bg_range"};
+// The chase runs from day into night: each vehicle stage has its own sky.
+constexpr const char* ROAD_SKIES[4] = {"data/gallery/bg_road", "data/gallery/bg_road_evening",
+                                       "data/gallery/bg_road_dusk", "data/gallery/bg_road_night"};
+constexpr Rgb SKY_TOP[4] = {{200, 170, 120}, {230, 140, 80}, {140, 100, 140}, {40, 40, 80}};
+constexpr Rgb SKY_LOW[4] = {{230, 210, 170}, {250, 200, 130}, {200, 140, 150}, {80, 70, 110}};
 enum slot {
     S_BG = 4, S_ENEMY = 5, S_BOSS = 6, S_RUNNER = 7, S_BONUS = 8, S_THINGS = 9, S_CLIP = 10, S_FACE = 11,
     S_BARS = 12, S_PANEL = 13, S_BOXES = 14, S_BACK = 15, S_BOSS_BAR = 16, S_OFFICER = 17, S_CANNON = 18,
@@ -363,7 +368,7 @@ bool Fx_And_Scenery(const std::string& root) {
     return Write_Sheet(root, GAL_FX, fx) && Write_Sheet(root, "data/gallery/scenery", sc);
 }
 
-Image Backdrop(int level) {
+Image Backdrop(int level, int stage = 0) {
     Image img(512, 320);
     Canvas c(img);
     switch (level) {
@@ -376,7 +381,7 @@ Image Backdrop(int level) {
             Gradient(c, 0, 160, 511, 319, {110, 150, 70}, {70, 110, 40});
             break;
         case 3:  // a dusty road
-            Gradient(c, 0, 0, 511, 150, {200, 170, 120}, {230, 210, 170});
+            Gradient(c, 0, 0, 511, 150, SKY_TOP[stage], SKY_LOW[stage]);
             Gradient(c, 0, 150, 511, 319, {150, 120, 80}, {110, 90, 60});
             break;
         case 4:  // woods at the edge of a clearing
@@ -393,7 +398,9 @@ Image Backdrop(int level) {
 
 bool Write_Gallery_Art(const std::string& root) {
     for (int level = 1; level <= 5; ++level)
-        if (!Write_Picture(root, BACKDROPS[level], Backdrop(level))) return false;
+        if (level != 3 && !Write_Picture(root, BACKDROPS[level], Backdrop(level))) return false;
+    for (int stage = 0; stage < 4; ++stage)
+        if (!Write_Picture(root, ROAD_SKIES[stage], Backdrop(3, stage))) return false;
     return Target_Sheet(root, "data/gallery/target_enemy", ENEMY) &&
            Target_Sheet(root, "data/gallery/target_quick", QUICK) &&
            Target_Sheet(root, "data/gallery/target_officer", OFFICER) &&
@@ -470,7 +477,8 @@ bool Write_Gallery_Scene(const std::string& root, int index) {
     s.music = level == 4 ? music_track::CAMP : music_track::URGENCY;
     Base_Textures(s);
     s.textures[SLOT_FX].second = GAL_FX;
-    if (s.texture(TEX_PLAIN, BACKDROPS[level]) != S_BG) return false;
+    const char* backdrop = level == 3 ? ROAD_SKIES[(number - 95) & 3] : BACKDROPS[level];
+    if (s.texture(TEX_PLAIN, backdrop) != S_BG) return false;
     for (const auto& sl : SLOTS)
         if (s.texture(sl.first == S_PANEL ? TEX_PLAIN : TEX_SHEET, sl.second) != sl.first) return false;
 
