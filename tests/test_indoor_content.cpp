@@ -111,18 +111,8 @@ TEST_F(IndoorContent, AFewSecondsOnEachLevelRunClean) {
         SCOPED_TRACE(testing::Message() << "3/" << l.sc);
         current_main = l.sc == 3 ? 2 : 1;
         Load(3, l.sc);
-        Loop_Init_Deadlines();
-        fade = 1.0f;
-        int ticks = 0;
-        for (; ticks < 250 && !next_scene; ++ticks) {
-            Clock_Fake_Advance(20);
-            if (Valid_Sprite(ply_id)) sprite[ply_id].score = 1000;
-            AI(20);
-            Main_Tick_Body();
-            ASSERT_LE(trigger_counter, TRIGGER_LIST_MAX);
-            ASSERT_LE(no_sprites, MAX_SPRITES);
-        }
-        EXPECT_EQ(ticks, 250) << "no script leaves the level";
+        Start_Play();
+        EXPECT_EQ(Play_Ticks(250), 250) << "no script leaves the level";
     }
 }
 
@@ -132,8 +122,7 @@ TEST_F(IndoorContent, TheTrainingCourseIsCompletedByBreakingEveryCrate) {
     current_main = mission_id::MISSION_TRAINING;
     main_mission[mission_id::MISSION_TRAINING] = mission_state::MISSION_ACCEPTED;
     Load(3, 1);
-    Loop_Init_Deadlines();
-    fade = 1.0f;
+    Start_Play();
     std::vector<int> crates;
     for (int i = 0; i < no_sprites; ++i)
         if (sprite[i].type == object_kind::BAG && sprite[i].score > 0 && sprite[i].sector != unit_type::SIGNPOST)
@@ -142,10 +131,8 @@ TEST_F(IndoorContent, TheTrainingCourseIsCompletedByBreakingEveryCrate) {
     EXPECT_EQ(total_success_condition, (int)crates.size());
     bool cheered = false;
     auto tick = [&] {
-        Clock_Fake_Advance(20);
-        if (Valid_Sprite(ply_id)) sprite[ply_id].score = 1000;
-        AI(20);
-        Main_Tick_Body();
+        // One tick at a time: the cheer may ask for the next scene in any of them.
+        Play_Ticks(1);
         cheered = cheered || lock_player;
     };
     for (int c : crates) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "ai/ai.h"
 #include "game/game_local.h"
 #include "platform/platform.h"
 #include "player/player.h"
@@ -102,6 +103,28 @@ struct Played_Level_Test : Played_Scene_Test {
     }
     void Before_Load() override { old_game_mode = 4; }
     void Loaded() override { ASSERT_EQ(game_mode, game_mode_code::walk); }
+    // The loaded level's loop deadlines from now, faded in.
+    static void Start_Play() {
+        Loop_Init_Deadlines();
+        fade = 1.0f;
+    }
+    // Play on the level in 20 ms ticks (unit update, then the main tick)
+    // around a soldier who does not die, for up to `ticks` ticks or until a
+    // scene change is asked; the lists stay in their bounds throughout.
+    // Returns the ticks played.
+    static int Play_Ticks(int ticks) {
+        int played = 0;
+        for (; played < ticks && !next_scene; ++played) {
+            Clock_Fake_Advance(20);
+            if (Valid_Sprite(ply_id)) sprite[ply_id].score = 1000;
+            AI(20);
+            Main_Tick_Body();
+            EXPECT_LE(trigger_counter, TRIGGER_LIST_MAX);
+            EXPECT_LE(no_sprites, MAX_SPRITES);
+            if (trigger_counter > TRIGGER_LIST_MAX || no_sprites > MAX_SPRITES) break;
+        }
+        return played;
+    }
 };
 
 // Cells reachable on foot from the player's cell: free ground and cells
