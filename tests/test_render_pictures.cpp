@@ -482,7 +482,7 @@ TEST_F(RenderPictures, SeparateChangesAreDrawnInSeparateRectangles) {
         {"two sprites overlapping", [] {
              sprite[0].x += 0.01f;
              sprite[1].x += 0.01f;
-         }, 1, 130 * 130 + 64 * 64},
+         }, 1, 160 * 160},  // the two 0.2 squares 0.1 apart, moved, as one
     };
     for (const change_case& c : cases) {
         test_support::Reset_Game_State();
