@@ -100,6 +100,15 @@ class RenderPictures : public ::testing::Test {
         test_support::Reset_Game_State();
     }
 
+    // The scene built again on a fresh game state, the background to be rebuilt.
+    void Fresh_Scene() {
+        test_support::Reset_Game_State();
+        ASSERT_TRUE(Allocate_Objects());
+        Reset_State();
+        Build_Scene();
+        render_bg = 0.0f;
+    }
+
     void Reset_State() {
         texID = fixture_names;
         numsubmtls = SLOT_COUNT;
@@ -417,11 +426,7 @@ TEST_F(RenderPictures, EveryDrawInputMakesTheFrameDifferent) {
          }},
     };
     for (const input& in : inputs) {
-        test_support::Reset_Game_State();
-        ASSERT_TRUE(Allocate_Objects());
-        Reset_State();
-        Build_Scene();
-        render_bg = 0.0f;
+        ASSERT_NO_FATAL_FAILURE(Fresh_Scene());
         Draw_Frame();
         Draw_Frame();
         ASSERT_EQ(DL_Last_Damage().kind, dl_damage::SAME) << in.what << ": the scene alone stays put";
@@ -485,11 +490,7 @@ TEST_F(RenderPictures, SeparateChangesAreDrawnInSeparateRectangles) {
          }, 1, 160 * 160},  // the two 0.2 squares 0.1 apart, moved, as one
     };
     for (const change_case& c : cases) {
-        test_support::Reset_Game_State();
-        ASSERT_TRUE(Allocate_Objects());
-        Reset_State();
-        Build_Scene();
-        render_bg = 0.0f;
+        ASSERT_NO_FATAL_FAILURE(Fresh_Scene());
         DL_Forget_Screen();
         Draw_Frame();
         Present_Frame();

@@ -328,16 +328,6 @@ protected:
         Platform_Destroy_Window();
         test_support::Reset_Game_State();
     }
-    // Both halves of one frame.
-    static frame Draw() {
-        render_sequence = 0;
-        double_main_code = 0;
-        DrawGLScene(false);
-        DrawGLScene(false);
-        frame f;
-        f.Read(W, H);
-        return f;
-    }
     test_support::Silent_Boxes quiet;
     test_support::Fake_Clock clock{5000};
     bool opened = false;
@@ -352,7 +342,7 @@ TEST_F(MenuPicture, CoveredAndOpaqueDrawingLeavesThePictureAsItIs) {
         DL_Plain_Drawing(plain);
         DL_Forget_Screen();
         frame_stats.filled = 0;
-        frame f = Draw();
+        frame f = Draw_Both_Halves();
         DL_Plain_Drawing(false);
         return std::make_pair(f, frame_stats.filled);
     };
@@ -368,17 +358,17 @@ TEST_F(MenuPicture, CoveredAndOpaqueDrawingLeavesThePictureAsItIs) {
 TEST_F(MenuPicture, DriftingCloudsDrawnInPartsGiveTheWholePicture) {
     if (!Platform_Can_Present_Rect()) GTEST_SKIP() << "this GL cannot present a rectangle";
     DL_Forget_Screen();
-    Draw();
+    Draw_Both_Halves();
     Present_Frame();
     for (int step = 0; step < 3; ++step) {
         for (int i : {27, 28, 29}) sprite[i].x += 0.0037f * (step + 1);
-        frame part = Draw();
+        frame part = Draw_Both_Halves();
         dl_damage d = DL_Last_Damage();
         ASSERT_EQ(d.kind, dl_damage::PART) << "step " << step;
         EXPECT_GE(d.rects, 2) << "step " << step;
         Present_Frame();
         DL_Forget_Screen();
-        frame whole = Draw();
+        frame whole = Draw_Both_Halves();
         ASSERT_EQ(DL_Last_Damage().kind, dl_damage::WHOLE);
         EXPECT_TRUE(part.rgb_rows == whole.rgb_rows) << "step " << step << ": the part frame differs";
         Present_Frame();
