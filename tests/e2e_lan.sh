@@ -31,8 +31,9 @@ E2E_HELPERS_ONLY=1 . "$(dirname "$0")/e2e_lib.sh"
 work=$(mktemp -d)
 pids=()
 xpids=()
+watcher=0
 cleanup() {
-  for p in "${pids[@]}" "${xpids[@]}"; do kill -9 "$p" 2>/dev/null; done
+  for p in "${pids[@]}" "${xpids[@]}" "$watcher"; do kill -9 "$p" 2>/dev/null; done
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -190,7 +191,7 @@ for k in $(seq 0 $((copies - 1))); do
   run=$work/${names[$k]}
   if [ "$copies" -eq 2 ]; then
     (cd "$run" && DISPLAY=":${disp[$k]}" KESTROVE_BENCH_SCENE=0/22 KESTROVE_BENCH_KILL_LIMIT=${limit[$k]} \
-      exec "$bin" > game.log 2>&1) &
+      KESTROVE_FRAME_STATS=state exec "$bin" > game.log 2>&1) &
     pids+=($!)
   else
     # A namespace of its own, on the bridge as 10.77.0.(k+1) once its end
@@ -198,7 +199,7 @@ for k in $(seq 0 $((copies - 1))); do
     (cd "$run" && DISPLAY=":${disp[$k]}" exec unshare -n /bin/sh -c '
       for _ in $(seq 1 100); do ip link show "$1" > /dev/null 2>&1 && break; sleep 0.1; done
       ip link set lo up && ip addr add "$0/24" broadcast 10.77.0.255 dev "$1" && ip link set "$1" up &&
-        KESTROVE_BENCH_SCENE=0/22 KESTROVE_BENCH_KILL_LIMIT=$3 exec "$2" > game.log 2>&1' "10.77.0.$((k + 1))" "c$k" "$bin" "${limit[$k]}") &
+        KESTROVE_BENCH_SCENE=0/22 KESTROVE_BENCH_KILL_LIMIT=$3 KESTROVE_FRAME_STATS=state exec "$2" > game.log 2>&1' "10.77.0.$((k + 1))" "c$k" "$bin" "${limit[$k]}") &
     p=$!
     pids+=($p)
     for _ in $(seq 1 100); do  # until unshare has made the namespace
@@ -209,6 +210,20 @@ for k in $(seq 0 $((copies - 1))); do
       ip link set "v$k" up || fail "no cable for ${names[$k]}"
   fi
 done
+
+# Each copy writes the scene it shows to its state file a few times a
+# second; every scene seen there is kept, so that a scene a screenshot may
+# miss (a copy passing through the map while another is looked at) still counts.
+(while :; do
+  for k in $(seq 0 $((copies - 1))); do
+    f=$work/${names[$k]}/state
+    [ -f "$f" ] && awk '{ for (i = 1; i < NF; ++i) if ($i == "episode") e = $(i + 1); else if ($i == "scene") s = $(i + 1)
+      print e "/" s }' "$f" >> "$work/${names[$k]}/scenes" 2>/dev/null
+  done
+  sleep 0.1
+done) &
+watcher=$!
+visited() { grep -qx "$2" "$work/${names[$1]}/scenes" 2>/dev/null; }
 
 every 120 1_network network_menu "the network menu did not open"
 echo "every network menu"
@@ -255,6 +270,11 @@ for k in $(seq 0 $((copies - 1))); do
   else lost "$f" || fail "${names[$k]}'s result screen does not show a loss"; fi
 done
 echo "every copy on the result screen, the host victorious"
+for k in $(seq 0 $((copies - 1))); do
+  visited "$k" 3/53 || fail "${names[$k]} never showed the map (3/53)"
+  visited "$k" 0/25 || fail "${names[$k]} never showed the result screen (0/25)"
+done
+echo "every copy's own state shows the map and then the result screen"
 # The clients keep their host after the match: losing it (8 s of silence)
 # would send them back to the network menu.
 sleep 9
