@@ -14,7 +14,8 @@
 # the match ends at once: every copy comes to the result screen, the host's
 # showing a win and the clients' a loss, and the clients keep their host
 # there.
-# Screenshots of each step are kept in the shot directory.
+# Where each copy is after the start comes from the state file it writes
+# (episode and scene). Screenshots of each step are kept in the shot directory.
 set -u
 bin=$1
 rundir=$2
@@ -174,10 +175,6 @@ lobby_map() { near "$(mean "$1" -0.9 0.142 -0.45 0.16)" 96 100 104 20; }
 # Map choice screen: the second map's button, top middle (its right half:
 # the pointer's label box may cover the left).
 map_screen() { near "$(mean "$1" 0.0 0.24 0.22 0.255)" 96 100 104 20; }
-# Map intro: the chosen map's sketch in the middle of the picture.
-map_intro() { near "$(mean "$1" -0.5 -0.05 -0.4 0.05)" 96 100 104 20; }
-# Play: the health bar of the panel bottom left, full and green.
-in_play() { near "$(mean "$1" -0.668 -0.51 -0.609 -0.486)" 84 184 74 25; }
 # Result screen: its dark backdrop between the badge and the soldier, and
 # the badge's middle: a gold medal on a win, a broken grey helmet on a loss.
 results_backdrop() { near "$(mean "$1" -0.1 -0.09 0.0 -0.02)" 49 58 41 15; }
@@ -249,32 +246,34 @@ every 40 4_map_chosen lobby_map "the lobby does not show the chosen map"
 echo "every lobby shows the chosen map"
 
 click 0 0.67 -0.58  # Start match
-# Eight seconds of intro: a copy looked at late (a slow machine, four
-# copies in turn) may be past it already, so the map and the result screen
-# (the match ends on the host's first tick on the map) count as well.
-intro_or_play() { map_intro "$1" || in_play "$1" || result_screen "$1"; }
-every 40 5_intro intro_or_play "no map intro"
+# From here each copy's own state tells where it is: screenshots taken in
+# turn miss a copy that passes through the eight seconds of intro or the
+# match while the others are looked at. The host's kill limit is 0 (a test
+# setting), so its first tick on the map ends the match, and 4 s later it
+# sends everyone to the result screen.
+wait_state() {  # wait_state SECONDS SCENE WHAT: until every copy has shown the scene
+  local end=$((SECONDS + $1)) k missing
+  while :; do
+    alive || fail "a copy exited while waiting for $2"
+    missing=""
+    for k in $(seq 0 $((copies - 1))); do visited "$k" "$2" || missing+="${names[$k]} "; done
+    [ -z "$missing" ] && return 0
+    [ "$SECONDS" -lt "$end" ] || fail "$3: $missing"
+    sleep 0.5
+  done
+}
+wait_state 60 1/160 "no map intro"
 echo "every copy in the chosen map's intro"
-play_or_results() { in_play "$1" || result_screen "$1"; }
-every 60 6_play play_or_results "the map intro never gave way to the map"
+wait_state 90 3/53 "the map intro never gave way to the map"
 echo "every copy on the map"
-# The host decides the match: its kill limit is 0 (a test setting), so its
-# first tick on the map ends it, and 4 s later it sends everyone to the
-# result screen. The host has won (0 kills reach its limit of 0); the clients'
-# limit is the lobby's 5, so they have lost. A copy looked at late may be on
-# the result screen already.
-every 60 7_results result_screen "the result screen never came"
+wait_state 60 0/25 "the result screen never came"
+# The host has won (0 kills reach its limit of 0); the clients' limit is the
+# lobby's 5, so they have lost.
 for k in $(seq 0 $((copies - 1))); do
-  f="$shot_dir/e2e_lan${copies}_${names[$k]}_7_results.png"
-  if [ "$k" -eq 0 ]; then won "$f" || fail "the host's result screen does not show a win"
-  else lost "$f" || fail "${names[$k]}'s result screen does not show a loss"; fi
+  if [ "$k" -eq 0 ]; then wait_shot 0 30 7_results won || fail "the host's result screen does not show a win"
+  else wait_shot "$k" 30 7_results lost || fail "${names[$k]}'s result screen does not show a loss"; fi
 done
 echo "every copy on the result screen, the host victorious"
-for k in $(seq 0 $((copies - 1))); do
-  visited "$k" 3/53 || fail "${names[$k]} never showed the map (3/53)"
-  visited "$k" 0/25 || fail "${names[$k]} never showed the result screen (0/25)"
-done
-echo "every copy's own state shows the map and then the result screen"
 # The clients keep their host after the match: losing it (8 s of silence)
 # would send them back to the network menu.
 sleep 9
