@@ -771,3 +771,8 @@ KS_CODE_FAMILY(gallery_behaviour, GALLERY_BEHAVIOUR_LIST)
     X(0, SHOOT_BREAKABLE) X(1, SHOOT_GLASS) X(2, SHOOT_LAMP) X(3, SHOOT_STURDY)          \
     X(4, SHOOT_EXPLOSIVE) X(5, SHOOT_CLAY) X(6, SHOOT_WEAK_SPOT) X(7, SHOOT_ANIMAL)
 KS_CODE_FAMILY(shoot_kind, SHOOT_KIND_LIST)
+
+// ---- Scene scripts ------------------------------------------------------------------------
+// The `trap` argument of Spawn_A_Guy: hunters of one fixed kind.
+#define HUNTER_KIND_LIST(X) X(1, HUNT_GUNNER) X(2, HUNT_CHIEF) X(3, HUNT_MORTAR) X(4, HUNT_MACHINE)
+KS_CODE_FAMILY(hunter_kind, HUNTER_KIND_LIST)
