@@ -45,6 +45,14 @@ void Shake_And_Clank() {
     clank_sfx = true;
 }
 
+// A silo that still stands launches its shell (due a little later).
+void Launch(int silo, int row, bool& fired) {
+    if (!Alive(silo)) return;
+    Play(silo, row, anim_mode::ANIM_ONCE);
+    splash_sfx = true;
+    fired = true;
+}
+
 // A gun goes with its silo.
 void Gun_Gone(int gun) {
     object& g = S(gun);
@@ -109,11 +117,7 @@ void Steps(int f_rate, int now) {
         case SILO1_LAUNCH:
             for (int g : SUB_GUNS)
                 if (Alive(g)) Play(g, 0, anim_mode::ANIM_ONCE);
-            if (Alive(SUB_SILO_FRONT)) {
-                Play(SUB_SILO_FRONT, SILO_LAUNCH_ROW, anim_mode::ANIM_ONCE);
-                splash_sfx = true;
-                silo_fired = true;
-            }
+            Launch(SUB_SILO_FRONT, SILO_LAUNCH_ROW, silo_fired);
             title_timer = now + 150;
             step = SILO1_DOWN;
             break;
@@ -123,11 +127,7 @@ void Steps(int f_rate, int now) {
             step = SILO2_LAUNCH;
             break;
         case SILO2_LAUNCH:
-            if (Alive(SUB_SILO_BACK)) {
-                Play(SUB_SILO_BACK, SILO_LAUNCH_ROW, anim_mode::ANIM_ONCE);
-                splash_sfx = true;
-                silo1_fired = true;
-            }
+            Launch(SUB_SILO_BACK, SILO_LAUNCH_ROW, silo1_fired);
             title_timer = now + 150;
             step = SILO2_DOWN;
             break;
@@ -192,11 +192,7 @@ void Steps(int f_rate, int now) {
             step = LAST_LAUNCH;
             break;
         case LAST_LAUNCH:
-            if (Alive(SUB_SILO_LAST)) {
-                Play(SUB_SILO_LAST, LAST_SILO_LAUNCH_ROW, anim_mode::ANIM_ONCE);
-                splash_sfx = true;
-                silo_fired = true;
-            }
+            Launch(SUB_SILO_LAST, LAST_SILO_LAUNCH_ROW, silo_fired);
             title_timer = now + 150;
             step = LAST_SHELL;
             break;
