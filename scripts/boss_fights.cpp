@@ -156,7 +156,6 @@ void Tank_Drive(int f_rate, int now) {
     const float dx = std::cos(boss_angle) * boss_speed * f_rate, dy = std::sin(boss_angle) * boss_speed * f_rate;
     for (int k : TANK_SPRITES) Move_Sprite(k, -dx, -dy);
     for (int k : {4, 5, 40, 41, 8, 6, 7}) Check_Boss_Explode(k);
-    if (title_sequence != 1) return;  // the hull went up: the drive is over
     for (int k : {4, 5, 40, 41, 8}) Check_Splat(k);
 
     object& hull = sprite[TANK_HULL];
