@@ -89,11 +89,21 @@ levelup() {
   [ $((r - b)) -ge 80 ] && [ $((g - b)) -ge 50 ] && [ "$(brightness "$1" -0.3 -0.6 0.5 -0.4)" -le 50 ]
 }
 
+# A click as the library's, with shorter pauses: the pointer rests on the
+# button for a few main ticks before and after the press.
+press() {
+  xdotool mousemove "$(px "$1")" "$(py "$2")"
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.1
+  xdotool mouseup 1
+  sleep 0.3
+}
 # Waits for scene $1/$2, then for its screen check $4 to pass, shot $3 kept.
 arrive() {
   wait_scene "$1" "$2" 15 || fail "scene $1/$2 did not come ($3)"
   wait_for 10 "$3" "$4" || fail "scene $1/$2 does not show what it should ($3)"
-  echo "$3"
+  echo "$3 (${SECONDS} s)"
 }
 # The pointer away from every button, so that no caption covers a check.
 rest() { xdotool mousemove "$(px 0.0)" "$(py 0.7)"; }
@@ -107,48 +117,48 @@ arrive 0 8 01_death_screen death_screen
 win=$(xdotool search --pid $pid | head -1)
 [ -n "$win" ] || fail "no window of the game's own"
 xdotool windowfocus --sync "$win" 2>/dev/null
-click $BACK  # skip
+press $BACK  # skip
 arrive 1 25 02_tent night_window
 wait_for 10 03_tent_album album_button || fail "the card was not taken in: no album button"
 
-click 0.8 0.35
+press 0.8 0.35
 rest
 arrive 1 18 04_album album
-click $BACK
+press $BACK
 arrive 1 25 05_tent night_window
 
-click -0.1 -0.45  # the bed
+press -0.1 -0.45  # the bed
 rest
 wait_for 15 06_slept day_window || fail "sleeping did not turn the night into day"
 in_scene 1 25 || fail "sleeping left the tent"
-echo "06_slept"
+echo "06_slept (${SECONDS} s)"
 
-click 0.8 0.05
+press 0.8 0.05
 rest
 arrive 1 24 07_medal_box medal_box
-click $BACK
+press $BACK
 arrive 1 25 08_tent tent
 
-click 0.8 -0.1
+press 0.8 -0.1
 rest
 arrive 1 26 09_stats stats_page
-click $BACK
+press $BACK
 arrive 1 25 10_tent tent
 
-click $BACK  # leave the tent
+press $BACK  # leave the tent
 arrive 2 0 11_camp camp
 xdotool mousemove 512 384
 walk_into d 1 31 15 || fail "walking east in the camp did not lead into the tunnels"
 rest
 arrive 1 31 12_tunnels tunnels
-click $BACK  # the summer camp sign
+press $BACK  # the summer camp sign
 arrive 2 0 13_camp camp
 
 xdotool key Tab
 arrive 1 141 14_levelup levelup
 crop "$(shot_file 14_levelup)" -0.9 0.3 -0.7 0.5 "$run/life_before.png"
 crop "$(shot_file 14_levelup)" 0.15 0.3 0.31 0.46 "$run/points_before.png"
-click -0.8 0.4  # the life icon
+press -0.8 0.4  # the life icon
 rest
 sleep 0.5
 shot 15_point_spent
@@ -156,7 +166,7 @@ crop "$(shot_file 15_point_spent)" -0.9 0.3 -0.7 0.5 "$run/life_after.png"
 crop "$(shot_file 15_point_spent)" 0.15 0.3 0.31 0.46 "$run/points_after.png"
 [ "$(differ "$run/points_before.png" "$run/points_after.png")" -ge 30 ] || fail "the points left did not change"
 [ "$(differ "$run/life_before.png" "$run/life_after.png")" -ge 30 ] || fail "the life icon shows no new level"
-echo "15_point_spent"
+echo "15_point_spent (${SECONDS} s)"
 xdotool key Tab
 arrive 2 0 16_camp camp
 
@@ -164,7 +174,7 @@ xdotool mousemove 512 700
 walk_into s 1 25 15 || fail "walking south in the camp did not lead into the tent"
 rest
 arrive 1 25 17_tent tent
-click $BACK
+press $BACK
 arrive 2 0 18_camp camp
 
 # A quit request in the camp saves the profile and ends the game cleanly.
@@ -186,6 +196,12 @@ field() { echo "$saved" | awk -v k="$1" '$1 == k { print $2 }'; }
 [ "$(field deaths)" = 1 ] || fail "deaths saved: $(field deaths), not 1"
 [ "$(field album_card)" = 1 ] || fail "the card is not in the saved album"
 [ "$(field cards_carried)" = 0 ] || fail "the card is still carried"
-between "$(field hours)" 8 9 || fail "the clock saved at $(field hours) h, not six hours after two"
+# The clock ran on while the game played (a minute a second): six hours of
+# sleep on top of that, give or take the minute the two counts may differ by.
+awake=$(((2 + $(field played_minutes) / 60) % 24))
+slept=$(((awake + 6) % 24))
+hours=$(field hours)
+[ $(((hours - slept + 24) % 24)) -le 1 ] || [ $(((slept - hours + 24) % 24)) -le 1 ] ||
+  fail "the clock saved at $hours h; $awake h without sleep, $slept h with it"
 echo "profile saved: $(echo $saved)"
 echo "PASS; screenshots in $shot_dir"

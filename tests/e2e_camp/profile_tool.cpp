@@ -65,6 +65,9 @@ int Show(const char* path) {
     std::printf("album_card %d\n", r.global_cards[CARRIED_CARD]);
     std::printf("cards_carried %d\n", cards_carried);
     std::printf("hours %d\n", r.hours);
+    // The clock's minutes advanced since the profile was written (at 2:00):
+    // the play time counts them too.
+    std::printf("played_minutes %d\n", r.player_hours * 3600 + r.player_minutes * 60 + r.player_seconds);
     return 0;
 }
 
