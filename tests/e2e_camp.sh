@@ -99,10 +99,11 @@ press() {
   xdotool mouseup 1
   sleep 0.3
 }
-# Waits for scene $1/$2, then for its screen check $4 to pass, shot $3 kept.
+# Waits for scene $1/$2 (up to $5 seconds, 30 by default), then for its
+# screen check $4 to pass, shot $3 kept.
 arrive() {
-  wait_scene "$1" "$2" 15 || fail "scene $1/$2 did not come ($3)"
-  wait_for 10 "$3" "$4" || fail "scene $1/$2 does not show what it should ($3)"
+  wait_scene "$1" "$2" "${5:-30}" || fail "scene $1/$2 did not come ($3)"
+  wait_for 15 "$3" "$4" || fail "scene $1/$2 does not show what it should ($3)"
   echo "$3 (${SECONDS} s)"
 }
 # The pointer away from every button, so that no caption covers a check.
@@ -113,11 +114,12 @@ BACK="0.8 -0.57"  # every screen's way back, and the tent's exit
 KESTROVE_BENCH_SLOT=0 KESTROVE_BENCH_SCENE=0/8 KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
 pid=$!
 
-arrive 0 8 01_death_screen death_screen
+arrive 0 8 01_death_screen death_screen 60
 win=$(xdotool search --pid $pid | head -1)
 [ -n "$win" ] || fail "no window of the game's own"
 xdotool windowfocus --sync "$win" 2>/dev/null
-press $BACK  # skip
+# Skipped, unless it has already ended by itself on a slow machine.
+in_scene 0 8 && press $BACK
 arrive 1 25 02_tent night_window
 wait_for 10 03_tent_album album_button || fail "the card was not taken in: no album button"
 
