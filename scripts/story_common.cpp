@@ -73,6 +73,24 @@ void Grow_Sprite(int i, float g) {
     o.height += g;
 }
 
+void Walk_To_And_Fro(int walker, int post, int f_rate) {
+    const float s = Rate(f_rate, 0.001f);
+    const object& p = Scene_Sprite(post);
+    if (!pigeon_direction) {
+        Move_Sprite(walker, s, 0);
+        Show(walker, 0, ANIM_LOOP, false);
+        const object& w = Scene_Sprite(walker);
+        if (w.x > p.x + p.width + 2 * w.width) pigeon_direction = true;
+    }
+    // Tested after the right-hand turn: the turning tick also steps back left.
+    if (pigeon_direction) {
+        Move_Sprite(walker, -s, 0);
+        Show(walker, 1, ANIM_LOOP, false);
+        const object& w = Scene_Sprite(walker);
+        if (w.x < p.x - 2 * w.width) pigeon_direction = false;
+    }
+}
+
 void Clear_Caption() { counter[5].word[0] = '\0'; }
 
 bool Story_Button(int i, const char* caption, bool right, bool& latch) {

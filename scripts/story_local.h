@@ -53,6 +53,11 @@ void Grow_Sprite(int i, float g);
 constexpr int CASTLE = 11;
 void Castle_Step(int f_rate, int now);
 
+// A bird walks (row 0 right, row 1 left) at 0.001 to and fro past sprite
+// post, turning two of its widths beyond either end; pigeon_direction is
+// its way.
+void Walk_To_And_Fro(int walker, int post, int f_rate);
+
 // ---- Buttons -----------------------------------------------------------------------------
 void Clear_Caption();
 // A screen button usable while its alpha is exactly 1: hovered it shows row

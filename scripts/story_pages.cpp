@@ -71,20 +71,7 @@ void Pigeon_Walk_5(int f_rate) {
         title_sequence = 1;
         return;
     }
-    const float s = Rate(f_rate, 0.001f);
-    const object& wall = Scene_Sprite(9);
-    if (!pigeon_direction) {
-        Move_Sprite(14, s, 0);
-        Show(14, 0, ANIM_LOOP, false);
-        const object& p = Scene_Sprite(14);
-        if (p.x > wall.x + wall.width + 2 * p.width) pigeon_direction = true;
-    }
-    if (pigeon_direction) {
-        Move_Sprite(14, -s, 0);
-        Show(14, 1, ANIM_LOOP, false);
-        const object& p = Scene_Sprite(14);
-        if (p.x < wall.x - 2 * p.width) pigeon_direction = false;
-    }
+    Walk_To_And_Fro(14, 9, f_rate);
 }
 
 // The house of act 4: the fire, the pointer over the things to click, and

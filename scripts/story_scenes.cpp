@@ -47,24 +47,6 @@ void Text_Line(int slot, const char* words, float alpha) {
     counter[slot].alpha = alpha;
 }
 
-// A bird (9) flying to and fro past sprite 1, turning beyond either end.
-void Crossing_Bird(int f_rate) {
-    const float s = Rate(f_rate, 0.001f);
-    const object& post = Scene_Sprite(1);
-    if (!pigeon_direction) {
-        Move_Sprite(9, s, 0);
-        Show(9, 0, ANIM_LOOP, false);
-        const object& b = Scene_Sprite(9);
-        if (b.x > post.x + post.width + 2 * b.width) pigeon_direction = true;
-    }
-    if (pigeon_direction) {
-        Move_Sprite(9, -s, 0);
-        Show(9, 1, ANIM_LOOP, false);
-        const object& b = Scene_Sprite(9);
-        if (b.x < post.x - 2 * b.width) pigeon_direction = false;
-    }
-}
-
 // Sprite 1 rises back onto the mark it was dropped from.
 void Rising(int f_rate, const story_dest& to) {
     const int now = TimerNow();
@@ -234,7 +216,7 @@ void Bird_Card_56(int f_rate) {
         pigeon_direction = false;
         return;
     }
-    if (title_sequence == 1) Crossing_Bird(f_rate);
+    if (title_sequence == 1) Walk_To_And_Fro(9, 1, f_rate);
 }
 
 void Title_Card_59(int) {

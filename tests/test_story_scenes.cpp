@@ -211,6 +211,58 @@ TEST_F(StoryTest, TheCoursePageActsOnTheFirstClickAndPicksItsSpawnByTheMission) 
     }
 }
 
+// ---- Pages with their own buttons -------------------------------------------------------------
+TEST_F(StoryTest, TheComicSwallowsASkipBeforeItsLineAndEndsOnOneAfter) {
+    Table_State();
+    Start(34, false);
+    Tick(5);
+    Over(8);
+    mouseleft = true;
+    Tick(5);
+    EXPECT_FALSE(mouseleft);
+    EXPECT_FALSE(next_scene) << "before the line a skip is swallowed";
+    for (int ms = 0; ms < 10000 && title_sequence < 5; ms += 5) Tick(5);
+    ASSERT_EQ(title_sequence, 5);
+    EXPECT_STREQ(counter[1].word, "OH_BUGGER!");
+    mouseleft = true;
+    Tick(5);
+    EXPECT_EQ(counter[1].alpha, 0.0f);
+    EXPECT_FALSE(next_scene);
+    Tick(5);
+    Expect_Destination(3, 20, 0, "comic skipped");
+}
+
+TEST_F(StoryTest, TheQuitPageReturnsToTheSceneItWasCalledFrom) {
+    Table_State();
+    stats_episode = 2;
+    stats_scene = 9;
+    Start(53, true);
+    Tick(5);
+    Over(2);
+    mouseleft = true;
+    Tick(5);
+    Expect_Destination(2, 9, KEEP, "return to game");
+    EXPECT_TRUE(in_stats);
+    EXPECT_FALSE(quit_active);
+}
+
+TEST_F(StoryTest, TheCardSlidesInFromItsSideOfTheAlbumAndStopsOnItsPlace) {
+    const struct {
+        int card;
+        bool from_left;
+    } cases[] = {{1, true}, {3, false}, {13, true}, {25, false}, {10, true}, {12, false}};
+    for (const auto& c : cases) {
+        Table_State();
+        card_selected = c.card;
+        Start(54, false);
+        const float place = script_start_x;
+        EXPECT_EQ(sprite[3].x < place, c.from_left) << "card " << c.card;
+        for (int ms = 0; ms < 5000 && title_sequence == 1; ms += 5) Tick(5);
+        EXPECT_EQ(title_sequence, 2) << "card " << c.card;
+        EXPECT_EQ(sprite[3].x, place) << "card " << c.card;
+    }
+}
+
 // ---- Back to camp 1/143 -----------------------------------------------------------------------
 TEST_F(StoryTest, TheReturnToCampPicksItsSpawnAndTheActsOpenings) {
     const struct {
