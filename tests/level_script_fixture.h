@@ -34,6 +34,23 @@ struct Level_Script_Test : ::testing::Test {
     // The fixture's own records, level calls and scene, before the script
     // state is reset.
     virtual void Prepare() {}
+    // A level of blank visible sprites and unmarked points, in play, with
+    // the story's missions, flags, medals and objectives clear.
+    static void Blank_Level(int sprites, int point_count) {
+        no_sprites = sprites;
+        for (int i = 0; i < sprites; ++i) {
+            sprite[i] = object{};
+            sprite[i].alpha = 1;
+        }
+        no_points = point_count;
+        for (int p = 0; p < point_count; ++p) points[p] = a_point{};
+        for (int& m : main_mission) m = 0;
+        for (char& g : global_objects) g = 0;
+        for (int& g : global_medals) g = 0;
+        for (char& g : global_objective) g = 0;
+        mode = editor_mode::PLAY_MODE;
+        game_mode = game_mode_code::walk;
+    }
 };
 
 }  // namespace level_fixture

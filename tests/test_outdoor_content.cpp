@@ -3,7 +3,6 @@
 // spawn point, and a minute of play on each runs clean.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <vector>
 
@@ -20,18 +19,8 @@ using namespace scene_fixture;
 
 namespace {
 
-struct OutdoorContent : Played_Scene_Test {
-    OutdoorContent() : Played_Scene_Test("scene/episode2/scene1.dat", "outdoor", 50000) {}
-    // Boxes are dropped here, not recorded.
-    test_support::Silent_Boxes quiet;
-    void Opened() override {
-        Game_Srand(5);
-        Remove_Temps(0);
-        current_spawn = -1;
-        player_health = 60;
-    }
-    void Before_Load() override { old_game_mode = 4; }
-    void Loaded() override { ASSERT_EQ(game_mode, game_mode_code::walk); }
+struct OutdoorContent : Played_Level_Test {
+    OutdoorContent() : Played_Level_Test("scene/episode2/scene1.dat", "outdoor", 5) {}
 };
 
 struct Level_Scene {
@@ -126,41 +115,6 @@ TEST_F(OutdoorContent, MedalLevelsHaveSomethingToCount) {
     EXPECT_GE(gates, 2);
 }
 
-// Cells reachable on foot from the player's cell: free ground and cells
-// units stand on, through the eight neighbours.
-std::vector<char> Walkable_From(int start) {
-    std::vector<char> seen(MAP_MAX_TILES, 0);
-    std::deque<int> todo{start};
-    seen[start] = 1;
-    while (!todo.empty()) {
-        int cell = todo.front();
-        todo.pop_front();
-        int c = cell % MAP_WIDTH, r = cell / MAP_WIDTH;
-        for (int dr = -1; dr <= 1; ++dr)
-            for (int dc = -1; dc <= 1; ++dc) {
-                int n = Cell_Index(c + dc, r + dr);
-                if (n < 0 || seen[n]) continue;
-                char code = map_col[n];
-                if (code != cell_code::CELL_FREE && code != cell_code::CELL_OCCUPIED) continue;
-                seen[n] = 1;
-                todo.push_back(n);
-            }
-    }
-    return seen;
-}
-
-// Some cell within two of the object's box centre was reached.
-bool Near_Reached(const std::vector<char>& seen, const object& o) {
-    int c, r;
-    if (!World_Column_Row(o.w + o.box_width / 2, o.z + o.box_height / 2, c, r)) return false;
-    for (int dr = -2; dr <= 2; ++dr)
-        for (int dc = -2; dc <= 2; ++dc) {
-            int n = Cell_Index(c + dc, r + dr);
-            if (n >= 0 && seen[n]) return true;
-        }
-    return false;
-}
-
 TEST_F(OutdoorContent, EveryNamedPlaceCanBeWalkedTo) {
     for (const Level_Scene& l : LEVELS) {
         SCOPED_TRACE(testing::Message() << l.ep << "/" << l.sc);
@@ -199,18 +153,8 @@ TEST_F(OutdoorContent, AMinuteOnEachLevelRunsClean) {
     for (const Level_Scene& l : LEVELS) {
         SCOPED_TRACE(testing::Message() << l.ep << "/" << l.sc);
         Load(l.ep, l.sc);
-        Loop_Init_Deadlines();
-        fade = 1.0f;
-        int ticks = 0;
-        for (; ticks < 3000 && !next_scene; ++ticks) {
-            Clock_Fake_Advance(20);
-            if (Valid_Sprite(ply_id)) sprite[ply_id].score = 1000;
-            AI(20);
-            Main_Tick_Body();
-            ASSERT_LE(trigger_counter, TRIGGER_LIST_MAX);
-            ASSERT_LE(no_sprites, MAX_SPRITES);
-        }
-        EXPECT_EQ(ticks, 3000) << "no script leaves the level";
+        Start_Play();
+        EXPECT_EQ(Play_Ticks(3000), 3000) << "no script leaves the level";
         // Every opened tunnel entrance is an exit, and listed once.
         for (const Named& n : NAMED) {
             if (n.ep != l.ep || n.sc != l.sc || n.sector != unit_type::TUNNEL) continue;

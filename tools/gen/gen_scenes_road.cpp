@@ -27,8 +27,8 @@ void Ground(Scene& s, int fill, int gap_c0, int gap_c1, int gap_r0, int gap_r1) 
         }
 }
 
-// Episode 2 scene 0: the camp. Quiet, lit, the road north to the roadway;
-// the buddy joins the player here (point 0 is also where a fallen buddy
+// Episode 2 scene 0: the camp. Quiet, lit, the road north to the roadway,
+// the tent and the tunnels beside the hero; the buddy joins the player here (point 0 is also where a fallen buddy
 // comes back).
 bool Write_Camp(const std::string& root) {
     Scene s = Play_Scene(2, 0, music_track::CAMP);
@@ -36,6 +36,10 @@ bool Write_Camp(const std::string& root) {
     for (int r = 3; r < N - 3; ++r)
         for (int c = 72; c <= 76; ++c) s.tiles[(size_t)(r * N + c)] = tile::ROAD;
     s.add(Play_Exit(Cell_Edge(70), Cell_Edge(N - 3), 0.9f, 0.3f, SLOT_PROPS, level_id::LVL_ROADWAY, 0));
+    // The tent's door a few steps south of where the hero stands, the way
+    // into the tunnels a few steps east; both lead back to that spot.
+    s.add(Play_Exit(Cell_Edge(72), Cell_Edge(61), 0.5f, 0.15f, SLOT_PROPS, level_id::LVL_TENT, 0));
+    s.add(Play_Exit(Cell_Edge(83), Cell_Edge(67), 0.15f, 0.6f, SLOT_PROPS, level_id::LVL_TUNNEL, 2));
     object lamp = Play_Thing(70, 70, 0.1f, 0.22f, SLOT_PROPS, prop::LAMP, object_kind::OBJ);
     lamp.sector_action = obj_kind::OBJ_LIGHT1;
     lamp.linked_sprite = light_state::LIGHT_ON;
@@ -45,6 +49,7 @@ bool Write_Camp(const std::string& root) {
     s.add(crate);
     s.point(Cell_Centre(74), Cell_Centre(70), point_type::CAM_P1, direction_code::UP);
     s.point(Cell_Centre(74), Cell_Centre(140), point_type::CAM_P1, direction_code::DOWN);  // arriving from the roadway
+    s.point(Cell_Centre(74), Cell_Centre(70), point_type::CAM_P1, direction_code::DOWN);   // back from the tunnels
     s.texts.push_back({0, "_", "_"});
     return Write_Scene(root, s);
 }
