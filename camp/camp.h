@@ -160,6 +160,7 @@ bool Check_For_Super(int loop);
 
 // ---- Screens reached from level objects ------------------------------------------
 extern int gun_entry;      // which shooting gallery the gallery screen runs
+extern int pigeon_round, targets_shot;  // the clay-pigeon round's progress
 extern int map_type;       // which map the map screen shows
 extern int levelup_page;   // the stats screen opens on the player's (0) or the buddy's (1) page
 
