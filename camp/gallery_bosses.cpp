@@ -18,7 +18,6 @@ using anim_mode::ANIM_LOOP;
 using anim_mode::ANIM_ONCE;
 namespace gs = gallery_sprite;
 
-int pigeon_round = 0, targets_shot = 0;
 int cannon_timer = 0;
 float start_33_x = 0, start_33_y = 0, start_34_x = 0, start_34_y = 0, start_35_x = 0, start_35_y = 0;
 int pigeon_timer = 0;
