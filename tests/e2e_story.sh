@@ -47,10 +47,16 @@ menu_buttons() {
 wait_scene 0 1 90 1_menu
 wait_for 30 1_menu menu_buttons || fail "the main menu's buttons never came into view"
 click -0.7 0.18  # Start
+# File select: the paper of slot 0's folder, once the folders are in place.
+file_select() {
+  read -r r g b < <(mean "$1" -0.3 0.34 -0.25 0.38)
+  between "$r" 180 255 && between "$g" 160 245 && between "$b" 100 200
+}
 wait_scene 0 2 20 2_file_select
+wait_for 20 2_file_select file_select || fail "the file select screen's folders never came into view"
 click -0.275 0.365  # slot 0: chosen
 click -0.275 0.365  # and opened: an empty slot starts a new game
-sleep 1.5
+wait_scene 0 5 30 2b_name_screen
 win=$(xdotool search --pid $pid 2>/dev/null | head -1)
 [ -n "$win" ] && xdotool windowfocus --sync "$win" 2>/dev/null
 xdotool type --delay 120 "Rex"
