@@ -76,9 +76,12 @@ stats_page() {
 }
 # The camp's grass about the hero.
 camp() { leans "$1" 0.2 -0.3 0.6 -0.1 15 g; }
-# The tunnel board: the summer camp sign in its corner, the rock above it.
+# The tunnel board: the summer camp sign in its corner, the rock above it,
+# and no longer the camp (the camp's own picture can pass the first two while
+# the board fades in).
 tunnels() {
   local r g b
+  camp "$1" && return 1
   read -r r g b < <(mean "$1" 0.65 -0.6 0.95 -0.54)
   [ $((g - b)) -ge 12 ] && [ $(((r + g + b) / 3)) -ge 70 ] && [ "$(brightness "$1" -0.9 0.2 -0.3 0.4)" -le 60 ]
 }
