@@ -184,16 +184,7 @@ arrive 2 0 18_camp camp
 
 # A quit request in the camp saves the profile and ends the game cleanly.
 sleep 1
-kill -TERM $pid
-for _ in $(seq 1 100); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 $pid 2>/dev/null && fail "the game did not end on a quit request"
-wait $pid
-rc=$?
-pid=
-[ $rc -eq 0 ] || fail "exit code $rc"
+quit_game
 saved=$("$profile_tool" show "$run/data/save/fragfile0") || fail "the saved profile is not whole"
 field() { echo "$saved" | awk -v k="$1" '$1 == k { print $2 }'; }
 [ "$(field level_up_points)" = 1 ] || fail "skill points saved: $(field level_up_points), not 1"
