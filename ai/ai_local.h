@@ -27,7 +27,6 @@ struct ai_services {
     void (*calculate_health)(int amount, bool share, int index) = Calculate_Health;
     void (*do_player_accel)(int f_rate) = Do_Player_Accel;
     void (*medal_check)() = Medal_Check;
-    void (*special_attack)(int type) = Special_Attack;
     void (*check_for_grenade)() = Check_For_Grenade;
     void (*calculate_inventory)() = Calculate_Inventory;
     void (*start_game)() = Start_Game;

@@ -448,7 +448,6 @@ void AI(int f_rate) {
                 ai_calls.do_player_accel(f_rate);
         }
         if (!ply_dead && walk && Passed(fade_timer)) ai_calls.medal_check();
-        if (!ply_dead && walk && ply_special_attack != -1) ai_calls.special_attack(ply_special_attack);
         Tunnel_Change();
         no_lights_on = 0;
         Get_Closest_Node(0);

@@ -392,11 +392,6 @@ void Test_Fx_to_Fx(int loop, int f_rate);
 void Test_Sprite_to_Fx(int loop, int f_rate);
 // Pushes guy_shot one step away from guy_shooting, axis by axis, never into a wall.
 void Knock_Back(int guy_shooting, int guy_shot, int f_rate);
-// The player's called-in strike of kind type, one step per call; when done
-// ply_special_attack is -1 (placeholder until the strikes are built: it does
-// nothing).
-void Special_Attack(int type);
-extern int ply_special_attack;  // the running strike's kind, -1 none
 // A shot or blast raised the alarm; Raise_Alarm runs once its time has passed.
 extern bool alarm_raised;
 extern int alarm_raised_timer;

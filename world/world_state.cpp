@@ -18,6 +18,5 @@ int total_cow_count = 0, total_gate_count = 0, total_crow_count = 0, total_doors
     total_village_crow_count = 0;
 int cow_kill_count = 0, crow_kill_count = 0, gate_kill_count = 0, doors_kill_count = 0, village_crow_kill_count = 0;
 bool animate_sprites = true;
-int ply_special_attack = -1;
 bool alarm_raised = false;
 int alarm_raised_timer = 0;
