@@ -9,7 +9,7 @@ what=${1:-play}
 packages=(build-essential cmake ninja-build pkg-config git
   libsdl2-dev libgl-dev libgl1-mesa-dri libopenal-dev libopenal1 libsndfile1-dev
   libfreetype-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev xvfb xauth x11-utils xdotool imagemagick iproute2 util-linux)
+  clang libclang-rt-14-dev xvfb xauth x11-utils xdotool imagemagick iproute2 util-linux python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -45,6 +45,8 @@ case "$what" in
     cd build/run && exec ../kestrove
     ;;
   test)
+    # For review, not a gate: public functions whose body does nothing.
+    python3 tools/check/empty_bodies.py
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     generate build
     xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
