@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/platform.h"
 #include "tests/test_support.h"
 
@@ -40,11 +43,15 @@ TEST_F(ClockTest, WholeMillisecondsStayExactOnLongRuns) {
 }
 
 TEST(RealClock, AdvancesMonotonically) {
+    // Slept here rather than through Platform_Wait: with a window open from
+    // an earlier test, its pending events end that wait at once.
     Clock_Use_Fake(false);
     TimerInit();
+    const auto start = std::chrono::steady_clock::now();
     int a = TimerNow();
-    Platform_Wait(3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
     int b = TimerNow();
+    const double slept = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GE(b, a + 2);
-    EXPECT_LT(b, a + 1000);
+    EXPECT_LE(b - a, slept + 1) << "no faster than a reference clock";
 }

@@ -5,6 +5,7 @@
 
 #include "ai/ai.h"
 #include "camp/camp.h"
+#include "camp/gallery_local.h"
 #include "game/game_local.h"
 #include "hud/hud.h"
 #include "net/net.h"
@@ -209,6 +210,17 @@ void Reset_Game_State() {
         Player_Ping_Time(n) = Player_Ping_Age(n) = 0;
         Player_Display_X(n) = Player_Display_Y(n) = 0.0f;
     }
+
+    // The shooting gallery between stages: a finished stage left behind would
+    // leave the next gallery screen on its first frame.
+    gallery_scene = 0;
+    Gallery_Level = 1;
+    pigeon_mode = gallery_reloading = gallery_finished = gallery_paused = false;
+    gallery_clip = gallery_player_damage = gallery_reload_timer = 0;
+    targets_killed = gallery_count = gallery_index = gallery_pause_count = gallery_timer = 0;
+    boss_gallery_health = boss_total_score = 0;
+    gallery_health_width = boss_health_width = deck_angle = 0.0f;
+    pigeon_round = targets_shot = 0;
 
     // Texture kinds and sheet layouts (the GL names belong to whoever made them).
     std::memset(texture_fx, 0, sizeof texture_fx);
