@@ -32,8 +32,7 @@ void Keys_Seen_By_Keyboard_Phase();
 void Main_Tick_Upkeep(int f_rate);
 // Scene change step: fade-out, death scene, LoadScene.
 void Scene_Change(int f_rate);
-// Front end steps of the main tick (the two editor steps are placeholders
-// until the editor is built). The dialogue text step says the scene's
+// Front end steps of the main tick. The dialogue text step says the scene's
 // opening line.
 void Editor_Tile_Painting();
 void New_Game_Flash();  // while new_game is set

@@ -230,8 +230,6 @@ void Calculate_Edges(int testme, int solid);
 extern bool show_dummies;     // training targets appear on the radar
 
 // ---- Settings, server address, save profiles -------------------------------------------
-// Placeholders until the settings and profile files are built: they do
-// nothing (SaveLevel answers true, LoadLevel and Preview_Profile false).
 void LoadIP();
 void SaveIP();
 void LoadCFG();
