@@ -3,7 +3,6 @@
 // spawn point, and a minute of play on each runs clean.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <vector>
 
@@ -13,10 +12,13 @@
 #include "scene/scene_local.h"
 #include "scripts/scripts.h"
 #include "tests/test_played_tree.h"
+#include "tests/walk_reach.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 
 using namespace scene_fixture;
+using walk_reach::Near_Reached;
+using walk_reach::Walkable_From;
 
 namespace {
 
@@ -124,41 +126,6 @@ TEST_F(OutdoorContent, MedalLevelsHaveSomethingToCount) {
     }
     EXPECT_GE(cows, 3);
     EXPECT_GE(gates, 2);
-}
-
-// Cells reachable on foot from the player's cell: free ground and cells
-// units stand on, through the eight neighbours.
-std::vector<char> Walkable_From(int start) {
-    std::vector<char> seen(MAP_MAX_TILES, 0);
-    std::deque<int> todo{start};
-    seen[start] = 1;
-    while (!todo.empty()) {
-        int cell = todo.front();
-        todo.pop_front();
-        int c = cell % MAP_WIDTH, r = cell / MAP_WIDTH;
-        for (int dr = -1; dr <= 1; ++dr)
-            for (int dc = -1; dc <= 1; ++dc) {
-                int n = Cell_Index(c + dc, r + dr);
-                if (n < 0 || seen[n]) continue;
-                char code = map_col[n];
-                if (code != cell_code::CELL_FREE && code != cell_code::CELL_OCCUPIED) continue;
-                seen[n] = 1;
-                todo.push_back(n);
-            }
-    }
-    return seen;
-}
-
-// Some cell within two of the object's box centre was reached.
-bool Near_Reached(const std::vector<char>& seen, const object& o) {
-    int c, r;
-    if (!World_Column_Row(o.w + o.box_width / 2, o.z + o.box_height / 2, c, r)) return false;
-    for (int dr = -2; dr <= 2; ++dr)
-        for (int dc = -2; dc <= 2; ++dc) {
-            int n = Cell_Index(c + dc, r + dr);
-            if (n >= 0 && seen[n]) return true;
-        }
-    return false;
 }
 
 TEST_F(OutdoorContent, EveryNamedPlaceCanBeWalkedTo) {
