@@ -758,3 +758,8 @@ KS_CODE_FAMILY(cursor_row, CURSOR_ROW_LIST)
 // `CONTROL_SCHEME`.
 #define CONTROL_SCHEME_LIST(X) X(0, SCHEME_MOUSE) X(1, SCHEME_MOUSE_KNIFE) X(2, SCHEME_KEYBOARD)
 KS_CODE_FAMILY(control_scheme, CONTROL_SCHEME_LIST)
+
+// ---- Scene scripts ------------------------------------------------------------------------
+// The `trap` argument of Spawn_A_Guy: hunters of one fixed kind.
+#define HUNTER_KIND_LIST(X) X(1, HUNT_GUNNER) X(2, HUNT_CHIEF) X(3, HUNT_MORTAR) X(4, HUNT_MACHINE)
+KS_CODE_FAMILY(hunter_kind, HUNTER_KIND_LIST)
