@@ -97,6 +97,8 @@ constexpr int CARD_SHEET_SLOT = 7;  // the card sprites draw from slot card_page
 // of that slot shows, -1 outside.
 int Card_Slot_Sprite(int slot);
 int Card_Owned_Anim(int slot);
+// The name of card n (0..35) in capitals; nullptr outside.
+const char* Card_Name(int card);
 // The caption of card n (0..35) at its condition; "" outside.
 void Card_Caption(int card, int condition, char* out, int size, int* length);
 // The page the album settles on for the carried cards (bit k: page k + 1

@@ -25,11 +25,12 @@ constexpr int ALBUM_SCENE = 18, FULL_VIEW_SCENE = 54, COSTUME_BUTTON = 17;
 constexpr int SLOT_SPRITE[CARD_SLOTS] = {6, 3, 9, 10, 7, 4, 11, 12, 8, 5, 13, 14};
 constexpr int PERFECT = 10;
 
+// The one card-name table: the album, the shop rows and the item captions all read it.
 const char* const CARD_NAMES[CARDS] = {
-    "MARISOL", "DELPHINE", "ROSALIND", "TAMSIN", "OPHELIA", "WINIFRED", "PRUDENCE", "LORETTA", "GWENDA",
-    "MAISIE", "NERISSA", "ODETTE", "BEATRIX", "CORDELIA", "DAPHNE", "ESMERAY", "FLAVIA", "GISELLE",
-    "HONORIA", "IMOGEN", "JOSEPHA", "KATRIN", "LEONORA", "MIRABEL", "NOELLE", "PERPETUA", "QUINTA",
-    "ROWENA", "SABINE", "THEODORA", "URSULA", "VIOLETTA", "WILMA", "XANTHE", "YOLANDA", "ZINNIA",
+    "KESTREL", "HERON",   "WREN",   "FINCH",   "LARK",     "PLOVER", "CURLEW",  "DUNLIN",   "OSPREY",
+    "PUFFIN",  "GANNET",  "AVOCET", "BITTERN", "DIPPER",   "EGRET",  "FULMAR",  "GODWIT",   "HOBBY",
+    "IBIS",    "JACKDAW", "KITE",   "LINNET",  "MAGPIE",   "NIGHTJAR", "ORIOLE", "PIPIT",   "QUAIL",
+    "RAVEN",   "SISKIN",  "TEAL",   "TERN",    "STARLING", "SWIFT",  "WARBLER", "WHIMBREL", "YELLOWHAMMER",
 };
 // The two perfect captions that were stored without their opening bracket.
 bool Bracket_Lost(int card) { return card == 11 || card == 23; }
@@ -115,6 +116,8 @@ void Page_Buttons() {
 }
 
 }  // namespace
+
+const char* Card_Name(int card) { return card >= 0 && card < CARDS ? CARD_NAMES[card] : nullptr; }
 
 int Card_Slot_Sprite(int slot) { return slot >= 0 && slot < CARD_SLOTS ? SLOT_SPRITE[slot] : -1; }
 int Card_Owned_Anim(int slot) { return slot >= 0 && slot < CARD_SLOTS ? slot + 2 : -1; }

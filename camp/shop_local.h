@@ -87,5 +87,3 @@ constexpr char ICON_HEALTH[] = "\xE1\xC9";
 // Kinds of armour the upgrade page treats alike.
 bool Is_Headwear(int kind);
 bool Is_Boxers(int kind);
-// The card names, "" for a number outside 0..35.
-const char* Card_Name(int number);

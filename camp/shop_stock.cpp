@@ -1,6 +1,7 @@
 // The shop's vocabulary: row ids, the stock by story tier, buy prices and
 // grants, the Sell and Upgrade lists built from the inventory with their
 // values, the row texts, and the picture and information of a hovered row.
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -109,13 +110,7 @@ const char* const FURNITURE_INFO[FURNITURE_COUNT] = {
     "^A_toy_plane^Good_for^decorating_a^tent!",    "^A_poster^Good_for^decorating_a^tent!",
 };
 
-constexpr int CARD_NAME_COUNT = 36, CARD_ROW_LENGTH = 24;
-const char* const CARD_NAMES[CARD_NAME_COUNT] = {
-    "Kestrel", "Heron",  "Wren",   "Finch",   "Lark",    "Plover",  "Curlew",  "Dunlin",   "Osprey",
-    "Puffin",  "Gannet", "Avocet", "Bittern", "Dipper",  "Egret",   "Fulmar",  "Godwit",   "Hobby",
-    "Ibis",    "Jackdaw", "Kite",  "Linnet",  "Magpie",  "Nightjar", "Oriole", "Pipit",    "Quail",
-    "Raven",   "Siskin", "Teal",   "Tern",    "Starling", "Swift",  "Warbler", "Whimbrel", "Yellowhammer",
-};
+constexpr int CARD_ROW_LENGTH = 24;
 
 const row_info* Info_Of(int id) {
     for (const row_info& r : ROWS)
@@ -180,13 +175,13 @@ struct grant {
     int ammo_value, ammo_kind;  // 0, ITEM_NONE without
 };
 const grant GRANTS[] = {
-    {1, rifle_model::RIFLE_ENFIELD, ITEM_RIFLE, 0, -1, 24, ITEM_RIFLE_AMMO},
+    {1, rifle_model::RIFLE_BRACKEN, ITEM_RIFLE, 0, -1, 24, ITEM_RIFLE_AMMO},
     {2, shotgun_model::SHOTGUN_FARMERS, ITEM_SHOTGUN, 0, -1, 24, ITEM_SHOTGUN_AMMO},
     {110, shotgun_model::SHOTGUN_COMBAT, ITEM_SHOTGUN, 0, -1, 24, ITEM_SHOTGUN_AMMO},
-    {3, machine_model::MACHINE_THOMPSON, ITEM_MACHINE, 0, -1, 150, ITEM_MACHINE_AMMO},
+    {3, machine_model::MACHINE_HALBERD, ITEM_MACHINE, 0, -1, 150, ITEM_MACHINE_AMMO},
     {6, pistol_model::PISTOL_WESTON, ITEM_PISTOL, 0, -1, 50, ITEM_PISTOL_AMMO},
-    {67, pistol_model::PISTOL_LUGER, ITEM_PISTOL, 0, -1, 50, ITEM_PISTOL_AMMO},
-    {161, pistol_model::PISTOL_COLT_TRAINING, ITEM_PISTOL, 0, -1, 50, ITEM_PISTOL_AMMO},
+    {67, pistol_model::PISTOL_SABLE, ITEM_PISTOL, 0, -1, 50, ITEM_PISTOL_AMMO},
+    {161, pistol_model::PISTOL_MOOR_TRAINING, ITEM_PISTOL, 0, -1, 50, ITEM_PISTOL_AMMO},
     {7, 1, ITEM_GRENADE, 1, 1, 0, ITEM_NONE},
     {66, 0, ITEM_HEALTH_KIT, 0, 0, 0, ITEM_NONE},
     {8, 10, ITEM_RIFLE_AMMO, 0, 0, 0, ITEM_NONE},
@@ -232,8 +227,6 @@ void Reset_Shop_Specials() {
     shop_special3 = Game_Rand() % 5;
     shop_special4 = Game_Rand() % 5;
 }
-
-const char* Card_Name(int number) { return number >= 0 && number < CARD_NAME_COUNT ? CARD_NAMES[number] : ""; }
 
 int Shop_Stage() {
     int stage = 0;
@@ -364,7 +357,10 @@ void Row_Text(char* buf, size_t size, int row) {
     const int id = shop[row];
     if (id == CARD_ROW) {
         char line[CARD_ROW_LENGTH + 1];
-        std::snprintf(line, sizeof line, "^Card-%s", Card_Name(shop_value[row]));
+        const char* name = Card_Name(shop_value[row]);
+        std::snprintf(line, sizeof line, "^Card-%s", name ? name : "");
+        // The row spells the name with one capital, the album in capitals.
+        for (size_t k = std::strlen("^Card-") + 1; line[k]; ++k) line[k] = (char)std::tolower((unsigned char)line[k]);
         size_t n = std::strlen(line);
         while (n < CARD_ROW_LENGTH) line[n++] = '.';
         line[n] = '\0';

@@ -28,7 +28,7 @@ const tent_piece TENT_PIECES[] = {
     {VALUABLE_PAINTING, 10, {22, -1}},    {VALUABLE_PIGGY_BANK, 11, {24, -1}},
     {VALUABLE_BIBLE, 12, {27, -1}},       {VALUABLE_FLAG, 13, {26, -1}},
     {VALUABLE_BOG_ROLL, 15, {29, -1}},    {VALUABLE_PLATE, 16, {30, -1}},
-    {VALUABLE_TEA_CUP, 17, {31, -1}},     {VALUABLE_HAMLET, 18, {25, -1}},
+    {VALUABLE_TEA_CUP, 17, {31, -1}},     {VALUABLE_OLD_SKULL, 18, {25, -1}},
     {VALUABLE_SNUFF_BOX, 19, {32, -1}},   {VALUABLE_TOY_PLANE, 20, {23, -1}},
     {VALUABLE_POSTER, 21, {33, -1}},
 };

@@ -103,7 +103,7 @@ bool Ammunition_Low() {
         case ITEM_PISTOL_INV: case ITEM_PISTOL_WAS_EQUIPPED: {
             const int model = player_inv_value[current_weapon];
             const bool endless = has_unlimited && (model == pistol_model::PISTOL_WESTON ||
-                                                   model == pistol_model::PISTOL_COLT_TRAINING);
+                                                   model == pistol_model::PISTOL_MOOR_TRAINING);
             return !endless && INV_PISTOL_COUNT <= 6;
         }
         default: return false;

@@ -246,7 +246,7 @@ void Clerk(int step) {
 
 void Biggs_Palace(int step) {
     const int T = 70;
-    const bool way_in = global_objects[36] || Has_This_Item(ITEM_VALUABLE, valuable_kind::VALUABLE_KEISERS_KEY);
+    const bool way_in = global_objects[36] || Has_This_Item(ITEM_VALUABLE, valuable_kind::VALUABLE_WARDENS_KEY);
     if (way_in) {
         if (Talk_Lines(T, 2, step)) Talk_End();
     } else {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "camp/camp.h"
 #include "game/game.h"
 #include "hud/hud_local.h"
 #include "player/player.h"
@@ -51,22 +52,16 @@ const char* const VALUABLES[] = {
     "SPARE^PARTS_A", "SPARE^PARTS_B", "SPARE^PARTS_C", "GOLD^CROWN", "DIRTY^MAGAZINES", "EMERALD",
     "RUBY",          "DIAMOND",       "SMELLY^SOCK",   "LANTERN",    "VODOO^DOLL",      "CHILDREN^BOOKS",
     "ASHTRAY",       "RUG",           "CHAIR",         "DIARY",      "GOLF^CLUBS",      "PAINTING",
-    "PIGGY^BANK",    "BIBLE",         "FLAG",          "KEISER&S^KEY", "BOG^ROLL",      "PLATE",
-    "TEA^CUP",       "HAMLET",        "SNUFF^BOX",     "TOY^PLANE",  "POSTER",          "FIRE_VEST",
+    "PIGGY^BANK",    "BIBLE",         "FLAG",          "WARDEN&S^KEY", "BOG^ROLL",      "PLATE",
+    "TEA^CUP",       "OLD^SKULL",     "SNUFF^BOX",     "TOY^PLANE",  "POSTER",          "FIRE_VEST",
     "GAS_MASK",      "AMMO_CRATE"};
-
-const char* const CARDS[] = {
-    "LUCILLE", "MONA",   "AUDRIE",   "BETSY",    "AMANDA", "KELLY",   "LINDA",   "LISA",  "HILDA",
-    "CHLOE",   "HALVINA", "FIONA",   "CELINE",   "CARLA",  "HITOMI",  "HELENA",  "CLAUDIA", "LUCY",
-    "AMY",     "GLENDA", "LAURA",    "MANDY",    "ISABELLE", "LILLY", "EMMA",    "ALLISON", "SCARLET",
-    "FAITH",   "PENNY",  "HAILEY",   "LAYLA",    "JASMINE", "STELLA", "BELLA",   "BROOKE",  "SARAH"};
 
 // Medal captions by value1: the text before the bonus, the text after it.
 struct medal_caption {
     const char* before;
     const char* after;
 };
-const medal_caption MEDALS[] = {
+const medal_caption MEDAL_CAPTIONS[] = {
     {"MEDAL^\xCD\xF3", ""},  {"MEDAL^\xE1\xC9", ""}, {"MEDAL^\xDA\xD3", ""},      {"MEDAL^\xBA\xD1", ""},
     {"MEDAL^\xC8\xD6", ""},  {"MEDAL^\xEE\xE7", ""}, {"MEDAL^" ICON_GOLD, "\xC1"}, {"MEDAL^/\xC7", ""},
     {"MEDAL^" ICON_STAR, ""}, {"MEDAL^$\x8E", "\xC1"}};
@@ -77,8 +72,8 @@ const char* const BOOK_MANUALS[] = {"GRENADE^MANUAL", "SWIMMING^MANUAL", "PISTOL
 const char* const WATCHES[] = {"BRASS^WATCH", "SILVER^WATCH", "GOLD^WATCH"};
 const char* const HELMETS[] = {"FIRE_VEST", "TIN_HAT(G)", "TRENCH_CAP", "TIN_HAT(L)", "TIN_HAT(D)", "TIN_HELMET"};
 const char* const BOXERS[] = {"BOXERS(F)", "BOXERS(G)", "BOXERS(B)", "BOXERS(L)", "BOXERS(D)", "BOOTS"};
-const char* const RIFLES[] = {"ENFIELD^RIFLE", "HUNTER^RIFLE", "MAUSER^RIFLE", "MAUSER-K^RIFLE"};
-const char* const PISTOLS[] = {"WESTON^PISTOL", "LUGER^PISTOL", "COLT^PISTOL", "COLT-K^PISTOL", "COLT^PISTOL"};
+const char* const RIFLES[] = {"BRACKEN^RIFLE", "HUNTER^RIFLE", "SORREL^RIFLE", "SORREL-K^RIFLE"};
+const char* const PISTOLS[] = {"WESTON^PISTOL", "SABLE^PISTOL", "MOOR^PISTOL", "MOOR-K^PISTOL", "MOOR^PISTOL"};
 const char* const SHOTGUNS[] = {"FARMERS^SHOTGUN", "COMBAT^SHOTGUN"};
 
 template <size_t N>
@@ -190,9 +185,9 @@ bool Item_Caption(int kind, int value, int value1, bool in_level, char* out, siz
             return Named_Caption(Named(BOOK_MANUALS, value1 - 1), out, size);
         case ITEM_MEDAL: case ITEM_MEDAL_INV: case ITEM_MEDAL_WAS_EQUIPPED: {
             // Medals lie in the level as the loose kind and sit in slots as the others.
-            if ((kind == ITEM_MEDAL) != in_level || value1 < 0 || value1 >= (int)(sizeof MEDALS / sizeof MEDALS[0]))
+            if ((kind == ITEM_MEDAL) != in_level || value1 < 0 || value1 >= (int)(sizeof MEDAL_CAPTIONS / sizeof MEDAL_CAPTIONS[0]))
                 return false;
-            std::snprintf(out, size, "%s+%i%s", MEDALS[value1].before, value, MEDALS[value1].after);
+            std::snprintf(out, size, "%s+%i%s", MEDAL_CAPTIONS[value1].before, value, MEDAL_CAPTIONS[value1].after);
             return true;
         }
         case ITEM_VALUABLE: {
@@ -202,7 +197,7 @@ bool Item_Caption(int kind, int value, int value1, bool in_level, char* out, siz
             return Named_Caption(name, out, size);
         }
         case ITEM_CARD: {
-            const char* name = Named(CARDS, value);
+            const char* name = Card_Name(value);
             if (!name) return false;
             std::snprintf(out, size, "CARD^%s", name);
             return true;

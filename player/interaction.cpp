@@ -236,7 +236,7 @@ void Read_Sign(int target) {
         return;
     }
     if (message == message_id::MSG_LOCKED) {
-        if (Has_This_Item(item_kind::ITEM_VALUABLE, valuable_kind::VALUABLE_KEISERS_KEY)) global_objective[3] = 1;
+        if (Has_This_Item(item_kind::ITEM_VALUABLE, valuable_kind::VALUABLE_WARDENS_KEY)) global_objective[3] = 1;
         if (global_objective[3]) return;
     }
     Display_Message(Players_Thought(message) ? ply_id : target, message);

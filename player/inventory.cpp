@@ -331,15 +331,15 @@ void Equipped_Weapon(int s) {
             has_machine_equipped = true;
             INV_MACHINE_COUNT += clip;
             ply_ammo_cur = clip;
-            if (model == machine_model::MACHINE_THOMPSON && GUN_SPECIAL) has_stock = true;
-            if (model == machine_model::MACHINE_THOMPSON && GUN_SPECIAL2) has_sight = true;
+            if (model == machine_model::MACHINE_HALBERD && GUN_SPECIAL) has_stock = true;
+            if (model == machine_model::MACHINE_HALBERD && GUN_SPECIAL2) has_sight = true;
             break;
         case ITEM_PISTOL: {
             has_pistol_equipped = true;
             INV_PISTOL_COUNT += clip;
             ply_ammo_cur = clip;
             const bool special_model =
-                model == pistol_model::PISTOL_WESTON || model == pistol_model::PISTOL_COLT_TRAINING;
+                model == pistol_model::PISTOL_WESTON || model == pistol_model::PISTOL_MOOR_TRAINING;
             if (special_model && GUN_SPECIAL) has_armour_piercing = true;
             if (special_model && GUN_SPECIAL2) has_unlimited = true;
             break;

@@ -50,9 +50,9 @@ int Common_Picture(int id, int value, int value1) {
 int Pistol_Picture(int model, bool equipped) {
     switch (model) {
         case pistol_model::PISTOL_WESTON: return equipped ? 13 : 12;
-        case pistol_model::PISTOL_LUGER: return equipped ? 45 : 44;
-        case pistol_model::PISTOL_COLT: case pistol_model::PISTOL_COLT_K: return equipped ? 28 : 27;
-        case pistol_model::PISTOL_COLT_TRAINING: return equipped ? 72 : 71;
+        case pistol_model::PISTOL_SABLE: return equipped ? 45 : 44;
+        case pistol_model::PISTOL_MOOR: case pistol_model::PISTOL_MOOR_K: return equipped ? 28 : 27;
+        case pistol_model::PISTOL_MOOR_TRAINING: return equipped ? 72 : 71;
         default: return -1;
     }
 }
@@ -62,16 +62,16 @@ int Pistol_Picture(int model, bool equipped) {
 int Slot_Picture(int id, int value, int value1, bool equipped) {
     const int common = Common_Picture(id, value, value1);
     if (common >= 0) return common;
-    const bool enfield = value == rifle_model::RIFLE_ENFIELD;
+    const bool bracken = value == rifle_model::RIFLE_BRACKEN;
     switch (id) {
-        case ITEM_RIFLE_LEFT: return enfield ? 9 : 24;
-        case ITEM_RIFLE_RIGHT: return equipped ? (enfield ? 11 : 26) : (enfield ? 10 : 25);
+        case ITEM_RIFLE_LEFT: return bracken ? 9 : 24;
+        case ITEM_RIFLE_RIGHT: return equipped ? (bracken ? 11 : 26) : (bracken ? 10 : 25);
         case ITEM_SHOTGUN_LEFT: return value == shotgun_model::SHOTGUN_FARMERS ? 46 : 49;
         case ITEM_SHOTGUN_RIGHT:
             if (value == shotgun_model::SHOTGUN_FARMERS) return equipped ? 48 : 47;
             return equipped ? 51 : 50;
-        case ITEM_MACHINE_LEFT: return value == machine_model::MACHINE_THOMPSON ? 55 : -1;
-        case ITEM_MACHINE_RIGHT: return value == machine_model::MACHINE_THOMPSON ? (equipped ? 57 : 56) : -1;
+        case ITEM_MACHINE_LEFT: return value == machine_model::MACHINE_HALBERD ? 55 : -1;
+        case ITEM_MACHINE_RIGHT: return value == machine_model::MACHINE_HALBERD ? (equipped ? 57 : 56) : -1;
         case ITEM_PISTOL_INV: case ITEM_PISTOL_WAS_EQUIPPED: return Pistol_Picture(value, equipped);
         case ITEM_HELMET_INV:
             if (value == armour_variant::ARMOUR_BARBED) return equipped ? 75 : 74;
@@ -155,17 +155,17 @@ int Calculate_Anim(int type, int value, int value1) {
             return 0;
         case ITEM_CARD: return 45;
         case ITEM_RIFLE:
-            if (value == rifle_model::RIFLE_ENFIELD) return 19;
-            return value >= rifle_model::RIFLE_HUNTER && value <= rifle_model::RIFLE_MAUSER_K ? 8 : 0;
+            if (value == rifle_model::RIFLE_BRACKEN) return 19;
+            return value >= rifle_model::RIFLE_HUNTER && value <= rifle_model::RIFLE_SORREL_K ? 8 : 0;
         case ITEM_SHOTGUN:
             return value == shotgun_model::SHOTGUN_FARMERS ? 43 : value == shotgun_model::SHOTGUN_COMBAT ? 44 : 0;
-        case ITEM_MACHINE: return value == machine_model::MACHINE_THOMPSON ? 33 : 0;
+        case ITEM_MACHINE: return value == machine_model::MACHINE_HALBERD ? 33 : 0;
         case ITEM_PISTOL:
             switch (value) {
                 case pistol_model::PISTOL_WESTON: return 20;
-                case pistol_model::PISTOL_LUGER: return 42;
-                case pistol_model::PISTOL_COLT: case pistol_model::PISTOL_COLT_K: return 7;
-                case pistol_model::PISTOL_COLT_TRAINING: return 60;
+                case pistol_model::PISTOL_SABLE: return 42;
+                case pistol_model::PISTOL_MOOR: case pistol_model::PISTOL_MOOR_K: return 7;
+                case pistol_model::PISTOL_MOOR_TRAINING: return 60;
                 default: return 0;
             }
         case ITEM_HELMET:

@@ -21,8 +21,8 @@ constexpr int DIGIT_WEIGHT[DIGITS + 1] = {0, 1, 10, 100, 1000, 10000, 100000};
 
 // Model names shown in the tooltip, by family; nullptr past a family's models.
 const char* Model_Name(int family, int model) {
-    static const char* const RIFLES[] = {"ENFIELD", "HUNTER", "MAUSER", "MAUSER-K"};
-    static const char* const PISTOLS[] = {"WESTON", "LUGER", "COLT", "COLT-K", "COLT"};
+    static const char* const RIFLES[] = {"BRACKEN", "HUNTER", "SORREL", "SORREL-K"};
+    static const char* const PISTOLS[] = {"WESTON", "SABLE", "MOOR", "MOOR-K", "MOOR"};
     static const char* const SHOTGUNS[] = {"FARMERS", "COMBAT"};
     static const char* const MACHINE_GUNS[] = {"MACHINE"};
     auto pick = [model](const char* const* names, int count) { return model >= 0 && model < count ? names[model] : nullptr; };
@@ -98,9 +98,9 @@ int Generate_Item(int type, int rank) {
         case ITEM_BOOK: return 75;
         case ITEM_VALUABLE: return 1;
         case ITEM_CARD: return Game_Rand() % 12;
-        case ITEM_RIFLE: return rank >= 1 && rank <= 4 ? rank - 1 : rifle_model::RIFLE_ENFIELD;
+        case ITEM_RIFLE: return rank >= 1 && rank <= 4 ? rank - 1 : rifle_model::RIFLE_BRACKEN;
         case ITEM_SHOTGUN: return rank == 2 ? shotgun_model::SHOTGUN_COMBAT : shotgun_model::SHOTGUN_FARMERS;
-        case ITEM_MACHINE: return machine_model::MACHINE_THOMPSON;
+        case ITEM_MACHINE: return machine_model::MACHINE_HALBERD;
         case ITEM_PISTOL: return rank >= 1 && rank <= 5 ? rank - 1 : pistol_model::PISTOL_WESTON;
         case ITEM_GRENADE: return 1;
         case ITEM_MEDAL: return rank + Game_Rand() % 5;
@@ -201,8 +201,8 @@ void Calculate_Weapon_Text(int id, int index) {
     Stat_Bar(panel, size, ICON_SPECIAL, Get_Bit_Shift(id, 5), 1);
     Text_Append(panel, size, "_+%i", Get_Bit_Shift(id, 5));
     if (family != ITEM_RIFLE && Check_For_Super(id)) {
-        const bool colt_k = pistol && model == pistol_model::PISTOL_COLT_K;
-        Stat_Bar(panel, size, ICON_SPECIAL, Get_Bit_Shift(id, 6), colt_k ? 2 : 1);
+        const bool moor_k = pistol && model == pistol_model::PISTOL_MOOR_K;
+        Stat_Bar(panel, size, ICON_SPECIAL, Get_Bit_Shift(id, 6), moor_k ? 2 : 1);
         Text_Append(panel, size, "_+%i", Get_Bit_Shift(id, 6));
     }
 }

@@ -27,31 +27,31 @@ struct stat_row {
 };
 
 // Every grenade stack throws by the grenade row, whatever its count; the
-// Mauser rifles are priced above the Hunter and hit harder with smaller clips.
+// Sorrel rifles are priced above the Hunter and hit harder with smaller clips.
 constexpr stat_row STAT_ROWS[] = {
-    {ITEM_MACHINE, machine_model::MACHINE_THOMPSON, {6, 7, 8, 9, 10, 12}, {130, 120}, 2, {2370, 2029, 1570}, 3,
+    {ITEM_MACHINE, machine_model::MACHINE_HALBERD, {6, 7, 8, 9, 10, 12}, {130, 120}, 2, {2370, 2029, 1570}, 3,
      {30, 50, 70, 90, 120, 150}, 6},
     {ITEM_SHOTGUN, shotgun_model::SHOTGUN_FARMERS, {40, 45, 50, 55, 60, 65}, {830, 630}, 2, {2930, 2330, 1750}, 3,
      {6, 8, 10, 12, 15, 18}, 6},
     {ITEM_SHOTGUN, shotgun_model::SHOTGUN_COMBAT, {50, 55, 60, 65, 70, 80}, {630, 430}, 2, {3030, 2430, 1500}, 3,
      {7, 9, 11, 13, 15, 20}, 6},
-    {ITEM_RIFLE, rifle_model::RIFLE_ENFIELD, {40, 50, 60, 80, 100, 120}, {970, 540}, 2, {2870, 1900, 1500}, 3,
+    {ITEM_RIFLE, rifle_model::RIFLE_BRACKEN, {40, 50, 60, 80, 100, 120}, {970, 540}, 2, {2870, 1900, 1500}, 3,
      {6, 8, 10, 12, 14, 16}, 6},
     {ITEM_RIFLE, rifle_model::RIFLE_HUNTER, {70, 80, 90, 110, 130, 150}, {1430, 1030}, 2, {2330, 1900, 1330}, 3,
      {10, 12, 14, 17, 20, 24}, 6},
-    {ITEM_RIFLE, rifle_model::RIFLE_MAUSER, {90, 100, 115, 135, 155, 180}, {1330, 930}, 2, {2200, 1800, 1250}, 3,
+    {ITEM_RIFLE, rifle_model::RIFLE_SORREL, {90, 100, 115, 135, 155, 180}, {1330, 930}, 2, {2200, 1800, 1250}, 3,
      {5, 6, 8, 10, 12, 15}, 6},
-    {ITEM_RIFLE, rifle_model::RIFLE_MAUSER_K, {100, 115, 130, 150, 175, 200}, {1230, 870}, 2, {2100, 1700, 1200}, 3,
+    {ITEM_RIFLE, rifle_model::RIFLE_SORREL_K, {100, 115, 130, 150, 175, 200}, {1230, 870}, 2, {2100, 1700, 1200}, 3,
      {5, 6, 8, 10, 12, 15}, 6},
     {ITEM_PISTOL, pistol_model::PISTOL_WESTON, {10, 12, 14, 17, 21, 23}, {400, 340, 300}, 3, {1730, 1530, 1120}, 3,
      {12, 14, 16, 18, 20, 24}, 6},
-    {ITEM_PISTOL, pistol_model::PISTOL_LUGER, {14, 17, 20, 24, 28, 35}, {430, 360, 330}, 3, {2370, 2200, 1670}, 3,
+    {ITEM_PISTOL, pistol_model::PISTOL_SABLE, {14, 17, 20, 24, 28, 35}, {430, 360, 330}, 3, {2370, 2200, 1670}, 3,
      {12, 14, 16, 20, 24, 30}, 6},
-    {ITEM_PISTOL, pistol_model::PISTOL_COLT, {16, 18, 20, 23, 27, 30}, {470, 400, 270}, 3, {1700, 1470, 830}, 3,
+    {ITEM_PISTOL, pistol_model::PISTOL_MOOR, {16, 18, 20, 23, 27, 30}, {470, 400, 270}, 3, {1700, 1470, 830}, 3,
      {15, 18, 21, 25, 30, 35}, 6},
-    {ITEM_PISTOL, pistol_model::PISTOL_COLT_K, {9, 11, 13, 15, 17, 19}, {470, 400, 330}, 3, {1700, 1470, 830}, 3,
+    {ITEM_PISTOL, pistol_model::PISTOL_MOOR_K, {9, 11, 13, 15, 17, 19}, {470, 400, 330}, 3, {1700, 1470, 830}, 3,
      {10, 13, 16, 20, 24, 28}, 6},
-    {ITEM_PISTOL, pistol_model::PISTOL_COLT_TRAINING, {20, 24, 26, 32, 36, 40}, {570, 430, 330}, 3,
+    {ITEM_PISTOL, pistol_model::PISTOL_MOOR_TRAINING, {20, 24, 26, 32, 36, 40}, {570, 430, 330}, 3,
      {2029, 1330, 870}, 3, {12, 16, 20, 24, 28, 36}, 6},
     {ITEM_GRENADE, -1, {130, 160, 200, 240, 300, 350}, {0}, 1, {0}, 1, {0}, 1},
 };
@@ -76,11 +76,11 @@ bool Player_Ready() {
 
 bool Play_Walk() { return mode == editor_mode::PLAY_MODE && game_mode == game_mode_code::walk; }
 
-// The unlimited second special of a Weston or a training Colt in slot.
+// The unlimited second special of a Weston or a training Moor in slot.
 bool Unlimited_Pistol(int slot) {
     if (!Valid_Slot(slot) || Weapon_Family(player_inv[slot]) != ITEM_PISTOL) return false;
     const int model = player_inv_value[slot];
-    return (model == pistol_model::PISTOL_WESTON || model == pistol_model::PISTOL_COLT_TRAINING) &&
+    return (model == pistol_model::PISTOL_WESTON || model == pistol_model::PISTOL_MOOR_TRAINING) &&
            Get_Bit_Shift(slot, 6) != 0;
 }
 

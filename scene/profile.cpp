@@ -447,7 +447,7 @@ bool LoadLevel(const char* path, bool startup, profile_preview* preview) {
     CONTROL_SCHEME = 2;
     // The mission crate and the key never outlive the scene they were carried in.
     Remove_Item(item_kind::ITEM_VALUABLE, valuable_kind::VALUABLE_AMMO_CRATE, -1, true);
-    Remove_Item(item_kind::ITEM_VALUABLE, valuable_kind::VALUABLE_KEISERS_KEY, -1, true);
+    Remove_Item(item_kind::ITEM_VALUABLE, valuable_kind::VALUABLE_WARDENS_KEY, -1, true);
     for (int f : {1, 34, 36, 54}) global_objects[f] = 0;
     stat_vitality = Heart_Vitality(st_heart);
     current_healthkit = 0;

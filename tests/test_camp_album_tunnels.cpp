@@ -34,9 +34,9 @@ TEST(AlbumRules, CaptionsNameTheCardWithItsCondition) {
         int card, condition;
         const char* text;
         int length;
-    } rows[] = {{1, 1, "CARD^DELPHINE_(1)", 1},          {1, 10, "CARD^DELPHINE^(PERFECT)", 2},
-                {1, 0, "CARD^DELPHINE_(0)", 1},          {11, 10, "CARD^ODETTE^PERFECT)", 2},
-                {23, 10, "CARD^MIRABEL^PERFECT)", 2},    {35, 4, "CARD^ZINNIA_(4)", 1},
+    } rows[] = {{1, 1, "CARD^HERON_(1)", 1},             {1, 10, "CARD^HERON^(PERFECT)", 2},
+                {1, 0, "CARD^HERON_(0)", 1},             {11, 10, "CARD^AVOCET^PERFECT)", 2},
+                {23, 10, "CARD^NIGHTJAR^PERFECT)", 2},   {35, 4, "CARD^YELLOWHAMMER_(4)", 1},
                 {-1, 1, "", 0},                          {36, 1, "", 0}};
     for (const auto& r : rows) {
         char text[64] = "junk";
@@ -80,13 +80,13 @@ TEST_F(AlbumTest, OwnedCardsShowAndEveryCardNamesItself) {
     Point_At(Card_Slot_Sprite(1));
     radio_sfx = false;
     Tick();
-    EXPECT_STREQ(counter[5].word, "CARD^DELPHINE_(1)");
+    EXPECT_STREQ(counter[5].word, "CARD^HERON_(1)");
     EXPECT_TRUE(radio_sfx);
     EXPECT_TRUE(msg_left);
     // An empty place still names its card and opens the full view.
     Click(Card_Slot_Sprite(2));
     Tick();
-    EXPECT_STREQ(counter[5].word, "CARD^ROSALIND_(0)");
+    EXPECT_STREQ(counter[5].word, "CARD^WREN_(0)");
     EXPECT_TRUE(next_scene);
     EXPECT_EQ(scene, 54);
     EXPECT_EQ(card_selected, 3);

@@ -41,9 +41,9 @@ TEST_F(HudPicture, BarsAmmunitionBubbleAndInventoryWhereTheLayoutPutsThem) {
     ASSERT_EQ(fade, 1.0f);
     ASSERT_EQ(dialog_active, -1);
 
-    // An Enfield with six rounds in its clip in slots 0 and 1, gold in slot 6.
+    // A Bracken with six rounds in its clip in slots 0 and 1, gold in slot 6.
     player_inv[0] = ITEM_RIFLE_LEFT, player_inv[1] = ITEM_RIFLE_RIGHT;
-    for (int s : {0, 1}) player_inv_value[s] = rifle_model::RIFLE_ENFIELD, player_inv_value2[s] = 6;
+    for (int s : {0, 1}) player_inv_value[s] = rifle_model::RIFLE_BRACKEN, player_inv_value2[s] = 6;
     player_inv[6] = ITEM_GOLD, player_inv_value[6] = 120;
     current_weapon = 1;
     Calculate_Inventory();

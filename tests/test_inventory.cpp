@@ -97,7 +97,7 @@ TEST_F(Inventory, TwoCellGunsTakeTwoFreeSlotsOfOneRow) {
         Empty_Inventory();
         Fill_Except(std::initializer_list<int>{});
         for (int s : c.free_slots) Clear_Slot(s);
-        EXPECT_EQ(Calculate_Item(rifle_model::RIFLE_ENFIELD, ITEM_RIFLE, -1, -1, -1), c.left != -1);
+        EXPECT_EQ(Calculate_Item(rifle_model::RIFLE_BRACKEN, ITEM_RIFLE, -1, -1, -1), c.left != -1);
         int cells = 0;
         for (int s = 0; s < INV_SLOTS; ++s) cells += Weapon_Family(player_inv[s]) == ITEM_RIFLE;
         if (c.left == -1) {
@@ -109,7 +109,7 @@ TEST_F(Inventory, TwoCellGunsTakeTwoFreeSlotsOfOneRow) {
         EXPECT_EQ(player_inv[c.left + 1], ITEM_RIFLE_RIGHT);
         // No digits given: the second special only; no clip given: a full one.
         for (int s : {c.left, c.left + 1}) {
-            EXPECT_EQ(player_inv_value[s], rifle_model::RIFLE_ENFIELD);
+            EXPECT_EQ(player_inv_value[s], rifle_model::RIFLE_BRACKEN);
             EXPECT_EQ(player_inv_value1[s], 100000);
             EXPECT_EQ(player_inv_value2[s], 6);
         }
@@ -117,13 +117,13 @@ TEST_F(Inventory, TwoCellGunsTakeTwoFreeSlotsOfOneRow) {
 }
 
 TEST_F(Inventory, AGunKeepsTheDigitsAndClipItIsOfferedWith) {
-    EXPECT_TRUE(Calculate_Item(pistol_model::PISTOL_LUGER, ITEM_PISTOL, -1, 3021, 7));
+    EXPECT_TRUE(Calculate_Item(pistol_model::PISTOL_SABLE, ITEM_PISTOL, -1, 3021, 7));
     EXPECT_EQ(player_inv[0], ITEM_PISTOL_INV);
-    EXPECT_EQ(player_inv_value[0], pistol_model::PISTOL_LUGER);
+    EXPECT_EQ(player_inv_value[0], pistol_model::PISTOL_SABLE);
     EXPECT_EQ(player_inv_value1[0], 3021);
     EXPECT_EQ(player_inv_value2[0], 7);
-    // A full clip of a gun offered with digits: capacity level 3 of a Luger is 20.
-    EXPECT_TRUE(Calculate_Item(pistol_model::PISTOL_LUGER, ITEM_PISTOL, -1, 3000, -1));
+    // A full clip of a gun offered with digits: capacity level 3 of a Sable is 20.
+    EXPECT_TRUE(Calculate_Item(pistol_model::PISTOL_SABLE, ITEM_PISTOL, -1, 3000, -1));
     EXPECT_EQ(player_inv_value2[1], 20);
 }
 
@@ -376,7 +376,7 @@ TEST_F(Inventory, SlotPicturesShowKindModelAndWhatIsEquipped) {
 }
 
 TEST_F(Inventory, TheSlotObjectsAndTheCarriedItemAreDrawn) {
-    Give_Gun(0, ITEM_RIFLE, rifle_model::RIFLE_ENFIELD, 0, 6);
+    Give_Gun(0, ITEM_RIFLE, rifle_model::RIFLE_BRACKEN, 0, 6);
     Give(2, ITEM_PISTOL_AMMO, 120);
     current_weapon = 1;
     hud[hud_index::HUD_INV_0 + 5].alpha = 1.0f;  // an emptied slot still shown

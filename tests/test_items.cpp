@@ -100,10 +100,10 @@ TEST_F(Items, PricesOfSlotsPickupsAndTheCarriedItem) {
         Give(6, c.id, c.value, c.value1);
         EXPECT_EQ(Get_Cost(6, 2), c.price);
     }
-    const int pk = Pickup(ITEM_RIFLE, rifle_model::RIFLE_MAUSER);
+    const int pk = Pickup(ITEM_RIFLE, rifle_model::RIFLE_SORREL);
     EXPECT_EQ(Get_Cost(pk, 1), 2500);
     mouse_inv = ITEM_PISTOL_WAS_EQUIPPED;
-    mouse_inv_value = pistol_model::PISTOL_LUGER;
+    mouse_inv_value = pistol_model::PISTOL_SABLE;
     EXPECT_EQ(Get_Cost(12345, 0), 1000);
     EXPECT_EQ(Get_Cost(16, 2), 0);
     EXPECT_EQ(Get_Cost(MAX_FX, 1), 0);
@@ -128,11 +128,11 @@ TEST_F(Items, TheTooltipNamesTheGunAndItsFourValues) {
         int family, model, digits;
         const char* text;
     } cases[] = {
-        {ITEM_PISTOL, pistol_model::PISTOL_COLT_K, 0,
-         "COLT-K^\xEE\xE7:+0.9^\xBA\xD1:+0.47^\xC8\xD6:+1.70^\xBF\xFA:+10"},
-        {ITEM_PISTOL, pistol_model::PISTOL_COLT_TRAINING, 2221,
-         "COLT^\xEE\xE7:+2.4^\xBA\xD1:+0.33^\xC8\xD6:+0.87^\xBF\xFA:+20"},
-        {ITEM_RIFLE, rifle_model::RIFLE_MAUSER_K, 0, "MAUSER-K^"},
+        {ITEM_PISTOL, pistol_model::PISTOL_MOOR_K, 0,
+         "MOOR-K^\xEE\xE7:+0.9^\xBA\xD1:+0.47^\xC8\xD6:+1.70^\xBF\xFA:+10"},
+        {ITEM_PISTOL, pistol_model::PISTOL_MOOR_TRAINING, 2221,
+         "MOOR^\xEE\xE7:+2.4^\xBA\xD1:+0.33^\xC8\xD6:+0.87^\xBF\xFA:+20"},
+        {ITEM_RIFLE, rifle_model::RIFLE_SORREL_K, 0, "SORREL-K^"},
         {ITEM_SHOTGUN, shotgun_model::SHOTGUN_FARMERS, 5, "FARMERS^\xEE\xE7:+6.5^\xBA\xD1:+0.83^\xC8\xD6:+2.93^\xBF\xFA:+6"},
     };
     for (const auto& c : cases) {
@@ -149,11 +149,11 @@ TEST_F(Items, TheTooltipNamesTheGunAndItsFourValues) {
 }
 
 TEST_F(Items, TheShopPanelDrawsAPipBarPerStat) {
-    Give_Gun(0, ITEM_RIFLE, rifle_model::RIFLE_ENFIELD, 110012, 0);
-    std::strcpy(counter[2].word, "ENFIELD");
+    Give_Gun(0, ITEM_RIFLE, rifle_model::RIFLE_BRACKEN, 110012, 0);
+    std::strcpy(counter[2].word, "BRACKEN");
     Calculate_Weapon_Text(1, 2);
     EXPECT_STREQ(counter[2].word,
-                 "ENFIELD"
+                 "BRACKEN"
                  "^\xEE\xE7:\xED\xED\xF1\xF1\xF1_+6.0"
                  "^\xBA\xD1:\xED\xC1\xC1\xC1\xC1_+0.54"
                  "^\xC8\xD6:\xF1\xF1\xC1\xC1\xC1_+2.87"
@@ -164,7 +164,7 @@ TEST_F(Items, TheShopPanelDrawsAPipBarPerStat) {
 }
 
 TEST_F(Items, WeaponTextsStayInsideTheirBuffer) {
-    Give(0, ITEM_PISTOL_INV, pistol_model::PISTOL_COLT, 55555);
+    Give(0, ITEM_PISTOL_INV, pistol_model::PISTOL_MOOR, 55555);
     const size_t size = sizeof counter[2].word;
     std::memset(counter[2].word, 'x', size - 5);
     counter[2].word[size - 5] = '\0';

@@ -322,7 +322,7 @@ TEST_F(ProfileTest, SaveThenContinueAppliesTheProfile) {
     r.inv[4] = item_kind::ITEM_VALUABLE;
     r.inv_value[4] = valuable_kind::VALUABLE_AMMO_CRATE;
     r.inv[5] = item_kind::ITEM_VALUABLE;
-    r.inv_value[5] = valuable_kind::VALUABLE_KEISERS_KEY;
+    r.inv_value[5] = valuable_kind::VALUABLE_WARDENS_KEY;
     r.inv[6] = item_kind::ITEM_VALUABLE;
     r.inv_value[6] = valuable_kind::VALUABLE_RUBY;
     r.global_objects[34] = 1;

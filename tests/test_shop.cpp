@@ -184,7 +184,7 @@ TEST_F(ShopTables, SellListPassesInOrderWithTheirValues) {
     Give(9, ITEM_GRENADE_INV, 3);
     Give(10, ITEM_VALUABLE, 0);  // a mission item
     Give(11, ITEM_VALUABLE, 9 + 12);  // the key among the furniture
-    Give_Long(12, ITEM_RIFLE_LEFT, rifle_model::RIFLE_MAUSER);
+    Give_Long(12, ITEM_RIFLE_LEFT, rifle_model::RIFLE_SORREL);
     Give(14, ITEM_BOOK, 0);
     Give(15, ITEM_BOOTS_INV, armour_variant::ARMOUR_PLAIN);
     Clear_Rows();
@@ -355,7 +355,7 @@ TEST_F(ShopTables, UpgradePagesOfferTheNextLevelWithinTheCaps) {
     EXPECT_EQ(p.ids.size(), 6u);
     EXPECT_EQ(Lines(p.labels), 6u);
     // A gun that cannot be upgraded: four complete labels and no rows.
-    Give(0, ITEM_PISTOL_INV, pistol_model::PISTOL_COLT, 0, 12);
+    Give(0, ITEM_PISTOL_INV, pistol_model::PISTOL_MOOR, 0, 12);
     p = Page_Of(0);
     EXPECT_TRUE(p.ids.empty());
     EXPECT_EQ(Lines(p.labels), 4u);
@@ -394,12 +394,12 @@ TEST_F(ShopTables, ArmourPagesAndAvailability) {
 }
 
 TEST_F(ShopTables, TuneGunChangesTheItemOnThePage) {
-    Give_Long(0, ITEM_RIFLE_LEFT, rifle_model::RIFLE_ENFIELD, 1);
-    Give_Long(2, ITEM_RIFLE_LEFT, rifle_model::RIFLE_ENFIELD, 1);
+    Give_Long(0, ITEM_RIFLE_LEFT, rifle_model::RIFLE_BRACKEN, 1);
+    Give_Long(2, ITEM_RIFLE_LEFT, rifle_model::RIFLE_BRACKEN, 1);
     Give(4, ITEM_PISTOL_INV, pistol_model::PISTOL_WESTON, 0, 5);
     Give(5, ITEM_PISTOL_INV, pistol_model::PISTOL_WESTON, 0, 5);
-    Give(7, ITEM_RIFLE_LEFT, rifle_model::RIFLE_ENFIELD, 0);  // a left cell at the row's end
-    Give(8, ITEM_RIFLE_RIGHT, rifle_model::RIFLE_ENFIELD, 0);
+    Give(7, ITEM_RIFLE_LEFT, rifle_model::RIFLE_BRACKEN, 0);  // a left cell at the row's end
+    Give(8, ITEM_RIFLE_RIGHT, rifle_model::RIFLE_BRACKEN, 0);
     Give(10, ITEM_BOOTS_INV, armour_variant::ARMOUR_FIRE, 0, 0);
     struct row {
         int page, id;

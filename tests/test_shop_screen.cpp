@@ -197,8 +197,8 @@ TEST_F(ShopScreen, TheOpenPanelHoldsEveryOtherButton) {
 }
 
 TEST_F(ShopScreen, SellingTheEquippedLongGunEmptiesBothCells) {
-    Give(4, ITEM_RIFLE_LEFT, rifle_model::RIFLE_ENFIELD, 1, 6);  // firepower 1: +125
-    Give(5, ITEM_RIFLE_RIGHT, rifle_model::RIFLE_ENFIELD, 1, 6);
+    Give(4, ITEM_RIFLE_LEFT, rifle_model::RIFLE_BRACKEN, 1, 6);  // firepower 1: +125
+    Give(5, ITEM_RIFLE_RIGHT, rifle_model::RIFLE_BRACKEN, 1, 6);
     current_weapon = 5;
     Give(0, ITEM_APPLE, 1);
     Load(7);

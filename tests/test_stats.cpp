@@ -52,7 +52,7 @@ TEST_F(Stats, DefenceBonusesAndFirepower) {
     current_helmet = 0;
     Give(1, ITEM_MEDAL_INV, 50, medal_bonus::MEDAL_BONUS_REGENERATE);
     current_medal = 1;
-    Give_Gun(2, ITEM_MACHINE, machine_model::MACHINE_THOMPSON, 3, 0);
+    Give_Gun(2, ITEM_MACHINE, machine_model::MACHINE_HALBERD, 3, 0);
     current_weapon = 3;
     st_gold = 3;
     st_exp = 2;

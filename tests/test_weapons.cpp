@@ -22,27 +22,27 @@ TEST_F(Weapons, StatsComeFromTheModelsRowAtItsDigits) {
     struct {
         int family, model, digits, type, expected;
     } cases[] = {
-        {ITEM_RIFLE, rifle_model::RIFLE_ENFIELD, 3, 1, 80},
-        {ITEM_RIFLE, rifle_model::RIFLE_ENFIELD, 5000, 4, 16},
+        {ITEM_RIFLE, rifle_model::RIFLE_BRACKEN, 3, 1, 80},
+        {ITEM_RIFLE, rifle_model::RIFLE_BRACKEN, 5000, 4, 16},
         {ITEM_RIFLE, rifle_model::RIFLE_HUNTER, 10, 2, 1030},
         {ITEM_RIFLE, rifle_model::RIFLE_HUNTER, 200, 3, 1330},
-        {ITEM_MACHINE, machine_model::MACHINE_THOMPSON, 200, 3, 1570},
-        {ITEM_MACHINE, machine_model::MACHINE_THOMPSON, 4000, 4, 120},
+        {ITEM_MACHINE, machine_model::MACHINE_HALBERD, 200, 3, 1570},
+        {ITEM_MACHINE, machine_model::MACHINE_HALBERD, 4000, 4, 120},
         {ITEM_SHOTGUN, shotgun_model::SHOTGUN_COMBAT, 0, 1, 50},
         {ITEM_SHOTGUN, shotgun_model::SHOTGUN_COMBAT, 0, 3, 3030},
         {ITEM_SHOTGUN, shotgun_model::SHOTGUN_FARMERS, 5005, 4, 18},
         {ITEM_SHOTGUN, shotgun_model::SHOTGUN_FARMERS, 10000, 5, 1},
         {ITEM_SHOTGUN, shotgun_model::SHOTGUN_FARMERS, 10000, 6, 0},
-        {ITEM_PISTOL, pistol_model::PISTOL_COLT, 20, 2, 270},
-        {ITEM_PISTOL, pistol_model::PISTOL_LUGER, 4005, 1, 35},
-        {ITEM_PISTOL, pistol_model::PISTOL_LUGER, 4005, 4, 24},
-        {ITEM_PISTOL, pistol_model::PISTOL_COLT_K, 5, 1, 19},
-        {ITEM_PISTOL, pistol_model::PISTOL_COLT_TRAINING, 5000, 4, 36},
+        {ITEM_PISTOL, pistol_model::PISTOL_MOOR, 20, 2, 270},
+        {ITEM_PISTOL, pistol_model::PISTOL_SABLE, 4005, 1, 35},
+        {ITEM_PISTOL, pistol_model::PISTOL_SABLE, 4005, 4, 24},
+        {ITEM_PISTOL, pistol_model::PISTOL_MOOR_K, 5, 1, 19},
+        {ITEM_PISTOL, pistol_model::PISTOL_MOOR_TRAINING, 5000, 4, 36},
         {ITEM_PISTOL, pistol_model::PISTOL_WESTON, 100000, 6, 1},
         // Digits beyond a row's levels read as its top level.
-        {ITEM_MACHINE, machine_model::MACHINE_THOMPSON, 99, 2, 120},
-        {ITEM_MACHINE, machine_model::MACHINE_THOMPSON, 99, 1, 12},
-        {ITEM_RIFLE, rifle_model::RIFLE_ENFIELD, 700, 3, 1500},
+        {ITEM_MACHINE, machine_model::MACHINE_HALBERD, 99, 2, 120},
+        {ITEM_MACHINE, machine_model::MACHINE_HALBERD, 99, 1, 12},
+        {ITEM_RIFLE, rifle_model::RIFLE_BRACKEN, 700, 3, 1500},
         {ITEM_PISTOL, pistol_model::PISTOL_WESTON, 9000, 4, 24},
         {ITEM_PISTOL, pistol_model::PISTOL_WESTON, 900000, 6, 1},
         // Every grenade stack throws by the grenade row.
@@ -69,7 +69,7 @@ TEST_F(Weapons, TypeZeroWritesTheStatGlobals) {
 }
 
 TEST_F(Weapons, NoRowMeansNoStatsNeverTheLastWeaponsOnes) {
-    Gun_In(1, ITEM_MACHINE, machine_model::MACHINE_THOMPSON, 5);
+    Gun_In(1, ITEM_MACHINE, machine_model::MACHINE_HALBERD, 5);
     Get_Weapon_Stats(1, 0);
     ASSERT_EQ(GUN_FIREPOWER, 12);
     // A shotgun model without a row, a slot with no weapon, a slot off the inventory.
@@ -182,7 +182,7 @@ TEST_F(Weapons, WithoutAmmunitionTheGunClicksAndTheClickIsUsedUp) {
 TEST_F(Weapons, TheClipIsFilledFromStacksInSlotOrder) {
     Hero();
     Give(0, ITEM_RIFLE_AMMO, 3);
-    Gun_In(2, ITEM_RIFLE, rifle_model::RIFLE_ENFIELD, 0, 1);  // capacity 6
+    Gun_In(2, ITEM_RIFLE, rifle_model::RIFLE_BRACKEN, 0, 1);  // capacity 6
     Give(3, ITEM_RIFLE_AMMO, 10);
     Give(4, ITEM_PISTOL_AMMO, 10);
     current_weapon = 2;
@@ -197,7 +197,7 @@ TEST_F(Weapons, TheClipIsFilledFromStacksInSlotOrder) {
 
     // Too few rounds: all of them go in.
     Empty_Inventory();
-    Gun_In(9, ITEM_PISTOL, pistol_model::PISTOL_LUGER, 0, 4);
+    Gun_In(9, ITEM_PISTOL, pistol_model::PISTOL_SABLE, 0, 4);
     Give(12, ITEM_PISTOL_AMMO, 2);
     current_weapon = 9;
     EXPECT_EQ(Reload_Clip(), 2);
@@ -206,7 +206,7 @@ TEST_F(Weapons, TheClipIsFilledFromStacksInSlotOrder) {
 }
 
 TEST_F(Weapons, TheUnlimitedPistolReloadsToItsOwnCapacityWithoutRounds) {
-    for (int model : {pistol_model::PISTOL_WESTON, pistol_model::PISTOL_COLT_TRAINING}) {
+    for (int model : {pistol_model::PISTOL_WESTON, pistol_model::PISTOL_MOOR_TRAINING}) {
         SCOPED_TRACE(model);
         Empty_Inventory();
         Gun_In(0, ITEM_PISTOL, model, 102000, 3);  // capacity level 2
@@ -220,7 +220,7 @@ TEST_F(Weapons, TheUnlimitedPistolReloadsToItsOwnCapacityWithoutRounds) {
     }
     // The second special on another model is no unlimited pistol.
     Empty_Inventory();
-    Gun_In(0, ITEM_PISTOL, pistol_model::PISTOL_LUGER, 100000, 3);
+    Gun_In(0, ITEM_PISTOL, pistol_model::PISTOL_SABLE, 100000, 3);
     current_weapon = 0;
     EXPECT_EQ(Reload_Clip(), 0);
 }
