@@ -317,7 +317,7 @@ void Grand_Hall_Block(int) {
         Points({2, 3, 5}, false);
         const bool open = global_objects[HALL_OPEN_FLAG] != 0;
         Point_On(go(34) && !open ? 3 : 2, true);
-        if (open || Has_This_Item(item_kind::ITEM_VALUABLE, valuable_kind::VALUABLE_KEISERS_KEY)) {
+        if (open || Has_This_Item(item_kind::ITEM_VALUABLE, valuable_kind::VALUABLE_WARDENS_KEY)) {
             Point_On(5, true);
             Points({2, 3}, false);
         }
@@ -329,7 +329,7 @@ void Grand_Hall_Block(int) {
     if (global_objective[HALL_KEY_OBJECTIVE] != 1) return;
     global_objects[HALL_OPEN_FLAG] = 1;
     Hall_Door_Open();
-    Remove_Item(item_kind::ITEM_VALUABLE, valuable_kind::VALUABLE_KEISERS_KEY, -1, false);
+    Remove_Item(item_kind::ITEM_VALUABLE, valuable_kind::VALUABLE_WARDENS_KEY, -1, false);
     cash_sfx = true;
     Point_On(5, true);
     Point_On(2, false);

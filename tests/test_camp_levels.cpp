@@ -22,17 +22,9 @@ constexpr int FAR_POINT = 39;  // a patrol target well away from everything
 struct CampTest : level_fixture::Level_Script_Test {
     CampTest() : Level_Script_Test(50000) {}
     void Prepare() override {
-        no_sprites = SPRITES;
-        for (int i = 0; i < SPRITES; ++i) {
-            sprite[i] = object{};
-            sprite[i].alpha = 1;
-        }
-        no_points = POINTS;
-        for (int p = 0; p < POINTS; ++p) points[p] = a_point{};
+        level_fixture::Blank_Level(SPRITES, POINTS);
         points[FAR_POINT].x = 3.0f;
         points[FAR_POINT].y = 0.0f;
-        for (int& m : main_mission) m = 0;
-        for (char& g : global_objects) g = 0;
         current_main = -1;
         cpatrol_count = 0;
         quit_active = false;

@@ -68,17 +68,8 @@ struct LevelScriptTest : level_fixture::Level_Script_Test {
         level_calls.shell_landed = Record_Blast;
         level_calls.man_shot = Record_Shot;
         level_calls.set_heading = No_Heading;
-        no_sprites = SPRITES;
-        for (int i = 0; i < SPRITES; ++i) {
-            sprite[i] = object{};
-            sprite[i].alpha = 1;
-        }
-        no_points = POINTS;
-        for (int p = 0; p < POINTS; ++p) points[p] = a_point{};
-        for (int& m : main_mission) m = 0;
-        for (char& g : global_objects) g = 0;
+        level_fixture::Blank_Level(SPRITES, POINTS);
         for (int& g : global_medals) g = 0;
-        for (char& g : global_objective) g = 0;
         mode = editor_mode::PLAY_MODE;
         game_mode = game_mode_code::walk;
     }

@@ -62,17 +62,8 @@ struct SiloTest : level_fixture::Level_Script_Test {
         level_calls.display_message = Record_Say;
         level_calls.spawn_a_guy = Record_Spawn;
         effect_sheets::Install();
-        no_sprites = SPRITES;
-        for (int i = 0; i < SPRITES; ++i) {
-            sprite[i] = object{};
-            sprite[i].alpha = 1;
-            sprite[i].fx_id = 0;
-        }
-        no_points = POINTS;
-        for (int p = 0; p < POINTS; ++p) points[p] = a_point{};
-        for (int& m : main_mission) m = 0;
-        for (char& g : global_objects) g = 0;
-        for (char& g : global_objective) g = 0;
+        level_fixture::Blank_Level(SPRITES, POINTS);
+        for (int i = 0; i < SPRITES; ++i) sprite[i].fx_id = 0;  // every sprite plays rows of layout 0
         for (int& t : time_objective) t = 0;
         for (int& g : global_triggers) g = 0;
         player_type = 0;
@@ -345,7 +336,7 @@ TEST_F(SiloTest, GrandHallDoorOpensOnlyWhenTheKeyIsUsed) {
     Enter(48);
     Player();
     player_inv[0] = item_kind::ITEM_VALUABLE;
-    player_inv_value[0] = valuable_kind::VALUABLE_KEISERS_KEY;
+    player_inv_value[0] = valuable_kind::VALUABLE_WARDENS_KEY;
     Tick();
     EXPECT_TRUE(points[5].active);
     EXPECT_FALSE(points[2].active);
@@ -357,7 +348,7 @@ TEST_F(SiloTest, GrandHallDoorOpensOnlyWhenTheKeyIsUsed) {
     EXPECT_EQ(sprite[82].alpha, 0.0f);
     EXPECT_TRUE(sprite[82].turn_off);
     EXPECT_FALSE(sprite[84].moving);
-    EXPECT_FALSE(Has_This_Item(item_kind::ITEM_VALUABLE, valuable_kind::VALUABLE_KEISERS_KEY));
+    EXPECT_FALSE(Has_This_Item(item_kind::ITEM_VALUABLE, valuable_kind::VALUABLE_WARDENS_KEY));
     EXPECT_EQ(global_objective[3], 0);
 }
 
