@@ -13,7 +13,10 @@
 # (KESTROVE_BENCH_WHOLE_FRAMES=1): what the scenes cost while everything on
 # them moves, as during the menu's camera glide or a scroll of the level.
 # A screenshot of each scene is kept; with two or more build folders the
-# screenshots of each scene are compared with the first folder's.
+# screenshots of each scene are compared with the first folder's. The menu's
+# camera glide stops where the ticks' timing leaves it, a fraction of a pixel
+# apart from run to run, which moves the whole picture: give the first folder
+# twice (before before after) to see that spread beside the change's.
 # Usage: bench/frame_cost.sh [-o OUT_DIR] [-s SECONDS] BUILD_DIR [BUILD_DIR ...]
 set -euo pipefail
 out=""

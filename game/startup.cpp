@@ -51,6 +51,14 @@ static void Bench_Gold(const char* setting) {
     Calculate_Item(gold, item_kind::ITEM_GOLD, -1, 0, 0);
 }
 
+// Benchmark and test only: the match's kill limit, so that a test can watch
+// a match end without fighting it out (0: the first tick on the map decides it).
+static void Bench_Kill_Limit(const char* setting) {
+    int limit = 0;
+    if (!setting || std::sscanf(setting, "%d", &limit) != 1 || limit < 0) return;
+    no_game_kills = limit;
+}
+
 const char* const ALREADY_RUNNING_TEXT =
     "Kestrove is already running from this folder.\n"
     "A second copy would share its settings, saves and scenes, so it does not start.";
@@ -107,6 +115,7 @@ startup_result Game_Startup() {
     Frame_Bench_Whole(whole && *whole == '1');
     Bench_Scene(std::getenv("KESTROVE_BENCH_SCENE"));
     Bench_Gold(std::getenv("KESTROVE_BENCH_GOLD"));
+    Bench_Kill_Limit(std::getenv("KESTROVE_BENCH_KILL_LIMIT"));
     return STARTUP_OK;
 }
 

@@ -109,10 +109,11 @@ bool Platform_Has_Window();
 // Switches full screen in place: the GL context survives.
 bool Platform_Set_Fullscreen(bool on);
 void Platform_Swap();
-// Where the GL offers it (GLX_MESA_copy_sub_buffer), copies the rectangle
-// (pixels, y up from the bottom row) of the back buffer to the screen and
-// keeps the back buffer as it is; false, presenting nothing, elsewhere.
-bool Platform_Present_Rect(int x, int y, int width, int height);
+// Where the GL offers it (GLX_MESA_copy_sub_buffer), copies n rectangles
+// (x, y, width, height each, pixels, y up from the bottom row) of the back
+// buffer to the screen as one present and keeps the back buffer as it is;
+// false, presenting nothing, elsewhere.
+bool Platform_Present_Rects(const int* xywh, int n);
 bool Platform_Can_Present_Rect();
 // Counts every present (swap or rectangle) since start, so a caller can tell
 // whether someone else presented since its own last one.

@@ -133,10 +133,13 @@ void Platform_Swap() {
 
 bool Platform_Can_Present_Rect() { return window && copy_sub_buffer; }
 
-bool Platform_Present_Rect(int x, int y, int width, int height) {
+bool Platform_Present_Rects(const int* xywh, int n) {
     if (!Platform_Can_Present_Rect()) return false;
     if (swap_hook) swap_hook();
-    if (width > 0 && height > 0) copy_sub_buffer(x_display, x_window, x, y, width, height);
+    for (int k = 0; k < n; ++k) {
+        const int* r = xywh + 4 * k;
+        if (r[2] > 0 && r[3] > 0) copy_sub_buffer(x_display, x_window, r[0], r[1], r[2], r[3]);
+    }
     ++present_count;
     return true;
 }

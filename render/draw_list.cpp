@@ -65,7 +65,6 @@ frame_record rec[2];
 int cur = 0;        // rec[cur] is being recorded, rec[1 - cur] is in the back buffer
 bool back_valid = false;  // the back buffer holds rec[1 - cur]
 bool front_valid = false; // the screen shows the back buffer outside `pending`
-float pending[4];         // drawn since the last present (empty: x0 >= x1)
 unsigned my_presents = 0, my_exposures = 0;
 dl_damage last;
 bool bench_whole = false;
@@ -78,17 +77,65 @@ int prim_mode = -1;  // between DL_Begin and DL_End
 int prim_first = 0;
 dl_view view;
 
-void Empty(float* r) { r[0] = r[1] = 1, r[2] = r[3] = 0; }
-bool Is_Empty(const float* r) { return !(r[0] < r[2] && r[1] < r[3]); }
-void Unite(float* r, const float* b) {
-    if (Is_Empty(b)) return;
-    if (Is_Empty(r)) {
-        std::memcpy(r, b, 4 * sizeof(float));
-        return;
-    }
-    r[0] = std::min(r[0], b[0]), r[1] = std::min(r[1], b[1]);
-    r[2] = std::max(r[2], b[2]), r[3] = std::max(r[3], b[3]);
+// Whole window pixels x0 <= x < x1, y0 <= y < y1.
+struct pixel_rect {
+    int x0, y0, x1, y1;
+};
+long long Area(const pixel_rect& r) { return (long long)(r.x1 - r.x0) * (r.y1 - r.y0); }
+bool Overlap(const pixel_rect& a, const pixel_rect& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
+pixel_rect Bound(const pixel_rect& a, const pixel_rect& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+std::vector<pixel_rect> pending;  // drawn since the last present, no two sharing a pixel
+
+// Each rectangle costs a pass over the ops and a copy to the screen of its
+// own; two closer than this many pixels of extra area are drawn as one.
+constexpr long long MERGE_SLACK = 64 * 64;
+// Past this many differing boxes they are simply drawn as one rectangle.
+constexpr size_t MAX_BOXES = 64;
+
+// Merges rectangles until no two share a pixel (a pixel drawn twice would
+// blend twice), no merge costs less than MERGE_SLACK and at most
+// DL_MAX_RECTS remain.
+void Merge_Rects(std::vector<pixel_rect>& v) {
+    if (v.size() > MAX_BOXES) {
+        for (size_t k = 1; k < v.size(); ++k) v[0] = Bound(v[0], v[k]);
+        v.erase(v.begin() + 1, v.end());
+    }
+    while (v.size() > 1) {
+        size_t bi = 0, bj = 1;
+        long long best = -1;
+        bool overlap = false;
+        for (size_t i = 0; i < v.size() && !overlap; ++i)
+            for (size_t j = i + 1; j < v.size(); ++j) {
+                if (Overlap(v[i], v[j])) {
+                    bi = i, bj = j, overlap = true;
+                    break;
+                }
+                long long cost = Area(Bound(v[i], v[j])) - Area(v[i]) - Area(v[j]);
+                if (best < 0 || cost < best) bi = i, bj = j, best = cost;
+            }
+        if (!overlap && best > MERGE_SLACK && v.size() <= (size_t)DL_MAX_RECTS) break;
+        v[bi] = Bound(v[bi], v[bj]);
+        v.erase(v.begin() + (long)bj);
+    }
+}
+
+// The whole pixels a box touches inside the viewport; false when none.
+bool To_Pixels(const float* box, const int* vp, pixel_rect& out) {
+    float x0 = std::max(box[0], (float)vp[0]), y0 = std::max(box[1], (float)vp[1]);
+    float x1 = std::min(box[2], (float)(vp[0] + vp[2])), y1 = std::min(box[3], (float)(vp[1] + vp[3]));
+    if (!(x0 < x1 && y0 < y1)) return false;
+    out = {(int)std::floor(x0), (int)std::floor(y0), (int)std::ceil(x1), (int)std::ceil(y1)};
+    return true;
+}
+
+pixel_rect Viewport_Rect(const int* vp) { return {vp[0], vp[1], vp[0] + vp[2], vp[1] + vp[3]}; }
+
+void Empty(float* r) { r[0] = r[1] = 1, r[2] = r[3] = 0; }
 
 // The state every frame starts from: the window's.
 draw_state Start_State() {
@@ -177,31 +224,68 @@ bool Same_Op(const frame_record& a, const dl_op& x, const frame_record& b, const
     return false;
 }
 
-// Adds to damage the boxes of the ops where a[a0, a1) and b[b0, b1), runs
-// of drawing ops only, differ.
+// Above this many cells the middle of two runs is not aligned op by op.
+constexpr long long MAX_ALIGN_CELLS = 1 << 16;
+
+// Adds to damage the pixels of the ops where a[a0, a1) and b[b0, b1), runs
+// of drawing ops only, differ. The runs are aligned on their longest common
+// subsequence of equal ops: a pixel that no unaligned op touches is drawn by
+// the same ops in the same order in both, so it stays as it is; an op
+// inserted or removed then marks only its own pixels.
 void Segment_Difference(const frame_record& a, int a0, int a1, const frame_record& b, int b0, int b1,
-                        float* damage) {
+                        std::vector<pixel_rect>& damage) {
     int na = a1 - a0, nb = b1 - b0;
     int p = 0;
     while (p < na && p < nb && Same_Op(a, a.ops[a0 + p], b, b.ops[b0 + p])) ++p;
     int s = 0;
     while (s < na - p && s < nb - p && Same_Op(a, a.ops[a1 - 1 - s], b, b.ops[b1 - 1 - s])) ++s;
-    int ma = na - p - s, mb = nb - p - s;
-    for (int k = 0; k < std::max(ma, mb); ++k) {
-        // Where the counts agree, ops that stayed the same add nothing.
-        if (ma == mb && Same_Op(a, a.ops[a0 + p + k], b, b.ops[b0 + p + k])) continue;
-        if (k < ma) Unite(damage, a.ops[a0 + p + k].box);
-        if (k < mb) Unite(damage, b.ops[b0 + p + k].box);
+    const int ma = na - p - s, mb = nb - p - s;
+    auto same = [&](int i, int j) { return Same_Op(a, a.ops[a0 + p + i], b, b.ops[b0 + p + j]); };
+    static std::vector<uint8_t> kept_a, kept_b;
+    kept_a.assign((size_t)ma, 0);
+    kept_b.assign((size_t)mb, 0);
+    if ((long long)(ma + 1) * (mb + 1) <= MAX_ALIGN_CELLS) {
+        // len(i, j): the longest common subsequence of the middles from i and j on.
+        static std::vector<uint16_t> len;
+        len.assign((size_t)(ma + 1) * (mb + 1), 0);
+        auto at = [&](int i, int j) -> uint16_t& { return len[(size_t)i * (mb + 1) + j]; };
+        for (int i = ma - 1; i >= 0; --i)
+            for (int j = mb - 1; j >= 0; --j)
+                at(i, j) = same(i, j) ? (uint16_t)(at(i + 1, j + 1) + 1) : std::max(at(i + 1, j), at(i, j + 1));
+        int i = 0, j = 0;
+        while (i < ma && j < mb) {
+            if (same(i, j)) {
+                kept_a[i++] = kept_b[j++] = 1;
+            } else if (at(i + 1, j) >= at(i, j + 1)) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+    } else if (ma == mb) {
+        for (int k = 0; k < ma; ++k) kept_a[k] = kept_b[k] = same(k, k);
+    }
+    // An op under a cover of the whole viewport in its own frame leaves no
+    // pixel of it: the cover, being the same op in both frames or else a
+    // difference over everything, hides the same ops' pixels in both.
+    pixel_rect px;
+    for (int k = 0; k < ma; ++k) {
+        const dl_op& op = a.ops[a0 + p + k];
+        if (!kept_a[k] && !op.hidden && To_Pixels(op.box, b.viewport, px)) damage.push_back(px);
+    }
+    for (int k = 0; k < mb; ++k) {
+        const dl_op& op = b.ops[b0 + p + k];
+        if (!kept_b[k] && !op.hidden && To_Pixels(op.box, b.viewport, px)) damage.push_back(px);
     }
 }
 
-// Where frame b differs from frame a. Both are cut at their clears and view
-// changes; when these match one for one, the runs of drawing between them
-// are compared run by run and damage gets the union of the differing ops'
-// boxes (empty when the frames are equal). false when the cuts differ: the
-// difference is then not a rectangle worth drawing alone.
-bool Difference(const frame_record& a, const frame_record& b, float* damage) {
-    Empty(damage);
+// Where frame b differs from frame a, inside b's viewport. Both are cut at
+// their clears and view changes; when these match one for one, the runs of
+// drawing between them are compared run by run and damage gets the differing
+// ops' pixels as a few rectangles (none when the frames are equal). false
+// when the cuts differ: the difference is then not worth drawing in parts.
+bool Difference(const frame_record& a, const frame_record& b, std::vector<pixel_rect>& damage) {
+    damage.clear();
     int na = (int)a.ops.size(), nb = (int)b.ops.size();
     int ia = 0, ib = 0;
     while (true) {
@@ -209,7 +293,10 @@ bool Difference(const frame_record& a, const frame_record& b, float* damage) {
         while (ea < na && a.ops[ea].kind < OP_CLEAR) ++ea;
         while (eb < nb && b.ops[eb].kind < OP_CLEAR) ++eb;
         Segment_Difference(a, ia, ea, b, ib, eb, damage);
-        if (ea == na || eb == nb) return ea == na && eb == nb;
+        if (ea == na || eb == nb) {
+            Merge_Rects(damage);
+            return ea == na && eb == nb;
+        }
         if (!Same_Op(a, a.ops[ea], b, b.ops[eb])) return false;
         ia = ea + 1, ib = eb + 1;
     }
@@ -298,16 +385,18 @@ double Quad_Fill(const frame_record& r, const dl_op& op, const dl_view& v, const
     return sum;
 }
 
-void Replay(const frame_record& r, const float* scissor) {
-    const int* vp = r.viewport;
-    float clip[4] = {(float)vp[0], (float)vp[1], (float)(vp[0] + vp[2]), (float)(vp[1] + vp[3])};
+bool Outside(const dl_op& op, const float* clip) {
+    return op.kind != OP_VIEW && op.kind != OP_CLEAR &&
+           (op.box[2] <= clip[0] || op.box[0] >= clip[2] || op.box[3] <= clip[1] || op.box[1] >= clip[3]);
+}
+
+// Draws the frame inside the viewport's clip rectangle (under a scissor
+// when it is less than the viewport); ops whose pixels all lie outside it
+// are left out.
+void Replay_In(const frame_record& r, const float* clip, bool scissor) {
     if (scissor) {
-        int x0 = (int)std::floor(scissor[0]), y0 = (int)std::floor(scissor[1]);
-        int x1 = (int)std::ceil(scissor[2]), y1 = (int)std::ceil(scissor[3]);
-        glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        glScissor((int)clip[0], (int)clip[1], (int)(clip[2] - clip[0]), (int)(clip[3] - clip[1]));
         glEnable(GL_SCISSOR_TEST);
-        clip[0] = std::max(clip[0], (float)x0), clip[1] = std::max(clip[1], (float)y0);
-        clip[2] = std::min(clip[2], (float)x1), clip[3] = std::min(clip[3], (float)y1);
     }
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -338,21 +427,22 @@ void Replay(const frame_record& r, const float* scissor) {
                 if (frame_stats_on) frame_stats.filled += Fill_Of(op, clip);
                 break;
             case OP_LIST:
-                if (op.hidden) break;
+                if (op.hidden || Outside(op, clip)) break;
                 gl.Apply(op.st);
                 glCallList(op.list);
                 gl.known = false;  // the list binds its own textures and colours
                 if (frame_stats_on) frame_stats.filled += Fill_Of(op, clip);
                 break;
             case OP_DRAW: {
-                if (op.hidden) break;
+                if (op.hidden || Outside(op, clip)) break;
                 gl.Apply(op.st);
                 // Runs of ops with the same state and primitive go out in one call.
                 int first = op.first, count = op.count;
                 if (frame_stats_on && current) frame_stats.filled += Quad_Fill(r, op, *current, clip);
                 while (i + 1 < n) {
                     const dl_op& next = r.ops[i + 1];
-                    if (next.kind != OP_DRAW || next.hidden || next.mode != op.mode || next.first != first + count ||
+                    if (next.kind != OP_DRAW || next.hidden || Outside(next, clip) || next.mode != op.mode ||
+                        next.first != first + count ||
                         std::memcmp(&next.st, &op.st, sizeof op.st) != 0)
                         break;
                     if (frame_stats_on && current) frame_stats.filled += Quad_Fill(r, next, *current, clip);
@@ -372,6 +462,16 @@ void Replay(const frame_record& r, const float* scissor) {
     gl.known = false;
     gl.Apply(Start_State());
     glColor4f(1, 1, 1, 1);
+}
+
+// Draws the whole frame (n == 0) or only its pixels inside rects[0, n).
+void Replay(const frame_record& r, const pixel_rect* rects, int n) {
+    pixel_rect full = Viewport_Rect(r.viewport);
+    for (int k = 0; k < std::max(n, 1); ++k) {
+        const pixel_rect& p = n > 0 ? rects[k] : full;
+        float clip[4] = {(float)p.x0, (float)p.y0, (float)p.x1, (float)p.y1};
+        Replay_In(r, clip, n > 0);
+    }
     glFlush();
 }
 
@@ -483,16 +583,12 @@ void DL_End_Frame(bool whole) {
                       std::memcmp(r.viewport, shown.viewport, sizeof r.viewport) == 0 &&
                       r.textures == shown.textures;
     Mark_Hidden(r);
-    float damage[4];
+    static std::vector<pixel_rect> damage;
     bool rects = comparable && Difference(shown, r, damage);
     const int* vp = r.viewport;
-    float full[4] = {(float)vp[0], (float)vp[1], (float)(vp[0] + vp[2]), (float)(vp[1] + vp[3])};
+    const pixel_rect full = Viewport_Rect(vp);
     last = dl_damage{};
-    if (rects) {
-        damage[0] = std::max(damage[0], full[0]), damage[1] = std::max(damage[1], full[1]);
-        damage[2] = std::min(damage[2], full[2]), damage[3] = std::min(damage[3], full[3]);
-    }
-    if (rects && Is_Empty(damage)) {
+    if (rects && damage.empty()) {
         // The same picture (what changed, if anything, is off the viewport):
         // nothing to draw, and the frame on record stays the reference.
         last.kind = dl_damage::SAME;
@@ -500,19 +596,27 @@ void DL_End_Frame(bool whole) {
         r.Clear();
         return;
     }
-    bool partial = rects && back_valid && Platform_Can_Present_Rect() &&
-                   (damage[2] - damage[0]) * (damage[3] - damage[1]) < 0.6f * vp[2] * vp[3];
+    long long area = 0;
+    for (const pixel_rect& d : damage) area += Area(d);
+    bool partial = rects && back_valid && Platform_Can_Present_Rect() && area < 0.6 * Area(full);
+    pixel_rect around = full;
     if (partial) {
         last.kind = dl_damage::PART;
-        std::memcpy(last.rect, damage, sizeof damage);
-        Replay(r, damage);
-        Unite(pending, damage);
+        around = damage[0];
+        for (const pixel_rect& d : damage) {
+            around = Bound(around, d);
+            std::memcpy(last.part[last.rects++], &d, sizeof last.part[0]);
+        }
+        Replay(r, damage.data(), (int)damage.size());
+        pending.insert(pending.end(), damage.begin(), damage.end());
+        Merge_Rects(pending);
     } else {
         last.kind = dl_damage::WHOLE;
-        std::memcpy(last.rect, full, sizeof full);
-        Replay(r, nullptr);
-        std::memcpy(pending, full, sizeof full);
+        Replay(r, nullptr, 0);
+        pending.assign(1, full);
     }
+    last.rect[0] = (float)around.x0, last.rect[1] = (float)around.y0;
+    last.rect[2] = (float)around.x1, last.rect[3] = (float)around.y1;
     if (frame_stats_on) ++frame_stats.drawn;
     back_valid = true;
     cur = 1 - cur;
@@ -523,25 +627,24 @@ bool DL_Present() {
     if (Platform_Present_Count() != my_presents || Platform_Exposure_Count() != my_exposures) {
         DL_Forget_Screen();
         my_exposures = Platform_Exposure_Count();
-        Empty(pending);
-        const int* vp = rec[1 - cur].viewport;
-        pending[0] = (float)vp[0], pending[1] = (float)vp[1];
-        pending[2] = (float)(vp[0] + vp[2]), pending[3] = (float)(vp[1] + vp[3]);
+        pending.assign(1, Viewport_Rect(rec[1 - cur].viewport));
     }
-    if (front_valid && Is_Empty(pending)) {
+    if (front_valid && pending.empty()) {
         my_presents = Platform_Present_Count();
         return false;
     }
-    int x0 = (int)std::floor(pending[0]), y0 = (int)std::floor(pending[1]);
-    int x1 = (int)std::ceil(pending[2]), y1 = (int)std::ceil(pending[3]);
-    if (Platform_Present_Rect(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0))) {
+    static std::vector<int> xywh;
+    xywh.clear();
+    for (const pixel_rect& p : pending)
+        if (Area(p) > 0) xywh.insert(xywh.end(), {p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0});
+    if (Platform_Present_Rects(xywh.data(), (int)xywh.size() / 4)) {
         // The back buffer stays as drawn.
     } else {
         Platform_Swap();
         back_valid = false;  // a swap leaves the back buffer undefined
     }
     front_valid = true;
-    Empty(pending);
+    pending.clear();
     my_presents = Platform_Present_Count();
     return true;
 }

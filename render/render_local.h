@@ -76,9 +76,14 @@ bool DL_Present();
 // The screen and back buffer no longer show a known frame.
 void DL_Forget_Screen();
 // What the last DL_End_Frame drew.
+constexpr int DL_MAX_RECTS = 8;
 struct dl_damage {
     enum { SAME, PART, WHOLE } kind = SAME;
-    float rect[4] = {0, 0, 0, 0};  // window pixels x0, y0, x1, y1
+    float rect[4] = {0, 0, 0, 0};  // window pixels x0, y0, x1, y1 around all of it
+    // PART: the rectangles drawn (whole pixels x0, y0, x1, y1, the ends
+    // excluded), no two sharing a pixel.
+    int rects = 0;
+    int part[DL_MAX_RECTS][4] = {};
 };
 dl_damage DL_Last_Damage();
 // Test seam: on, every primitive is drawn as recorded, with its blending and

@@ -10,8 +10,12 @@
 # By mouse: one hosts, the others join; the clients find the host and every
 # lobby shows all players; the host chooses the second map, which the
 # clients' lobbies then show; the host starts the match; all pass that map's
-# intro and play it, and the clients keep their host while they play.
-# Screenshots of each step are kept in the shot directory.
+# intro and reach the map. The host's kill limit is 0 (a test setting), so
+# the match ends at once: every copy comes to the result screen, the host's
+# showing a win and the clients' a loss, and the clients keep their host
+# there.
+# Where each copy is after the start comes from the state file it writes
+# (episode and scene). Screenshots of each step are kept in the shot directory.
 set -u
 bin=$1
 rundir=$2
@@ -21,14 +25,16 @@ if [ -z "${E2E_IN_NETNS:-}" ]; then
   E2E_IN_NETNS=1 exec unshare -rn /bin/sh -c 'ip link set lo up && exec "$0" "$@"' "$0" "$@"
 fi
 export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
+E2E_HELPERS_ONLY=1 . "$(dirname "$0")/e2e_lib.sh"
 # Nothing may leave the namespace: only the loopback interface exists.
 [ "$(ip -o link | awk -F': ' '{ print $2 }')" = "lo" ] || { echo "FAIL: not in a private network namespace"; exit 1; }
 
 work=$(mktemp -d)
 pids=()
 xpids=()
+watcher=0
 cleanup() {
-  for p in "${pids[@]}" "${xpids[@]}"; do kill -9 "$p" 2>/dev/null; done
+  for p in "${pids[@]}" "${xpids[@]}" "$watcher"; do kill -9 "$p" 2>/dev/null; done
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -94,10 +100,6 @@ fail() {
   exit 1
 }
 
-# World point to screen pixel on the 1024 x 768 screen (the front screens'
-# view is 2 units wide and 1.5 high, centred on 0).
-px() { awk -v x="$1" 'BEGIN { printf "%d", (x + 1) * 512 }'; }
-py() { awk -v y="$1" 'BEGIN { printf "%d", 384 - y * 512 }'; }
 # on COPY command...: runs an X client against that copy's screen.
 on() {
   local k=$1
@@ -105,13 +107,6 @@ on() {
   DISPLAY=":${disp[$k]}" "$@"
 }
 shot() { on "$1" import -window root "$shot_dir/e2e_lan${copies}_$2.png" 2>/dev/null; }
-# Mean colour (0..255) of a world rectangle x0 y0 x1 y1 in a screenshot.
-mean() {
-  local f=$1 x0 y0 x1 y1
-  x0=$(px "$2"); y0=$(py "$5"); x1=$(px "$4"); y1=$(py "$3")
-  convert "$f" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" -resize 1x1! -format "%[fx:int(r*255)] %[fx:int(g*255)] %[fx:int(b*255)]" info:
-}
-between() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(v >= lo && v <= hi) }'; }
 near() {  # near "r g b" R G B tolerance
   local r g b
   read -r r g b <<< "$1"
@@ -180,15 +175,20 @@ lobby_map() { near "$(mean "$1" -0.9 0.142 -0.45 0.16)" 96 100 104 20; }
 # Map choice screen: the second map's button, top middle (its right half:
 # the pointer's label box may cover the left).
 map_screen() { near "$(mean "$1" 0.0 0.24 0.22 0.255)" 96 100 104 20; }
-# Map intro: the chosen map's sketch in the middle of the picture.
-map_intro() { near "$(mean "$1" -0.5 -0.05 -0.4 0.05)" 96 100 104 20; }
-# Play: the health bar of the panel bottom left, full and green.
-in_play() { near "$(mean "$1" -0.668 -0.51 -0.609 -0.486)" 84 184 74 25; }
+# Result screen: its dark backdrop between the badge and the soldier, and
+# the badge's middle: a gold medal on a win, a broken grey helmet on a loss.
+results_backdrop() { near "$(mean "$1" -0.1 -0.09 0.0 -0.02)" 49 58 41 15; }
+won() { results_backdrop "$1" && near "$(mean "$1" -0.55 -0.09 -0.45 -0.02)" 237 187 62 30; }
+lost() { results_backdrop "$1" && near "$(mean "$1" -0.55 -0.09 -0.45 -0.02)" 86 85 79 15; }
+result_screen() { won "$1" || lost "$1"; }
 
+# Only the host's kill limit ends a match; the clients keep the default.
+limit=(0 "" "" "")
 for k in $(seq 0 $((copies - 1))); do
   run=$work/${names[$k]}
   if [ "$copies" -eq 2 ]; then
-    (cd "$run" && DISPLAY=":${disp[$k]}" KESTROVE_BENCH_SCENE=0/22 exec "$bin" > game.log 2>&1) &
+    (cd "$run" && DISPLAY=":${disp[$k]}" KESTROVE_BENCH_SCENE=0/22 KESTROVE_BENCH_KILL_LIMIT=${limit[$k]} \
+      KESTROVE_FRAME_STATS=state exec "$bin" > game.log 2>&1) &
     pids+=($!)
   else
     # A namespace of its own, on the bridge as 10.77.0.(k+1) once its end
@@ -196,7 +196,7 @@ for k in $(seq 0 $((copies - 1))); do
     (cd "$run" && DISPLAY=":${disp[$k]}" exec unshare -n /bin/sh -c '
       for _ in $(seq 1 100); do ip link show "$1" > /dev/null 2>&1 && break; sleep 0.1; done
       ip link set lo up && ip addr add "$0/24" broadcast 10.77.0.255 dev "$1" && ip link set "$1" up &&
-        KESTROVE_BENCH_SCENE=0/22 exec "$2" > game.log 2>&1' "10.77.0.$((k + 1))" "c$k" "$bin") &
+        KESTROVE_BENCH_SCENE=0/22 KESTROVE_BENCH_KILL_LIMIT=$3 KESTROVE_FRAME_STATS=state exec "$2" > game.log 2>&1' "10.77.0.$((k + 1))" "c$k" "$bin" "${limit[$k]}") &
     p=$!
     pids+=($p)
     for _ in $(seq 1 100); do  # until unshare has made the namespace
@@ -207,6 +207,20 @@ for k in $(seq 0 $((copies - 1))); do
       ip link set "v$k" up || fail "no cable for ${names[$k]}"
   fi
 done
+
+# Each copy writes the scene it shows to its state file a few times a
+# second; every scene seen there is kept, so that a scene a screenshot may
+# miss (a copy passing through the map while another is looked at) still counts.
+(while :; do
+  for k in $(seq 0 $((copies - 1))); do
+    f=$work/${names[$k]}/state
+    [ -f "$f" ] && awk '{ for (i = 1; i < NF; ++i) if ($i == "episode") e = $(i + 1); else if ($i == "scene") s = $(i + 1)
+      print e "/" s }' "$f" >> "$work/${names[$k]}/scenes" 2>/dev/null
+  done
+  sleep 0.1
+done) &
+watcher=$!
+visited() { grep -qx "$2" "$work/${names[$1]}/scenes" 2>/dev/null; }
 
 every 120 1_network network_menu "the network menu did not open"
 echo "every network menu"
@@ -232,19 +246,40 @@ every 40 4_map_chosen lobby_map "the lobby does not show the chosen map"
 echo "every lobby shows the chosen map"
 
 click 0 0.67 -0.58  # Start match
-# Eight seconds of intro: a copy looked at late (a slow machine, four
-# copies in turn) may be past it already, so the map counts as well.
-intro_or_play() { map_intro "$1" || in_play "$1"; }
-every 40 5_intro intro_or_play "no map intro"
+# From here each copy's own state tells where it is: screenshots taken in
+# turn miss a copy that passes through the eight seconds of intro or the
+# match while the others are looked at. The host's kill limit is 0 (a test
+# setting), so its first tick on the map ends the match, and 4 s later it
+# sends everyone to the result screen.
+wait_state() {  # wait_state SECONDS SCENE WHAT: until every copy has shown the scene
+  local end=$((SECONDS + $1)) k missing
+  while :; do
+    alive || fail "a copy exited while waiting for $2"
+    missing=""
+    for k in $(seq 0 $((copies - 1))); do visited "$k" "$2" || missing+="${names[$k]} "; done
+    [ -z "$missing" ] && return 0
+    [ "$SECONDS" -lt "$end" ] || fail "$3: $missing"
+    sleep 0.5
+  done
+}
+wait_state 60 1/160 "no map intro"
 echo "every copy in the chosen map's intro"
-every 60 6_play in_play "the map intro never gave way to the map"
+wait_state 90 3/53 "the map intro never gave way to the map"
 echo "every copy on the map"
-# The clients keep their host while they play: losing it (8 s of silence)
+wait_state 60 0/25 "the result screen never came"
+# The host has won (0 kills reach its limit of 0); the clients' limit is the
+# lobby's 5, so they have lost.
+for k in $(seq 0 $((copies - 1))); do
+  if [ "$k" -eq 0 ]; then wait_shot 0 30 7_results won || fail "the host's result screen does not show a win"
+  else wait_shot "$k" 30 7_results lost || fail "${names[$k]}'s result screen does not show a loss"; fi
+done
+echo "every copy on the result screen, the host victorious"
+# The clients keep their host after the match: losing it (8 s of silence)
 # would send them back to the network menu.
 sleep 9
-for k in $(seq 1 $((copies - 1))); do
-  shot "$k" "${names[$k]}_7_still_playing"
-  in_play "$shot_dir/e2e_lan${copies}_${names[$k]}_7_still_playing.png" || fail "${names[$k]} left the map"
+for k in $(seq 0 $((copies - 1))); do
+  shot "$k" "${names[$k]}_8_still_results"
+  result_screen "$shot_dir/e2e_lan${copies}_${names[$k]}_8_still_results.png" || fail "${names[$k]} left the result screen"
 done
-alive || fail "a copy exited during the match"
-echo "the clients still play after 9 s; screenshots in $shot_dir"
+alive || fail "a copy exited after the match"
+echo "every copy still on the result screen after 9 s; screenshots in $shot_dir"

@@ -58,6 +58,17 @@ inline change Compare(const frame& a, const frame& b, const rect& where) {
     return c;
 }
 
+// Both halves of one frame, read back.
+inline frame Draw_Both_Halves() {
+    render_sequence = 0;
+    double_main_code = 0;
+    DrawGLScene(false);
+    DrawGLScene(false);
+    frame f;
+    f.Read(W, H);
+    return f;
+}
+
 class Play_Level : public ::testing::Test {
   protected:
     scene_fixture::Temp_Dir dir;
@@ -114,15 +125,7 @@ class Play_Level : public ::testing::Test {
         }
     }
     // Both halves of one frame at the current (frozen) time, read back.
-    static frame Draw_Frame() {
-        render_sequence = 0;
-        double_main_code = 0;
-        DrawGLScene(false);
-        DrawGLScene(false);
-        frame f;
-        f.Read(W, H);
-        return f;
-    }
+    static frame Draw_Frame() { return Draw_Both_Halves(); }
     // Pixels of a quad in world units (camera applied) or screen units.
     static rect Screen_Rect(float x, float y, float w, float h, bool world) {
         float cx = world ? camX : 0.0f, cy = world ? camY : 0.0f;

@@ -100,6 +100,15 @@ class RenderPictures : public ::testing::Test {
         test_support::Reset_Game_State();
     }
 
+    // The scene built again on a fresh game state, the background to be rebuilt.
+    void Fresh_Scene() {
+        test_support::Reset_Game_State();
+        ASSERT_TRUE(Allocate_Objects());
+        Reset_State();
+        Build_Scene();
+        render_bg = 0.0f;
+    }
+
     void Reset_State() {
         texID = fixture_names;
         numsubmtls = SLOT_COUNT;
@@ -417,11 +426,7 @@ TEST_F(RenderPictures, EveryDrawInputMakesTheFrameDifferent) {
          }},
     };
     for (const input& in : inputs) {
-        test_support::Reset_Game_State();
-        ASSERT_TRUE(Allocate_Objects());
-        Reset_State();
-        Build_Scene();
-        render_bg = 0.0f;
+        ASSERT_NO_FATAL_FAILURE(Fresh_Scene());
         Draw_Frame();
         Draw_Frame();
         ASSERT_EQ(DL_Last_Damage().kind, dl_damage::SAME) << in.what << ": the scene alone stays put";
@@ -452,6 +457,67 @@ TEST_F(RenderPictures, APartFrameMatchesAWholeOne) {
     EXPECT_TRUE(Same_Pixels(part, shot)) << "the part frame differs from the whole one";
     Expect_Near(At(0.52f, 0.35f), CYAN, "the moved sprite");
     Expect_Near(At(0.27f, 0.25f), ORANGE, "what it left uncovered");
+}
+
+// Changes apart from each other are drawn as rectangles of their own, an op
+// that comes or goes marks only its own pixels, and the picture is always
+// the one a whole frame gives.
+TEST_F(RenderPictures, SeparateChangesAreDrawnInSeparateRectangles) {
+    if (!Platform_Can_Present_Rect()) GTEST_SKIP() << "this GL cannot present a rectangle";
+    struct change_case {
+        const char* what;
+        void (*change)();
+        int min_rects;
+        long long max_area;  // pixels drawn at most
+    };
+    // A 0.1 square is about 53 x 53 pixels here, a 0.2 one 104 x 104.
+    const change_case cases[] = {
+        {"a unit's cell and an effect far apart", [] {
+             sprite[3].frame = 1;
+             Fx[0].x += 0.02f;
+         }, 2, 104 * 104 + 64 * 53 + 64 * 64},
+        {"an effect gone and the cursor moved", [] {
+             no_fx = 0;
+             hud[1].x += 0.01f;
+         }, 2, 53 * 53 + 36 * 28 + 64 * 64},
+        {"a sprite shown and a unit's cell", [] {
+             sprite[5].alpha = 1.0f;
+             sprite[3].frame = 1;
+         }, 2, 104 * 104 + 53 * 53 + 64 * 64},
+        {"two sprites overlapping", [] {
+             sprite[0].x += 0.01f;
+             sprite[1].x += 0.01f;
+         }, 1, 160 * 160},  // the two 0.2 squares 0.1 apart, moved, as one
+    };
+    for (const change_case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(Fresh_Scene());
+        DL_Forget_Screen();
+        Draw_Frame();
+        Present_Frame();
+        c.change();
+        Draw_Frame();
+        dl_damage d = DL_Last_Damage();
+        ASSERT_EQ(d.kind, dl_damage::PART) << c.what;
+        EXPECT_GE(d.rects, c.min_rects) << c.what;
+        long long area = 0;
+        for (int i = 0; i < d.rects; ++i) {
+            const int* r = d.part[i];
+            area += (long long)(r[2] - r[0]) * (r[3] - r[1]);
+            for (int j = 0; j < i; ++j) {
+                const int* o = d.part[j];
+                bool apart = r[2] <= o[0] || o[2] <= r[0] || r[3] <= o[1] || o[3] <= r[1];
+                EXPECT_TRUE(apart) << c.what << ": rectangles " << j << " and " << i << " share pixels";
+            }
+        }
+        EXPECT_LE(area, c.max_area) << c.what;
+        render_fixture::frame part = shot;
+        Present_Frame();
+        DL_Forget_Screen();
+        Draw_Frame();
+        ASSERT_EQ(DL_Last_Damage().kind, dl_damage::WHOLE) << c.what;
+        EXPECT_TRUE(Same_Pixels(part, shot)) << c.what << ": the part frame differs from the whole one";
+        Free_Objects();
+    }
 }
 
 }  // namespace

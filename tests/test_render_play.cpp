@@ -305,43 +305,74 @@ TEST_F(PlayLevelPicture, EditorPaintsAnAutotiledPatchAndTheSavedLevelLoadsBack) 
     for (int k = 0; k < 4; ++k) EXPECT_TRUE(file(exts[k]) == first[k]) << exts[k] << " differs when saved again";
 }
 
+// The generated main menu in a window of its own.
+class MenuPicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists("scene/episode0/scene1.dat")) GTEST_SKIP() << "run kestrove_gen first";
+        test_support::Reset_Game_State();
+        std::string why;
+        ASSERT_TRUE(render_fixture::Open_Window("menu", W, H, 1.0f, &why)) << why;
+        opened = true;
+        ASSERT_TRUE(Allocate_Objects());
+        episode = 0, scene = 1;
+        ASSERT_TRUE(LoadScene(0, 1, true));
+        fade = 1.0f;
+    }
+    void TearDown() override {
+        DL_Plain_Drawing(false);
+        Frame_Stats_Open(nullptr);
+        if (!opened) return;
+        Free_Textures();
+        Free_Objects();
+        Platform_Destroy_Window();
+        test_support::Reset_Game_State();
+    }
+    test_support::Silent_Boxes quiet;
+    test_support::Fake_Clock clock{5000};
+    bool opened = false;
+};
+
 // The main menu drawn whole: its sky covers the screen, so the clear and the
 // cursor of the first half under it are not drawn, and opaque pictures go
 // without blending; the picture is the one everything drawn as recorded gives.
-TEST(MenuPicture, CoveredAndOpaqueDrawingLeavesThePictureAsItIs) {
-    if (!std::filesystem::exists("scene/episode0/scene1.dat")) GTEST_SKIP() << "run kestrove_gen first";
-    test_support::Reset_Game_State();
-    test_support::Silent_Boxes quiet;
-    test_support::Fake_Clock clock{5000};
-    std::string why;
-    ASSERT_TRUE(render_fixture::Open_Window("menu", W, H, 1.0f, &why)) << why;
-    ASSERT_TRUE(Allocate_Objects());
-    episode = 0, scene = 1;
-    ASSERT_TRUE(LoadScene(0, 1, true));
-    fade = 1.0f;
+TEST_F(MenuPicture, CoveredAndOpaqueDrawingLeavesThePictureAsItIs) {
     Frame_Stats_Open("/dev/null");
     auto whole = [](bool plain) {
         DL_Plain_Drawing(plain);
         DL_Forget_Screen();
         frame_stats.filled = 0;
-        render_sequence = 0;
-        double_main_code = 0;
-        DrawGLScene(false);
-        DrawGLScene(false);
+        frame f = Draw_Both_Halves();
         DL_Plain_Drawing(false);
-        frame f;
-        f.Read(W, H);
         return std::make_pair(f, frame_stats.filled);
     };
     auto plain = whole(true);
     auto lean = whole(false);
-    Frame_Stats_Open(nullptr);
     EXPECT_TRUE(plain.first.rgb_rows == lean.first.rgb_rows) << "the pictures differ";
     EXPECT_LT(lean.second, plain.second - 0.9 * W * H) << "the clear under the sky is still done";
-    Free_Textures();
-    Free_Objects();
-    Platform_Destroy_Window();
-    test_support::Reset_Game_State();
+}
+
+// The menu's clouds drift apart from each other: each frame draws them in
+// rectangles of their own over the previous picture, and that picture is,
+// pixel for pixel, the one a whole frame gives.
+TEST_F(MenuPicture, DriftingCloudsDrawnInPartsGiveTheWholePicture) {
+    if (!Platform_Can_Present_Rect()) GTEST_SKIP() << "this GL cannot present a rectangle";
+    DL_Forget_Screen();
+    Draw_Both_Halves();
+    Present_Frame();
+    for (int step = 0; step < 3; ++step) {
+        for (int i : {27, 28, 29}) sprite[i].x += 0.0037f * (step + 1);
+        frame part = Draw_Both_Halves();
+        dl_damage d = DL_Last_Damage();
+        ASSERT_EQ(d.kind, dl_damage::PART) << "step " << step;
+        EXPECT_GE(d.rects, 2) << "step " << step;
+        Present_Frame();
+        DL_Forget_Screen();
+        frame whole = Draw_Both_Halves();
+        ASSERT_EQ(DL_Last_Damage().kind, dl_damage::WHOLE);
+        EXPECT_TRUE(part.rgb_rows == whole.rgb_rows) << "step " << step << ": the part frame differs";
+        Present_Frame();
+    }
 }
 
 }  // namespace
