@@ -81,7 +81,7 @@ void Camera_Follow(int f_rate) {
     mouseY += camY;
     hud_mouseX += camX;
     hud_mouseY += camY;
-    float tx = -(p.x + p.width / 2) + camX_OFFSET, ty = -p.y + camY_OFFSET;
+    float tx = -(p.x + p.width / 2) + camX_OFFSET + boss_camX_OFFSET, ty = -p.y + camY_OFFSET + boss_camY_OFFSET;
     float speed = Node_Distance1(camX, camY, tx, ty) / 400;
     float a = std::atan2(camY - ty, camX - tx);
     camX -= std::cos(a) * f_rate * speed;

@@ -29,9 +29,19 @@ void Loading_Step(int k) {
     Animate(-1, -1);
 }
 
+// End-to-end tests only: the bench scene's game continues the profile in
+// that slot (0..15) as a game continued from the file select screen does,
+// and saves it there on quit.
+static void Bench_Slot(const char* setting) {
+    int slot = -1;
+    if (!setting || std::sscanf(setting, "%d", &slot) != 1 || slot < 0 || slot >= 16) return;
+    current_file = slot;
+    current_new_game = 0;
+}
+
 // For benchmarks and end-to-end tests: "E/S" enters episode E scene S at
 // once, as a new game enters its first scene from the front end: with a new
-// game's hero (no profile slot), not one of zero health.
+// game's hero (or the bench slot's profile), not one of zero health.
 static void Bench_Scene(const char* setting) {
     int e = 0, s = 0;
     if (!setting || std::sscanf(setting, "%d/%d", &e, &s) != 2) return;
@@ -113,6 +123,7 @@ startup_result Game_Startup() {
     Frame_Stats_Open(std::getenv("KESTROVE_FRAME_STATS"));
     const char* whole = std::getenv("KESTROVE_BENCH_WHOLE_FRAMES");
     Frame_Bench_Whole(whole && *whole == '1');
+    Bench_Slot(std::getenv("KESTROVE_BENCH_SLOT"));
     Bench_Scene(std::getenv("KESTROVE_BENCH_SCENE"));
     Bench_Gold(std::getenv("KESTROVE_BENCH_GOLD"));
     Bench_Kill_Limit(std::getenv("KESTROVE_BENCH_KILL_LIMIT"));

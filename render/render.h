@@ -44,6 +44,8 @@ extern float render_bg;
 extern float camX, camY;
 extern float old_camX, old_camY;  // where the camera stood before its last move
 extern float camX_OFFSET, camY_OFFSET;  // the scene's camera nudge (kept in the scene hand-over)
+// A fight's fixed nudge of the view, added to the look-ahead (0 at every load).
+extern float boss_camX_OFFSET, boss_camY_OFFSET;
 extern int shake;                       // screen shake of the scene, 0 none
 extern int cur_keyframe, target_frame;  // camera keyframes of the scene
 extern int camera_point;                // the scene's title point (a points index), -1 none

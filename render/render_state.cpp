@@ -31,5 +31,6 @@ int weather = 0, weather_type = 1;
 int next_rain = 0;
 int camera_point = -1;
 float camX_OFFSET = 0, camY_OFFSET = 0;
+float boss_camX_OFFSET = 0, boss_camY_OFFSET = 0;
 int shake = 0;
 int cur_keyframe = 0, target_frame = 0;

@@ -8,5 +8,7 @@ void Reset_Render_Scene() {
     camera_point = -1;
     camX_OFFSET = 0;
     camY_OFFSET = 0;
+    boss_camX_OFFSET = 0;
+    boss_camY_OFFSET = 0;
     shake = 0;
 }

@@ -113,4 +113,3 @@ void Town_Block(int f_rate);        // 2/13
 void Castle_Roof_Block(int f_rate);  // 2/14
 void Convoy_Block(int f_rate);      // Level 8, episode 3 scene 4
 void Cellar_Block(int f_rate);      // 3/13
-void Supplies_Lamps_Block(int f_rate);  // 3/3: only its lamp count so far

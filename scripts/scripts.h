@@ -1,6 +1,7 @@
 // Scene scripts, missions and bosses. Run_Scripts tests every scripted scene
 // in its fixed order; the blocks of the title and menu screens are built,
-// the blocks of later scenes are still empty. Bosses do nothing yet.
+// the blocks of later scenes are still empty. Run_Boss drives the tank and
+// the submarine of their two levels.
 #pragma once
 
 // ---- Scripts and bosses ----------------------------------------------------------
@@ -95,7 +96,7 @@ extern int on_course;
 extern int no_of_pints;  // drinks the player has had in the pub
 extern bool mission_accomplished_active;  // the mission-complete sequence runs
 extern bool mission_training_is_done;
-extern bool boss_success;  // a boss fight is won
+extern bool boss_success;  // the tank reached its goal line: the player has lost
 extern int bet_size, ply_food, cpu_food, ply_wood, cpu_wood;
 
 // ---- Missions and acts ------------------------------------------------------------
@@ -155,6 +156,25 @@ int Get_Card_Value(int value, bool check_total);
 // with one ten-valued card.
 constexpr int BLACKJACK = 101;
 int Calculate_Cards(int value, int value2, bool check_total);
+
+// ---- Boss fights ---------------------------------------------------------------------
+// One shot of a boss gun from (x1, y1) along angle: it stops on the first
+// cover, player or buddy it meets.
+void Boss_Shoot(int shooter, float x1, float y1, float angle, int f_rate);
+// A tank part whose health is gone blows up (once); the hull takes the tank with it.
+void Check_Boss_Explode(int index);
+// A live tank part knocks down the player or the buddy who comes too close.
+void Check_Splat(int index);
+extern float boss_angle;  // the tank's heading (radians)
+extern float boss_speed;  // the tank's speed, the submarine's target speed (units per ms)
+extern float boss_accel;  // the submarine's current speed
+extern int boss_sequence, boss_sequence_timer;  // the tank's shelling: 0 ready, 1 firing
+extern int machinegun_index, machinegun_timer;  // the tank's guns: 0 opening, 1 waiting, 2 firing
+extern int bullet_count, scripts_bullet_timer;  // shots of the burst, next shot
+extern int mauser_index;  // the officer who leaves the tank, -1 none
+extern bool boss_front;   // the deck gun's next burst is the forward one
+extern bool reverse;      // the submarine runs toward the first end of its line
+extern bool silo_fired, silo1_fired;  // a silo's shell is due
 
 // ---- Screen effects ---------------------------------------------------------------
 extern bool red_swipe;   // full-screen flash until red_timer

@@ -1,7 +1,9 @@
-# Shared by the end-to-end scripts that play the real game by mouse; sourced
-# after bin, rundir, shot_dir and e2e_name (the screenshots' prefix) are set. Runs the script under an X server
-# of its own, in a run directory of its own (the shared pictures and scenes,
-# but its own settings and saves), and gives the screen helpers.
+# Shared by the end-to-end scripts that play the real game; sourced after
+# bin, rundir, shot_dir and e2e_name (the screenshots' prefix) are set. Runs
+# the script under an X server of its own, in a run directory of its own (the
+# shared pictures and scenes, but its own settings and saves, and scene
+# folders of its own for the snapshots a scene change leaves beside the scene
+# files), and gives the screen helpers.
 
 # World point to screen pixel on the 1024 x 768 screen (the view is 2 units
 # wide and 1.5 high, centred on the camera, which rests at 0 on these screens).
@@ -23,17 +25,25 @@ if [ -z "${E2E_OWN_DISPLAY:-}" ]; then
 fi
 export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
 
+rundir=$(cd "$rundir" && pwd) || exit 1
 run=$(mktemp -d)
-trap 'kill -9 ${pid:-0} 2>/dev/null; rm -rf "$run"' EXIT
-ln -s "$rundir/scene" "$run/scene"
+# Only the game's own process: "kill 0" would take the whole process group.
+trap '[ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$run"' EXIT
+# Linked file by file: what the game writes or removes there stays here.
+cp -rs "$rundir/scene" "$run/scene" || exit 1
 mkdir -p "$run/data/save"
 for d in "$rundir"/data/*; do
   [ "$(basename "$d")" = save ] || ln -s "$d" "$run/data/$(basename "$d")"
+done
+# The other picture folders (the tunnel boards' and the front end's).
+for d in "$rundir"/*; do
+  case "$(basename "$d")" in scene | data) ;; *) [ -d "$d" ] && ln -s "$d" "$run/$(basename "$d")" ;; esac
 done
 cd "$run" || exit 1
 
 fail() {
   echo "FAIL: $*"
+  [ -f "$run/state" ] && echo "--- state: $(cat "$run/state")"
   echo "--- game output:"
   tail -20 "$run/game.log"
   exit 1
@@ -59,4 +69,24 @@ wait_for() {
     sleep 0.5
   done
   return 1
+}
+# The scene the game is in, from the state line its frame counters write a
+# few times a second when started with KESTROVE_FRAME_STATS="$run/state".
+in_scene() { grep -q "episode $1 scene $2\$" "$run/state" 2>/dev/null; }
+# Waits up to $3 seconds for scene $1/$2.
+wait_scene() {
+  for _ in $(seq 1 $(($3 * 4))); do
+    kill -0 $pid 2>/dev/null || fail "the game exited while waiting for scene $1/$2"
+    in_scene "$1" "$2" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+# Holds a key until the scene changes to $2/$3 (up to $4 seconds).
+walk_into() {
+  xdotool keydown "$1"
+  wait_scene "$2" "$3" "$4"
+  local found=$?
+  xdotool keyup "$1"
+  return $found
 }

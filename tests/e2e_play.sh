@@ -16,34 +16,11 @@ set -u
 bin=$1
 rundir=$2
 shot_dir=$3
-if [ -z "${E2E_OWN_DISPLAY:-}" ]; then
-  E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
-
-# A run directory of its own: the shared pictures and scenes, but its own
-# settings and saves, and scene folders of its own for the snapshots a scene
-# change leaves beside the scene files.
-run=$(mktemp -d)
-trap 'kill -9 ${pid:-0} 2>/dev/null; rm -rf "$run"' EXIT
-cp -rs "$(cd "$rundir" && pwd)/scene" "$run/scene" || exit 1
-mkdir -p "$run/data/save"
-for d in "$rundir"/data/*; do
-  [ "$(basename "$d")" = save ] || ln -s "$d" "$run/data/$(basename "$d")"
-done
-cd "$run" || exit 1
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- state: $(cat "$run/state" 2>/dev/null)"
-  echo "--- game output:"
-  tail -20 "$run/game.log"
-  exit 1
-}
-shot() { import -window root "$shot_dir/e2e_play_$1.png" 2>/dev/null; }
+e2e_name=e2e_play
+. "$(dirname "$0")/e2e_lib.sh"
 file() { echo "$shot_dir/e2e_play_$1.png"; }
 # Mean colour (0..255) of a screen rectangle x0 y0 x1 y1 (pixels, y down).
-mean() {
+mean_px() {
   convert "$1" -crop "$(($4 - $2))x$(($5 - $3))+$2+$3" -resize 1x1! \
     -format "%[fx:int(r*255)] %[fx:int(g*255)] %[fx:int(b*255)]" info:
 }
@@ -59,31 +36,13 @@ steady_shot() {
   for _ in $(seq 1 40); do
     shot "$1"
     now=$(road_edge "$(file "$1")")
-    lit=$(mean "$(file "$1")" 0 440 1024 460 | awk '{ print $1 + $2 + $3 }')
+    lit=$(mean_px "$(file "$1")" 0 440 1024 460 | awk '{ print $1 + $2 + $3 }')
     if [ "$now" = "$last" ] && [ "$now" -gt 0 ] && at_least "$lit" 150; then return 0; fi
     last=$now
     sleep 0.2
   done
   fail "the view did not settle for $1 (road edge at $now)"
 }
-in_scene() { grep -q "episode $1 scene $2\$" "$run/state" 2>/dev/null; }
-wait_scene() {
-  for _ in $(seq 1 $(($3 * 4))); do
-    kill -0 $pid 2>/dev/null || fail "the game exited while waiting for scene $1/$2"
-    in_scene "$1" "$2" && return 0
-    sleep 0.25
-  done
-  return 1
-}
-# Holds a key until the scene changes to $2/$3 (up to $4 seconds).
-walk_into() {
-  xdotool keydown "$1"
-  wait_scene "$2" "$3" "$4"
-  local found=$?
-  xdotool keyup "$1"
-  return $found
-}
-
 # Screen places. The view leans toward the pointer: at this end of the map
 # it stays against the south edge (its centre at y -6.669) while the pointer
 # is below the hero, and across it moves half way, so there the pointer
@@ -141,16 +100,16 @@ HERO_X=$(cell 74)
 f=$(file 2_roadway)
 read -r sx sy < <(at "$(cell 75)" "$(cell 7)")
 supply_box() { echo $((sx - 15)) $((sy - 8)) $((sx + 15)) $((sy + 8)); }
-supply=$(mean "$f" $(supply_box))
-grass=$(mean "$f" 640 420 700 470)
-slot0=$(mean "$f" 793 90 833 130)
+supply=$(mean_px "$f" $(supply_box))
+grass=$(mean_px "$f" 640 420 700 470)
+slot0=$(mean_px "$f" 793 90 833 130)
 at_least "$(dist "$supply" "$grass")" 40 || fail "no supply beside the hero ($supply, grass $grass)"
 click_at "$(cell 75)" "$(cell 7)"
 rest 0.3
 steady_shot 3_pistol_taken
 f=$(file 3_pistol_taken)
-at_least "$(dist "$(mean "$f" $(supply_box))" "$supply")" 40 || fail "the supply is still on the ground"
-at_least "$(dist "$(mean "$f" 793 90 833 130)" "$slot0")" 20 || fail "the pistol does not show in the inventory"
+at_least "$(dist "$(mean_px "$f" $(supply_box))" "$supply")" 40 || fail "the supply is still on the ground"
+at_least "$(dist "$(mean_px "$f" 793 90 833 130)" "$slot0")" 20 || fail "the pistol does not show in the inventory"
 in_scene 2 4 || fail "the hero is no longer on the roadway"
 echo "pistol taken from the supply: gone from the ground, in the inventory"
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/scene.h"
 #include "scripts/level_local.h"
 #include "scripts/scripts.h"
 #include "tests/grid_fixture.h"
@@ -12,21 +11,6 @@
 #include "world/world.h"
 
 namespace level_fixture {
-
-// A blank level: `sprites` empty visible records, `count` blank points, no
-// mission offered and no story flag or objective set.
-inline void Blank_Level(int sprites, int count) {
-    no_sprites = sprites;
-    for (int i = 0; i < sprites; ++i) {
-        sprite[i] = object{};
-        sprite[i].alpha = 1;
-    }
-    no_points = count;
-    for (int p = 0; p < count; ++p) points[p] = a_point{};
-    for (int& m : main_mission) m = 0;
-    for (char& g : global_objects) g = 0;
-    for (char& g : global_objective) g = 0;
-}
 
 struct Level_Script_Test : ::testing::Test {
     explicit Level_Script_Test(int clock_start_ms) : clock(clock_start_ms) {}
@@ -50,6 +34,23 @@ struct Level_Script_Test : ::testing::Test {
     // The fixture's own records, level calls and scene, before the script
     // state is reset.
     virtual void Prepare() {}
+    // A level of blank visible sprites and unmarked points, in play, with
+    // the story's missions, flags, medals and objectives clear.
+    static void Blank_Level(int sprites, int point_count) {
+        no_sprites = sprites;
+        for (int i = 0; i < sprites; ++i) {
+            sprite[i] = object{};
+            sprite[i].alpha = 1;
+        }
+        no_points = point_count;
+        for (int p = 0; p < point_count; ++p) points[p] = a_point{};
+        for (int& m : main_mission) m = 0;
+        for (char& g : global_objects) g = 0;
+        for (int& g : global_medals) g = 0;
+        for (char& g : global_objective) g = 0;
+        mode = editor_mode::PLAY_MODE;
+        game_mode = game_mode_code::walk;
+    }
 };
 
 }  // namespace level_fixture

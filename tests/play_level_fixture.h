@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -75,9 +76,13 @@ class Play_Level : public ::testing::Test {
     std::unique_ptr<scene_fixture::Cwd_Guard> cwd;
     test_support::Silent_Boxes quiet;
     test_support::Fake_Clock fake_clock{5000};
+    // The level played: the roadway unless a test picks another.
+    int level_episode = 2, level_scene = 4;
 
     void SetUp() override {
-        if (!std::filesystem::exists("scene/episode2/scene4.dat"))
+        char level_file[64];
+        std::snprintf(level_file, sizeof level_file, "scene/episode%i/scene%i.dat", level_episode, level_scene);
+        if (!std::filesystem::exists(level_file))
             GTEST_SKIP() << "run kestrove_gen into the run directory first";
         test_support::Reset_Game_State();
         // The level plays in its own copy of the scene files: nothing it writes
@@ -95,13 +100,13 @@ class Play_Level : public ::testing::Test {
         hours = 12;
         old_game_mode = 4;
         current_spawn = -1;
-        episode = 2;
-        scene = 4;
+        episode = level_episode;
+        scene = level_scene;
         // A new game reaches the level from the front end, which takes the
         // bars' full width from the HUD layout.
         ASSERT_TRUE(LoadHud("scene/episode0/scene3.dat"));
         health_width = hud[hud_index::HUD_HEALTH].width;
-        ASSERT_TRUE(LoadScene(2, 4, true));
+        ASSERT_TRUE(LoadScene(level_episode, level_scene, true));
         ASSERT_EQ(game_mode, 3);
         ASSERT_TRUE(Valid_Sprite(ply_id));
         // The soldier starts at full health, as a new game's player does.

@@ -22,7 +22,7 @@ constexpr int FAR_POINT = 39;  // a patrol target well away from everything
 struct CampTest : level_fixture::Level_Script_Test {
     CampTest() : Level_Script_Test(50000) {}
     void Prepare() override {
-        level_fixture::Blank_Level(SPRITES, POINTS);
+        Blank_Level(SPRITES, POINTS);
         points[FAR_POINT].x = 3.0f;
         points[FAR_POINT].y = 0.0f;
         current_main = -1;

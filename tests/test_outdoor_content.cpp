@@ -22,18 +22,8 @@ using walk_reach::Walkable_From;
 
 namespace {
 
-struct OutdoorContent : Played_Scene_Test {
-    OutdoorContent() : Played_Scene_Test("scene/episode2/scene1.dat", "outdoor", 50000) {}
-    // Boxes are dropped here, not recorded.
-    test_support::Silent_Boxes quiet;
-    void Opened() override {
-        Game_Srand(5);
-        Remove_Temps(0);
-        current_spawn = -1;
-        player_health = 60;
-    }
-    void Before_Load() override { old_game_mode = 4; }
-    void Loaded() override { ASSERT_EQ(game_mode, game_mode_code::walk); }
+struct OutdoorContent : Played_Level_Test {
+    OutdoorContent() : Played_Level_Test("scene/episode2/scene1.dat", "outdoor", 5) {}
 };
 
 struct Level_Scene {
@@ -166,18 +156,8 @@ TEST_F(OutdoorContent, AMinuteOnEachLevelRunsClean) {
     for (const Level_Scene& l : LEVELS) {
         SCOPED_TRACE(testing::Message() << l.ep << "/" << l.sc);
         Load(l.ep, l.sc);
-        Loop_Init_Deadlines();
-        fade = 1.0f;
-        int ticks = 0;
-        for (; ticks < 3000 && !next_scene; ++ticks) {
-            Clock_Fake_Advance(20);
-            if (Valid_Sprite(ply_id)) sprite[ply_id].score = 1000;
-            AI(20);
-            Main_Tick_Body();
-            ASSERT_LE(trigger_counter, TRIGGER_LIST_MAX);
-            ASSERT_LE(no_sprites, MAX_SPRITES);
-        }
-        EXPECT_EQ(ticks, 3000) << "no script leaves the level";
+        Start_Play();
+        EXPECT_EQ(Play_Ticks(3000), 3000) << "no script leaves the level";
         // Every opened tunnel entrance is an exit, and listed once.
         for (const Named& n : NAMED) {
             if (n.ep != l.ep || n.sc != l.sc || n.sector != unit_type::TUNNEL) continue;

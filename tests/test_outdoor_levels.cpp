@@ -68,10 +68,7 @@ struct LevelScriptTest : level_fixture::Level_Script_Test {
         level_calls.shell_landed = Record_Blast;
         level_calls.man_shot = Record_Shot;
         level_calls.set_heading = No_Heading;
-        level_fixture::Blank_Level(SPRITES, POINTS);
-        for (int& g : global_medals) g = 0;
-        mode = editor_mode::PLAY_MODE;
-        game_mode = game_mode_code::walk;
+        Blank_Level(SPRITES, POINTS);
     }
     void Enter(int ep, int sc) {
         episode = ep;

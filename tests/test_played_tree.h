@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "ai/ai.h"
+#include "game/game_local.h"
 #include "platform/platform.h"
+#include "player/player.h"
 #include "scene/scene.h"
 #include "tests/test_scene_files.h"
 #include "tests/test_support.h"
@@ -82,5 +87,79 @@ struct Played_Scene_Test : ::testing::Test {
     virtual void Before_Load() {}
     virtual void Loaded() {}
 };
+
+// A walk level entered from a front screen, as a new game enters it: message
+// boxes dropped, the game's dice seeded, no snapshots left from before.
+struct Played_Level_Test : Played_Scene_Test {
+    Played_Level_Test(const char* needs, const char* title, unsigned seed)
+        : Played_Scene_Test(needs, title, 50000), seed(seed) {}
+    test_support::Silent_Boxes quiet;
+    unsigned seed;
+    void Opened() override {
+        Game_Srand(seed);
+        Remove_Temps(0);
+        current_spawn = -1;
+        player_health = 60;
+    }
+    void Before_Load() override { old_game_mode = 4; }
+    void Loaded() override { ASSERT_EQ(game_mode, game_mode_code::walk); }
+    // The loaded level's loop deadlines from now, faded in.
+    static void Start_Play() {
+        Loop_Init_Deadlines();
+        fade = 1.0f;
+    }
+    // Play on the level in 20 ms ticks (unit update, then the main tick)
+    // around a soldier who does not die, for up to `ticks` ticks or until a
+    // scene change is asked; the lists stay in their bounds throughout.
+    // Returns the ticks played.
+    static int Play_Ticks(int ticks) {
+        int played = 0;
+        for (; played < ticks && !next_scene; ++played) {
+            Clock_Fake_Advance(20);
+            if (Valid_Sprite(ply_id)) sprite[ply_id].score = 1000;
+            AI(20);
+            Main_Tick_Body();
+            EXPECT_LE(trigger_counter, TRIGGER_LIST_MAX);
+            EXPECT_LE(no_sprites, MAX_SPRITES);
+            if (trigger_counter > TRIGGER_LIST_MAX || no_sprites > MAX_SPRITES) break;
+        }
+        return played;
+    }
+};
+
+// Cells reachable on foot from the player's cell: free ground and cells
+// units stand on, through the eight neighbours.
+inline std::vector<char> Walkable_From(int start) {
+    std::vector<char> seen(MAP_MAX_TILES, 0);
+    std::deque<int> todo{start};
+    seen[start] = 1;
+    while (!todo.empty()) {
+        int cell = todo.front();
+        todo.pop_front();
+        int c = cell % MAP_WIDTH, r = cell / MAP_WIDTH;
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc) {
+                int n = Cell_Index(c + dc, r + dr);
+                if (n < 0 || seen[n]) continue;
+                char code = map_col[n];
+                if (code != cell_code::CELL_FREE && code != cell_code::CELL_OCCUPIED) continue;
+                seen[n] = 1;
+                todo.push_back(n);
+            }
+    }
+    return seen;
+}
+
+// Some cell within two of the object's box centre was reached.
+inline bool Near_Reached(const std::vector<char>& seen, const object& o) {
+    int c, r;
+    if (!World_Column_Row(o.w + o.box_width / 2, o.z + o.box_height / 2, c, r)) return false;
+    for (int dr = -2; dr <= 2; ++dr)
+        for (int dc = -2; dc <= 2; ++dc) {
+            int n = Cell_Index(c + dc, r + dr);
+            if (n >= 0 && seen[n]) return true;
+        }
+    return false;
+}
 
 }  // namespace scene_fixture

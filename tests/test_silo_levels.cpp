@@ -62,7 +62,7 @@ struct SiloTest : level_fixture::Level_Script_Test {
         level_calls.display_message = Record_Say;
         level_calls.spawn_a_guy = Record_Spawn;
         effect_sheets::Install();
-        level_fixture::Blank_Level(SPRITES, POINTS);
+        Blank_Level(SPRITES, POINTS);
         for (int i = 0; i < SPRITES; ++i) sprite[i].fx_id = 0;  // every sprite plays rows of layout 0
         for (int& t : time_objective) t = 0;
         for (int& g : global_triggers) g = 0;

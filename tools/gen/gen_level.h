@@ -166,15 +166,7 @@ struct Level {
     }
     // Sets point n (the list grows with unmarked points up to it).
     void point(int n, int c, int r, int type, int c2 = 0, int c3 = 0, int score = 0) {
-        while ((int)s.points.size() <= n) s.point(Cell_Centre(N / 2), Cell_Centre(N / 2), point_type::NON);
-        a_point& p = s.points[(size_t)n];
-        p.x = Cell_Centre(c);
-        p.y = Cell_Centre(r);
-        p.c1 = type;
-        p.c2 = c2;
-        p.c3 = c3;
-        p.score = score;
-        p.active = true;
+        s.point_at(n, Cell_Centre(c), Cell_Centre(r), type, c2, c3, score);
         reserve(c - 1, r - 1, c + 1, r + 1);
     }
     // Every slot no rule names becomes cover: stacks of two or three crates

@@ -90,7 +90,8 @@ int Scene::add(const object& o) {
     return (int)sprites.size() - 1;
 }
 
-int Scene::point(float x, float y, int type, int c2, int c3, int score) {
+namespace {
+a_point Make_Point(float x, float y, int type, int c2, int c3, int score) {
     a_point p{};
     p.x = x;
     p.y = y;
@@ -99,8 +100,19 @@ int Scene::point(float x, float y, int type, int c2, int c3, int score) {
     p.c3 = c3;
     p.score = score;
     p.active = true;
-    points.push_back(p);
+    return p;
+}
+}  // namespace
+
+int Scene::point(float x, float y, int type, int c2, int c3, int score) {
+    points.push_back(Make_Point(x, y, type, c2, c3, score));
     return (int)points.size() - 1;
+}
+
+void Scene::point_at(int n, float x, float y, int type, int c2, int c3, int score) {
+    const float middle = Cell_Centre(side / 2);
+    while ((int)points.size() <= n) point(middle, middle, point_type::NON);
+    points[(size_t)n] = Make_Point(x, y, type, c2, c3, score);
 }
 
 void Scene::map(int side_cells) {

@@ -40,6 +40,8 @@ struct Scene {
     // Appends a sprite and returns its index.
     int add(const object& o);
     int point(float x, float y, int type, int c2 = 0, int c3 = 0, int score = 0);
+    // Sets point n; the list grows with unmarked points in the middle up to it.
+    void point_at(int n, float x, float y, int type, int c2 = 0, int c3 = 0, int score = 0);
     void map(int side_cells);
 };
 

@@ -360,6 +360,11 @@ bool Tunnel_Art(const std::string& root) {
             const float cx = 64 + 112 * (float)k;
             Text_Box(c, cx - 50, 210, cx + 50, 232, name, CREAM);
         }
+        // The summer camp sign is the board's own: the board hides its button
+        // (sprite 4) and keeps only the button's box.
+        Rect(c, 388, 271, 473, 292, OLIVE);
+        Frame(c, 388, 271, 473, 292, 2, INK);
+        Text_Box(c, 392, 273, 469, 290, "Summer camp", CREAM);
         if (!Write_Picture(root, std::string(TUNNEL_BG) + suffix[page - 1], img)) return false;
     }
     Sheet signs(4, 1, 64, 64);

@@ -41,10 +41,18 @@ Level Camp_Ground(int sc, int sprites) {
     L.point(TRACK_WEST_POINT, TRACK_WEST, TRACK_ROW, point_type::NON);
     L.point(TRACK_EAST_POINT, TRACK_EAST, TRACK_ROW, point_type::NON);
     L.reserve(0, TRACK_ROW - 4, N - 1, TRACK_ROW + 4);
+    // The tent's door a few steps south of where the hero stands, the way
+    // into the tunnels a few steps east; both lead back to that spot (the
+    // tunnels to point 2).
+    L.set(1, Play_Exit(Cell_Edge(72), Cell_Edge(61), 0.5f, 0.15f, SLOT_PROPS, level_id::LVL_TENT, 0));
+    L.reserve(71, 60, 77, 63);
+    L.set(2, Play_Exit(Cell_Edge(83), Cell_Edge(67), 0.15f, 0.6f, SLOT_PROPS, level_id::LVL_TUNNEL, 2));
+    L.reserve(82, 66, 85, 74);
+    L.point(2, 74, 70, point_type::CAM_P1, direction_code::DOWN);
     object lamp = Play_Thing(70, 70, 0.1f, 0.22f, SLOT_PROPS, prop::LAMP, object_kind::OBJ);
     lamp.sector_action = obj_kind::OBJ_LIGHT1;
     lamp.linked_sprite = light_state::LIGHT_ON;
-    L.set(1, lamp);
+    L.set(3, lamp);
     return L;
 }
 

@@ -1,0 +1,152 @@
+// The generated episode 3 levels from the boot camp to the vaults: the
+// objects their scripts name sit at the indices the scripts use, the places
+// they name can be walked to from the spawn point, and a few seconds of
+// play on each run clean with their story flags set.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ai/ai.h"
+#include "game/game_local.h"
+#include "player/player.h"
+#include "scene/scene_local.h"
+#include "scripts/scripts.h"
+#include "tests/test_played_tree.h"
+#include "tests/test_support.h"
+#include "world/world.h"
+
+using namespace scene_fixture;
+
+namespace {
+
+struct IndoorContent : Played_Level_Test {
+    IndoorContent() : Played_Level_Test("scene/episode3/scene27.dat", "indoor", 7) {}
+};
+
+struct Level_Scene {
+    int sc, level;
+};
+const Level_Scene LEVELS[] = {
+    {1, level_id::LVL_TRAINING},    {2, level_id::LVL_CHEF},        {3, level_id::LVL_SUPPLIES},
+    {5, level_id::LVL_BUNKER_A},    {6, level_id::LVL_BUNKER_B},    {7, level_id::LVL_BUNKER_C},
+    {9, level_id::LVL_CAVE},        {12, level_id::LVL_BASEMENT_C}, {13, level_id::LVL_CELLAR},
+    {14, level_id::LVL_PIRATE},     {15, level_id::LVL_ORCHARD},    {16, level_id::LVL_BAY},
+    {18, level_id::LVL_BOATYARD},   {21, level_id::LVL_CLIFFS},     {22, level_id::LVL_SECRET_LAB},
+    {23, level_id::LVL_BOTTOM_LAB}, {24, level_id::LVL_TRENCH_A},   {25, level_id::LVL_TRENCH_B},
+    {26, level_id::LVL_LIBRARY},    {27, level_id::LVL_VAULTS},
+};
+
+// What a script expects at a fixed index: the object's type and, where the
+// rule depends on it, its kind (sector); -1 for any.
+struct Named {
+    int sc, index, type, sector;
+};
+constexpr int UNT = object_kind::UNT, OBJ = object_kind::OBJ, BAG = object_kind::BAG, TRI = object_kind::TRI,
+              DOR = object_kind::DOR, TUNNEL = unit_type::TUNNEL;
+const Named NAMED[] = {
+    {1, 9, OBJ, -1},      {1, 62, OBJ, -1},     {1, 68, TRI, -1},    {1, 70, TRI, -1},     {1, 71, OBJ, -1},
+    {1, 73, OBJ, -1},     {1, 76, OBJ, -1},     {1, 78, OBJ, -1},    {2, 5, OBJ, -1},
+    {3, 27, TRI, -1},     {3, 28, BAG, TUNNEL}, {3, 29, TRI, -1},    {3, 33, BAG, TUNNEL}, {3, 50, OBJ, -1},
+    {3, 84, BAG, -1},     {3, 113, TRI, -1},    {3, 135, OBJ, -1},   {3, 137, OBJ, -1},    {3, 138, TRI, -1},
+    {3, 142, BAG, -1},    {3, 163, OBJ, -1},    {3, 165, OBJ, -1},   {3, 177, BAG, -1},    {3, 178, BAG, -1},
+    {3, 179, OBJ, -1},    {3, 180, TRI, -1},    {3, 181, UNT, -1},   {3, 182, UNT, -1},    {3, 190, BAG, TUNNEL},
+    {3, 191, BAG, TUNNEL}, {5, 164, DOR, -1},   {5, 182, TRI, -1},   {6, 234, DOR, -1},    {7, 170, DOR, -1},
+    {9, 16, OBJ, -1},     {9, 17, TRI, -1},     {9, 21, OBJ, -1},    {12, 121, OBJ, -1},   {14, 132, BAG, -1},
+    {15, 10, OBJ, -1},    {15, 12, OBJ, -1},    {16, 36, object_kind::LAD, -1}, {16, 67, OBJ, -1},  {16, 91, OBJ, -1},
+    {18, 28, BAG, TUNNEL}, {21, 14, BAG, TUNNEL}, {22, 123, OBJ, -1}, {22, 185, OBJ, -1},  {23, 128, OBJ, -1},
+    {23, 147, OBJ, -1},   {23, 175, BAG, -1},   {23, 176, BAG, -1},  {24, 6, BAG, -1},     {24, 15, BAG, -1},
+    {25, 71, BAG, -1},    {25, 73, BAG, -1},    {27, 37, UNT, -1},   {27, 102, UNT, -1},   {27, 103, UNT, -1},
+    {27, 112, UNT, -1},   {27, 121, UNT, -1},   {27, 126, OBJ, -1},  {27, 128, TRI, -1},
+};
+
+// Highest point index each level's script names.
+const int POINTS_NEEDED[][2] = {{1, 8}, {2, 3}, {3, 32}, {16, 4}, {22, 5}, {23, 6},
+                                {24, 13}, {25, 15}, {26, 4}, {27, 15}};
+
+TEST_F(IndoorContent, ScriptsFindTheirObjectsAtTheirIndicesAndCanWalkThere) {
+    for (const Level_Scene& l : LEVELS) {
+        SCOPED_TRACE(testing::Message() << "3/" << l.sc);
+        Load(3, l.sc);
+        EXPECT_EQ(Level, l.level);
+        ASSERT_TRUE(Valid_Sprite(ply_id));
+        const std::vector<char> seen = Walkable_From(Unit_Cell(ply_id));
+        for (const Named& n : NAMED) {
+            if (n.sc != l.sc) continue;
+            ASSERT_TRUE(Valid_Sprite(n.index)) << n.index;
+            EXPECT_EQ(sprite[n.index].type, n.type) << n.index;
+            if (n.sector != -1) {
+                EXPECT_EQ(sprite[n.index].sector, n.sector) << n.index;
+            }
+            EXPECT_TRUE(Near_Reached(seen, sprite[n.index])) << n.index;
+        }
+        for (const auto& p : POINTS_NEEDED)
+            if (p[0] == l.sc) {
+                EXPECT_GT(no_points, p[1]);
+            }
+    }
+}
+
+TEST_F(IndoorContent, TheLabsBurnAndTheBeachHasLampsToCount) {
+    global_objects[20] = 1;
+    Load(3, 22);
+    int burning = 0;
+    for (int i = 0; i < MAP_TILES; ++i)
+        burning += tiles[i] >= tile_id::TILE_BURNING_FIRST && tiles[i] <= tile_id::TILE_BURNING_LAST;
+    EXPECT_GT(burning, 10);
+    Load(3, 3);
+    int lamps = 0;
+    for (int i = 0; i < no_sprites; ++i)
+        lamps += sprite[i].type == object_kind::OBJ && sprite[i].sector_action == obj_kind::OBJ_LIGHT1;
+    EXPECT_GT(lamps, 2);
+    EXPECT_GE(total_light_count, 0);
+}
+
+// A few seconds on each level with its missions running and its story flags
+// set: the world update and the scripts run every tick against the real
+// level data around a soldier who does not die.
+TEST_F(IndoorContent, AFewSecondsOnEachLevelRunClean) {
+    for (int m : {2, 4, 5, 6, 14, 16}) main_mission[m] = mission_state::MISSION_ACCEPTED;
+    for (int g : {3, 4, 5, 6, 7, 13, 14, 16, 17, 20, 29, 30, 31, 66, 98}) global_objects[g] = 1;
+    for (const Level_Scene& l : LEVELS) {
+        SCOPED_TRACE(testing::Message() << "3/" << l.sc);
+        current_main = l.sc == 3 ? 2 : 1;
+        Load(3, l.sc);
+        Start_Play();
+        EXPECT_EQ(Play_Ticks(250), 250) << "no script leaves the level";
+    }
+}
+
+// The boot camp's course on the real level: each of its crates knifed by the
+// soldier, the course ends in the cheer and the hand-over of the training.
+TEST_F(IndoorContent, TheTrainingCourseIsCompletedByBreakingEveryCrate) {
+    current_main = mission_id::MISSION_TRAINING;
+    main_mission[mission_id::MISSION_TRAINING] = mission_state::MISSION_ACCEPTED;
+    Load(3, 1);
+    Start_Play();
+    std::vector<int> crates;
+    for (int i = 0; i < no_sprites; ++i)
+        if (sprite[i].type == object_kind::BAG && sprite[i].score > 0 && sprite[i].sector != unit_type::SIGNPOST)
+            crates.push_back(i);
+    ASSERT_GE(crates.size(), 9u);
+    EXPECT_EQ(total_success_condition, (int)crates.size());
+    bool cheered = false;
+    auto tick = [&] {
+        // One tick at a time: the cheer may ask for the next scene in any of them.
+        Play_Ticks(1);
+        cheered = cheered || lock_player;
+    };
+    for (int c : crates) {
+        for (int shots = 0; shots < 60 && sprite[c].score > 0; ++shots) {
+            Man_Shot(unit_status::STATUS_KNIFE, c, ply_id, bullet_kind::BULLET_NORMAL, 20);
+            for (int t = 0; t < 10; ++t) tick();
+        }
+        ASSERT_LE(sprite[c].score, 0) << c;
+    }
+    // After the cheer the game leaves for the training's hand-over.
+    for (int t = 0; t < 600 && global_objects[98] == 0; ++t) tick();
+    EXPECT_TRUE(cheered);
+    EXPECT_EQ(global_objects[98], 1);
+    EXPECT_TRUE(next_scene || episode == 1) << "on the way to the hand-over";
+}
+
+}  // namespace
