@@ -13,7 +13,6 @@
 #include "scripts/scripts.h"
 #include "tests/test_played_tree.h"
 #include "tests/test_support.h"
-#include "tests/walk_reach.h"
 #include "world/world.h"
 
 using namespace scene_fixture;
@@ -117,13 +116,13 @@ TEST_F(CampSiloContent, EveryNamedPlaceCanBeWalkedTo) {
         ASSERT_TRUE(Valid_Sprite(ply_id));
         const int start = Unit_Cell(ply_id);
         ASSERT_GE(start, 0);
-        std::vector<char> seen = walk_reach::Walkable_From(start);
+        std::vector<char> seen = Walkable_From(start);
         int reached = 0;
         for (char s : seen) reached += s;
         EXPECT_GT(reached, 600) << "room to walk";
         for (const Named& n : NAMED)
             if (n.ep == l.ep && n.sc == l.sc) {
-                EXPECT_TRUE(walk_reach::Near_Reached(seen, sprite[n.index])) << n.index;
+                EXPECT_TRUE(Near_Reached(seen, sprite[n.index])) << n.index;
             }
         int exits = 0;
         // The grand hall's way on lies behind its locked door.
@@ -131,7 +130,7 @@ TEST_F(CampSiloContent, EveryNamedPlaceCanBeWalkedTo) {
         for (int i = 0; i < no_sprites; ++i)
             if (sprite[i].type == object_kind::TRI && !(hall && i == 1)) {
                 ++exits;
-                EXPECT_TRUE(walk_reach::Near_Reached(seen, sprite[i])) << "exit " << i;
+                EXPECT_TRUE(Near_Reached(seen, sprite[i])) << "exit " << i;
             }
         EXPECT_GE(exits, 1);
     }

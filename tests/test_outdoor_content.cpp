@@ -12,13 +12,10 @@
 #include "scene/scene_local.h"
 #include "scripts/scripts.h"
 #include "tests/test_played_tree.h"
-#include "tests/walk_reach.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 
 using namespace scene_fixture;
-using walk_reach::Near_Reached;
-using walk_reach::Walkable_From;
 
 namespace {
 
