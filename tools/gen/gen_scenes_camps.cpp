@@ -14,15 +14,20 @@ constexpr int N = MAP_MAX_SIDE;
 // The patrol's track: figures start at its west end and run east.
 constexpr int TRACK_ROW = 40, TRACK_WEST = 12, TRACK_EAST = 136;
 constexpr int TRACK_WEST_POINT = 36, TRACK_EAST_POINT = 37;
+constexpr int LANE_ROW = 127;
 
-// The ground every camp shares. Sprite 0 is the road's exit to the roadway;
-// points 0 (start) and 1 (arriving from the roadway) are the spawns.
+// The ground every camp shares. Sprite 0 is the road's exit to the roadway,
+// 1 the tent's door and 2 the way into the tunnels;
+// points 0 (start), 1 (arriving from the roadway) and 2 (back from the
+// tunnels) are the spawns.
 Level Camp_Ground(int sc, int sprites) {
     Level L(2, sc, music_track::CAMP, sprites, 400 + (unsigned)sc);
-    L.border({{70, N - 3, 78, N - 1}, {0, 72, 2, 78}, {N - 3, 72, N - 1, 78}});
+    // The side lanes run north of the tents, clear of the grass about the
+    // spawn point.
+    L.border({{70, N - 3, 78, N - 1}, {0, LANE_ROW - 3, 2, LANE_ROW + 3}, {N - 3, LANE_ROW - 3, N - 1, LANE_ROW + 3}});
     L.road(72, 3, 76, N - 3, tile::ROAD);
-    L.road(3, 73, 71, 77, tile::PATH, 4);       // west lane to the boot camp
-    L.road(77, 73, N - 4, 77, tile::PATH, 4);   // east lane to the beach
+    L.road(3, LANE_ROW - 2, 71, LANE_ROW + 2, tile::PATH, 4);      // west lane to the boot camp
+    L.road(77, LANE_ROW - 2, N - 4, LANE_ROW + 2, tile::PATH, 4);  // east lane to the beach
     L.road(4, TRACK_ROW - 3, N - 5, TRACK_ROW + 3, tile::GRAVEL, 4);  // the patrol's track
     L.exit(0, 70, N - 3, 9, 3, level_id::LVL_ROADWAY, 0);
     L.point(0, 74, 70, point_type::CAM_P1, direction_code::UP);
@@ -78,7 +83,7 @@ void Patrol(Level& L, int first, int count) {
 }
 
 object& Side_Exit(Level& L, int i, bool west, int level) {
-    return L.exit(i, west ? 0 : N - 3, 72, 3, 7, level, 0);
+    return L.exit(i, west ? 0 : N - 3, LANE_ROW - 3, 3, 7, level, 0);
 }
 
 // ---- Act 1 --------------------------------------------------------------------------
@@ -86,8 +91,8 @@ bool Write_Act1(const std::string& root) {
     Level L = Camp_Ground(0, 141);
     Side_Exit(L, 70, true, level_id::LVL_CLOSED);   // to the boot camp, opened by the story
     Side_Exit(L, 73, false, level_id::LVL_CLOSED);  // to the beach
-    L.point(7, 8, 75, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
-    L.point(26, N - 9, 75, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
+    L.point(7, 8, LANE_ROW, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
+    L.point(26, N - 9, LANE_ROW, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
     // The pub: the drinker at the bar, the landlord behind it.
     Figure(L, 92, 36, 96, obj_kind::OBJ_NONE).base_anim = 0;
     Figure(L, 93, 40, 100, obj_kind::OBJ_INFO).base_anim = 6;
