@@ -1,5 +1,4 @@
-// Shop, upgrades and camp screens, and the medals. The shooting gallery is a
-// placeholder until it is built: it does nothing yet.
+// Shop, upgrades and camp screens, the shooting gallery, and the medals.
 #pragma once
 
 // ---- Screens ----------------------------------------------------------------------
@@ -10,6 +9,7 @@ void Run_Shop(int f_rate, int kind);
 void Run_Tent(int f_rate);
 void Run_Stats(int f_rate);
 void Run_Tunnel(int f_rate);
+// One frame of the shooting gallery (the seventeen gallery scenes of episode 1).
 void Run_Gallery(int f_rate);
 void Run_Cards(int f_rate);
 // One frame of the medal box (episode 1 scene 24): three pages of twelve
@@ -157,6 +157,9 @@ bool Check_For_Super(int loop);
 
 // ---- Screens reached from level objects ------------------------------------------
 extern int gun_entry;      // which shooting gallery the gallery screen runs
+// The clay-pigeon shoot: passes through its last scene, and clays hit in
+// the whole shoot; the gun range's entry sets both to 0.
+extern int pigeon_round, targets_shot;
 extern int map_type;       // which map the map screen shows
 extern int levelup_page;   // the stats screen opens on the player's (0) or the buddy's (1) page
 

@@ -8,3 +8,7 @@ bool Camp_Page_Open(int page);
 // (or "Locked" for a page not open yet), else animation 0. A click on it
 // sounds and is used up; true when that click chose an open page.
 bool Camp_Page_Button(int sprite, int page, const char* caption);
+
+// A life bar sprite sized from old_health: full_width at PLY_VITALITY, the
+// warning look below a third, hidden at 0 or below.
+void Size_Life_Bar(int bar, float full_width);

@@ -9,5 +9,6 @@ int shop_id = 0;
 int shop_intro_type = 0;
 int purchased = 0;
 int gun_entry = 0;
+int pigeon_round = 0, targets_shot = 0;
 int map_type = 0;
 int levelup_page = 0;

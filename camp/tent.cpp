@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "camp/camp.h"
+#include "camp/camp_local.h"
 #include "game/game.h"
 #include "hud/hud.h"
 #include "player/player.h"
@@ -315,17 +316,19 @@ void Bicycle_Target(int& ep, int& sc) {
     else if (sc == 97 || sc == 98) sc = 97;
 }
 
-void Calculate_Tent_Lifebar() {
-    if (!Valid_Sprite(LIFE_BAR)) return;
-    object& bar = sprite[LIFE_BAR];
-    const float factor = PLY_VITALITY != 0 ? tent_health_width / (float)PLY_VITALITY : 0.0f;
+void Size_Life_Bar(int i, float full_width) {
+    if (!Valid_Sprite(i)) return;
+    object& bar = sprite[i];
+    const float factor = PLY_VITALITY != 0 ? full_width / (float)PLY_VITALITY : 0.0f;
     bar.width = (float)old_health * factor;
     if (old_health > 0) {
-        Anim(LIFE_BAR, PLY_VITALITY / old_health > 3 ? 15 : 14);
+        Anim(i, PLY_VITALITY / old_health > 3 ? 15 : 14);
     } else {
         bar.alpha = 0;
     }
 }
+
+void Calculate_Tent_Lifebar() { Size_Life_Bar(LIFE_BAR, tent_health_width); }
 
 void Run_Tent(int) {
     if (!sprite) return;

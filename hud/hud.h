@@ -98,6 +98,8 @@ void Display_Front_Message(int talk_type, int f_rate);
 extern int decision;    // 3: a choice is pending; 1 accepted, 2 declined
 extern int text_queue;  // line counter of the talk screen
 extern bool skip_text;  // the talk screen ends its current line at once
+// The camp of the current act: episode 2 scene 0, 3, 10 or 11 for acts 1..4.
+int Camp_Scene();
 
 // ---- The camera shake the combat code starts --------------------------------------
 // Records a camera shake of kind type (1, 2: 200 ms; 6: 10 s, never timed

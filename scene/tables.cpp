@@ -149,7 +149,8 @@ scene_levels Scene_Level_Of(int ep, int sc, int editor_mode) {
         if ((sc >= 125 && sc <= 136) || In(sc, {149, 150, 152, 156, 163})) r.level_scene = LVL_VICTORY;
         if (Gallery_Scene(sc) || sc == 146) r.level_scene = LVL_GALLERY;
         r.level = Episode1_Level(sc);
-        r.gallery = Gallery_Scene(sc);
+        // The range (146) takes its clicks alone like every other gallery scene.
+        r.gallery = Gallery_Scene(sc) || sc == 146;
     } else if (ep == 0) {
         if (In(sc, {8, 14, 15, 16, 17, 29, 30, 31})) r.level_scene = LVL_VICTORY;
         if (sc == 22) r.level_scene = LVL_LOBBY;

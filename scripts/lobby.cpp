@@ -131,7 +131,8 @@ void Results_Block(int) {
 void Map_Intro_Block(int) {
     const int now = TimerNow();
     if (title_sequence == 0) {
-        Show(4, map_selected, ANIM_LOOP, false);
+        // Only a map that exists names a row of the preview.
+        if (Deathmatch_Scene(map_selected) >= 0) Show(4, map_selected, ANIM_LOOP, false);
         title_timer = now + 8000;
         title_sequence = 1;
     } else if (title_sequence == 1 && now > title_timer) {

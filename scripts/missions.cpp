@@ -72,6 +72,7 @@ void Mission_Accomplished(bool) {
     if (next < 0) return;
     stats_scene = scene;
     stats_episode = episode;
+    mission_return_kept = true;
     scene = next;
     episode = 1;
     mission_accomplished_active = false;

@@ -127,6 +127,9 @@ bool Accomplished_Pose(int pose_ms);
 // without a player, without a running mission or for a mission without a
 // scene of its own. The argument is not read.
 void Mission_Accomplished(bool ma_active);
+// Mission_Accomplished kept the level in stats_*; a mission-complete scene
+// going back takes (and clears) it.
+extern bool mission_return_kept;
 // Called each walk tick while the player is free: the training course
 // ends in the pose once its kills reach the level's total (unless the
 // training is done or its hand-over runs), and a level's failure total

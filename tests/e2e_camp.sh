@@ -76,9 +76,12 @@ stats_page() {
 }
 # The camp's grass about the hero.
 camp() { leans "$1" 0.2 -0.3 0.6 -0.1 15 g; }
-# The tunnel board: the summer camp sign in its corner, the rock above it.
+# The tunnel board: the summer camp sign in its corner, the rock above it,
+# and no longer the camp (the camp's own picture can pass the first two while
+# the board fades in).
 tunnels() {
   local r g b
+  camp "$1" && return 1
   read -r r g b < <(mean "$1" 0.65 -0.6 0.95 -0.54)
   [ $((g - b)) -ge 12 ] && [ $(((r + g + b) / 3)) -ge 70 ] && [ "$(brightness "$1" -0.9 0.2 -0.3 0.4)" -le 60 ]
 }
@@ -181,16 +184,7 @@ arrive 2 0 18_camp camp
 
 # A quit request in the camp saves the profile and ends the game cleanly.
 sleep 1
-kill -TERM $pid
-for _ in $(seq 1 100); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 $pid 2>/dev/null && fail "the game did not end on a quit request"
-wait $pid
-rc=$?
-pid=
-[ $rc -eq 0 ] || fail "exit code $rc"
+quit_game
 saved=$("$profile_tool" show "$run/data/save/fragfile0") || fail "the saved profile is not whole"
 field() { echo "$saved" | awk -v k="$1" '$1 == k { print $2 }'; }
 [ "$(field level_up_points)" = 1 ] || fail "skill points saved: $(field level_up_points), not 1"

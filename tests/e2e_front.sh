@@ -2,10 +2,9 @@
 # The front end by mouse, with the real game under its own X server: start-up
 # leads to the main menu and its buttons glide into view; Start opens the
 # file select screen, a slot clicked twice opens the name screen; a name is
-# typed, the control scheme and the difficulty are chosen and Go! asks for
-# the first story scene (not built yet: the game reports it once and stays);
-# then Back, Back and Quit leave the game with exit code 0, its settings
-# saved. Screenshots of each step are kept in the shot directory.
+# typed, the control scheme and the difficulty are chosen (what Go! starts
+# is e2e_story's); then Back, Back and Quit leave the game with exit code 0,
+# its settings saved. Screenshots of each step are kept in the shot directory.
 set -u
 bin=$1
 rundir=$2
@@ -81,45 +80,6 @@ between "$(green "$f" -0.5 -0.2 -0.1 -0.1)" 0.01 1 || fail "easy does not show a
 between "$(green "$f" -0.05 -0.2 0.35 -0.1)" 0 0.002 || fail "normal still shows as chosen"
 echo "scheme and difficulty chosen"
 
-# The game's message boxes are windows of their own, captioned "ERROR".
-error_box() { xwininfo -root -children 2>/dev/null | awk '/"ERROR"/ { print $1; exit }'; }
-click 0.7 -0.575  # Go!
-box=""
-for _ in $(seq 1 40); do
-  box=$(error_box)
-  [ -n "$box" ] && break
-  sleep 0.25
-done
-[ -n "$box" ] || fail "Go! did not ask for the first story scene"
-sleep 0.5
-shot 7_story_requested
-# Answers the box: its OK button lies centred near its bottom edge.
-answer() {
-  local bx by bw bh
-  read -r bx by bw bh < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
-  xdotool mousemove $((bx + bw / 2)) $((by + bh - 28))
-  sleep 0.2
-  xdotool mousedown 1
-  sleep 0.1
-  xdotool mouseup 1
-  sleep 0.5
-}
-# The scene's texture list and the loader each say what failed.
-boxes=0
-while [ -n "$box" ] && [ $boxes -lt 6 ]; do
-  answer "$box"
-  boxes=$((boxes + 1))
-  sleep 0.5
-  box=$(error_box)
-done
-sleep 2
-[ -z "$(error_box)" ] || fail "the failed scene is reported again and again"
-grep -q "scene 1/102 could not be loaded" "$run/game.log" || fail "the request was not for episode 1 scene 102"
-[ "$(grep -c "could not be loaded" "$run/game.log")" -eq 1 ] || fail "the failed scene was asked for more than once"
-echo "first story scene requested: not built yet, reported once ($boxes boxes), the game stays"
-
-wait_for 10 8_back_on_name_screen name_screen || fail "the name screen did not come back"
 click -0.79 -0.585  # Back to the file select screen
 wait_for 20 9_file_select_again file_select || fail "Back did not return to the file select screen"
 click 0.54 -0.575  # Back to the main menu

@@ -49,6 +49,20 @@ fail() {
   exit 1
 }
 shot() { import -window root "$shot_dir/${e2e_name}_$1.png" 2>/dev/null; }
+# A termination signal is a quit request: the game must end cleanly, with
+# exit code 0, within 10 s.
+quit_game() {
+  kill -TERM $pid
+  for _ in $(seq 1 100); do
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 $pid 2>/dev/null && fail "the game did not end on a quit request"
+  wait $pid
+  local rc=$?
+  pid=
+  [ $rc -eq 0 ] || fail "exit code $rc"
+}
 # A click as a hand makes it: the button stays down for a few main ticks.
 click() {
   xdotool mousemove "$(px "$1")" "$(py "$2")"

@@ -175,14 +175,6 @@ grep -q "could not be loaded" "$run/game.log" && fail "a scene could not be load
 echo "the roadway's south exit leads back to the camp"
 
 # A termination signal is a quit request: the game ends cleanly.
-kill -TERM $pid
-for _ in $(seq 1 100); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 $pid 2>/dev/null && fail "the game did not end on a quit request"
-wait $pid
-rc=$?
-[ $rc -eq 0 ] || fail "exit code $rc"
+quit_game
 echo "quit with exit code 0; screenshots in $shot_dir"
 exit 0

@@ -32,7 +32,7 @@ TEST(SceneTables, LevelIdsAndKindFlags) {
         {1, 60, -1, 0, false, false, 0, false},
         {1, 100, 24, 84, false, false, 0, false}, // intro cut-scene
         {1, 112, 24, 16, false, false, 0, true},  // gallery rules
-        {1, 146, 24, 16, false, false, 0, false}, // gallery screen, no gallery rules
+        {1, 146, 24, 16, false, false, 0, true},  // the range takes the clicks too
         {1, 130, -1, 85, false, false, 0, false},
         {1, 145, 83, 0, false, false, 0, false},  // LVL_BUDDY
         {1, 172, -1, 0, false, false, 0, false},

@@ -759,6 +759,19 @@ KS_CODE_FAMILY(cursor_row, CURSOR_ROW_LIST)
 #define CONTROL_SCHEME_LIST(X) X(0, SCHEME_MOUSE) X(1, SCHEME_MOUSE_KNIFE) X(2, SCHEME_KEYBOARD)
 KS_CODE_FAMILY(control_scheme, CONTROL_SCHEME_LIST)
 
+// ---- The shooting gallery -------------------------------------------------------------
+// A gallery target's behaviour (`sector_action` of an FE_TARGET sprite).
+#define GALLERY_BEHAVIOUR_LIST(X)                                                        \
+    X(0, GALLERY_ENEMY) X(2, GALLERY_QUICK) X(19, GALLERY_BOSS) X(23, GALLERY_BONUS)     \
+    X(30, GALLERY_RUNNER) X(44, GALLERY_INNOCENT)
+KS_CODE_FAMILY(gallery_behaviour, GALLERY_BEHAVIOUR_LIST)
+
+// What a gallery shootable does when hit (`rank` of an FE_SHOOTABLE sprite).
+#define SHOOT_KIND_LIST(X)                                                               \
+    X(0, SHOOT_BREAKABLE) X(1, SHOOT_GLASS) X(2, SHOOT_LAMP) X(3, SHOOT_STURDY)          \
+    X(4, SHOOT_EXPLOSIVE) X(5, SHOOT_CLAY) X(6, SHOOT_WEAK_SPOT) X(7, SHOOT_ANIMAL)
+KS_CODE_FAMILY(shoot_kind, SHOOT_KIND_LIST)
+
 // ---- Scene scripts ------------------------------------------------------------------------
 // The `trap` argument of Spawn_A_Guy: hunters of one fixed kind.
 #define HUNTER_KIND_LIST(X) X(1, HUNT_GUNNER) X(2, HUNT_CHIEF) X(3, HUNT_MORTAR) X(4, HUNT_MACHINE)
