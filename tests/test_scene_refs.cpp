@@ -238,7 +238,8 @@ struct SceneRefs : ::testing::Test {
                     if (o.type == frontend_kind::SECRET) Add(o.linked_sprite, o.score, "secret of " + what);
                     continue;
                 }
-                if (o.type == object_kind::TRI) {
+                // A closed exit leads nowhere on purpose.
+                if (o.type == object_kind::TRI && o.sector != level_id::LVL_CLOSED) {
                     // Each state the destination can turn on: one exit may
                     // lead to several scenes.
                     bool found = false;
@@ -293,7 +294,7 @@ TEST_F(SceneRefs, TheListHoldsTheTablesTheLiteralsAndThePlacedExits) {
             if (r.episode == ep && r.scene == sc && r.from.find(part) != std::string::npos) return true;
         return false;
     };
-    EXPECT_TRUE(has(1, 31, "object kind") || has(1, 31, "exit of level"));  // the tunnels
+    EXPECT_TRUE(has(1, 31, "exit of LVL_TUNNELS"));
     EXPECT_TRUE(has(2, 13, "tunnel page"));
     EXPECT_TRUE(has(3, 52, "deathmatch map"));
     EXPECT_TRUE(has(0, 29, "death screen"));  // the hardest difficulty's

@@ -167,6 +167,8 @@ void New_Game_State() {
     daytime = false;
     mission_return_kept = false;
     stats_episode = stats_scene = 0;
+    // The window's size as the reset left it goes back to the test's window.
+    WndProc(WM_SIZE, 0, Make_LParam(WINDOW_W, WINDOW_H));
     // A copy that hosts or joins from a menu stays on the loopback.
     std::snprintf(net_bind_address, sizeof net_bind_address, "%s", "127.0.0.1");
     std::snprintf(net_discovery_target, sizeof net_discovery_target, "%s", "127.0.0.2");
@@ -174,23 +176,26 @@ void New_Game_State() {
 
 struct soak_result {
     int ticks = 0;
-    bool left = false;  // a scene change was carried out
-    int to_episode = -1, to_scene = -1;
+    int changes = 0;                     // scene changes carried out
+    int to_episode = -1, to_scene = -1;  // where the first request led
 };
 
-struct SoakTest : ::testing::TestWithParam<slice> {
+// The soak's game: its own tree and window, the web pages and the network
+// kept to the test, and one pass of the loop's phases that play.
+template <class Base>
+struct Soak_Fixture : Base {
     test_support::Fake_Clock clock{50000};
     test_support::Box_Recorder boxes;
     Soak_Tree tree;
-    bool (*saved_url)(const char*) = nullptr;
     static bool No_Page(const char*) { return true; }
+    // A port of the test's own: the slices run side by side.
+    virtual unsigned short Port() const = 0;
     void SetUp() override {
         if (!std::filesystem::exists("scene/episode10/scene0.dat"))
             GTEST_SKIP() << "run kestrove_gen into the run directory first";
         test_support::Reset_Game_State();
         Platform_Set_Open_Url_Hook(&No_Page);
-        // A port of this slice's own: slices run side by side.
-        serverport = (unsigned short)(26100 + (&GetParam() - SLICES));
+        serverport = Port();
         const char* error = "";
         ASSERT_TRUE(tree.Open(&error)) << error;
     }
@@ -200,44 +205,64 @@ struct SoakTest : ::testing::TestWithParam<slice> {
         tree.Close();
         test_support::Reset_Game_State();
     }
-
-    // Plays ep/sc from a new game's state until it leaves or the cap.
-    soak_result Play(int ep, int sc) {
-        soak_result r;
+    // ep/sc loaded in a new game's state.
+    static bool Start(int ep, int sc) {
         New_Game_State();
         episode = ep;
         scene = sc;
+        if (!LoadScene(ep, sc, true)) return false;
+        Loop_Init_Deadlines();
+        return true;
+    }
+    // One pass: input, the unit update and the main tick, TICK_MS on.
+    static void Tick() {
+        Clock_Fake_Advance(TICK_MS);
+        Key_Handler(keys, sprite, TICK_MS);
+        Keys_Seen_By_Keyboard_Phase();
+        if (!gallery_mode_active) Mouse_Code(TICK_MS);
+        if (mode == editor_mode::PLAY_MODE && !text_select && (!quit_active || game_mode == game_mode_code::front))
+            AI(TICK_MS);
+        // A soldier who does not die: the scene itself is soaked, not the
+        // death screens (they are soaked as scenes of their own).
+        if (game_mode == game_mode_code::walk && Valid_Sprite(ply_id)) sprite[ply_id].score = 1000;
+        f_rate1 = TICK_MS;
+        Main_Tick_Body();
+    }
+};
+
+struct SoakTest : Soak_Fixture<::testing::TestWithParam<slice>> {
+    unsigned short Port() const override { return (unsigned short)(26100 + (&GetParam() - SLICES)); }
+
+    // Plays from ep/sc in a new game's state for ms, on through the scenes
+    // it leads to.
+    soak_result Play(int ep, int sc, int ms) {
+        soak_result r;
         const std::string name = std::to_string(ep) + "/" + std::to_string(sc);
-        if (!LoadScene(ep, sc, true)) {
+        if (!Start(ep, sc)) {
             ADD_FAILURE() << name << " did not load";
             return r;
         }
-        Loop_Init_Deadlines();
         Pointer pointer((unsigned)(ep * 1000 + sc));
-        for (int t = 0; t < SOAK_MS; t += TICK_MS) {
+        int at_episode = ep, at_scene = sc;
+        for (int t = 0; t < ms && !done; t += TICK_MS) {
             pointer.Step(t);
-            Clock_Fake_Advance(TICK_MS);
-            Key_Handler(keys, sprite, TICK_MS);
-            Keys_Seen_By_Keyboard_Phase();
-            if (!gallery_mode_active) Mouse_Code(TICK_MS);
-            if (mode == editor_mode::PLAY_MODE && !text_select && (!quit_active || game_mode == game_mode_code::front))
-                AI(TICK_MS);
-            // A soldier who does not die: the scene itself is soaked, not
-            // the death screens (they are soaked as scenes of their own).
-            if (game_mode == game_mode_code::walk && Valid_Sprite(ply_id)) sprite[ply_id].score = 1000;
-            f_rate1 = TICK_MS;
-            Main_Tick_Body();
+            Tick();
             ++r.ticks;
-            EXPECT_LE(trigger_counter, TRIGGER_LIST_MAX) << name;
-            EXPECT_LE(no_sprites, MAX_SPRITES) << name;
-            EXPECT_LE(no_fx, MAX_FX) << name;
-            if (old_episode != ep || old_scene != sc) {
-                r.left = true;
-                r.to_episode = old_episode;
-                r.to_scene = old_scene;
-                break;
+            const bool in_bounds = trigger_counter <= TRIGGER_LIST_MAX && no_sprites <= MAX_SPRITES && no_fx <= MAX_FX;
+            EXPECT_TRUE(in_bounds) << name << " at " << t << " ms in " << at_episode << "/" << at_scene;
+            if (!in_bounds) break;
+            // The first request, seen while it waits for its fade or once
+            // it was carried out in the same tick.
+            const bool changed = old_episode != at_episode || old_scene != at_scene;
+            if (r.to_episode < 0 && (next_scene || changed)) {
+                r.to_episode = next_scene ? episode : old_episode;
+                r.to_scene = next_scene ? scene : old_scene;
             }
-            if (done || trigger_counter > TRIGGER_LIST_MAX || no_sprites > MAX_SPRITES) break;
+            if (changed) {
+                ++r.changes;
+                at_episode = old_episode;
+                at_scene = old_scene;
+            }
         }
         return r;
     }
@@ -248,18 +273,22 @@ TEST_P(SoakTest, EverySceneOfTheSlicePlaysWithoutFaultAndTimedScenesArrive) {
     int played = 0;
     for (int sc = s.first; sc <= s.last; ++sc) {
         for (int ep : {s.episode, s.episode == 4 ? 10 : -1}) {
-            if (ep < 0) continue;
+            // A scene is what the loader can load: sprites and a texture
+            // list (0/3 holds only the HUD layout).
             const std::string base = "scene/episode" + std::to_string(ep) + "/scene" + std::to_string(sc);
-            if (!std::filesystem::exists(base + ".dat")) continue;
+            if (ep < 0 || !std::filesystem::exists(base + ".dat") || !std::filesystem::exists(base + ".txd")) continue;
             ++played;
             const std::string name = std::to_string(ep) + "/" + std::to_string(sc);
+            const expected_end e = Story_End(ep, sc);
+            // A timed scene plays until its end: each step may start up to
+            // a tick late.
+            const int ms = e.timed && e.ms + 2000 > SOAK_MS ? e.ms + 2000 : SOAK_MS;
             boxes.Boxes().clear();
-            soak_result r = Play(ep, sc);
+            const soak_result r = Play(ep, sc, ms);
             EXPECT_GT(r.ticks, 0) << name;
             EXPECT_EQ(boxes.Count(), 0u) << name << ": " << boxes.Last();
-            const expected_end e = Story_End(ep, sc);
-            if (!e.timed || e.ms + 100 > SOAK_MS) continue;
-            ASSERT_TRUE(r.left) << name << " did not end in " << SOAK_MS << " ms";
+            if (!e.timed) continue;
+            ASSERT_GE(r.to_episode, 0) << name << " did not end in " << ms << " ms";
             const bool by_table = r.to_episode == e.ends[0][0] && r.to_scene == e.ends[0][1];
             const bool by_skip = r.to_episode == e.ends[1][0] && r.to_scene == e.ends[1][1];
             EXPECT_TRUE(by_table || by_skip) << name << " led to " << r.to_episode << "/" << r.to_scene;
@@ -270,5 +299,36 @@ TEST_P(SoakTest, EverySceneOfTheSlicePlaysWithoutFaultAndTimedScenesArrive) {
 
 INSTANTIATE_TEST_SUITE_P(Tree, SoakTest, ::testing::ValuesIn(SLICES),
                          [](const ::testing::TestParamInfo<slice>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The pages between the talk screens of episode 4: the button steps the
+// sequence on, and the last page leads to the main menu.
+struct SequencePages : Soak_Fixture<::testing::Test> {
+    unsigned short Port() const override { return 26099; }
+};
+
+TEST_F(SequencePages, EachPagesButtonLeadsToTheNextSceneAndTheLastToTheMenu) {
+    const struct {
+        int page, to_episode, to_scene;
+    } cases[] = {{2, 4, 3}, {4, 4, 5}, {6, 0, 1}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Start(4, c.page)) << c.page;
+        Pointer pointer(1);
+        const object& button = sprite[1];
+        ASSERT_EQ(button.type, frontend_kind::FE_START) << c.page;
+        int ticks = 0;
+        for (; ticks < 200 && old_episode == 4 && old_scene == c.page; ++ticks) {
+            pointer.Move_To_World(button.w + button.box_width / 2, button.z + button.box_height / 2);
+            WndProc(ticks % 10 == 5 ? WM_LBUTTONDOWN : WM_LBUTTONUP, 0, 0);
+            Tick();
+        }
+        EXPECT_EQ(old_episode, c.to_episode) << "page 4/" << c.page;
+        EXPECT_EQ(old_scene, c.to_scene) << "page 4/" << c.page;
+        EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
+    }
+}
 
 }  // namespace
