@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@
 #include "scripts/scripts.h"
 #include "scripts/story_local.h"
 #include "sound/sound.h"
-#include "tests/test_scene_files.h"
+#include "tests/test_played_tree.h"
 #include "tests/test_support.h"
 #include "tools/gen/gen_story_table.h"
 #include "world/world.h"
@@ -41,6 +42,7 @@ constexpr int SOAK_MS = KESTROVE_SOAK_MS;
 constexpr int SOAK_MS = 30000;
 #endif
 constexpr int TICK_MS = 20;
+// The drawable size the window procedure is told: the pointer maps through it.
 constexpr int WINDOW_W = 256, WINDOW_H = 192;
 
 struct slice {
@@ -48,45 +50,14 @@ struct slice {
     int episode, first, last;
 };
 
+// ctest names a slice by its name.
+void PrintTo(const slice& s, std::ostream* os) { *os << s.name; }
+
 // The tree's scenes in slices of similar cost.
 const slice SLICES[] = {
     {"StartAndFront", 0, 0, 99}, {"Story0To49", 1, 0, 49},     {"Story50To99", 1, 50, 99},
     {"Story100To139", 1, 100, 139}, {"Story140Up", 1, 140, 199}, {"Camps", 2, 0, 99},
     {"Levels", 3, 0, 99},        {"SlidesAndStartup", 4, 0, 99},
-};
-
-// A run directory of the test's own: the scene files copied (snapshots are
-// written beside them), the data tree linked but for the saves, which the
-// menus write.
-struct Soak_Tree {
-    scene_fixture::Temp_Dir dir;
-    std::unique_ptr<scene_fixture::Cwd_Guard> cwd;
-    bool Open(const char** error) {
-        namespace fs = std::filesystem;
-        const fs::path run = fs::current_path();
-        fs::copy(run / "scene", dir.path / "scene", fs::copy_options::recursive);
-        fs::create_directory(dir.path / "data");
-        for (const fs::directory_entry& e : fs::directory_iterator(run / "data")) {
-            if (e.path().filename() == "save") continue;
-            fs::create_directory_symlink(e.path(), dir.path / "data" / e.path().filename());
-        }
-        fs::create_directory(dir.path / "data" / "save");
-        if (fs::exists(run / "Data")) fs::create_directory_symlink(run / "Data", dir.path / "Data");
-        cwd.reset(new scene_fixture::Cwd_Guard(dir.path));
-        if (!Platform_Create_Window("soak", 0, 0, WINDOW_W, WINDOW_H, false, error)) return false;
-        WndProc(WM_SIZE, 0, Make_LParam(WINDOW_W, WINDOW_H));
-        if (!Allocate_Objects()) {
-            *error = "out of memory";
-            return false;
-        }
-        return true;
-    }
-    void Close() {
-        cwd.reset();
-        Free_Textures();
-        Free_Objects();
-        Platform_Destroy_Window();
-    }
 };
 
 // The pointer's script: every 200 ms it moves, to a visible sprite's centre
@@ -186,7 +157,7 @@ template <class Base>
 struct Soak_Fixture : Base {
     test_support::Fake_Clock clock{50000};
     test_support::Box_Recorder boxes;
-    Soak_Tree tree;
+    scene_fixture::Played_Tree tree;
     static bool No_Page(const char*) { return true; }
     // A port of the test's own: the slices run side by side.
     virtual unsigned short Port() const = 0;
@@ -197,7 +168,7 @@ struct Soak_Fixture : Base {
         Platform_Set_Open_Url_Hook(&No_Page);
         serverport = Port();
         const char* error = "";
-        ASSERT_TRUE(tree.Open(&error)) << error;
+        ASSERT_TRUE(tree.Open("soak", &error)) << error;
     }
     void TearDown() override {
         CNetwork::Shutdown();
@@ -281,8 +252,9 @@ TEST_P(SoakTest, EverySceneOfTheSlicePlaysWithoutFaultAndTimedScenesArrive) {
             const std::string name = std::to_string(ep) + "/" + std::to_string(sc);
             const expected_end e = Story_End(ep, sc);
             // A timed scene plays until its end: each step may start up to
-            // a tick late.
-            const int ms = e.timed && e.ms + 2000 > SOAK_MS ? e.ms + 2000 : SOAK_MS;
+            // a tick late, and some wait for the fade-in first.
+            const int to_end = e.ms + 5000;
+            const int ms = e.timed && to_end > SOAK_MS ? to_end : SOAK_MS;
             boxes.Boxes().clear();
             const soak_result r = Play(ep, sc, ms);
             EXPECT_GT(r.ticks, 0) << name;
