@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "scene/scene.h"
+#include "scripts/camp_local.h"
 #include "scripts/indoor_local.h"
 #include "scripts/level_local.h"
 #include "scripts/story_local.h"
@@ -44,15 +45,15 @@ script_block script_blocks[] = {
     B(1, {66}, 0, Sniper_66), B(1, {79}, 0, Flicker_79), B(1, {80}, 0, Title_Card_80), B(1, {75}, 0, Title_Card_75), B(1, {67}, 0, Title_Card_67), B(1, {56, 58}, 0, Bird_Card_56), B(1, {59}, 0, Title_Card_59), B(1, {47, 155}, 0, Falling_47),
     B(1, {34}, 0, Comic_34), B(3, {14}, ONCE, Pirate_Block), B(1, {0, 122}, ONCE, Talk_Hook_0), B(0, {9}, 0, Timed_Screen_9),
     B(0, {2}, M, File_Select_Block), B(0, {11}, M, Timed_Screen_11), B(0, {12}, M, Timed_Screen_12),
-    B(0, {4}, M | F, Transition_Block), B(2, {4}, W | F | ONCE, Roadway_Block), B(3, {19, 38, 39, 40, 41}, W), B(3, {42}, W),
-    B(3, {45}, W | ONCE), B(3, {46}, W | ONCE), B(3, {47}, W | ONCE), B(3, {16}, W | ONCE2, Bay_Block),
-    Flag(3, 21, W | F | ONCE, 13, true, Cliffs_Block), B(3, {2}, W | F | ONCE, Chef_Block), B(2, {3}, W | F), B(2, {10}, W | F),
-    B(3, {29}, W | F | ONCE), B(3, {30}, W | F | ONCE), B(3, {31}, W | F | ONCE), B(3, {32}, W | F | ONCE),
-    B(3, {34}, W | F | ONCE), B(3, {36}, W | F | ONCE), B(3, {37}, W | F | ONCE), B(3, {33}, W | F),
-    B(3, {35}, W | F), B(2, {1}, W | F | ONCE, Highway_Block), B(3, {3}, W | F, Supplies_Block), B(3, {13}, W | F, Cellar_Block), B(2, {14}, W | F, Castle_Roof_Block),
-    B(3, {54}, W | F | ONCE), B(3, {55}, W | F | ONCE), B(2, {13}, W | F, Town_Block), B(3, {1}, W | F, Training_Block),
-    B(3, {15}, W | F | ONCE, Orchard_Block), B(2, {2}, W | F, Village_Block), B(3, {26}, W | F | ONCE, Library_Block), B(3, {48}, W), B(3, {49}, W | ONCE),
-    B(3, {50}, W | ONCE), B(3, {27}, W | F, Vaults_Block), B(2, {8}, W | F, Fortress_Block), B(0, {5}, M | F, New_Game_Block),
+    B(0, {4}, M | F, Transition_Block), B(2, {4}, W | F | ONCE, Roadway_Block), B(3, {19, 38, 39, 40, 41}, W, Delivery_Houses_Block), B(3, {42}, W, Underground_Block),
+    B(3, {45}, W | ONCE, Trap_House_Block), B(3, {46}, W | ONCE, Trap_House_Block), B(3, {47}, W | ONCE, Trap_House_Block), B(3, {16}, W | ONCE2, Bay_Block),
+    Flag(3, 21, W | F | ONCE, 13, true, Cliffs_Block), B(3, {2}, W | F | ONCE, Chef_Block), B(2, {3}, W | F, Camp_Act2_Block), B(2, {10}, W | F, Camp_Act3_Block),
+    B(3, {29}, W | F | ONCE, Airfield_Block), B(3, {30}, W | F | ONCE, Control_Bunker_Block), B(3, {31}, W | F | ONCE, Silo_Points_Block), B(3, {32}, W | F | ONCE, Silo_Points_Block),
+    B(3, {34}, W | F | ONCE, Silo_Points_Block), B(3, {36}, W | F | ONCE, Silo_Points_Block), B(3, {37}, W | F | ONCE, Silo_Points_Block), B(3, {33}, W | F, Switch_Puzzle_Block),
+    B(3, {35}, W | F, Switch_Puzzle_Block), B(2, {1}, W | F | ONCE, Highway_Block), B(3, {3}, W | F, Supplies_Block), B(3, {13}, W | F, Cellar_Block), B(2, {14}, W | F, Castle_Roof_Block),
+    B(3, {54}, W | F | ONCE, Theatre_Block), B(3, {55}, W | F | ONCE, Stage_Block), B(2, {13}, W | F, Town_Block), B(3, {1}, W | F, Training_Block),
+    B(3, {15}, W | F | ONCE, Orchard_Block), B(2, {2}, W | F, Village_Block), B(3, {26}, W | F | ONCE, Library_Block), B(3, {48}, W, Grand_Hall_Block), B(3, {49}, W | ONCE, Throne_Block),
+    B(3, {50}, W | ONCE, Dungeon_Block), B(3, {27}, W | F, Vaults_Block), B(2, {8}, W | F, Fortress_Block), B(0, {5}, M | F, New_Game_Block),
     B(0, {8}, M | F, Death_Screen_8), B(0, {14}, M, Death_Screen_14), B(0, {15}, M, Death_Screen_15), B(0, {31}, M, Death_Screen_31), B(0, {30}, M, Death_Screen_30), B(0, {16}, M, Death_Screen_16),
     B(0, {17}, M | F, Death_Screen_17), B(0, {19}, M | F, Scroll_Screen_19), B(0, {20}, M | F, Scroll_Screen_20),
     B(1, {26}, M | F | ONCE, Tent_Stats_Page), Flag(1, 20, M | ONCE, 2, false, Talk_Hook_20), B(0, {7}, M, Second_Menu_Block), B(3, {52}, W | ONCE, Beach_Match_Block),
@@ -60,10 +61,10 @@ script_block script_blocks[] = {
     B(1, {4}, WM, Blackjack_Block), B(-1, {}, WM | KEY_LEVEL, Convoy_Block, level_id::LVL_CONVOY),
     B(10, {0}, KEY_ANY_MODE, Startup_Block), B(3, {5}, W, Bunker_A_Block), B(0, {6}, M, Video_Options_Block), B(3, {6}, W, Bunker_B_Block),
     B(3, {9}, W, Cave_Block), B(3, {7}, W, Bunker_C_Block), Flag(3, 18, W, 16, true, Boatyard_Block), B(2, {9}, W, Farms_Block), B(3, {9}, W), B(3, {22}, W, Secret_Lab_Block),
-    B(3, {23}, W, Bottom_Lab_Block), B(3, {24}, W, Trench_A_Block), B(1, {25}, NP, Tent_Pointer_Hint), B(3, {25}, W, Trench_B_Block), B(0, {29}, 0, Grave_Screen), B(2, {11}, W), B(1, {149}, F, Complete_149),
+    B(3, {23}, W, Bottom_Lab_Block), B(3, {24}, W, Trench_A_Block), B(1, {25}, NP, Tent_Pointer_Hint), B(3, {25}, W, Trench_B_Block), B(0, {29}, 0, Grave_Screen), B(2, {11}, W, Camp_Act4_Block), B(1, {149}, F, Complete_149),
     B(1, {163}, F, Complete_163), B(1, {125}, F, Complete_125), B(1, {136}, F, Complete_136), B(1, {126}, F, Complete_126), B(1, {150}, 0, Complete_150), B(1, {152}, 0, Complete_152), B(1, {127}, F, Complete_127),
     B(1, {128}, F, Complete_128), B(1, {132}, F, Complete_132), B(1, {133}, F, Complete_133), B(1, {134}, F, Complete_134), B(1, {135}, 0, Complete_135), B(3, {12}, F | ONCE, Basement_Block),
-    B(1, {129}, F, Complete_129), B(1, {156}, 0, Complete_156), B(1, {130}, F, Complete_130), B(1, {131}, F, Complete_131), B(2, {0}, W),
+    B(1, {129}, F, Complete_129), B(1, {156}, 0, Complete_156), B(1, {130}, F, Complete_130), B(1, {131}, F, Complete_131), B(2, {0}, W, Camp_Act1_Block),
 };
 const int SCRIPT_BLOCK_COUNT = (int)(sizeof script_blocks / sizeof script_blocks[0]);
 

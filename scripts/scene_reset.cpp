@@ -3,6 +3,7 @@
 
 #include "game/game.h"
 #include "hud/hud.h"
+#include "scripts/camp_local.h"
 #include "scripts/scripts.h"
 
 void Reset_Scripts_Scene() {
@@ -35,4 +36,7 @@ void Reset_Scripts_Scene() {
     cpu_wood = 0;
     bottle_count = 0;
     total_light_count = 0;
+    // The pub's contest starts over with every visit to the camp.
+    no_of_pints = 0;
+    change_guys_timer = 0;
 }
