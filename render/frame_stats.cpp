@@ -26,7 +26,7 @@ void Frame_Stats_Open(const char* path) {
 
 void Frame_Stats_Write(int now) {
     if (!frame_stats_on || now < next_stats_write) return;
-    next_stats_write = now + 250;
+    next_stats_write = now + 50;
     GLint vp[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, vp);
     // Written beside and renamed over, so a reader never sees half a line.

@@ -86,4 +86,103 @@ stage 1 118 5 08_story_page
 sleep 0.5
 skip_button  # Start the fight!
 stage 2 0 20 09_camp
-cat "$run/state"
+echo "arrived at $(hero_at)"
+
+# Points at the figure standing at map cell $1 $2 beside the hero and clicks
+# on it: the view leans toward the pointer by half its way from the middle.
+click_figure() {
+  local hx hy sx sy
+  read -r hx hy < <(hero_at)
+  sx=$(awk -v a="$(cell "$1")" -v h="$hx" 'BEGIN { printf "%d", 512 + (a - h) * 231 }')
+  sy=$(awk -v a="$(cell "$2")" -v h="$hy" 'BEGIN { printf "%d", 384 - (a + 0.1 - h) * 231 }')
+  xdotool mousemove "$sx" "$sy"
+  sleep 1.5
+  xdotool mousedown 1
+  sleep 0.1
+  xdotool mouseup 1
+}
+# Betsy stands in the headquarters, whose door is in its west wall. Once
+# she is clicked on, the hero talks to her as he walks up to her.
+to_betsy() {
+  walk_path 74,95 101,95 108,96
+  click_figure 108 98
+  walk_axis y "$(cell 101)" w s
+  stage 1 0 10 "$1"
+}
+to_betsy 10_betsy
+talk_through 1 0
+stage 2 0 20 11_camp
+echo "back at $(hero_at)"
+
+# She sends him to his tent to sleep: its door is a few steps south.
+walk_axis x "$(cell 74)" d a
+walk_into s 1 25 15 || fail "walking south did not lead into the tent"
+stage 1 25 10 12_tent
+# The tent's canvas wall, once the tent has faded in: the bed answers a
+# click only then.
+tent() {
+  local r g b
+  read -r r g b < <(mean "$1" -0.9 -0.3 -0.6 -0.1)
+  between "$r" 95 145 && between "$g" 80 125 && between "$b" 50 95
+}
+wait_for 15 12_tent tent || fail "the tent never showed"
+sleep 1
+click -0.1 -0.45  # the bed
+sleep 2
+wait_for 15 13_slept tent || fail "the tent did not come back after the night"
+sleep 1
+for _ in 1 2 3; do
+  click 0.8 -0.57  # leave the tent
+  wait_scene 2 0 8 && break
+done
+stage 2 0 10 14_camp
+# Now she gives the order for the training.
+to_betsy 15_betsy_order
+talk_through 1 0
+stage 2 0 20 16_camp
+# The boot camp's lane leaves the camp westward north of the tents.
+walk_path 74,127
+walk_into a 1 59 20 || fail "the boot camp's lane did not lead out of the camp"
+stage 1 59 5 17_to_boot_camp
+stage 3 1 20 18_boot_camp
+stage 1 125 20 19_training_complete
+stage 3 1 20 20_boot_camp_again
+sleep 2
+shot 20_boot_camp_again
+
+# A quit request in the level saves the game to slot 0.
+quit_game
+profile() { "$profile_tool" "$run/data/save/fragfile0" || fail "slot 0 holds no whole profile"; }
+field() { echo "$2" | awk -v k="$1" '$1 == k { $1 = ""; sub(/^ /, ""); print }'; }
+saved=$(profile)
+echo "saved: $(echo $saved)"
+[ "$(field name "$saved")" = Rex ] || fail "the slot holds $(field name "$saved")'s game, not Rex's"
+[ "$(field training "$saved")" = 1 ] || fail "the training is saved as $(field training "$saved"), not done"
+[ "$(field tent_flag "$saved")" = 1 ] || fail "the night in the tent is not saved"
+
+# Started again, slot 0 continued: the act resumes in the camp.
+start_game 21_menu_again 22_file_select_again
+stage 1 51 60 23_resumed
+for _ in $(seq 1 20); do
+  in_scene 1 51 || break
+  skip_button
+  sleep 0.5
+done
+stage 2 0 20 24_camp_again
+# The boot camp's lane opens only for a player who has had the training
+# order or done it; an order is not kept over a load, the training done is.
+walk_path 74,127
+walk_into a 1 59 20 || fail "after the load the boot camp's lane is closed: the training was not restored"
+stage 1 59 5 25_to_boot_camp_again
+stage 3 1 20 26_boot_camp_after_load
+sleep 2
+shot 26_boot_camp_after_load
+in_scene 1 125 && fail "the training was finished a second time"
+quit_game
+again=$(profile)
+echo "saved again: $(echo $again)"
+for k in training gold experience inventory; do
+  [ "$(field $k "$again")" = "$(field $k "$saved")" ] ||
+    fail "$k after the load: $(field $k "$again"), saved before: $(field $k "$saved")"
+done
+echo "PASS; screenshots in $shot_dir"
