@@ -194,6 +194,34 @@ TEST_F(StoryCampaign, CampToTheVillageItsMissionDoneAndItsMedalCredited) {
     EXPECT_EQ(won, 5) << "the earlier four and this one";
 }
 
+// The village's crows: every one shot there earns the crow medal; gulls shot
+// on the road before do not count toward it.
+TEST_F(StoryCampaign, EveryCrowShotInTheVillageEarnsItsMedal) {
+    auto shoot_gulls = [] {
+        int shot = 0;
+        for (int i = 0; i < no_sprites; ++i) {
+            if (sprite[i].type != object_kind::BAG ||
+                (sprite[i].sector != unit_type::SEAGULL && sprite[i].sector != unit_type::SEAGULL2))
+                continue;
+            for (int n = 0; n < 50 && sprite[i].score > 0; ++n)
+                Man_Shot(unit_status::STATUS_FIRE, i, -1, bullet_kind::BULLET_NORMAL, 10);
+            EXPECT_LE(sprite[i].score, 0) << "gull " << i;
+            ++shot;
+        }
+        return shot;
+    };
+    Walk_Through(level_id::LVL_ROADWAY, 2, 4);
+    ASSERT_GT(shoot_gulls(), 0) << "the roadway has gulls";
+    EXPECT_EQ(village_crow_kill_count, 0) << "not the village";
+    Walk_Through(level_id::LVL_VILLAGE, 2, 2);
+    ASSERT_EQ(Level, level_id::LVL_VILLAGE);
+    ASSERT_GT(total_village_crow_count, 0) << "the village has crows";
+    const int crows = total_village_crow_count;
+    EXPECT_EQ(shoot_gulls(), crows);
+    EXPECT_EQ(village_crow_kill_count, crows);
+    ASSERT_TRUE(Play_Until(100, [] { return global_medals[20] == 1; }));
+}
+
 // The farms: with mission 15 running, every cow of the pasture shot earns
 // the cow medal there and then; the three fuel dumps blown end the mission.
 TEST_F(StoryCampaign, CampToTheFarmsACowMedalAndItsMissionDone) {

@@ -309,6 +309,8 @@ void Object_Hit(const hit_context& hit, object& v) {
     }
     if (Is_Gull(kind)) {
         crow_kill_count += 1;
+        // The village's crow medal keeps a count of its own.
+        if (Level == level_id::LVL_VILLAGE) village_crow_kill_count += 1;
         crow2_sfx = true;
     }
     if (kind == COW) {
