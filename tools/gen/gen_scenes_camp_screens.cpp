@@ -15,6 +15,7 @@
 #include "tools/gen/gen_front.h"
 #include "tools/gen/gen_hud.h"
 #include "tools/gen/gen_scene.h"
+#include "tools/gen/gen_talk.h"
 
 namespace {
 
@@ -259,6 +260,8 @@ bool Write_Tent(const std::string& root, int number) {
     x.at(35).grab_switch = true;
     x.at(36) = Element(0.62f, 0.3f, 0.4f, 0.1f, album, 0, 1);
     x.at(37) = Spare();
+    // The house's dog, that barks when clicked.
+    if (number == HOUSE_SCENE) x.at(39) = Element(-0.75f, -0.45f, 0.3f, 0.25f, s.texture(TEX_SHEET, TALK_DOG), 0, 3);
     x.write_to(s);
     return Write_Scene(root, s);
 }

@@ -5,11 +5,13 @@
 // The player's portrait faces the other speaker; on the screens that swap
 // them he stands on the left.
 #include <string>
+#include <vector>
 
 #include "tools/gen/gen.h"
 #include "tools/gen/gen_draw.h"
 #include "tools/gen/gen_front.h"
 #include "tools/gen/gen_scene.h"
+#include "tools/gen/gen_talk.h"
 
 namespace {
 
@@ -160,14 +162,35 @@ void Draw_Face(const Canvas& c, const face& f, bool open) {
     }
 }
 
+// The same portrait by lamplight: darker and bluer, under a crescent moon.
+void Night(const Canvas& c) {
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            const Rgb p = c.get(x, y);
+            if (p != KEY_CLEAR) c.put(x, y, Mix(Shade(p, 0.75f), {30, 40, 100}, 0.25f));
+        }
+    Ellipse(c, 18, 18, 11, 11, {250, 235, 150});
+    Key_Ellipse(c, 24, 14, 10, 10, KEY_CLEAR);
+}
+
+// Rows 0 silent; 1 talking (mouth open, shut). Drawn facing right.
+Sheet Face_Sheet(const face& f, bool night) {
+    Sheet sh(2, 2, 128, 192);
+    const int shut = sh.draw_one(0, 200, [&](const Canvas& c) {
+        Draw_Face(c, f, false);
+        if (night) Night(c);
+    });
+    const int open = sh.cell(160);
+    Draw_Face(sh.at(open), f, true);
+    if (night) Night(sh.at(open));
+    sh.anim(1, {open, shut});
+    return sh;
+}
+
 bool Write_Faces(const std::string& root) {
     for (int f = 0; f < FACE_COUNT; ++f) {
-        // 0 silent; 1 talking (mouth open, shut).
-        Sheet sh(2, 2, 128, 192);
-        const int shut = sh.draw_one(0, 200, [&](const Canvas& c) { Draw_Face(c, FACES[f], false); });
-        const int open = sh.cell(160);
-        Draw_Face(sh.at(open), FACES[f], true);
-        sh.anim(1, {open, shut});
+        Sheet sh = Face_Sheet(FACES[f], false);
+        const int shut = sh.lay.anims[0][0], open = sh.lay.anims[1][0];
         Sheet mirrored(2, 2, 128, 192);
         for (int n : {shut, open}) {
             mirrored.cell(n == open ? 160 : 200);
@@ -231,6 +254,128 @@ bool Write_Backdrops(const std::string& root) {
         if (!Write_Picture(root, BACKDROPS[k], img)) return false;
     }
     return true;
+}
+
+// ---- What the scene scripts add to some talk screens ------------------------------------
+// Betsy by night: slot 16 of her screens 0 and 122. Once she has been
+// rescued the loader shows the drill sergeant's night portrait there instead.
+constexpr const char* BETSY_NIGHT = "Data/chars/betsyN";
+constexpr const char* BETSY_NIGHT_STAND_IN = "Data/chars/drill";
+constexpr int NIGHT_PORTRAIT_SLOT = 16;
+constexpr const char* PIGEON = "data/talk/pigeon";      // 0 walking right, 1 walking left
+constexpr const char* WALL = "data/talk/wall";          // the pigeon's wall
+constexpr const char* KEEPSAKE = "data/talk/keepsake";  // the sunk submarine, framed
+
+bool Write_Night_Faces(const std::string& root) {
+    Sheet betsy = Face_Sheet(FACES[Face_Of("betsy")], true);
+    Sheet drill = Face_Sheet(FACES[Face_Of("sergeant")], true);
+    return Write_Sheet(root, BETSY_NIGHT, betsy) && Write_Sheet(root, BETSY_NIGHT_STAND_IN, drill);
+}
+
+// A grey pigeon facing right: beak and eye to the right, tail to the left;
+// the head bobs and the feet step between the two frames.
+void Draw_Pigeon(const Canvas& c, int f) {
+    const Rgb body = {120, 128, 150}, wing = {84, 90, 112}, pink = {220, 120, 130};
+    const float bob = f ? 3.0f : 0.0f;
+    Line(c, 28, 36, f ? 24.0f : 32.0f, 46, 2, pink);
+    Line(c, 36, 36, f ? 40.0f : 34.0f, 46, 2, pink);
+    Poly(c, {6, 22, 20, 18, 20, 30, 4, 30}, wing);  // tail
+    Ellipse(c, 30, 27, 16, 11, body);
+    Ellipse(c, 28, 25, 10, 6, wing);
+    Ellipse(c, 44, 18 + bob, 8, 9, Mix(body, {90, 160, 120}, 0.5f));  // the shiny neck
+    Ellipse(c, 48, 12 + bob, 7, 7, body);
+    Poly(c, {54, 10 + bob, 62, 13 + bob, 54, 15 + bob}, {230, 170, 60});
+    Ellipse(c, 50, 11 + bob, 2, 2, {200, 60, 30});
+}
+
+// A brown dog with a white chest and a red collar, sitting, facing right;
+// barking it lifts its head and opens its mouth.
+void Draw_Dog_Side(const Canvas& c, bool bark, int f) {
+    const Rgb coat = {150, 100, 50}, dark = {90, 60, 30}, white = {240, 232, 214};
+    const float lift = bark ? -6.0f : 0.0f;
+    Line(c, 20, 60, 6, f ? 40.0f : 52.0f, 5, coat);  // tail: wags, or stiff
+    Ellipse(c, 34, 56, 22, 18, coat);
+    Rect(c, 46, 50, 54, 78, coat);  // front leg
+    Rect(c, 24, 68, 34, 78, dark);  // hind foot
+    Ellipse(c, 56, 44, 10, 14, white);
+    Ellipse(c, 62, 26 + lift, 15, 13, coat);
+    Ellipse(c, 76, 30 + lift, 10, 7, coat);  // muzzle
+    Ellipse(c, 85, 27 + lift, 3, 3, INK);
+    Ellipse(c, 66, 22 + lift, 3, 3, INK);
+    Ellipse(c, 54, 24 + lift, 6, 12, dark);  // ear
+    Rect(c, 48, 36, 66, 40, {200, 40, 40});
+    if (bark) {
+        Poly(c, {72, 34 + lift, 88, 32 + lift, 86, 40 + lift}, {170, 40, 50});
+        for (int k = 0; k <= f; ++k) Line(c, 88 + 3.0f * k, 14 - 4.0f * k, 94, 10 - 4.0f * k, 2, INK);
+    }
+}
+
+bool Write_Talk_Props(const std::string& root) {
+    Sheet pigeon(2, 2, 64, 48);
+    std::vector<int> right = pigeon.draw_frames(0, 2, 160, Draw_Pigeon);
+    std::vector<int> left;
+    for (int n : right) {
+        left.push_back(pigeon.cell(160));
+        Copy(pigeon.at(n), pigeon.at(left.back()), true);
+    }
+    pigeon.anim(1, left);
+
+    Sheet dog(2, 2, 96, 80);
+    dog.draw_frames(0, 2, 300, [](const Canvas& c, int f) { Draw_Dog_Side(c, false, f); });
+    dog.draw_frames(1, 2, 120, [](const Canvas& c, int f) { Draw_Dog_Side(c, true, f); });
+
+    Image wall(288, 64, {150, 146, 136});
+    Canvas w(wall);
+    for (int row = 0; row < 4; ++row)
+        for (int x = (row % 2) * -18; x < 288; x += 36)
+            Frame(w, (float)x, row * 16.0f, x + 35.0f, row * 16.0f + 15, 1, {96, 92, 86});
+    Rect(w, 0, 0, 287, 4, {180, 176, 166});
+
+    Image keepsake(96, 112, {120, 80, 40});
+    Canvas k(keepsake);
+    Rect(k, 8, 8, 87, 103, {70, 110, 150});
+    Rect(k, 8, 70, 87, 103, {40, 70, 100});
+    Ellipse(k, 48, 66, 32, 8, {50, 50, 56});  // the boat
+    Rect(k, 44, 46, 56, 60, {50, 50, 56});
+    Line(k, 20, 30, 76, 92, 5, {200, 40, 40});  // sunk
+    Line(k, 76, 30, 20, 92, 5, {200, 40, 40});
+    Text_Box(k, 10, 10, 86, 28, "SUNK", CREAM);
+
+    return Write_Sheet(root, PIGEON, pigeon) && Write_Sheet(root, TALK_DOG, dog) &&
+           Write_Picture(root, WALL, wall) && Write_Picture(root, KEEPSAKE, keepsake) && Write_Night_Faces(root);
+}
+
+// A picture a talk screen's script addresses by its sprite index.
+struct talk_prop {
+    int scene, sprite;
+    const char* picture;
+    int kind;
+    float x, y, w, h;
+    int priority;
+};
+// Per scene in index order; all are episode 1 screens.
+const talk_prop PROPS[] = {
+    {0, 13, KEEPSAKE, TEX_PLAIN, -0.92f, 0.2f, 0.24f, 0.28f, 4},    // shown once the submarine is sunk
+    {5, 9, WALL, TEX_PLAIN, -0.85f, 0.3f, 0.4f, 0.09f, 5},          // the pigeon walks along its top
+    {5, 14, PIGEON, TEX_SHEET, -0.75f, 0.385f, 0.1f, 0.075f, 4},
+    {20, 9, TALK_DOG, TEX_SHEET, -0.95f, 0.12f, 0.3f, 0.25f, 3},    // back with its owner
+    {122, 13, KEEPSAKE, TEX_PLAIN, -0.92f, 0.2f, 0.24f, 0.28f, 4},
+};
+
+bool Has_Night_Portrait(int episode, int sc) { return episode == 1 && (sc == 0 || sc == 122); }
+
+// The scripts' pictures of this screen and Betsy's night portrait.
+bool Add_Props(Scene& s, int episode, int sc, int left_face) {
+    using frontend_kind::NON;
+    for (const talk_prop& p : PROPS) {
+        if (episode != 1 || p.scene != sc) continue;
+        while ((int)s.sprites.size() < p.sprite) s.add(Spare());
+        if ((int)s.sprites.size() != p.sprite) return false;
+        s.add(Front_Element(p.x, p.y, p.w, p.h, s.texture(p.kind, p.picture), NON, 0, p.priority));
+    }
+    if (!Has_Night_Portrait(episode, sc)) return true;
+    while ((int)s.textures.size() < NIGHT_PORTRAIT_SLOT) s.texture(TEX_SHEET, s.textures[(size_t)left_face].second);
+    return s.texture(TEX_SHEET, BETSY_NIGHT) == NIGHT_PORTRAIT_SLOT;
 }
 
 struct talk_scene {
@@ -303,12 +448,15 @@ bool Write_Talk_Scene(const std::string& root, const talk_scene& t) {
     dec.alpha = 0;
     s.add(dec);                                                                    // 6
     s.add(Front_Element(-0.14f, -0.74f, 0.28f, 0.09f, skip, FE_SKIP, 0, 0));       // 7
+    if (!Add_Props(s, t.episode, t.scene, left_face)) return false;
     s.texts.push_back({0, "_", "_"});
     return Write_Scene(root, s);
 }
 
 bool Write_Talk_Scenes(const std::string& root) {
-    if (!Write_Faces(root) || !Write_Boxes(root) || !Write_Buttons(root) || !Write_Backdrops(root)) return false;
+    if (!Write_Faces(root) || !Write_Boxes(root) || !Write_Buttons(root) || !Write_Backdrops(root) ||
+        !Write_Talk_Props(root))
+        return false;
     for (const talk_scene& t : TALK_SCENES)
         if (!Write_Talk_Scene(root, t)) return false;
     return true;
