@@ -1,7 +1,7 @@
 // A game to play in: a copy of the generated scenes (snapshots are written
-// and deleted there), the pictures of the run directory, the working
-// directory moved into the copy and a small window for GL. Tests that load
-// and change real scenes build on it.
+// and deleted there), the pictures of the run directory and a copy of its
+// saves, the working directory moved into the copy and a small window for
+// GL. Tests that load and change real scenes build on it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,7 +30,18 @@ struct Played_Tree {
     bool Open(const char* title, const char** error) {
         std::filesystem::path run = std::filesystem::current_path();
         std::filesystem::copy(run / "scene", dir.path / "scene", std::filesystem::copy_options::recursive);
-        std::filesystem::create_directory_symlink(run / "data", dir.path / "data");
+        // The data tree linked, but for the saves: menus and profiles write
+        // there, never into the shared run directory.
+        std::filesystem::create_directory(dir.path / "data");
+        for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator(run / "data")) {
+            if (e.path().filename() == "save") continue;
+            std::filesystem::create_directory_symlink(e.path(), dir.path / "data" / e.path().filename());
+        }
+        if (std::filesystem::exists(run / "data" / "save"))
+            std::filesystem::copy(run / "data" / "save", dir.path / "data" / "save",
+                                  std::filesystem::copy_options::recursive);
+        else
+            std::filesystem::create_directory(dir.path / "data" / "save");
         // Pictures the loader picks by the game's own names ("Data/front/...").
         if (std::filesystem::exists(run / "Data"))
             std::filesystem::create_directory_symlink(run / "Data", dir.path / "Data");

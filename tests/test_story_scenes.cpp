@@ -432,7 +432,7 @@ TEST_F(StoryTest, TheEndingReportsAProfileThatCouldNotBeSaved) {
     Table_State();
     current_file = 3;
     Start(116, false);
-    std::filesystem::remove("data");  // the played tree's link: no save folder to write into
+    std::filesystem::remove_all("data/save");  // no save folder to write into
     Over(2);
     mouseleft = true;
     Tick(5);

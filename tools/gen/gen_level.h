@@ -136,6 +136,16 @@ struct Level {
         o.score = 20;
         return o;
     }
+    // A lamp on the wall at cell (c, r), lit, for the dark levels: a record
+    // of its own after every slot the scripts name.
+    void lamp(int c, int r) {
+        object o = Play_Thing(c, r, 0.1f, 0.22f, SLOT_PROPS, prop::LAMP, object_kind::OBJ);
+        o.sector_action = obj_kind::OBJ_LIGHT;
+        o.linked_sprite = light_state::LIGHT_ON;
+        v.push_back(o);
+        named.push_back(true);
+        reserve(c - 1, r - 1, c + 1, r + 1);
+    }
     // A wall-like object (a barricade) that blocks its cell until a script hides it.
     object& barricade(int i, int c, int r) {
         object& o = thing(i, c, r, prop::SUPPLY + 1, object_kind::OBJ, 0.2f, 0.16f);

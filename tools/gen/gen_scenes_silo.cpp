@@ -38,17 +38,6 @@ void Entrance(Level& L, int exit_index, int c, int r, int level, int spawn, int 
     L.point(0, c + dc, r + dr, point_type::CAM_P1, dir);
 }
 
-// A lamp on the wall at cell (c, r), lit in these dark levels: a record of
-// its own after every slot the scripts name.
-void Lamp(Level& L, int c, int r) {
-    object lamp = Play_Thing(c, r, 0.1f, 0.22f, SLOT_PROPS, prop::LAMP, object_kind::OBJ);
-    lamp.sector_action = obj_kind::OBJ_LIGHT;
-    lamp.linked_sprite = light_state::LIGHT_ON;
-    L.v.push_back(lamp);
-    L.named.push_back(true);
-    L.reserve(c - 1, r - 1, c + 1, r + 1);
-}
-
 // Every slot no rule names stays an empty record.
 bool Finish(Level& L, const std::string& root, const char* line1, const char* line2) {
     for (size_t i = 0; i < L.v.size(); ++i)
@@ -85,8 +74,8 @@ void Rooms(Level& L, int count, Way back, Way on, int floor = tile::FLOOR) {
     for (int k = 0; k < count; ++k) {
         Room(L, Room_C0(k), ROOM_TOP, Room_C0(k) + ROOM_W - 1, ROOM_TOP + ROOM_H - 1, floor);
         if (k + 1 < count) Room(L, Room_C0(k) + ROOM_W, MID_ROW - 2, Room_C0(k + 1), MID_ROW + 2, floor);
-        Lamp(L, Room_C0(k) + 2, ROOM_TOP + 1);
-        Lamp(L, Room_C0(k) + ROOM_W - 3, ROOM_TOP + ROOM_H - 2);
+        L.lamp(Room_C0(k) + 2, ROOM_TOP + 1);
+        L.lamp(Room_C0(k) + ROOM_W - 3, ROOM_TOP + ROOM_H - 2);
         L.reserve(Room_C0(k) + ROOM_W - 2, MID_ROW - 3, Room_C0(k) + ROOM_STEP + 1, MID_ROW + 3);
     }
     const int west = Room_C0(0) + 1, east = Room_C0(count - 1) + ROOM_W - 2;
@@ -207,8 +196,8 @@ bool Write_Underground(const std::string& root) {
     // the enemy comes up; the barriers close the way out while it lasts.
     Room(L, 40, 45, 120, 105, tile::FLOOR);
     for (int c = 45; c <= 115; c += 14) {
-        Lamp(L, c, 46);
-        Lamp(L, c, 103);
+        L.lamp(c, 46);
+        L.lamp(c, 103);
     }
     const int spawn[][2] = {{50, 55}, {110, 55}, {50, 95}, {110, 95}};
     for (int k = 0; k < 4; ++k) {
