@@ -104,7 +104,16 @@ click_figure() {
 # Betsy stands in the headquarters, whose door is in its west wall. Once
 # she is clicked on, the hero talks to her as he walks up to her.
 to_betsy() {
-  walk_path 74,95 101,95 108,96
+  walk_path 74,95
+  # The door is one cell wide: a hero who stops a little off its row meets
+  # the wall, and goes back and comes up to it again.
+  local tries=0
+  until walk_to 101 95; do
+    tries=$((tries + 1))
+    [ $tries -lt 4 ] || fail "the hero did not get through the headquarters' door (at $(hero_at))"
+    walk_path 90,93 90,95
+  done
+  walk_path 108,96
   click_figure 108 98
   walk_axis y "$(cell 101)" w s
   stage 1 0 10 "$1"
