@@ -8,6 +8,7 @@
 #include "player/player.h"
 #include "render/render.h"
 #include "scene/scene.h"
+#include "scripts/scripts.h"
 #include "sound/sound.h"
 #include "world/world.h"
 
@@ -69,6 +70,15 @@ static void Bench_Kill_Limit(const char* setting) {
     no_game_kills = limit;
 }
 
+// End-to-end tests only: the boot camp's course asks that many crates (0..9)
+// rather than nine, so that a playthrough can finish the training without
+// aiming at them (0: the course is done as the hero arrives on it).
+static void Bench_Course(const char* setting) {
+    int crates = 0;
+    if (!setting || std::sscanf(setting, "%d", &crates) != 1 || crates < 0 || crates > 9) return;
+    course_crates = crates;
+}
+
 const char* const ALREADY_RUNNING_TEXT =
     "Kestrove is already running from this folder.\n"
     "A second copy would share its settings, saves and scenes, so it does not start.";
@@ -127,6 +137,7 @@ startup_result Game_Startup() {
     Bench_Scene(std::getenv("KESTROVE_BENCH_SCENE"));
     Bench_Gold(std::getenv("KESTROVE_BENCH_GOLD"));
     Bench_Kill_Limit(std::getenv("KESTROVE_BENCH_KILL_LIMIT"));
+    Bench_Course(std::getenv("KESTROVE_BENCH_COURSE"));
     return STARTUP_OK;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "world/world.h"
 #include "render/render_local.h"
 
 frame_counters frame_stats;
@@ -25,16 +26,25 @@ void Frame_Stats_Open(const char* path) {
 
 void Frame_Stats_Write(int now) {
     if (!frame_stats_on || now < next_stats_write) return;
-    next_stats_write = now + 250;
+    next_stats_write = now + 50;
     GLint vp[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, vp);
     // Written beside and renamed over, so a reader never sees half a line.
     std::string tmp = stats_path + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "w");
     if (!f) return;
-    std::fprintf(f, "ms %d drawn %lld presented %lld skipped %lld filled %.0f screen %d episode %d scene %d\n", now,
-                 frame_stats.drawn, frame_stats.presented, frame_stats.skipped, frame_stats.filled,
-                 (int)vp[2] * (int)vp[3], episode, scene);
+    // Where the hero stands (-99 without one), for the end-to-end tests
+    // that walk him somewhere.
+    float hero_x = -99, hero_y = -99;
+    if (sprite && Valid_Sprite(ply_id)) {
+        hero_x = Box_Centre_X(sprite[ply_id]);
+        hero_y = Box_Centre_Y(sprite[ply_id]);
+    }
+    std::fprintf(f,
+                 "ms %d drawn %lld presented %lld skipped %lld filled %.0f screen %d hero_x %.3f hero_y %.3f "
+                 "episode %d scene %d\n",
+                 now, frame_stats.drawn, frame_stats.presented, frame_stats.skipped, frame_stats.filled,
+                 (int)vp[2] * (int)vp[3], hero_x, hero_y, episode, scene);
     if (std::fclose(f) == 0) std::rename(tmp.c_str(), stats_path.c_str());
 }
 

@@ -38,7 +38,7 @@ void Reset_Scene_First_Block() {
     using namespace level_id;
     using namespace mission_id;
     if (Level == LVL_TRAINING && current_main == MISSION_TRAINING) {
-        total_success_condition = 9;
+        total_success_condition = course_crates;
         total_fail_condition = 1;
     } else if ((Level == LVL_SUPPLIES && current_main == MISSION_SUPPLIES) ||
                (Level == LVL_CONVOY && current_main == MISSION_CONVOY)) {

@@ -93,6 +93,9 @@ extern int global_crates[GLOBAL_CRATES];
 extern int total_success_condition, total_fail_condition;
 extern int success_condition, fail_condition;
 extern int on_course;
+// Crates the boot camp's course asks of the training (9); a test setting
+// may ask fewer, down to none (game/startup.cpp).
+extern int course_crates;
 extern int no_of_pints;  // drinks the player has had in the pub
 extern bool mission_accomplished_active;  // the mission-complete sequence runs
 extern bool mission_training_is_done;

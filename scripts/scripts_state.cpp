@@ -17,6 +17,7 @@ int exploding_type = 0;
 int total_success_condition = 1000, total_fail_condition = 1000;
 int success_condition = 0, fail_condition = 0;
 int on_course = 0;
+int course_crates = 9;
 int no_of_pints = 0;
 int bet_size = 50, ply_food = 50, cpu_food = 50, ply_wood = 0, cpu_wood = 0;
 bool mission_accomplished_active = false;

@@ -104,3 +104,79 @@ walk_into() {
   xdotool keyup "$1"
   return $found
 }
+# The hero's place "x y" from the state line (-99 -99 without a hero).
+hero_at() { awk '{ for (i = 1; i < NF; ++i) { if ($i == "hero_x") x = $(i + 1); if ($i == "hero_y") y = $(i + 1) } }
+  END { print (x == "" ? -99 : x), (y == "" ? -99 : y) }' "$run/state" 2>/dev/null; }
+# The world point of map cell column or row $1 (a tenth of a unit each, the
+# map centred on 0 and 150 cells a side).
+cell() { awk -v c="$1" 'BEGIN { printf "%.3f", -7.45 + c * 0.1 }'; }
+# The scene "episode scene" from the state line.
+state_scene() { awk '{ for (i = 1; i < NF; ++i) if ($i == "episode") print $(i + 1), $(i + 3) }' "$run/state" 2>/dev/null; }
+# Walks the hero along one axis ($1: x or y) to the world coordinate $2 by
+# the keys $3 (toward larger values) and $4. A held key aims him 0.3 ahead
+# and he walks on to that aim once it is let go. So the key is let go when
+# he is that far from the goal, and what is left over is done in taps of
+# 0.3, each waited out. Answers 0 within $5 (0.15 by default) of the goal, 1
+# when he stops getting nearer for 3 seconds, 2 when the scene changes on
+# the way.
+walk_axis() {
+  local axis=$1 goal=$2 up=$3 down=$4 tol=${5:-0.15} start held="" d ad key best=999 stuck=0 taps=0
+  start=$(state_scene)
+  offset() { hero_at | awk -v a="$axis" -v g="$goal" '{ print g - (a == "x" ? $1 : $2) }'; }
+  for _ in $(seq 1 600); do
+    kill -0 $pid 2>/dev/null || fail "the game exited while the hero walked"
+    if [ "$(state_scene)" != "$start" ]; then
+      [ -n "$held" ] && xdotool keyup $held
+      return 2
+    fi
+    d=$(offset)
+    ad=$(awk -v d="$d" 'BEGIN { print (d < 0 ? -d : d) }')
+    key=$(awk -v d="$d" -v u="$up" -v w="$down" 'BEGIN { print (d > 0 ? u : w) }')
+    if awk -v d="$ad" 'BEGIN { exit !(d <= 0.34) }'; then
+      [ -n "$held" ] && xdotool keyup $held
+      held=""
+      sleep 1  # he walks on to the aim and stops
+      [ "$(state_scene)" != "$start" ] && return 2
+      d=$(offset)
+      awk -v d="$d" -v t="$tol" 'BEGIN { exit !(d <= t && d >= -t) }' && return 0
+      taps=$((taps + 1))
+      [ $taps -le 4 ] || return 1
+      xdotool keydown "$(awk -v d="$d" -v u="$up" -v w="$down" 'BEGIN { print (d > 0 ? u : w) }')"
+      sleep 0.05
+      xdotool keyup "$(awk -v d="$d" -v u="$up" -v w="$down" 'BEGIN { print (d > 0 ? u : w) }')"
+      continue
+    fi
+    if [ "$key" != "$held" ]; then
+      [ -n "$held" ] && xdotool keyup $held
+      held=$key
+      xdotool keydown $held
+    fi
+    if awk -v d="$ad" -v b="$best" 'BEGIN { exit !(d < b - 0.02) }'; then
+      best=$ad
+      stuck=0
+    else
+      stuck=$((stuck + 1))
+      if [ $stuck -ge 30 ]; then
+        xdotool keyup $held
+        return 1
+      fi
+    fi
+    sleep 0.1
+  done
+  [ -n "$held" ] && xdotool keyup $held
+  return 1
+}
+# Walks the hero to map cell $1 $2 (column, row): first across, then along;
+# $3 the nearness asked (0.15 by default).
+walk_to() {
+  walk_axis x "$(cell "$1")" d a "${3:-0.15}" || return $?
+  walk_axis y "$(cell "$2")" w s "${3:-0.15}"
+}
+# Walks through the cells "c,r c,r ..." in turn; fails naming the cell the
+# hero did not reach.
+walk_path() {
+  local p
+  for p in "$@"; do
+    walk_to "${p%,*}" "${p#*,}" || fail "the hero did not reach cell $p (at $(hero_at))"
+  done
+}

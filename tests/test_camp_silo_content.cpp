@@ -62,7 +62,7 @@ const Named NAMED[] = {
     {2, 0, 15, object_kind::OBJ, -1},   {2, 0, 42, object_kind::OBJ, -1},  {2, 0, 70, object_kind::TRI, -1},
     {2, 0, 72, object_kind::OBJ, -1},   {2, 0, 73, object_kind::TRI, -1},  {2, 0, 92, object_kind::OBJ, -1},
     {2, 0, 93, object_kind::OBJ, obj_kind::OBJ_INFO}, {2, 0, 123, object_kind::OBJ, -1},
-    {2, 0, 140, object_kind::OBJ, -1},  {2, 0, 107, object_kind::BUD, -1}, {2, 0, 115, object_kind::BUD, -1},
+    {2, 0, 140, object_kind::OBJ, obj_kind::OBJ_BETSY},  {2, 0, 107, object_kind::BUD, -1}, {2, 0, 115, object_kind::BUD, -1},
     {2, 3, 17, object_kind::OBJ, -1},   {2, 3, 26, object_kind::OBJ, -1},  {2, 3, 91, object_kind::OBJ, -1},
     {2, 3, 66, object_kind::BUD, -1},   {2, 3, 74, object_kind::BUD, -1},
     {2, 10, 17, object_kind::OBJ, -1},  {2, 10, 49, object_kind::OBJ, -1}, {2, 10, 91, object_kind::OBJ, -1},
@@ -107,6 +107,16 @@ TEST_F(CampSiloContent, ScriptsFindTheirObjectsAndPoints) {
                 EXPECT_GT(no_points, p.index);
             }
     }
+}
+
+// Betsy gives act 1's orders: the hero must be able to use her (an object
+// answers the pointer and a walk-up only with a score above 0).
+TEST_F(CampSiloContent, BetsyCanBeTalkedTo) {
+    Load(2, 0);
+    ASSERT_TRUE(Valid_Sprite(140));
+    EXPECT_EQ(sprite[140].sector_action, obj_kind::OBJ_BETSY);
+    EXPECT_GT(sprite[140].score, 0);
+    EXPECT_FALSE(sprite[140].mouseover);
 }
 
 TEST_F(CampSiloContent, EveryNamedPlaceCanBeWalkedTo) {

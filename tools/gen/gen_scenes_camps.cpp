@@ -97,7 +97,8 @@ bool Write_Act1(const std::string& root) {
     Figure(L, 92, 36, 96, obj_kind::OBJ_NONE).base_anim = 0;
     Figure(L, 93, 40, 100, obj_kind::OBJ_INFO).base_anim = 6;
     // The headquarters: the officer the arrow leads back to, and his sentry.
-    Figure(L, 140, 108, 98, obj_kind::OBJ_TALK2);
+    // Betsy: walked up to (a score above 0), she talks.
+    Figure(L, 140, 108, 98, obj_kind::OBJ_BETSY).score = 1;
     L.point(31, 108, 96, point_type::GLOBAL_SIDE_PNT, 0, map_colour::COLOR_GREEN);
     Figure(L, 123, 104, 108, obj_kind::OBJ_TALK2);
     L.point(32, 104, 106, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_GREEN);
