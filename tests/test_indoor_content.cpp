@@ -116,6 +116,36 @@ TEST_F(IndoorContent, AFewSecondsOnEachLevelRunClean) {
     }
 }
 
+// The boot camp's sergeant and the camp's answer the pointer: walked up to,
+// each opens the sergeant's talk screen (the course briefing, the debrief).
+TEST_F(IndoorContent, TheSergeantsOpenTheirTalkScreen) {
+    current_main = mission_id::MISSION_TRAINING;
+    main_mission[mission_id::MISSION_TRAINING] = mission_state::MISSION_ACCEPTED;
+    struct where {
+        int ep, sc, index;
+    };
+    for (const where w : {where{3, 1, 9}, where{2, 0, 42}}) {
+        SCOPED_TRACE(testing::Message() << w.ep << "/" << w.sc << " sprite " << w.index);
+        Load(w.ep, w.sc);
+        Start_Play();
+        ASSERT_TRUE(Valid_Sprite(w.index));
+        ASSERT_TRUE(Valid_Sprite(ply_id));
+        const object& s = sprite[w.index];
+        EXPECT_EQ(s.sector_action, obj_kind::OBJ_DRILL);
+        EXPECT_GT(s.score, 0) << "a figure with no score takes no pointer";
+        EXPECT_FALSE(s.mouseover);
+        // Within reach: the hero's collision box centred on the figure's.
+        object& hero = sprite[ply_id];
+        hero.w = s.w + s.box_width / 2 - hero.box_width / 2;
+        hero.z = s.z + s.box_height / 2 - hero.box_height / 2;
+        next_scene = false;
+        Test_sprite_to_Obj(ply_id, w.index);
+        EXPECT_TRUE(next_scene);
+        EXPECT_EQ(episode, 1);
+        EXPECT_EQ(scene, 1);
+    }
+}
+
 // The boot camp's course on the real level: each of its crates knifed by the
 // soldier, the course ends in the cheer and the hand-over of the training.
 TEST_F(IndoorContent, TheTrainingCourseIsCompletedByBreakingEveryCrate) {

@@ -103,7 +103,7 @@ bool Write_Act1(const std::string& root) {
     Figure(L, 123, 104, 108, obj_kind::OBJ_TALK2);
     L.point(32, 104, 106, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_GREEN);
     // The sergeant on the east lane, and the crate stack the story clears away.
-    Figure(L, 42, 120, 70, obj_kind::OBJ_TALK2);
+    Figure(L, 42, 120, 70, obj_kind::OBJ_DRILL).score = 1;
     L.point(35, 120, 68, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
     object& pile = L.thing(72, 60, 66, prop::CRATE, object_kind::OBJ, 0.22f, 0.22f);
     pile.sector_action = obj_kind::OBJ_NONE;

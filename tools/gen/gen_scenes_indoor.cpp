@@ -182,7 +182,8 @@ struct Builder {
                 break;
             case FIGURE:
                 o = Play_Thing(c, r, 0.2f, 0.28f, SLOT_BUDDY, 5, object_kind::OBJ);
-                o.sector_action = obj_kind::OBJ_NONE;
+                // A figure with a value answers the pointer: its talk screen.
+                o.sector_action = value ? value : obj_kind::OBJ_NONE;
                 o.score = 5;
                 break;
             case SUPPLY:
@@ -286,7 +287,7 @@ std::vector<indoor_level> Levels() {
     std::vector<indoor_level> l;
     // 3/1 the boot camp: the course of nine crates, its gates and the way to the silo.
     l.push_back({1, BOOT, 80, tile::GRAVEL, tile::FENCE, 3, 2, 22, 16,
-                 {{9, FIGURE, 0, 4, 4, 0},   {62, GATE, 1, 0, 8, 0},      {68, EXIT, 2, 18, 12, 0},
+                 {{9, FIGURE, 0, 4, 4, obj_kind::OBJ_DRILL},   {62, GATE, 1, 0, 8, 0},      {68, EXIT, 2, 18, 12, 0},
                   {70, EXIT, 5, 18, 12, LVL_HIGHWAY}, {71, BLOCK, 3, 10, 3, 0}, {72, BLOCK, 3, 12, 3, 0},
                   {73, BLOCK, 1, 10, 3, 0},  {74, BLOCK, 1, 12, 3, 0},     {76, BLOCK, 4, 10, 3, 0},
                   {77, BLOCK, 4, 12, 3, 0},  {78, FIGURE, 0, 16, 4, 0},    {10, TARGET, 1, ANY, 0, 0},
