@@ -27,11 +27,18 @@ wait_scene() {
   done
   fail "scene $1/$2 never came ($(cat "$run/state" 2>/dev/null))"
 }
-# The scene's picture differs from the last one kept.
+# The scene's picture differs from the last one kept. On a busy machine the
+# screenshot can come while the scene still fades in from black: take it
+# again until it shows something new (up to 15 s).
 last=""
 differs() {
   local now
-  now=$(mean "$shot_dir/${e2e_name}_$1.png" -1 -0.75 1 0.75)
+  for _ in $(seq 1 30); do
+    now=$(mean "$shot_dir/${e2e_name}_$1.png" -1 -0.75 1 0.75)
+    [ "$now" != "$last" ] && [ "$now" != "0 0 0" ] && break
+    sleep 0.5
+    shot "$1"
+  done
   [ "$now" != "$last" ] || fail "$1 looks like the scene before ($now)"
   last=$now
 }
