@@ -73,14 +73,6 @@ talk_through() {
   done
   fail "the talk $1/$2 does not end"
 }
-quick_click() {
-  xdotool mousemove "$(px "$1")" "$(py "$2")"
-  sleep 0.15
-  xdotool mousedown 1
-  sleep 0.08
-  xdotool mouseup 1
-  sleep 0.2
-}
 talk_through 1 5
 stage 1 118 5 08_story_page
 sleep 0.5

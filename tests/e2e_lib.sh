@@ -72,6 +72,15 @@ click() {
   xdotool mouseup 1
   sleep 0.5
 }
+# A shorter click, for the talk screens' Skip and Accept, line after line.
+quick_click() {
+  xdotool mousemove "$(px "$1")" "$(py "$2")"
+  sleep 0.15
+  xdotool mousedown 1
+  sleep 0.08
+  xdotool mouseup 1
+  sleep 0.2
+}
 # Waits up to $1 seconds until the named check (a function) passes, taking a
 # screenshot named $2 each time.
 wait_for() {

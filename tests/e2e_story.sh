@@ -88,14 +88,6 @@ wait_scene 1 5 10 7_talk
 differs 7_talk
 echo "the first talk screen"
 # Through the talk: Skip ends each line, Accept answers a question.
-quick_click() {
-  xdotool mousemove "$(px "$1")" "$(py "$2")"
-  sleep 0.15
-  xdotool mousedown 1
-  sleep 0.08
-  xdotool mouseup 1
-  sleep 0.2
-}
 for _ in $(seq 1 60); do
   in_scene 1 118 && break
   quick_click 0 -0.695
