@@ -40,6 +40,7 @@ int main() {
     // before it is the loaded scene.
     const int road[][2] = {{0, 0}, {0, 32}, {0, 1}};
     clock_type::time_point loaded_at[3];
+    bool seen[3] = {false, false, false};
     int next = 0;
     Platform_Set_Swap_Hook(&On_Swap);
     auto give_up = clock_type::now() + std::chrono::seconds(60);
@@ -48,9 +49,15 @@ int main() {
         if (next < 3 && !next_scene) {
             bool at_previous = next == 0 ? (old_episode == 10 && old_scene == 0)
                                          : (old_episode == road[next - 1][0] && old_scene == road[next - 1][1]);
-            bool at_this = old_episode == road[next][0] && old_scene == road[next][1];
-            if (at_this) {
-                loaded_at[next++] = clock_type::now();
+            // A scene of the road may hand over past the next one by itself:
+            // the ones it passed over are reported as not loaded.
+            int at = -1;
+            for (int k = next; k < 3; ++k)
+                if (old_episode == road[k][0] && old_scene == road[k][1]) at = k;
+            if (at >= 0) {
+                loaded_at[at] = clock_type::now();
+                seen[at] = true;
+                next = at + 1;
             } else if (at_previous) {
                 episode = road[next][0];
                 scene = road[next][1];
@@ -73,6 +80,10 @@ int main() {
     clock_type::time_point before = t_started;
     const char* names[3] = {"logo scene 0/0", "title scene 0/32", "main menu 0/1"};
     for (int k = 0; k < 3; ++k) {
+        if (!seen[k]) {
+            std::printf("  %s: passed over, not loaded\n", names[k]);
+            continue;
+        }
         std::printf("  to %s loaded: %.1f ms\n", names[k], Ms(before, loaded_at[k]));
         before = loaded_at[k];
     }
