@@ -123,26 +123,13 @@ TEST_F(CampSiloContent, EveryNamedPlaceCanBeWalkedTo) {
     for (const Scene_Of& l : SCENES) {
         SCOPED_TRACE(testing::Message() << l.ep << "/" << l.sc);
         Load(l.ep, l.sc);
-        ASSERT_TRUE(Valid_Sprite(ply_id));
-        const int start = Unit_Cell(ply_id);
-        ASSERT_GE(start, 0);
-        std::vector<char> seen = Walkable_From(start);
-        int reached = 0;
-        for (char s : seen) reached += s;
-        EXPECT_GT(reached, 600) << "room to walk";
+        Walk_Goals goals;
+        goals.room = 600;
         for (const Named& n : NAMED)
-            if (n.ep == l.ep && n.sc == l.sc) {
-                EXPECT_TRUE(Near_Reached(seen, sprite[n.index])) << n.index;
-            }
-        int exits = 0;
+            if (n.ep == l.ep && n.sc == l.sc) goals.named.push_back(n.index);
         // The grand hall's way on lies behind its locked door.
-        const bool hall = l.ep == 3 && l.sc == 48;
-        for (int i = 0; i < no_sprites; ++i)
-            if (sprite[i].type == object_kind::TRI && !(hall && i == 1)) {
-                ++exits;
-                EXPECT_TRUE(Near_Reached(seen, sprite[i])) << "exit " << i;
-            }
-        EXPECT_GE(exits, 1);
+        if (l.ep == 3 && l.sc == 48) goals.locked_exit = 1;
+        ASSERT_NO_FATAL_FAILURE(Expect_Walkable(goals));
     }
 }
 
