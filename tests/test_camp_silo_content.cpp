@@ -8,6 +8,7 @@
 
 #include "ai/ai.h"
 #include "game/game_local.h"
+#include "hud/hud.h"
 #include "player/player.h"
 #include "scene/scene_local.h"
 #include "scripts/scripts.h"
@@ -117,6 +118,45 @@ TEST_F(CampSiloContent, BetsyCanBeTalkedTo) {
     EXPECT_EQ(sprite[140].sector_action, obj_kind::OBJ_BETSY);
     EXPECT_GT(sprite[140].score, 0);
     EXPECT_FALSE(sprite[140].mouseover);
+}
+
+// The pub's landlord pulls the pints of act 1's drinking contest: walked up
+// to, each visit is a pint (the drinker's line over the landlord), and the
+// tenth ends the contest, after which he answers no more.
+TEST_F(CampSiloContent, TheLandlordPullsThePubsPints) {
+    Load(2, 0);
+    Loop_Init_Deadlines();
+    fade = 1.0f;
+    ASSERT_TRUE(Valid_Sprite(93));
+    ASSERT_TRUE(Valid_Sprite(ply_id));
+    object& landlord = sprite[93];
+    EXPECT_EQ(landlord.sector_action, obj_kind::OBJ_INFO);
+    EXPECT_GT(landlord.score, 0) << "a figure with no score takes no pointer";
+    EXPECT_FALSE(landlord.mouseover);
+    object& hero = sprite[ply_id];
+    // One visit: the speaker of the bubble it opens.
+    auto visit = [&] {
+        // Within reach: the hero's collision box centred on the landlord's.
+        hero.w = landlord.w + landlord.box_width / 2 - hero.box_width / 2;
+        hero.z = landlord.z + landlord.box_height / 2 - hero.box_height / 2;
+        dialog_active = -1;
+        Test_sprite_to_Obj(ply_id, 93);
+        const int speaker = dialog_active;
+        Main_Tick_Body();          // the camp's script counts the pints
+        Clock_Fake_Advance(6000);  // and the bubble has had its time
+        return speaker;
+    };
+    for (int pint = 1; pint < 10; ++pint) {
+        SCOPED_TRACE(testing::Message() << "pint " << pint);
+        EXPECT_EQ(visit(), 93) << "the drinker's line shows over the landlord";
+        ASSERT_EQ(no_of_pints, pint);
+        ASSERT_EQ(landlord.sector_action, obj_kind::OBJ_INFO) << "the contest goes on";
+    }
+    EXPECT_EQ(visit(), 93);
+    EXPECT_EQ(landlord.sector_action, obj_kind::OBJ_NONE) << "the tenth pint ends the contest";
+    const int over = no_of_pints;
+    EXPECT_EQ(visit(), -1) << "he answers no more";
+    EXPECT_EQ(no_of_pints, over) << "no pint after the contest";
 }
 
 TEST_F(CampSiloContent, EveryNamedPlaceCanBeWalkedTo) {
