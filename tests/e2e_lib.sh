@@ -49,19 +49,23 @@ fail() {
   exit 1
 }
 shot() { import -window root "$shot_dir/${e2e_name}_$1.png" 2>/dev/null; }
-# A termination signal is a quit request: the game must end cleanly, with
-# exit code 0, within 10 s.
-quit_game() {
-  kill -TERM $pid
+# Once asked to quit, the game must end cleanly, with exit code 0, within
+# 10 s; $1 says what fails when it does not end.
+wait_game_end() {
   for _ in $(seq 1 100); do
     kill -0 $pid 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 $pid 2>/dev/null && fail "the game did not end on a quit request"
+  kill -0 $pid 2>/dev/null && fail "$1"
   wait $pid
   local rc=$?
   pid=
   [ $rc -eq 0 ] || fail "exit code $rc"
+}
+# A termination signal is a quit request.
+quit_game() {
+  kill -TERM $pid
+  wait_game_end "the game did not end on a quit request"
 }
 # A click as a hand makes it: the button stays down for a few main ticks.
 click() {
