@@ -16,6 +16,22 @@ mean() {
   convert "$f" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" -resize 1x1! -format "%[fx:int(r*255)] %[fx:int(g*255)] %[fx:int(b*255)]" info:
 }
 between() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(v >= lo && v <= hi) }'; }
+# A run directory of the game's own at $2 made from the shared one at $1: the
+# pictures and scenes linked file by file, so what the game writes or removes
+# there (settings, saves, scene snapshots) stays in it.
+make_run_dir() {
+  local from=$1 to=$2 d
+  mkdir -p "$to/data/save" || return 1
+  cp -rs "$from/scene" "$to/scene" || return 1
+  for d in "$from"/data/*; do
+    [ "$(basename "$d")" = save ] || ln -s "$d" "$to/data/$(basename "$d")"
+  done
+  # The other picture folders (the tunnel boards' and the front end's).
+  for d in "$from"/*; do
+    case "$(basename "$d")" in scene | data) ;; *) [ -d "$d" ] && ln -s "$d" "$to/$(basename "$d")" ;; esac
+  done
+  return 0
+}
 # A script that runs several copies, each with its own display and run
 # directory, takes the helpers above only.
 [ -n "${E2E_HELPERS_ONLY:-}" ] && return 0
@@ -29,16 +45,7 @@ rundir=$(cd "$rundir" && pwd) || exit 1
 run=$(mktemp -d)
 # Only the game's own process: "kill 0" would take the whole process group.
 trap '[ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$run"' EXIT
-# Linked file by file: what the game writes or removes there stays here.
-cp -rs "$rundir/scene" "$run/scene" || exit 1
-mkdir -p "$run/data/save"
-for d in "$rundir"/data/*; do
-  [ "$(basename "$d")" = save ] || ln -s "$d" "$run/data/$(basename "$d")"
-done
-# The other picture folders (the tunnel boards' and the front end's).
-for d in "$rundir"/*; do
-  case "$(basename "$d")" in scene | data) ;; *) [ -d "$d" ] && ln -s "$d" "$run/$(basename "$d")" ;; esac
-done
+make_run_dir "$rundir" "$run" || exit 1
 cd "$run" || exit 1
 
 fail() {
