@@ -89,15 +89,13 @@ skip_button  # Start the fight!
 stage 2 0 20 09_camp
 echo "arrived at $(hero_at)"
 
-# Points at the figure standing at map cell $1 $2 beside the hero and clicks
-# on it: the view leans toward the pointer by half its way from the middle.
+# Clicks on the figure standing at map cell $1 $2: the pointer is put on
+# him by what the state line reads back (a hero with a gun who clicks
+# beside a figure fires at it). Clicked on, a figure is talked to as the
+# hero walks up to him.
 click_figure() {
-  local hx hy sx sy
-  read -r hx hy < <(hero_at)
-  sx=$(awk -v a="$(cell "$1")" -v h="$hx" 'BEGIN { printf "%d", 512 + (a - h) * 231 }')
-  sy=$(awk -v a="$(cell "$2")" -v h="$hy" 'BEGIN { printf "%d", 384 - (a + 0.1 - h) * 231 }')
-  xdotool mousemove "$sx" "$sy"
-  sleep 1.5
+  point_at "$(cell "$1")" "$(awk -v y="$(cell "$2")" 'BEGIN { print y + 0.1 }')" 0.04 ||
+    echo "the pointer is not on the figure at $1 $2 (at $(state_value pointer_x) $(state_value pointer_y))"
   xdotool mousedown 1
   sleep 0.1
   xdotool mouseup 1
@@ -114,9 +112,15 @@ to_betsy() {
     [ $tries -lt 4 ] || fail "the hero did not get through the headquarters' door (at $(hero_at))"
     walk_path 90,93 90,95
   done
-  walk_path 108,96
-  click_figure 108 98
-  walk_axis y "$(cell 101)" w s
+  local try
+  for try in 1 2 3; do
+    walk_to 108 96 || walk_to 108 96
+    click_figure 108 98
+    walk_axis y "$(cell 101)" w s
+    wait_scene 1 0 3 && break
+    shot "$1_missed_$try"
+    echo "Betsy did not answer (the hero at $(hero_at))"
+  done
   stage 1 0 10 "$1"
 }
 to_betsy 10_betsy
@@ -159,9 +163,7 @@ stage 3 1 20 18_boot_camp
 # The sergeant stands in the first room, north-west of the way in; clicked
 # on, he is talked to as the hero walks up to him. From the course's rooms
 # the way back is the corridor on row 37.
-# The pointer is put on him by what the state line reads back (a hero with
-# a gun clicks beside him at his peril); a hero who walked by without
-# talking goes back and tries again.
+# A hero who walked by without talking goes back and tries again.
 to_sergeant() {
   local tries
   walk_axis y "$(cell 37)" w s
@@ -170,11 +172,7 @@ to_sergeant() {
     # what counts.
     walk_to 38 37 || walk_to 38 37
     walk_to 38 34 || walk_to 38 34
-    point_at "$(cell 34)" "$(awk -v y="$(cell 34)" 'BEGIN { print y + 0.1 }')" 0.04 ||
-      echo "the pointer is not on the sergeant (at $(state_value pointer_x) $(state_value pointer_y))"
-    xdotool mousedown 1
-    sleep 0.1
-    xdotool mouseup 1
+    click_figure 34 34
     walk_axis x "$(cell 34)" d a
     wait_scene 1 1 3 && break
     shot "$1_missed_$tries"
