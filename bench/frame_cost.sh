@@ -41,6 +41,7 @@ if [ -z "${FRAME_COST_DISPLAY:-}" ]; then
 fi
 
 ticks=$(getconf CLK_TCK)
+E2E_HELPERS_ONLY=1 . "$(dirname "$0")/../tests/e2e_lib.sh"
 
 # "tid name ticks" for every thread of pid (utime + stime; the name may hold
 # spaces, so the fields are counted after its closing parenthesis).
@@ -69,8 +70,13 @@ measure() {
   local build=$1 label=$2 want_episode=$3 want_scene=$4 bench_scene=$5 tag=$6 whole=${7:-0}
   local stats="$out/$tag-$label.stats"
   rm -f "$stats"
+  # A run directory of its own: the settings saved on quitting and the
+  # menu's removal of scene snapshots stay there.
+  local run="$out/$tag-$label.run"
+  rm -rf "$run"
+  make_run_dir "$build/run" "$run" || return 1
   (
-    cd "$build/run"
+    cd "$run"
     export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy KESTROVE_FRAME_STATS="$stats"
     if [ -n "$bench_scene" ]; then export KESTROVE_BENCH_SCENE=$bench_scene; fi
     export KESTROVE_BENCH_WHOLE_FRAMES=$whole
@@ -110,6 +116,7 @@ measure() {
   import -window root "$out/$tag-$label.png" 2>/dev/null || true
   kill -TERM $pid 2>/dev/null || true
   wait $pid 2>/dev/null || true
+  rm -rf "$run"
   # Per-thread CPU over the window (threads started inside it count whole).
   local split
   split=$(awk -v t="$ticks" -v s="$secs" -v pid=$pid '

@@ -16,13 +16,19 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 { echo "cores: $(nproc)"; echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"; date -u; } > "$out/machine.txt"
+E2E_HELPERS_ONLY=1 . "$here/../tests/e2e_lib.sh"
+run=$(mktemp -d)
+trap 'rm -rf "$run"' EXIT
 failed=0
 for prog in "$build"/bench/bench_*; do
   [ -x "$prog" ] || continue
   name=$(basename "$prog")
   echo "== $name"
-  # The programs read the generated tree from the run directory.
-  if ! (cd "$build/run" && "$prog") > "$out/$name.txt" 2>&1; then
+  # The programs read the generated tree from a run directory of their own
+  # (some remove scene snapshots or save settings there).
+  rm -rf "$run/$name"
+  make_run_dir "$build/run" "$run/$name" || exit 1
+  if ! (cd "$run/$name" && "$prog") > "$out/$name.txt" 2>&1; then
     echo "   failed (see $out/$name.txt)"
     failed=1
   fi

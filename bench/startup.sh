@@ -10,7 +10,12 @@ runs=${RUNS:-7}
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
 fi
-cd "$build/run"
+E2E_HELPERS_ONLY=1 . "$(dirname "$0")/../tests/e2e_lib.sh"
+run=$(mktemp -d)
+trap 'rm -rf "$run"' EXIT
+# A run directory of its own: the driver saves settings on its shutdown.
+make_run_dir "$build/run" "$run"
+cd "$run"
 export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 launch=() main=() boot=()
 for _ in $(seq 1 "$runs"); do

@@ -54,7 +54,7 @@ click -0.275 0.365  # and opened: an empty slot starts a new game
 wait_for 20 3_name_screen name_screen || fail "the empty slot did not open the name screen"
 echo "name screen"
 
-win=$(xdotool search --name Kestrove | head -1)
+win=$(xdotool search --pid "$pid" | head -1)
 [ -n "$win" ] && xdotool windowfocus --sync "$win" 2>/dev/null
 xdotool mousemove "$(px 0.8)" "$(py -0.1)"
 sleep 0.5
@@ -85,13 +85,6 @@ wait_for 20 9_file_select_again file_select || fail "Back did not return to the 
 click 0.54 -0.575  # Back to the main menu
 wait_for 60 10_menu_again menu_buttons || fail "Back did not return to the main menu"
 click -0.7 -0.38  # Quit
-for _ in $(seq 1 100); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 $pid 2>/dev/null && fail "Quit did not end the game"
-wait $pid
-rc=$?
-[ $rc -eq 0 ] || fail "exit code $rc"
+wait_game_end "Quit did not end the game"
 [ -s "$run/data/save/zeru.cfg" ] || fail "the settings were not saved on quitting"
 echo "quit with exit code 0, settings saved; screenshots in $shot_dir"

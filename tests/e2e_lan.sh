@@ -46,11 +46,7 @@ names=(host client1 client2 client3)
 disp=()
 make_run() {
   local run=$work/${names[$1]}
-  mkdir -p "$run/data/save"
-  ln -s "$rundir/scene" "$run/scene"
-  for d in "$rundir"/data/*; do
-    [ "$(basename "$d")" = save ] || ln -s "$d" "$run/data/$(basename "$d")"
-  done
+  make_run_dir "$rundir" "$run" || { echo "FAIL: no run directory"; exit 1; }
   printf '%s\n25000\n%s\n' "$2" "$3" > "$run/data/save/lan.cfg"
 }
 if [ "$copies" -eq 2 ]; then

@@ -16,6 +16,22 @@ mean() {
   convert "$f" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" -resize 1x1! -format "%[fx:int(r*255)] %[fx:int(g*255)] %[fx:int(b*255)]" info:
 }
 between() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(v >= lo && v <= hi) }'; }
+# A run directory of the game's own at $2 made from the shared one at $1: the
+# pictures and scenes linked file by file, so what the game writes or removes
+# there (settings, saves, scene snapshots) stays in it.
+make_run_dir() {
+  local from=$1 to=$2 d
+  mkdir -p "$to/data/save" || return 1
+  cp -rs "$from/scene" "$to/scene" || return 1
+  for d in "$from"/data/*; do
+    [ "$(basename "$d")" = save ] || ln -s "$d" "$to/data/$(basename "$d")"
+  done
+  # The other picture folders (the tunnel boards' and the front end's).
+  for d in "$from"/*; do
+    case "$(basename "$d")" in scene | data) ;; *) [ -d "$d" ] && ln -s "$d" "$to/$(basename "$d")" ;; esac
+  done
+  return 0
+}
 # A script that runs several copies, each with its own display and run
 # directory, takes the helpers above only.
 [ -n "${E2E_HELPERS_ONLY:-}" ] && return 0
@@ -29,16 +45,7 @@ rundir=$(cd "$rundir" && pwd) || exit 1
 run=$(mktemp -d)
 # Only the game's own process: "kill 0" would take the whole process group.
 trap '[ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$run"' EXIT
-# Linked file by file: what the game writes or removes there stays here.
-cp -rs "$rundir/scene" "$run/scene" || exit 1
-mkdir -p "$run/data/save"
-for d in "$rundir"/data/*; do
-  [ "$(basename "$d")" = save ] || ln -s "$d" "$run/data/$(basename "$d")"
-done
-# The other picture folders (the tunnel boards' and the front end's).
-for d in "$rundir"/*; do
-  case "$(basename "$d")" in scene | data) ;; *) [ -d "$d" ] && ln -s "$d" "$run/$(basename "$d")" ;; esac
-done
+make_run_dir "$rundir" "$run" || exit 1
 cd "$run" || exit 1
 
 fail() {
@@ -49,19 +56,23 @@ fail() {
   exit 1
 }
 shot() { import -window root "$shot_dir/${e2e_name}_$1.png" 2>/dev/null; }
-# A termination signal is a quit request: the game must end cleanly, with
-# exit code 0, within 10 s.
-quit_game() {
-  kill -TERM $pid
+# Once asked to quit, the game must end cleanly, with exit code 0, within
+# 10 s; $1 says what fails when it does not end.
+wait_game_end() {
   for _ in $(seq 1 100); do
     kill -0 $pid 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 $pid 2>/dev/null && fail "the game did not end on a quit request"
+  kill -0 $pid 2>/dev/null && fail "$1"
   wait $pid
   local rc=$?
   pid=
   [ $rc -eq 0 ] || fail "exit code $rc"
+}
+# A termination signal is a quit request.
+quit_game() {
+  kill -TERM $pid
+  wait_game_end "the game did not end on a quit request"
 }
 # A click as a hand makes it: the button stays down for a few main ticks.
 click() {

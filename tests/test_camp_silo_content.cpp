@@ -8,6 +8,7 @@
 
 #include "ai/ai.h"
 #include "game/game_local.h"
+#include "hud/hud.h"
 #include "player/player.h"
 #include "scene/scene_local.h"
 #include "scripts/scripts.h"
@@ -119,30 +120,56 @@ TEST_F(CampSiloContent, BetsyCanBeTalkedTo) {
     EXPECT_FALSE(sprite[140].mouseover);
 }
 
+// The pub's landlord pulls the pints of act 1's drinking contest: walked up
+// to, each visit is a pint (the drinker's line over the landlord), and the
+// tenth ends the contest, after which he answers no more.
+TEST_F(CampSiloContent, TheLandlordPullsThePubsPints) {
+    Load(2, 0);
+    Loop_Init_Deadlines();
+    fade = 1.0f;
+    ASSERT_TRUE(Valid_Sprite(93));
+    ASSERT_TRUE(Valid_Sprite(ply_id));
+    object& landlord = sprite[93];
+    EXPECT_EQ(landlord.sector_action, obj_kind::OBJ_INFO);
+    EXPECT_GT(landlord.score, 0) << "a figure with no score takes no pointer";
+    EXPECT_FALSE(landlord.mouseover);
+    object& hero = sprite[ply_id];
+    // One visit: the speaker of the bubble it opens.
+    auto visit = [&] {
+        // Within reach: the hero's collision box centred on the landlord's.
+        hero.w = landlord.w + landlord.box_width / 2 - hero.box_width / 2;
+        hero.z = landlord.z + landlord.box_height / 2 - hero.box_height / 2;
+        dialog_active = -1;
+        Test_sprite_to_Obj(ply_id, 93);
+        const int speaker = dialog_active;
+        Main_Tick_Body();          // the camp's script counts the pints
+        Clock_Fake_Advance(6000);  // and the bubble has had its time
+        return speaker;
+    };
+    for (int pint = 1; pint < 10; ++pint) {
+        SCOPED_TRACE(testing::Message() << "pint " << pint);
+        EXPECT_EQ(visit(), 93) << "the drinker's line shows over the landlord";
+        ASSERT_EQ(no_of_pints, pint);
+        ASSERT_EQ(landlord.sector_action, obj_kind::OBJ_INFO) << "the contest goes on";
+    }
+    EXPECT_EQ(visit(), 93);
+    EXPECT_EQ(landlord.sector_action, obj_kind::OBJ_NONE) << "the tenth pint ends the contest";
+    const int over = no_of_pints;
+    EXPECT_EQ(visit(), -1) << "he answers no more";
+    EXPECT_EQ(no_of_pints, over) << "no pint after the contest";
+}
+
 TEST_F(CampSiloContent, EveryNamedPlaceCanBeWalkedTo) {
     for (const Scene_Of& l : SCENES) {
         SCOPED_TRACE(testing::Message() << l.ep << "/" << l.sc);
         Load(l.ep, l.sc);
-        ASSERT_TRUE(Valid_Sprite(ply_id));
-        const int start = Unit_Cell(ply_id);
-        ASSERT_GE(start, 0);
-        std::vector<char> seen = Walkable_From(start);
-        int reached = 0;
-        for (char s : seen) reached += s;
-        EXPECT_GT(reached, 600) << "room to walk";
+        Walk_Goals goals;
+        goals.room = 600;
         for (const Named& n : NAMED)
-            if (n.ep == l.ep && n.sc == l.sc) {
-                EXPECT_TRUE(Near_Reached(seen, sprite[n.index])) << n.index;
-            }
-        int exits = 0;
+            if (n.ep == l.ep && n.sc == l.sc) goals.named.push_back(n.index);
         // The grand hall's way on lies behind its locked door.
-        const bool hall = l.ep == 3 && l.sc == 48;
-        for (int i = 0; i < no_sprites; ++i)
-            if (sprite[i].type == object_kind::TRI && !(hall && i == 1)) {
-                ++exits;
-                EXPECT_TRUE(Near_Reached(seen, sprite[i])) << "exit " << i;
-            }
-        EXPECT_GE(exits, 1);
+        if (l.ep == 3 && l.sc == 48) goals.locked_exit = 1;
+        ASSERT_NO_FATAL_FAILURE(Expect_Walkable(goals));
     }
 }
 

@@ -68,8 +68,8 @@ TEST_F(IndoorContent, ScriptsFindTheirObjectsAtTheirIndicesAndCanWalkThere) {
         SCOPED_TRACE(testing::Message() << "3/" << l.sc);
         Load(3, l.sc);
         EXPECT_EQ(Level, l.level);
-        ASSERT_TRUE(Valid_Sprite(ply_id));
-        const std::vector<char> seen = Walkable_From(Unit_Cell(ply_id));
+        Walk_Goals goals;
+        goals.exits = false;
         for (const Named& n : NAMED) {
             if (n.sc != l.sc) continue;
             ASSERT_TRUE(Valid_Sprite(n.index)) << n.index;
@@ -77,8 +77,9 @@ TEST_F(IndoorContent, ScriptsFindTheirObjectsAtTheirIndicesAndCanWalkThere) {
             if (n.sector != -1) {
                 EXPECT_EQ(sprite[n.index].sector, n.sector) << n.index;
             }
-            EXPECT_TRUE(Near_Reached(seen, sprite[n.index])) << n.index;
+            goals.named.push_back(n.index);
         }
+        ASSERT_NO_FATAL_FAILURE(Expect_Walkable(goals));
         for (const auto& p : POINTS_NEEDED)
             if (p[0] == l.sc) {
                 EXPECT_GT(no_points, p[1]);

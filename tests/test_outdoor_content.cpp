@@ -119,24 +119,11 @@ TEST_F(OutdoorContent, EveryNamedPlaceCanBeWalkedTo) {
     for (const Level_Scene& l : LEVELS) {
         SCOPED_TRACE(testing::Message() << l.ep << "/" << l.sc);
         Load(l.ep, l.sc);
-        ASSERT_TRUE(Valid_Sprite(ply_id));
-        const int start = Unit_Cell(ply_id);
-        ASSERT_GE(start, 0);
-        std::vector<char> seen = Walkable_From(start);
-        int reached = 0;
-        for (char s : seen) reached += s;
-        EXPECT_GT(reached, MAP_MAX_TILES / 5) << "room to walk";
+        Walk_Goals goals;
+        goals.room = MAP_MAX_TILES / 5;
         for (const Named& n : NAMED)
-            if (n.ep == l.ep && n.sc == l.sc) {
-                EXPECT_TRUE(Near_Reached(seen, sprite[n.index])) << n.index;
-            }
-        int exits = 0;
-        for (int i = 0; i < no_sprites; ++i)
-            if (sprite[i].type == object_kind::TRI) {
-                ++exits;
-                EXPECT_TRUE(Near_Reached(seen, sprite[i])) << "exit " << i;
-            }
-        EXPECT_GE(exits, 1);
+            if (n.ep == l.ep && n.sc == l.sc) goals.named.push_back(n.index);
+        ASSERT_NO_FATAL_FAILURE(Expect_Walkable(goals));
     }
 }
 

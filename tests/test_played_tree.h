@@ -173,4 +173,36 @@ inline bool Near_Reached(const std::vector<char>& seen, const object& o) {
     return false;
 }
 
+// What a walk from the player's cell on the loaded scene must reach: the
+// objects its script names by index and, where asked, every exit but one
+// that lies behind a locked door; `room`, when above 0, is the number of
+// cells the walk must pass.
+struct Walk_Goals {
+    std::vector<int> named;
+    int room = 0;
+    bool exits = true;
+    int locked_exit = -1;
+};
+
+inline void Expect_Walkable(const Walk_Goals& goals) {
+    ASSERT_TRUE(Valid_Sprite(ply_id));
+    const int start = Unit_Cell(ply_id);
+    ASSERT_GE(start, 0);
+    const std::vector<char> seen = Walkable_From(start);
+    if (goals.room > 0) {
+        int reached = 0;
+        for (char s : seen) reached += s;
+        EXPECT_GT(reached, goals.room) << "room to walk";
+    }
+    for (int i : goals.named) EXPECT_TRUE(Valid_Sprite(i) && Near_Reached(seen, sprite[i])) << i;
+    if (!goals.exits) return;
+    int exits = 0;
+    for (int i = 0; i < no_sprites; ++i)
+        if (sprite[i].type == object_kind::TRI && i != goals.locked_exit) {
+            ++exits;
+            EXPECT_TRUE(Near_Reached(seen, sprite[i])) << "exit " << i;
+        }
+    EXPECT_GE(exits, 1);
+}
+
 }  // namespace scene_fixture

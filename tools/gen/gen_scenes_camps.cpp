@@ -99,7 +99,9 @@ bool Write_Act1(const std::string& root) {
     L.point(26, N - 9, LANE_ROW, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
     // The pub: the drinker at the bar, the landlord behind it.
     Figure(L, 92, 36, 96, obj_kind::OBJ_NONE).base_anim = 0;
-    Figure(L, 93, 40, 100, obj_kind::OBJ_INFO).base_anim = 6;
+    object& landlord = Figure(L, 93, 40, 100, obj_kind::OBJ_INFO);
+    landlord.base_anim = 6;
+    landlord.score = message_id::MSG_DANCER1;  // each pint he pulls counts toward the contest
     // The headquarters: the officer the arrow leads back to, and his sentry.
     // Betsy: walked up to (a score above 0), she talks.
     Figure(L, 140, 108, 98, obj_kind::OBJ_BETSY).score = 1;
