@@ -236,8 +236,14 @@ stage 2 0 20 31_camp_again
 # training or tent night was lost would hear the prelude again.
 to_betsy 32_betsy_next_mission
 talk_through 1 0
-wait_scene 2 0 20 || fail "the talk with Betsy did not lead back to the camp (in $(state_scene))"
-stage 2 0 5 33_camp_mission2
+# The order taken, the camp's page sends him back to the camp.
+stage 1 121 20 33_camp_return
+for _ in $(seq 1 20); do
+  in_scene 1 121 || break
+  skip_button
+  sleep 0.5
+done
+stage 2 0 20 34_camp_mission2
 quit_game
 again=$(profile)
 echo "saved again: $(echo $again)"
