@@ -73,8 +73,12 @@ bool LoadGLTextures(sString sfilename, bool delete_textures) {
         return false;
     }
     // Layouts start from the slots' current contents: a missing description
-    // leaves its slot as it was.
-    std::vector<animation_texture> layouts(a_texture, a_texture + MAX_LAYOUTS);
+    // leaves its slot as it was. Only the slots the list's sheets take are
+    // staged: a layout is some 90 KB, all of them several megabytes a load.
+    int sheets = 0;
+    for (int i = 0; i < list->count && i < MAX_TEXTURES && sheets < MAX_LAYOUTS; ++i)
+        if (Is_Sheet_Kind(list->kind[i])) ++sheets;
+    std::vector<animation_texture> layouts(a_texture, a_texture + sheets);
     int anim_fx[MAX_TEXTURES];
     int layout_count = 0;
     upload_state state{new unsigned int[(size_t)(list->count > 0 ? list->count : 1)](), 0};

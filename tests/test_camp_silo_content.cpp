@@ -62,12 +62,12 @@ struct Named {
 const Named NAMED[] = {
     {2, 0, 15, object_kind::OBJ, -1},   {2, 0, 42, object_kind::OBJ, -1},  {2, 0, 70, object_kind::TRI, -1},
     {2, 0, 72, object_kind::OBJ, -1},   {2, 0, 73, object_kind::TRI, -1},  {2, 0, 92, object_kind::OBJ, -1},
-    {2, 0, 93, object_kind::OBJ, obj_kind::OBJ_INFO}, {2, 0, 123, object_kind::OBJ, -1},
+    {2, 0, 93, object_kind::OBJ, obj_kind::OBJ_INFO}, {2, 0, 123, object_kind::TRI, -1},
     {2, 0, 140, object_kind::OBJ, obj_kind::OBJ_BETSY},  {2, 0, 107, object_kind::BUD, -1}, {2, 0, 115, object_kind::BUD, -1},
-    {2, 3, 17, object_kind::OBJ, -1},   {2, 3, 26, object_kind::OBJ, -1},  {2, 3, 91, object_kind::OBJ, -1},
+    {2, 3, 17, object_kind::TRI, -1},   {2, 3, 26, object_kind::TRI, -1},  {2, 3, 91, object_kind::TRI, -1},
     {2, 3, 66, object_kind::BUD, -1},   {2, 3, 74, object_kind::BUD, -1},
-    {2, 10, 17, object_kind::OBJ, -1},  {2, 10, 49, object_kind::OBJ, -1}, {2, 10, 91, object_kind::OBJ, -1},
-    {2, 11, 123, object_kind::OBJ, -1}, {2, 11, 100, object_kind::BUD, -1},
+    {2, 10, 17, object_kind::TRI, -1},  {2, 10, 49, object_kind::TRI, -1}, {2, 10, 91, object_kind::TRI, -1},
+    {2, 11, 123, object_kind::OBJ, obj_kind::OBJ_BETSY4}, {2, 11, 100, object_kind::BUD, -1},
     {3, 19, 14, object_kind::OBJ, -1},  {3, 38, 14, object_kind::OBJ, -1}, {3, 39, 14, object_kind::OBJ, -1},
     {3, 39, 16, object_kind::OBJ, -1},  {3, 39, 17, object_kind::OBJ, -1}, {3, 40, 14, object_kind::OBJ, -1},
     {3, 41, 16, object_kind::OBJ, -1},  {3, 41, 17, object_kind::OBJ, -1},
@@ -118,6 +118,66 @@ TEST_F(CampSiloContent, BetsyCanBeTalkedTo) {
     EXPECT_EQ(sprite[140].sector_action, obj_kind::OBJ_BETSY);
     EXPECT_GT(sprite[140].score, 0);
     EXPECT_FALSE(sprite[140].mouseover);
+}
+
+// What each camp's arrow points at takes the hero on: walked into (an exit)
+// or up to (a figure, which answers the pointer only with a score above 0),
+// it opens the next screen of the story. Every other exit is switched off so
+// that the mark itself is seen to act.
+TEST_F(CampSiloContent, TheArrowsMarksTakeTheHeroOn) {
+    using namespace mission_state;
+    struct Case {
+        const char* what;
+        int sc, index, act, tent_talk, fortress;
+        int to_ep, to_sc;  // -1: the hero stays
+    };
+    const Case CASES[] = {
+        {"act 1, the tent before Betsy has spoken", 0, 123, 1, 0, 0, -1, -1},
+        {"act 1, the tent Betsy sends the hero to", 0, 123, 1, 2, 0, 1, 25},
+        {"act 2, the road", 3, 17, 2, 1, 0, 2, 4},
+        {"act 2, the tunnels", 3, 26, 2, 1, 0, 1, 31},
+        {"act 2, the report to the commander", 3, 91, 2, 1, 0, 1, 65},
+        {"act 3, the road", 10, 17, 3, 1, MISSION_CLOSED, 2, 4},
+        {"act 3, the tunnels", 10, 49, 3, 1, MISSION_CLOSED, 1, 31},
+        {"act 3, the fortress taken: the commander", 10, 91, 3, 1, MISSION_DONE, 1, 65},
+        {"act 3, the fortress reported: Captain Betsy", 10, 91, 3, 1, MISSION_CLOSED, 1, 83},
+        {"act 4, Betsy after the war", 11, 123, 4, 1, MISSION_CLOSED, 1, 122},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        current_act = c.act;
+        global_objects[60] = (char)c.tent_talk;
+        main_mission[mission_id::MISSION_FORTRESS] = c.fortress;
+        Load(2, c.sc);
+        Loop_Init_Deadlines();
+        fade = 1.0f;
+        Main_Tick_Body();  // the camp's script opens or shuts its marks
+        ASSERT_TRUE(Valid_Sprite(c.index));
+        ASSERT_TRUE(Valid_Sprite(ply_id));
+        const object& mark = sprite[c.index];
+        EXPECT_FALSE(mark.mouseover);
+        for (int i = 0; i < no_sprites; ++i)
+            if (i != c.index && (sprite[i].type == object_kind::TRI || sprite[i].type == object_kind::LAD))
+                sprite[i].onCreate = -1;
+        // Within reach: the hero's collision box centred on the mark's.
+        object& hero = sprite[ply_id];
+        hero.w = mark.w + mark.box_width / 2 - hero.box_width / 2;
+        hero.z = mark.z + mark.box_height / 2 - hero.box_height / 2;
+        next_scene = false;
+        if (mark.type == object_kind::OBJ) {
+            EXPECT_GT(mark.score, 0) << "a figure with no score takes no pointer";
+            Test_sprite_to_Obj(ply_id, c.index);
+        } else {
+            Test_sprite_to_trigger(ply_id);
+        }
+        if (c.to_ep == -1) {
+            EXPECT_FALSE(next_scene);
+            continue;
+        }
+        EXPECT_TRUE(next_scene);
+        EXPECT_EQ(episode, c.to_ep);
+        EXPECT_EQ(scene, c.to_sc);
+    }
 }
 
 // The pub's landlord pulls the pints of act 1's drinking contest: walked up

@@ -30,6 +30,7 @@ struct TexturesGL : ::testing::Test {
         ASSERT_TRUE(Write_Text("data/t/spr.dat", "2 1 1 2 1 0 2 100 100 0 1"));
         ASSERT_TRUE(Write_Text("scene/good.txd", "2\n0\nData/t/bg\n3\nData/t/spr\n"));
         ASSERT_TRUE(Write_Text("scene/other.txd", "1\n0\nData/t/bg\n"));
+        ASSERT_TRUE(Write_Text("scene/nodesc.txd", "2\n3\nData/t/spr\n3\nData/t/bg\n"));
         ASSERT_TRUE(Write_Text("scene/broken.txd", "3\n0\nData/t/bg\n3\nData/t/spr\n0\nData/t/none\n"));
     }
     void TearDown() override {
@@ -86,6 +87,21 @@ TEST_F(TexturesGL, UploadsEveryPictureWithItsLayout) {
     EXPECT_EQ(Filter(texID[0], GL_TEXTURE_MAG_FILTER), GL_LINEAR);
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
     EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(TexturesGL, ASheetWithoutItsDescriptionKeepsItsSlot) {
+    a_texture[1].frames = 7;
+    a_texture[1].anims[0][0] = 5;
+    a_texture[2].frames = 9;
+    ASSERT_TRUE(LoadGLTextures(Path("scene/nodesc"), false));
+    EXPECT_EQ(g_fx_id, 2);
+    EXPECT_EQ(animation_fx[1], 1);
+    EXPECT_EQ(a_texture[0].frames, 2);
+    EXPECT_EQ(a_texture[1].frames, 7);
+    EXPECT_EQ(a_texture[1].anims[0][0], 5);
+    // A slot past the list's sheets is not the list's to touch.
+    EXPECT_EQ(a_texture[2].frames, 9);
+    EXPECT_EQ(boxes.Last(), "Couldn't load texture.dat");
 }
 
 TEST_F(TexturesGL, FailedListKeepsThePreviousOne) {

@@ -5,8 +5,9 @@
 // sanitizers, run past the tick cap, show a message box or break a list's
 // bound, and a timed story scene must arrive where its table says.
 //
-// One test per slice of the tree so that ctest spreads them; the sanitizer
-// build plays each scene for less time (see SOAK_MS).
+// One test per slice of the tree so that ctest spreads them. Nothing is
+// drawn; what costs is loading the scenes a soak passes through (every
+// picture decoded and uploaded), so every build plays the full time.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -36,11 +37,7 @@
 
 namespace {
 
-#ifdef KESTROVE_SOAK_MS
-constexpr int SOAK_MS = KESTROVE_SOAK_MS;
-#else
 constexpr int SOAK_MS = 30000;
-#endif
 constexpr int TICK_MS = 20;
 // The drawable size the window procedure is told: the pointer maps through it.
 constexpr int WINDOW_W = 256, WINDOW_H = 192;

@@ -102,12 +102,12 @@ bool Write_Act1(const std::string& root) {
     object& landlord = Figure(L, 93, 40, 100, obj_kind::OBJ_INFO);
     landlord.base_anim = 6;
     landlord.score = message_id::MSG_DANCER1;  // each pint he pulls counts toward the contest
-    // The headquarters: the officer the arrow leads back to, and his sentry.
+    // The headquarters: the officer the arrow leads back to.
     // Betsy: walked up to (a score above 0), she talks.
     Figure(L, 140, 108, 98, obj_kind::OBJ_BETSY).score = 1;
     L.point(31, 108, 96, point_type::GLOBAL_SIDE_PNT, 0, map_colour::COLOR_GREEN);
-    Figure(L, 123, 104, 108, obj_kind::OBJ_TALK2);
-    L.point(32, 104, 106, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_GREEN);
+    L.set(123, L.v[1]);  // the tent's door again: shut until Betsy sends the hero to bed, then the arrow's mark
+    L.point(32, 74, 61, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_GREEN);
     // The sergeant on the east lane, and the crate stack the story clears away.
     Figure(L, 42, 120, 70, obj_kind::OBJ_DRILL).score = 1;
     L.point(35, 120, 68, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
@@ -121,14 +121,29 @@ bool Write_Act1(const std::string& root) {
     return L.write(root, "The_camp.", "Act_one.");
 }
 
+// ---- Acts 2 to 4 -----------------------------------------------------------------------
+// Back from the commander's talk the hero stands outside the headquarters' door.
+void Outside_HQ(Level& L) {
+    L.point(4, 92, 95, point_type::CAM_P1, direction_code::LEFT);
+}
+
+// Where the arrow sends the hero: sprite 17 the road's exit to the roadway,
+// the given sprite the way into the tunnels (the camp's own exits again),
+// each with its map point; and for the report, 91, the headquarters' door,
+// whose walk-in opens the commander's talk.
+void Mission_Ways(Level& L, int tunnel, int tunnel_point) {
+    L.set(17, L.v[0]);
+    L.point(26, 74, N - 6, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
+    L.set(tunnel, L.v[2]);
+    L.point(tunnel_point, 84, 70, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
+    L.exit(91, 96, 94, 2, 3, level_id::LVL_BETSY, 0);
+    Outside_HQ(L);
+}
+
 // ---- Act 2 --------------------------------------------------------------------------
 bool Write_Act2(const std::string& root) {
     Level L = Camp_Ground(3, 100);
-    Figure(L, 17, 74, 84, obj_kind::OBJ_TALK2);   // the sergeant by the road
-    L.point(26, 74, 86, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
-    Figure(L, 26, 124, 60, obj_kind::OBJ_TALK2);  // the driver to the silo road
-    L.point(30, 124, 62, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
-    Figure(L, 91, 108, 98, obj_kind::OBJ_TALK2);  // the officer
+    Mission_Ways(L, 26, 30);
     Patrol(L, 66, 9);  // the act 2 script keeps sprites 66..74
     L.scatter(60);
     return L.write(root, "The_camp.", "Act_two.");
@@ -137,11 +152,7 @@ bool Write_Act2(const std::string& root) {
 // ---- Act 3 --------------------------------------------------------------------------
 bool Write_Act3(const std::string& root) {
     Level L = Camp_Ground(10, 100);
-    Figure(L, 17, 74, 84, obj_kind::OBJ_TALK2);
-    L.point(26, 74, 86, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
-    Figure(L, 49, 124, 60, obj_kind::OBJ_TALK2);
-    L.point(31, 124, 62, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
-    Figure(L, 91, 108, 98, obj_kind::OBJ_TALK2);
+    Mission_Ways(L, 49, 31);
     L.scatter(60);
     return L.write(root, "The_camp.", "Act_three.");
 }
@@ -150,7 +161,9 @@ bool Write_Act3(const std::string& root) {
 constexpr int ACT4_PATROL_FIRST = 100;
 bool Write_Act4(const std::string& root) {
     Level L = Camp_Ground(11, 130);
-    Figure(L, 123, 108, 98, obj_kind::OBJ_TALK2);
+    // Betsy after the war, in the headquarters: walked up to, she talks.
+    Figure(L, 123, 108, 98, obj_kind::OBJ_BETSY4).score = 1;
+    Outside_HQ(L);
     Patrol(L, ACT4_PATROL_FIRST, 9);
     L.scatter(60);
     return L.write(root, "The_camp.", "Act_four.");
