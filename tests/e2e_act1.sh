@@ -37,6 +37,16 @@ stage() {
   echo "$4: scene $1/$2 (${SECONDS} s)"
 }
 skip_button() { click 0.76 -0.665; }
+# Clicks a page's Skip (or Start) button until page $1/$2 is left: a click
+# in its first moments may go unanswered.
+skip_page() {
+  for _ in $(seq 1 20); do
+    in_scene "$1" "$2" || return 0
+    skip_button
+    sleep 0.5
+  done
+  fail "the page $1/$2 does not go"
+}
 start_game() {
   KESTROVE_BENCH_COURSE=$course KESTROVE_FRAME_STATS="$run/state" "$bin" >> "$run/game.log" 2>&1 &
   pid=$!
@@ -184,9 +194,9 @@ to_sergeant 19_briefing
 talk_through 1 1
 # Two pages: the first goes by Skip, the second by its "Start" button.
 stage 1 119 10 20_course_page
-skip_button
+skip_page 1 119
 stage 1 120 10 21_course_start_page
-skip_button
+skip_page 1 120
 stage 3 1 20 22_course
 read -r hx hy < <(hero_at)
 read -r sc sr < <(cell_of "$hx" "$hy")
@@ -226,11 +236,7 @@ expect pistol "$saved" 1 "the pistol is not in the saved inventory"
 # Started again, slot 0 continued: the act resumes in the camp.
 start_game 28_menu_again 29_file_select_again
 stage 1 51 60 30_resumed
-for _ in $(seq 1 20); do
-  in_scene 1 51 || break
-  skip_button
-  sleep 0.5
-done
+skip_page 1 51
 stage 2 0 20 31_camp_again
 # Betsy closes the training and gives the radio antennas: a game whose
 # training or tent night was lost would hear the prelude again.
@@ -238,11 +244,7 @@ to_betsy 32_betsy_next_mission
 talk_through 1 0
 # The order taken, the camp's page sends him back to the camp.
 stage 1 121 20 33_camp_return
-for _ in $(seq 1 20); do
-  in_scene 1 121 || break
-  skip_button
-  sleep 0.5
-done
+skip_page 1 121
 stage 2 0 20 34_camp_mission2
 quit_game
 again=$(profile)
