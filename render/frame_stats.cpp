@@ -40,11 +40,23 @@ void Frame_Stats_Write(int now) {
         hero_x = Box_Centre_X(sprite[ply_id]);
         hero_y = Box_Centre_Y(sprite[ply_id]);
     }
+    // The world point under the pointer, and the standing crates (the ones
+    // to shoot): how many, and where the nearest to the hero stands (-99
+    // without one), for the tests that aim at them.
+    int crates = 0;
+    float crate_x = -99, crate_y = -99, best = 0;
+    for (int i = 0; sprite && i < no_sprites && i < MAX_SPRITES; ++i) {
+        const object& o = sprite[i];
+        if (o.type != object_kind::BAG || o.sector != unit_type::BOX || o.score <= 0 || o.alpha <= 0) continue;
+        ++crates;
+        const float dx = Box_Centre_X(o) - hero_x, dy = Box_Centre_Y(o) - hero_y, d = dx * dx + dy * dy;
+        if (crates == 1 || d < best) best = d, crate_x = Box_Centre_X(o), crate_y = Box_Centre_Y(o);
+    }
     std::fprintf(f,
                  "ms %d drawn %lld presented %lld skipped %lld filled %.0f screen %d hero_x %.3f hero_y %.3f "
-                 "episode %d scene %d\n",
+                 "pointer_x %.3f pointer_y %.3f crates %d crate_x %.3f crate_y %.3f episode %d scene %d\n",
                  now, frame_stats.drawn, frame_stats.presented, frame_stats.skipped, frame_stats.filled,
-                 (int)vp[2] * (int)vp[3], hero_x, hero_y, episode, scene);
+                 (int)vp[2] * (int)vp[3], hero_x, hero_y, mouseX, mouseY, crates, crate_x, crate_y, episode, scene);
     if (std::fclose(f) == 0) std::rename(tmp.c_str(), stats_path.c_str());
 }
 

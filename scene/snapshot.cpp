@@ -326,6 +326,12 @@ void Apply(const snapshot& s) {
         }
     }
 
+    // A course asked for fewer crates than it holds (a test's setting) asks
+    // no more on the way back to it.
+    if (Level == level_id::LVL_TRAINING && current_main == mission_id::MISSION_TRAINING &&
+        total_success_condition > course_crates)
+        total_success_condition = course_crates;
+
     for (int i = 0; i < MAX_POINTS; ++i) points[i] = a_point{};
     no_points = s.no_points;
     for (int i = 0; i < no_points; ++i) {

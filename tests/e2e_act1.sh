@@ -3,15 +3,21 @@
 # mouse: a new game on slot 0, the intro skipped, the night before and its
 # talk, the camp. There the hero walks to Betsy, who sends him to his tent;
 # he sleeps, walks back to her and takes the order for the training; he
-# walks out of the camp by the boot camp's lane and arrives on the course.
-# The course's crates are not aimed at: the test asks the course for none
-# (KESTROVE_BENCH_COURSE=0), so the training is done as he arrives. The
-# mission-complete scene follows and play goes back to the boot camp, whose
-# way out leads back to the camp. A quit request there saves the game; the
-# game is started again, slot 0 is loaded from the file select screen and the
-# act resumes with the training counted as done and the hero's pistol kept.
-# The state line the frame counters write names the scene and the hero's
-# place; a screenshot of each stage is kept in the shot directory.
+# walks out of the camp by the boot camp's lane. In the boot camp he walks
+# up to the sergeant and is briefed (the pistol and its rounds, the course's
+# pages), arrives at the course's start and shoots its crates with the
+# pistol, the pointer on each. The game asks the course for fewer crates
+# than its nine (KESTROVE_BENCH_COURSE, below), so that the test stays short;
+# those it asks for are shot. The mission-complete scene follows, play goes
+# back to the boot camp and the sergeant debriefs him. A quit request there
+# saves the game. The game is started again, slot 0 is loaded from the file
+# select screen, the act resumes in the camp and Betsy, walked up to, closes
+# the training and gives the next mission (the radio antennas): only a game
+# whose training and night in the tent were restored gets that talk. A quit
+# request saves again, and the profile shows it.
+# The state line the frame counters write names the scene, the hero's place,
+# the point under the pointer and the nearest standing crate; a screenshot of
+# each stage is kept in the shot directory.
 set -u
 bin=$1
 rundir=$2
@@ -20,16 +26,29 @@ profile_tool=$4
 e2e_name=e2e_act1
 . "$(dirname "$0")/e2e_lib.sh"
 
-# Waits for scene $1/$2 (up to $3 seconds), lets it fade in, keeps shot $4.
+# Crates the course asks for: the first room's nearest ones.
+course=2
+# Waits for scene $1/$2 (up to $3 seconds) and lets it fade in (it takes
+# no input before); shot $4 is taken while the test goes on.
 stage() {
   wait_scene "$1" "$2" "$3" || fail "scene $1/$2 never came before $4"
   sleep 1.2
-  shot "$4"
+  shot "$4" &
   echo "$4: scene $1/$2 (${SECONDS} s)"
 }
 skip_button() { click 0.76 -0.665; }
+# Clicks a page's Skip (or Start) button until page $1/$2 is left: a click
+# in its first moments may go unanswered.
+skip_page() {
+  for _ in $(seq 1 20); do
+    in_scene "$1" "$2" || return 0
+    skip_button
+    sleep 0.5
+  done
+  fail "the page $1/$2 does not go"
+}
 start_game() {
-  KESTROVE_BENCH_COURSE=0 KESTROVE_FRAME_STATS="$run/state" "$bin" >> "$run/game.log" 2>&1 &
+  KESTROVE_BENCH_COURSE=$course KESTROVE_FRAME_STATS="$run/state" "$bin" >> "$run/game.log" 2>&1 &
   pid=$!
   wait_scene 0 1 90 || fail "the main menu never came"
   menu_buttons() {
@@ -80,15 +99,13 @@ skip_button  # Start the fight!
 stage 2 0 20 09_camp
 echo "arrived at $(hero_at)"
 
-# Points at the figure standing at map cell $1 $2 beside the hero and clicks
-# on it: the view leans toward the pointer by half its way from the middle.
+# Clicks on the figure standing at map cell $1 $2: the pointer is put on
+# him by what the state line reads back (a hero with a gun who clicks
+# beside a figure fires at it). Clicked on, a figure is talked to as the
+# hero walks up to him.
 click_figure() {
-  local hx hy sx sy
-  read -r hx hy < <(hero_at)
-  sx=$(awk -v a="$(cell "$1")" -v h="$hx" 'BEGIN { printf "%d", 512 + (a - h) * 231 }')
-  sy=$(awk -v a="$(cell "$2")" -v h="$hy" 'BEGIN { printf "%d", 384 - (a + 0.1 - h) * 231 }')
-  xdotool mousemove "$sx" "$sy"
-  sleep 1.5
+  point_at "$(cell "$1")" "$(awk -v y="$(cell "$2")" 'BEGIN { print y + 0.1 }')" 0.04 ||
+    echo "the pointer is not on the figure at $1 $2 (at $(state_value pointer_x) $(state_value pointer_y))"
   xdotool mousedown 1
   sleep 0.1
   xdotool mouseup 1
@@ -105,9 +122,15 @@ to_betsy() {
     [ $tries -lt 4 ] || fail "the hero did not get through the headquarters' door (at $(hero_at))"
     walk_path 90,93 90,95
   done
-  walk_path 108,96
-  click_figure 108 98
-  walk_axis y "$(cell 101)" w s
+  local try
+  for try in 1 2 3; do
+    walk_to 108 96 || walk_to 108 96
+    click_figure 108 98
+    walk_axis y "$(cell 101)" w s
+    wait_scene 1 0 3 && break
+    shot "$1_missed_$try"
+    echo "Betsy did not answer (the hero at $(hero_at))"
+  done
   stage 1 0 10 "$1"
 }
 to_betsy 10_betsy
@@ -146,10 +169,52 @@ walk_path 74,127
 walk_into a 1 59 20 || fail "the boot camp's lane did not lead out of the camp"
 stage 1 59 5 17_to_boot_camp
 stage 3 1 20 18_boot_camp
-stage 1 125 20 19_training_complete
-stage 3 1 20 20_boot_camp_again
-sleep 2
-shot 20_boot_camp_again
+
+# The sergeant stands in the first room, north-west of the way in; clicked
+# on, he is talked to as the hero walks up to him. From the course's rooms
+# the way back is the corridor on row 37.
+# A hero who walked by without talking goes back and tries again.
+to_sergeant() {
+  local tries
+  walk_axis y "$(cell 37)" w s
+  for tries in 1 2 3; do
+    # Short steps by the keys sometimes fall short; the try as a whole is
+    # what counts.
+    walk_to 38 37 || walk_to 38 37
+    walk_to 38 34 || walk_to 38 34
+    click_figure 34 34
+    walk_axis x "$(cell 34)" d a
+    wait_scene 1 1 3 && break
+    shot "$1_missed_$tries"
+    echo "the sergeant did not answer (the hero at $(hero_at))"
+  done
+  stage 1 1 10 "$1"
+}
+to_sergeant 19_briefing
+talk_through 1 1
+# Two pages: the first goes by Skip, the second by its "Start" button.
+stage 1 119 10 20_course_page
+skip_page 1 119
+stage 1 120 10 21_course_start_page
+skip_page 1 120
+stage 3 1 20 22_course
+read -r hx hy < <(hero_at)
+read -r sc sr < <(cell_of "$hx" "$hy")
+[ "$sc $sr" = "65 38" ] || fail "the briefing left the hero at cell $sc $sr, not at the course's start"
+echo "crates standing: $(state_value crates)"
+for k in $(seq 1 $course); do
+  walk_up_to_crate || echo "crate $k: the hero stopped short at $(hero_at)"
+  shoot_nearest_crate || fail "crate $k still stands (the pointer at $(state_value pointer_x) $(state_value pointer_y))"
+  echo "crate $k down (${SECONDS} s)"
+  shot "23_crate_$k"
+done
+stage 1 125 20 24_training_complete
+stage 3 1 20 25_boot_camp_again
+echo "back at $(hero_at)"
+# The sergeant's debriefing: the training reported.
+to_sergeant 26_debriefing
+talk_through 1 1
+stage 3 1 20 27_reported
 
 # A quit request in the level saves the game to slot 0.
 quit_game
@@ -157,33 +222,35 @@ profile() { "$profile_tool" "$run/data/save/fragfile0" || fail "slot 0 holds no 
 field() { echo "$2" | awk -v k="$1" '$1 == k { $1 = ""; sub(/^ /, ""); print }'; }
 saved=$(profile)
 echo "saved: $(echo $saved)"
-[ "$(field name "$saved")" = Rex ] || fail "the slot holds $(field name "$saved")'s game, not Rex's"
-[ "$(field training "$saved")" = 1 ] || fail "the training is saved as $(field training "$saved"), not done"
-[ "$(field tent_flag "$saved")" = 1 ] || fail "the night in the tent is not saved"
+expect() {  # field, profile, value, what it means
+  [ "$(field "$1" "$2")" = "$3" ] || fail "$4: $1 is $(field "$1" "$2"), not $3"
+}
+expect name "$saved" Rex "the slot holds someone else's game"
+expect tent_flag "$saved" 1 "the night in the tent is not saved"
+expect training "$saved" 1 "the training is not saved as done"
+expect reported_flag "$saved" 1 "the sergeant's debriefing is not saved"
+# The sergeant's pistol is kept, and each crate shot is worth experience.
+expect pistol "$saved" 1 "the pistol is not in the saved inventory"
+[ "$(field experience "$saved")" -gt 0 ] || fail "no experience for the crates shot"
 
 # Started again, slot 0 continued: the act resumes in the camp.
-start_game 21_menu_again 22_file_select_again
-stage 1 51 60 23_resumed
-for _ in $(seq 1 20); do
-  in_scene 1 51 || break
-  skip_button
-  sleep 0.5
-done
-stage 2 0 20 24_camp_again
-# The boot camp's lane opens only for a player who has had the training
-# order or done it; an order is not kept over a load, the training done is.
-walk_path 74,127
-walk_into a 1 59 20 || fail "after the load the boot camp's lane is closed: the training was not restored"
-stage 1 59 5 25_to_boot_camp_again
-stage 3 1 20 26_boot_camp_after_load
-sleep 2
-shot 26_boot_camp_after_load
-in_scene 1 125 && fail "the training was finished a second time"
+start_game 28_menu_again 29_file_select_again
+stage 1 51 60 30_resumed
+skip_page 1 51
+stage 2 0 20 31_camp_again
+# Betsy closes the training and gives the radio antennas: a game whose
+# training or tent night was lost would hear the prelude again.
+to_betsy 32_betsy_next_mission
+talk_through 1 0
+# The order taken, the camp's page sends him back to the camp.
+stage 1 121 20 33_camp_return
+skip_page 1 121
+stage 2 0 20 34_camp_mission2
 quit_game
 again=$(profile)
 echo "saved again: $(echo $again)"
-for k in training gold experience inventory; do
-  [ "$(field $k "$again")" = "$(field $k "$saved")" ] ||
-    fail "$k after the load: $(field $k "$again"), saved before: $(field $k "$saved")"
-done
+expect training "$again" 3 "the training is not closed after Betsy's talk"
+expect mission2 "$again" 2 "Betsy did not give the next mission after the load"
+expect current_main "$again" 2 "the next mission is not the current one"
+expect experience "$again" "$(field experience "$saved")" "experience changed over the load"
 echo "PASS; screenshots in $shot_dir"

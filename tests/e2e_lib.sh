@@ -200,3 +200,59 @@ walk_path() {
     walk_to "${p%,*}" "${p#*,}" || fail "the hero did not reach cell $p (at $(hero_at))"
   done
 }
+# The value of key $1 on the state line.
+state_value() { awk -v k="$1" '{ for (i = 1; i < NF; ++i) if ($i == k) { print $(i + 1); exit } }' "$run/state" 2>/dev/null; }
+# The map cell "column row" of world point $1 $2 (the inverse of cell).
+cell_of() { awk -v x="$1" -v y="$2" 'BEGIN { printf "%d %d\n", (x + 7.5) / 0.1, (y + 7.5) / 0.1 }'; }
+# Puts the pointer on world point $1 $2, within $3 (0.03 by default). The
+# view leans toward the pointer, by as much again as the pointer is from the
+# middle once it has settled (so 231 pixels a unit from the hero); the
+# point under the pointer is read back from the state line and the pointer
+# moved again, a few times over. Answers 1 when it does not get there.
+point_at() {
+  local goal_x=$1 goal_y=$2 tol=${3:-0.03} x y dx dy hx hy k
+  near() {
+    read -r dx dy < <(awk -v gx="$goal_x" -v gy="$goal_y" -v px="$(state_value pointer_x)" -v py="$(state_value pointer_y)" \
+      'BEGIN { print gx - px, gy - py }')
+    awk -v dx="$dx" -v dy="$dy" -v t="$tol" 'BEGIN { exit !(dx * dx + dy * dy <= t * t) }'
+  }
+  near && return 0
+  read -r hx hy < <(hero_at)
+  x=$(awk -v g="$goal_x" -v h="$hx" 'BEGIN { printf "%d", 512 + (g - h) * 231 }')
+  y=$(awk -v g="$goal_y" -v h="$hy" 'BEGIN { printf "%d", 384 - (g - h) * 231 }')
+  for k in 1 2 3 4 5; do
+    x=$(awk -v x="$x" 'BEGIN { printf "%d", (x < 0 ? 0 : (x > 1023 ? 1023 : x)) }')
+    y=$(awk -v y="$y" 'BEGIN { printf "%d", (y < 0 ? 0 : (y > 767 ? 767 : y)) }')
+    xdotool mousemove "$x" "$y"
+    sleep 0.8
+    near && return 0
+    x=$(awk -v x="$x" -v d="$dx" 'BEGIN { printf "%d", x + d * 231 }')
+    y=$(awk -v y="$y" -v d="$dy" 'BEGIN { printf "%d", y - d * 231 }')
+  done
+  return 1
+}
+# Shoots the nearest standing crate (the state line names it) with what the
+# hero holds: the pointer on it, a click a shot, until fewer crates stand
+# (up to $1 shots, 16 by default). Answers 1 when the crate still stands.
+shoot_nearest_crate() {
+  local before
+  before=$(state_value crates)
+  for _ in $(seq 1 "${1:-16}"); do
+    kill -0 $pid 2>/dev/null || fail "the game exited while the hero shot"
+    point_at "$(state_value crate_x)" "$(state_value crate_y)" 0.05
+    xdotool mousedown 1
+    sleep 0.08
+    xdotool mouseup 1
+    sleep 0.25
+    [ "$(state_value crates)" -lt "$before" ] && return 0
+  done
+  return 1
+}
+# Walks the hero up to the nearest standing crate, to stand $1 rows (3 by
+# default) below it: near enough that the pointer on it stays clear of the
+# screen's panels. Answers as walk_to (1 when something stands in the way).
+walk_up_to_crate() {
+  local c r
+  read -r c r < <(cell_of "$(state_value crate_x)" "$(state_value crate_y)")
+  walk_to "$c" $((r - ${1:-3}))
+}

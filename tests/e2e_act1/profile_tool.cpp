@@ -21,12 +21,21 @@ int main(int argc, char** argv) {
     std::printf("act %d\n", r.current_act);
     std::printf("current_main %d\n", r.current_main);
     std::printf("training %d\n", r.main_mission[mission_id::MISSION_TRAINING]);
+    // The radio antennas, the mission Betsy gives after the training.
+    std::printf("mission2 %d\n", r.main_mission[2]);
     std::printf("gold %d\n", r.current_gold);
     std::printf("experience %d\n", r.player_experience);
     // The inventory as kind:value pairs, slot by slot.
     std::printf("inventory");
     for (int k = 0; k < 16; ++k) std::printf(" %d:%d", r.inv[k], r.inv_value[k]);
     std::printf("\n");
+    bool pistol = false;
+    for (int k = 0; k < 16; ++k)
+        pistol = pistol || r.inv[k] == item_kind::ITEM_PISTOL || r.inv[k] == item_kind::ITEM_PISTOL_INV;
+    std::printf("pistol %d\n", pistol ? 1 : 0);
     std::printf("tent_flag %d\n", r.global_objects[60]);
+    // The sergeant's debriefing: the training reported, grenades trained.
+    std::printf("reported_flag %d\n", r.global_objects[66]);
+    std::printf("grenade_flag %d\n", r.global_objects[29]);
     return 0;
 }

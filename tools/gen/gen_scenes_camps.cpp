@@ -35,6 +35,10 @@ Level Camp_Ground(int sc, int sprites) {
     // The pub (west) and the headquarters (east), tents in rows between.
     L.building(28, 86, 52, 104, tile::HOUSE, 52, 95, tile::PLANKS);
     L.building(96, 86, 120, 104, tile::BRICK, 96, 95, tile::FLOOR);
+    // Its doorway three cells high: one cell lets a hero walking by the keys
+    // through only when he is lined up to a few hundredths.
+    L.put(96, 94, tile::FLOOR);
+    L.put(96, 96, tile::FLOOR);
     for (int k = 0; k < 3; ++k) {
         L.building(30 + k * 12, 112, 38 + k * 12, 120, tile::ROOF, 34 + k * 12, 112, tile::CARPET);
         L.building(92 + k * 12, 112, 100 + k * 12, 120, tile::ROOF, 96 + k * 12, 112, tile::CARPET);

@@ -295,7 +295,9 @@ std::vector<indoor_level> Levels() {
                   {14, TARGET, 2, ANY, 0, 0}, {15, TARGET, 2, ANY, 0, 0},  {16, TARGET, 3, ANY, 0, 0},
                   {17, TARGET, 3, ANY, 0, 0}, {18, TARGET, 3, ANY, 0, 0}},
                  {{3, 1, 2, 8, GLOBAL_MAP_PNT, YELLOW}, {5, 5, 16, 12, GLOBAL_MAP_PNT, YELLOW},
-                  {8, 3, ANY, ANY, GLOBAL_MAP_PNT, YELLOW}},
+                  {8, 3, ANY, ANY, GLOBAL_MAP_PNT, YELLOW},
+                  // Where the sergeant's briefing sends the hero: the course's start.
+                  {6, 1, 4, 8, point_type::CAM_P1, 0}},
                  0, false, true, "The_boot_camp.", "Nine_crates^on_the_course."});
     // 3/2 the chef's kitchen.
     l.push_back({2, CAMP, 20, tile::FLOOR, tile::HOUSE, 2, 1, 18, 14, {{5, FIGURE, 1, 8, 6, 0}},
