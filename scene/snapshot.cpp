@@ -280,8 +280,11 @@ void Apply(const snapshot& s) {
             ++enemy_count;
         bool seagull = o.sector == unit_type::SEAGULL || o.sector == unit_type::SEAGULL2;
         if (o.type == object_kind::BAG && o.score > 0 && seagull) ++total_crow_count;
+        // The course's standing crates are what is left to break; a course
+        // asked for fewer (a test's setting) asks no more on the way back.
         if (o.type == object_kind::BAG && o.score > 0 && o.sector != unit_type::SIGNPOST &&
-            Level == level_id::LVL_TRAINING && current_main == mission_id::MISSION_TRAINING)
+            Level == level_id::LVL_TRAINING && current_main == mission_id::MISSION_TRAINING &&
+            total_success_condition < course_crates)
             ++total_success_condition;
 
         if (o.type == object_kind::UNT || o.type == object_kind::BAG) {
@@ -325,12 +328,6 @@ void Apply(const snapshot& s) {
             Animation_System(i, false, false, false, false);
         }
     }
-
-    // A course asked for fewer crates than it holds (a test's setting) asks
-    // no more on the way back to it.
-    if (Level == level_id::LVL_TRAINING && current_main == mission_id::MISSION_TRAINING &&
-        total_success_condition > course_crates)
-        total_success_condition = course_crates;
 
     for (int i = 0; i < MAX_POINTS; ++i) points[i] = a_point{};
     no_points = s.no_points;
