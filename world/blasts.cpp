@@ -221,8 +221,9 @@ void Knock_Back(int guy_shooting, int guy_shot, int f_rate) {
     object* a = Sprite_At(guy_shooting);
     object* v = Sprite_At(guy_shot);
     if (!a || !v) return;
+    // The cell left behind keeps its water, or non-swimmers could walk onto it.
     int cell = Unit_Cell(guy_shot);
-    if (cell >= 0) map_col[cell] = cell_code::CELL_FREE;
+    if (cell >= 0) map_col[cell] = Vacated_Code(cell);
     float ang = std::atan2(Box_Centre_Y(*v) - Box_Centre_Y(*a), Box_Centre_X(*v) - Box_Centre_X(*a));
     float dx = 0.03f * std::cos(ang), dy = 0.03f * sc_ratio * std::sin(ang);
     if (std::isfinite(dx) && std::isfinite(dy)) {

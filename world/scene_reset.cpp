@@ -17,7 +17,7 @@ void Reset_World_Scene() {
     buddy_in_water = false;
     bump_player = false;
     bump_player_timer = 0;
-    crow_kill_count = village_crow_kill_count = 0;
+    crow_kill_count = 0;  // the village's own count lives with the profile
     alarm_raised = false;
     animate_sprites = true;
 }

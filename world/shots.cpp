@@ -279,6 +279,7 @@ void Break_Pane(int cell, float x, float y) {
                 r.x = r.w = x;
                 r.y = r.z = y;
                 r.anim = 13;
+                r.anim_state = anim_mode::ANIM_LOOP;  // a pickup stays until taken
                 r.box_width = r.box_height = r.width = r.height = 0.1f;
                 r.priority = 3;
                 r.type = fx_type::FX_ITEM;
