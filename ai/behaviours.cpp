@@ -192,7 +192,10 @@ void Unit_Turning(int u, int f_rate) {
 void Unit_Modes(int u) {
     object& o = sprite[u];
     const int now = TimerNow();
-    if (Walk_Mode() && In_Play()) {
+    // Objects on the list carry their own kind in sector_action, whose values
+    // overlap the AI modes (a shop is 3, a buddy's mode): only units follow,
+    // stand guard and look around.
+    if (o.type == object_kind::UNT && Walk_Mode() && In_Play()) {
         Follow_And_Stop(u, o, now);
         if (o.sector_action == AI_STAND && o.score > 0 && Has_Player()) {
             if (o.sector != UNIT_SKELETON && o.sector != UNIT_DEAD_CHIEF) o.return_fire = true;

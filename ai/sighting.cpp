@@ -127,7 +127,7 @@ void Alert_Enemies(int no_test, int loop) {
         }
         if (u.sector == UNIT_GUARD) {
             bool lab = Level == LVL_GASLAB || Level == LVL_GASLAB1;
-            ai_calls.display_message(loop, lab ? message_id::MSG_CHARGE_DUNGEON : message_id::MSG_CHARGE_GUARD);
+            Guard_Call(loop, lab ? message_id::MSG_CHARGE_DUNGEON : message_id::MSG_CHARGE_GUARD);
         }
         u.spotted = true;
         u.spotted_timer = now + 12000;
