@@ -923,19 +923,55 @@ TEST_F(FrontEndTest, SceneCountdown) {
 }
 
 TEST_F(FrontEndTest, OpeningLineOnlyInWalkModeAndOnlyOnce) {
+    const int player = 3;
+    sprite[player].type = object_kind::UNT;
+    sprite[player].score = 100;
+    struct row {
+        const char* what;
+        int game_mode, g_type, ply;
+        bool bubble, cleared;
+    };
+    const row rows[] = {
+        {"walk mode with a player", game_mode_code::walk, scene_kind::ACT, player, true, true},
+        {"walk mode without a player", game_mode_code::walk, scene_kind::ACT, -1, false, true},
+        {"world mode", game_mode_code::world, scene_kind::ACT, player, false, true},
+        {"front story screen", game_mode_code::front, scene_kind::STS, player, false, true},
+        {"other front screen", game_mode_code::front, scene_kind::ACT, player, false, false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        game_mode = r.game_mode;
+        g_type = r.g_type;
+        ply_id = r.ply;
+        old_message = displaying_message = dialog_active = -1;
+        hud[hud_index::HUD_MESSAGE].alpha = 0;
+        Clock_Fake_Advance(10000);  // any earlier bubble long over
+        start_text = true;
+        Dialogue_Text(5);
+        EXPECT_EQ(start_text, !r.cleared);
+        EXPECT_EQ(old_message, r.bubble ? message_id::START : -1);
+        EXPECT_EQ(displaying_message, r.bubble ? player : -1);
+        EXPECT_EQ(hud[hud_index::HUD_MESSAGE].alpha > 0, r.bubble);
+        if (!r.bubble) continue;
+        // The next ticks of the same scene say nothing more.
+        old_message = displaying_message = dialog_active = -1;
+        hud[hud_index::HUD_MESSAGE].alpha = 0;
+        for (int t = 0; t < 3; ++t) {
+            Clock_Fake_Advance(10000);
+            Dialogue_Text(5);
+        }
+        EXPECT_EQ(old_message, -1);
+        EXPECT_EQ(displaying_message, -1);
+    }
+    // In the editor the flag waits for play.
+    mode = editor_mode::PLACEMENT_MODE;
+    game_mode = game_mode_code::walk;
+    ply_id = player;
     start_text = true;
-    game_mode = game_mode_code::world;
+    old_message = -1;
     Dialogue_Text(5);
-    EXPECT_FALSE(start_text) << "world mode clears it without a bubble";
-    start_text = true;
-    game_mode = game_mode_code::front;
-    g_type = scene_kind::STS;
-    Dialogue_Text(5);
-    EXPECT_FALSE(start_text);
-    start_text = true;
-    g_type = scene_kind::ACT;
-    Dialogue_Text(5);
-    EXPECT_TRUE(start_text) << "other front screens leave it";
+    EXPECT_TRUE(start_text);
+    EXPECT_EQ(old_message, -1);
 }
 
 // ---- New-game flash ----------------------------------------------------------------------
