@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "game/front_local.h"
@@ -62,33 +64,124 @@ struct ScriptFrameTest : ::testing::Test {
     }
 };
 
+// The blocks in their order as episode/scene keys, "a|b" for either scene,
+// "L8" for the convoy's Level key; in brackets: np no pending-change test,
+// nomode no editor-mode test, w walk mode, m front mode, w|m either, f fade
+// 0.7, f0.5 fade 0.5, once title_sequence 0, once2 start_sequence 0, flag k=v
+// a story flag.
+const char* const BLOCK_ORDER = R"(
+0/32 (np); 0/0; 1/93 (once); 1/153 (f, once); 1/53 (f); 1/141; 1/143 (f); 1/64; 1/82; 1/116;
+1/118|139; 1/124; 1/142; 1/151; 1/119; 1/138|140; 1/120; 1/121; 1/159; 1/117; 1/51; 1/5; 1/170;
+1/48; 1/54; 1/57; 1/61; 1/94; 1/99; 1/167; 1/168; 1/100; 1/123; 1/101; 1/144; 1/62; 1/102; 1/103;
+1/104; 1/106; 1/107; 1/108; 1/109; 1/165; 1/166; 1/110; 1/105; 1/63; 1/55; 1/160; 1/84; 1/87; 1/90;
+1/169; 1/88; 1/89; 1/111; 1/85; 1/66; 1/79; 1/80; 1/75; 1/67; 1/56|58; 1/59; 1/47|155; 1/34;
+3/14 (once); 1/0|122 (once); 0/9; 0/2 (m); 0/11 (m); 0/12 (m); 0/4 (m, f); 2/4 (w, f, once);
+3/19|38|39|40|41 (w); 3/42 (w); 3/45 (w, once); 3/46 (w, once); 3/47 (w, once); 3/16 (w, once2);
+3/21 (w, f, once, flag 13=1); 3/2 (w, f, once); 2/3 (w, f); 2/10 (w, f); 3/29 (w, f, once);
+3/30 (w, f, once); 3/31 (w, f, once); 3/32 (w, f, once); 3/34 (w, f, once); 3/36 (w, f, once);
+3/37 (w, f, once); 3/33 (w, f); 3/35 (w, f); 2/1 (w, f, once); 3/3 (w, f); 3/13 (w, f);
+2/14 (w, f); 3/54 (w, f, once); 3/55 (w, f, once); 2/13 (w, f); 3/1 (w, f); 3/15 (w, f, once);
+2/2 (w, f); 3/26 (w, f, once); 3/48 (w); 3/49 (w, once); 3/50 (w, once); 3/27 (w, f); 2/8 (w, f);
+0/5 (m, f); 0/8 (m, f); 0/14 (m); 0/15 (m); 0/31 (m); 0/30 (m); 0/16 (m); 0/17 (m, f); 0/19 (m, f);
+0/20 (m, f); 1/26 (m, f, once); 1/20 (m, once, flag 2=0); 0/7 (m); 3/52 (w, once); 0/22 (m, once);
+0/23 (m); 0/25 (m, once); 0/1 (m, f0.5); 1/4 (w|m); L8 (w|m); 10/0 (nomode); 3/5 (w); 0/6 (m);
+3/6 (w); 3/9 (w); 3/7 (w); 3/18 (w, flag 16=1); 2/9 (w); 3/9 (w); 3/22 (w); 3/23 (w); 3/24 (w);
+1/25 (np); 3/25 (w); 0/29; 2/11 (w); 1/149 (f); 1/163 (f); 1/125 (f); 1/136 (f); 1/126 (f); 1/150;
+1/152; 1/127 (f); 1/128 (f); 1/132 (f); 1/133 (f); 1/134 (f); 1/135; 3/12 (f, once); 1/129 (f);
+1/156; 1/130 (f); 1/131 (f); 2/0 (w)
+)";
+
+struct block_key {
+    int episode = -1;
+    std::vector<int> scenes;
+    unsigned marks = 0;
+    int value = 0;
+    std::string text;
+};
+
+std::vector<block_key> Parse_Block_Order(const char* order) {
+    std::vector<block_key> keys;
+    std::string all(order);
+    for (char& c : all)
+        if (c == '\n') c = ' ';
+    size_t at = 0;
+    while (at < all.size()) {
+        size_t end = all.find(';', at);
+        if (end == std::string::npos) end = all.size();
+        std::string entry = all.substr(at, end - at);
+        at = end + 1;
+        entry.erase(0, entry.find_first_not_of(' '));
+        entry.erase(entry.find_last_not_of(' ') + 1);
+        if (entry.empty()) continue;
+        block_key k;
+        k.text = entry;
+        std::string head = entry.substr(0, entry.find(' ')), marks;
+        size_t open = entry.find('(');
+        if (open != std::string::npos) marks = entry.substr(open + 1, entry.find(')') - open - 1);
+        if (head.rfind("L", 0) == 0) {
+            k.marks |= KEY_LEVEL;
+            k.value = std::stoi(head.substr(1));
+        } else {
+            size_t slash = head.find('/');
+            k.episode = std::stoi(head.substr(0, slash));
+            std::string rest = head.substr(slash + 1);
+            for (size_t p = 0; p != std::string::npos;) {
+                size_t bar = rest.find('|', p);
+                k.scenes.push_back(std::stoi(rest.substr(p, bar == std::string::npos ? bar : bar - p)));
+                p = bar == std::string::npos ? bar : bar + 1;
+            }
+        }
+        std::string mark;
+        std::istringstream in(marks);
+        while (std::getline(in, mark, ',')) {
+            mark.erase(0, mark.find_first_not_of(' '));
+            if (mark == "np") k.marks |= KEY_PENDING_OK;
+            else if (mark == "nomode") k.marks |= KEY_ANY_MODE;
+            else if (mark == "w") k.marks |= KEY_WALK;
+            else if (mark == "m") k.marks |= KEY_FRONT;
+            else if (mark == "w|m") k.marks |= KEY_WALK | KEY_FRONT;
+            else if (mark == "f") k.marks |= KEY_FADE;
+            else if (mark == "f0.5") k.marks |= KEY_FADE_HALF;
+            else if (mark == "once") k.marks |= KEY_ONCE;
+            else if (mark == "once2") k.marks |= KEY_ONCE2;
+            else if (mark.rfind("flag ", 0) == 0) {
+                size_t eq = mark.find('=');
+                k.value = std::stoi(mark.substr(5, eq - 5));
+                k.marks |= mark.substr(eq + 1) == "1" ? KEY_FLAG_SET : KEY_FLAG_CLEAR;
+            } else {
+                ADD_FAILURE() << "unknown mark " << mark << " in " << entry;
+            }
+        }
+        keys.push_back(k);
+    }
+    return keys;
+}
+
 TEST_F(ScriptFrameTest, TheOrderTableIsCompleteAndFixed) {
-    EXPECT_EQ(SCRIPT_BLOCK_COUNT, 165);
-    // Its ends and the blocks whose keys differ from the rest.
-    EXPECT_EQ(script_blocks[0].episode, 0);
-    EXPECT_EQ(script_blocks[0].scenes[0], 32);
-    EXPECT_TRUE(script_blocks[0].marks & KEY_PENDING_OK);
-    const script_block& last = script_blocks[SCRIPT_BLOCK_COUNT - 1];
-    EXPECT_EQ(last.episode, 2);
-    EXPECT_EQ(last.scenes[0], 0);
-    EXPECT_EQ(Blocks_Of(3, 9).size(), 2u) << "episode 3 scene 9 has two blocks";
-    ASSERT_EQ(Blocks_Of(10, 0).size(), 1u);
-    EXPECT_TRUE(script_blocks[Blocks_Of(10, 0)[0]].marks & KEY_ANY_MODE);
-    ASSERT_EQ(Blocks_Of(0, 1).size(), 1u);
-    EXPECT_TRUE(script_blocks[Blocks_Of(0, 1)[0]].marks & KEY_FADE_HALF);
+    const std::vector<block_key> want = Parse_Block_Order(BLOCK_ORDER);
+    ASSERT_EQ(want.size(), 165u);
+    ASSERT_EQ(SCRIPT_BLOCK_COUNT, (int)want.size());
+    for (int i = 0; i < SCRIPT_BLOCK_COUNT; ++i) {
+        const script_block& b = script_blocks[i];
+        const block_key& k = want[(size_t)i];
+        SCOPED_TRACE(std::to_string(i) + ": " + k.text);
+        EXPECT_EQ(b.marks, k.marks);
+        if (k.marks & KEY_LEVEL) {
+            EXPECT_EQ(b.value, k.value);
+            continue;
+        }
+        EXPECT_EQ(b.episode, k.episode);
+        ASSERT_EQ(b.scene_count, (int)k.scenes.size());
+        for (size_t s = 0; s < k.scenes.size(); ++s) EXPECT_EQ(b.scenes[s], k.scenes[s]);
+        if (k.marks & (KEY_FLAG_SET | KEY_FLAG_CLEAR)) {
+            EXPECT_EQ(b.value, k.value);
+        }
+    }
     // The title, menu and network screens have bodies.
     for (auto [ep, sc] : std::vector<std::pair<int, int>>{{10, 0}, {0, 0},  {0, 32}, {0, 1},  {0, 2},  {0, 5},
                                                           {0, 6},  {0, 4},  {0, 9},  {0, 11}, {0, 12}, {0, 19},
                                                           {0, 20}, {0, 7},  {0, 22}, {0, 23}, {0, 25}, {1, 160}})
         EXPECT_NE(script_blocks[Blocks_Of(ep, sc)[0]].run, nullptr) << ep << "/" << sc;
-    // The order, as the keys of a few neighbours show it.
-    auto index = [](int ep, int sc) { return Blocks_Of(ep, sc)[0]; };
-    EXPECT_LT(index(0, 32), index(0, 0));
-    EXPECT_LT(index(0, 9), index(0, 2));
-    EXPECT_LT(index(0, 5), index(0, 1));
-    EXPECT_LT(index(0, 1), index(10, 0));
-    EXPECT_LT(index(10, 0), index(0, 6));
-    EXPECT_LT(index(1, 25), index(3, 25));
 }
 
 TEST_F(ScriptFrameTest, KeysFollowModeFadeStepsAndFlags) {
