@@ -307,17 +307,43 @@ TEST_F(Gallery, TheLastBossStageStartsItsCannonsAfresh) {
 }
 
 TEST_F(Gallery, AThrownBallLandsOnThePlayerUnlessShot) {
-    Open(73);
-    cannon_timer = 0;
-    Tick();
-    int ball = -1;
-    for (int i : {33, 34, 35})
-        if (sprite[i].alpha == 1.0f) ball = i;
-    ASSERT_NE(ball, -1);
-    EXPECT_GT(cannon_timer, TimerNow());
-    for (int t = 0; t < 8000 && sprite[ball].alpha == 1.0f; t += 20) Tick(20);
-    EXPECT_EQ(sprite[ball].alpha, 0.0f);
-    EXPECT_LT(old_health, 60);
+    for (bool shoot : {false, true}) {
+        SCOPED_TRACE(shoot ? "shot in flight" : "left alone");
+        Open(73);
+        old_health = 60;
+        cannon_timer = 0;
+        Tick();
+        int ball = -1;
+        for (int i : {33, 34, 35})
+            if (sprite[i].alpha == 1.0f) ball = i;
+        ASSERT_NE(ball, -1);
+        EXPECT_GT(cannon_timer, TimerNow());
+        cannon_timer = TimerNow() + 1000000;  // this ball alone
+        const float start_z = sprite[ball].z;
+        if (shoot) {
+            for (int t = 0; t < 300; t += 20) Tick(20);
+            ASSERT_EQ(sprite[ball].alpha, 1.0f) << "still in the air";
+            ASSERT_NE(sprite[ball].z, start_z) << "and moving";
+            const int clip = gallery_clip;
+            ASSERT_GT(clip, 0);
+            Click_At(ball);
+            EXPECT_EQ(gallery_clip, clip - 1);
+            EXPECT_EQ(sprite[ball].alpha, 0.0f) << "shot down";
+            EXPECT_FALSE(sprite[ball].grab_switch);
+        }
+        sight_sfx = false;
+        for (int t = 0; t < 8000 && sprite[ball].alpha == 1.0f; t += 20) Tick(20);
+        EXPECT_EQ(sprite[ball].alpha, 0.0f);
+        EXPECT_FALSE(sprite[ball].grab_switch);
+        // Long after the ball would have landed, only the unshot one has hurt.
+        for (int t = 0; t < 3000; t += 20) Tick(20);
+        if (shoot) {
+            EXPECT_EQ(old_health, 60);
+            EXPECT_FALSE(sight_sfx);
+        } else {
+            EXPECT_LT(old_health, 60);
+        }
+    }
 }
 
 TEST_F(Gallery, TheClayShootRunsTwoPassesOfFourThrowsThenLeaves) {
@@ -352,6 +378,34 @@ TEST_F(Gallery, AClayHitCountsAndTheCounterKeepsTwoCells) {
     targets_shot = 12;
     Tick();
     EXPECT_STREQ(counter[1].word, "TARGETS^12-24");
+}
+
+TEST_F(Gallery, AClayHitInFlightCountsOnceAndFliesOnBroken) {
+    targets_shot = 0;
+    Open(112);
+    const int clay = 33;
+    const int throw_at = pigeon_timer;
+    while (!pigeon_launched && TimerNow() < throw_at + 100) Tick(20);
+    ASSERT_TRUE(pigeon_launched);
+    for (int t = 0; t < 400; t += 20) Tick(20);
+    ASSERT_TRUE(sprite[clay].grab_switch);
+    const int clip = gallery_clip;
+    ASSERT_GT(clip, 0);
+    Click_At(clay);
+    EXPECT_EQ(targets_shot, 1);
+    EXPECT_EQ(gallery_clip, clip - 1);
+    EXPECT_FALSE(sprite[clay].grab_switch);
+    EXPECT_EQ(sprite[clay].anim, 1) << "its broken picture";
+    EXPECT_TRUE(smash1_sfx);
+    // It keeps its course and can no longer be hit.
+    const float y0 = sprite[clay].y, x0 = sprite[clay].x;
+    for (int t = 0; t < 200; t += 20) Tick(20);
+    EXPECT_EQ(sprite[clay].alpha, 1.0f);
+    EXPECT_NE(sprite[clay].y, y0);
+    EXPECT_GT(sprite[clay].x, x0) << "clay 33 drifts right here";
+    EXPECT_EQ(sprite[clay].z, sprite[clay].y) << "its box follows";
+    Click_At(clay);
+    EXPECT_EQ(targets_shot, 1);
 }
 
 TEST_F(Gallery, TheVehiclesBackButtonIsNotOffered) {
