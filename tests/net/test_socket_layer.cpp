@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "tests/net/loopback.h"
 
@@ -174,7 +179,15 @@ TEST_F(SocketTest, AddressesCompareWhole) {
 }
 
 TEST_F(SocketTest, SettingsFileMovesTheCopy) {
-    std::string path = testing::TempDir() + "lan_settings.cfg";
+    // A name of its own: other test runs share the temporary folder.
+    std::string path = testing::TempDir() + "lan_settings_XXXXXX";
+    int fd = mkstemp(&path[0]);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    struct Remove_At_End {
+        std::string path;
+        ~Remove_At_End() { std::remove(path.c_str()); }
+    } cleanup{path};
     FILE* f = std::fopen(path.c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fprintf(f, "127.0.0.3\n25007\n127.0.0.4:25008\n");
@@ -201,5 +214,4 @@ TEST_F(SocketTest, SettingsFileMovesTheCopy) {
     EXPECT_FALSE(Load_Network_Settings(path.c_str()));
     EXPECT_EQ(serverport, 25009);  // out of range: kept
     EXPECT_FALSE(Load_Network_Settings((path + ".missing").c_str()));
-    std::remove(path.c_str());
 }
