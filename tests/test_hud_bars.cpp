@@ -346,11 +346,15 @@ TEST_F(HudBars, TextLinesByDisplayCode) {
             EXPECT_TRUE(scroll_txt_active);
             EXPECT_EQ(scroll_index, 0);
             const std::string w = counter[4].word;
-            if (r.shown) EXPECT_EQ(w, r.shown);
+            if (r.shown) {
+                EXPECT_EQ(w, r.shown);
+            }
             a += w == "Left", b += w == "Right";
             EXPECT_EQ(scroll_length, (int)w.size());
         }
-        if (!r.shown) EXPECT_TRUE(a > 0 && b > 0) << "both variants come up";
+        if (!r.shown) {
+            EXPECT_TRUE(a > 0 && b > 0) << "both variants come up";
+        }
     }
     // A new line waits while one is being revealed.
     hud_face_id[1] = 92;

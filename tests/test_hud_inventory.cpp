@@ -107,7 +107,9 @@ TEST_F(HudPass, LiftTakesTheWholeItemAndMarksTheEquippedOne) {
         EXPECT_EQ(mouse_inv_value1, r.v1);
         EXPECT_EQ(mouse_inv_value2, r.v2);
         EXPECT_EQ(player_inv[r.slot], 0);
-        if (r.cleared_too != -1) EXPECT_EQ(player_inv[r.cleared_too], 0);
+        if (r.cleared_too != -1) {
+            EXPECT_EQ(player_inv[r.cleared_too], 0);
+        }
         EXPECT_EQ(current_weapon, -1);
     }
 }
@@ -164,7 +166,9 @@ TEST_F(HudPass, PutDownTable) {
         EXPECT_EQ(mouseleft, !r.accepted) << "a refused put-down leaves the click";
         EXPECT_EQ(player_inv[r.slot], r.slot_id_after);
         EXPECT_EQ(player_inv_value[r.slot], r.slot_value_after);
-        if (!r.accepted) EXPECT_EQ(mouse_inv_value, r.still_carried);
+        if (!r.accepted) {
+            EXPECT_EQ(mouse_inv_value, r.still_carried);
+        }
     }
 }
 
