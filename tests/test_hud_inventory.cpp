@@ -1,6 +1,7 @@
 // The HUD pass under the mouse: inventory drag and drop, use and equip, the
 // sell price, exit labels, the confirmation box and its sliders, food on
-// the portrait.
+// the portrait, the quit and stats buttons, the options box writing the
+// settings.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "camp/camp.h"
 #include "game/game.h"
 #include "hud/hud_local.h"
+#include "net/net.h"
 #include "player/player.h"
 #include "render/render.h"
 #include "scene/scene.h"
@@ -471,6 +473,142 @@ TEST_F(ConfirmBox, OkDeletesTheWaitingSlotAndItsNameWhateverItsNumber) {
     EXPECT_STREQ(file_names[4], "Ann");
     EXPECT_EQ(sprite[1].id, 3);
     EXPECT_EQ(file_to_delete, -1);
+}
+
+TEST_F(ConfirmBox, OkOfTheOptionsBoxWritesTheSettingsWithTheVolumesCancelDoesNot) {
+    scene_fixture::Temp_Dir dir;
+    scene_fixture::Cwd_Guard cwd(dir.path);
+    std::filesystem::create_directories("data/save");
+    const char* settings = "data/save/zeru.cfg";
+    struct row {
+        const char* what;
+        bool options, ok, written;
+    } rows[] = {
+        {"OK of the options box", true, true, true},
+        {"cancel of the options box", true, false, false},
+        {"OK of another question", false, true, false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::filesystem::remove(settings);
+        in_options = r.options;
+        quit_active = true;
+        for (int h : {HUD_MESSAGE, HUD_OK, HUD_CANCEL}) hud[h].alpha = 1.0f;
+        // The volumes as the sliders left them.
+        sfx_volume = 0.25f;
+        music_volume = 0.75f;
+        hud_mouseX = r.ok ? -0.2f : 0.2f, hud_mouseY = -0.06f;
+        mouseleft = true;
+        Hud_Overlays();
+        EXPECT_FALSE(quit_active);
+        EXPECT_EQ(hud[HUD_MESSAGE].alpha, 0.0f) << "the box closes";
+        ASSERT_EQ(std::filesystem::exists(settings), r.written);
+        if (!r.written) continue;
+        sfx_volume = music_volume = 0.5f;
+        LoadCFG();
+        EXPECT_FLOAT_EQ(sfx_volume, 0.25f);
+        EXPECT_FLOAT_EQ(music_volume, 0.75f);
+    }
+}
+
+class HudButtons : public HudPass {
+  protected:
+    void SetUp() override {
+        HudPass::SetUp();
+        Level = level_id::LVL_VILLAGE;
+        episode = 2, scene = 2;
+        for (int h : {HUD_QUIT, HUD_STATS}) {
+            object& b = hud[h];
+            b.alpha = 1.0f;
+            b.box_width = b.box_height = b.width = b.height = 0.1f;
+            b.z = b.y = 0.8f;
+        }
+        hud[HUD_QUIT].w = hud[HUD_QUIT].x = 0.5f;
+        hud[HUD_STATS].w = hud[HUD_STATS].x = 0.3f;
+    }
+    static void Click(int h, bool click = true) {
+        hud_mouseX = hud[h].w + 0.05f, hud_mouseY = hud[h].z + 0.05f;
+        mouseleft = click;
+        Hud_Overlays();
+    }
+};
+
+TEST_F(HudButtons, QuitSavesTheSlotGameAndAsksForTheQuitPage) {
+    scene_fixture::Temp_Dir dir;
+    scene_fixture::Cwd_Guard cwd(dir.path);
+    std::filesystem::create_directories("data/save");
+    std::strcpy(player_name, "ANN");
+    current_file = 3;
+    Click(HUD_QUIT, false);
+    EXPECT_STREQ(counter[5].word, "Quit^Game?");
+    EXPECT_FALSE(msg_left);
+    EXPECT_TRUE(on_hud_buttons);
+    EXPECT_FALSE(next_scene) << "hovering asks nothing";
+    dialog_active = 4;
+    Click(HUD_QUIT);
+    EXPECT_TRUE(next_scene);
+    EXPECT_EQ(episode, 1);
+    EXPECT_EQ(scene, 53);
+    EXPECT_EQ(stats_episode, 2);
+    EXPECT_EQ(stats_scene, 2);
+    EXPECT_EQ(dialog_active, -1);
+    EXPECT_TRUE(switch_n_sfx);
+    EXPECT_FALSE(mouseleft) << "the click is used";
+    EXPECT_TRUE(std::filesystem::exists("data/save/fragfile3.sav")) << "progress kept";
+
+    // Hidden, or while the box is open, it does nothing.
+    for (bool hidden : {true, false}) {
+        next_scene = false;
+        episode = 2, scene = 2;
+        hud[HUD_QUIT].alpha = hidden ? 0.5f : 1.0f;
+        quit_active = !hidden;
+        Click(HUD_QUIT);
+        EXPECT_FALSE(next_scene) << hidden;
+        EXPECT_TRUE(mouseleft) << hidden;
+    }
+}
+
+TEST_F(HudButtons, StatsOpensTheLevelUpPageOnTheRightSide) {
+    struct row {
+        int points, buddy_points, page;
+    } rows[] = {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 1}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.points) + "/" + std::to_string(r.buddy_points));
+        level_up_points = r.points, buddy_level_up_points = r.buddy_points;
+        next_scene = false;
+        episode = 2, scene = 2;
+        levelup_page = -1;
+        Click(HUD_STATS);
+        EXPECT_TRUE(next_scene);
+        EXPECT_EQ(episode, 1);
+        EXPECT_EQ(scene, 141);
+        EXPECT_EQ(stats_episode, 2);
+        EXPECT_EQ(stats_scene, 2);
+        EXPECT_EQ(levelup_page, r.page);
+        EXPECT_TRUE(switch_n_sfx);
+        EXPECT_FALSE(mouseleft);
+    }
+    // Not offered in a network game, to the dead, to locked controls or in its disabled look.
+    struct off {
+        const char* what;
+        int dm;
+        bool dead, locked;
+        int anim;
+    } offs[] = {{"network game", 1, false, false, 0},
+                {"dead", 0, true, false, 0},
+                {"locked", 0, false, true, 0},
+                {"disabled look", 0, false, false, 23}};
+    for (const off& o : offs) {
+        SCOPED_TRACE(o.what);
+        dm_game = o.dm, ply_dead = o.dead, lock_player = o.locked;
+        hud[HUD_STATS].anim = o.anim;
+        next_scene = false;
+        episode = 2, scene = 2;
+        Click(HUD_STATS);
+        EXPECT_FALSE(next_scene);
+        EXPECT_EQ(scene, 2);
+        EXPECT_TRUE(mouseleft);
+    }
 }
 
 }  // namespace
