@@ -47,6 +47,7 @@ case "$what" in
   test)
     # For review, not a gate: public functions whose body does nothing.
     python3 tools/check/empty_bodies.py
+    python3 tools/check/include_order.py  # includes against the floor order, for review too
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     generate build
     xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300

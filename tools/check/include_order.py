@@ -1,0 +1,214 @@
+#!/usr/bin/env python3
+"""Lists the #include lines that run against the floor order of the folders.
+
+Each folder stands on a floor (FLOORS below). A file may include headers of
+its own folder and public headers of folders on lower floors. Listed are:
+  - an include of another folder on the same floor or a higher one;
+  - an include of another folder's local header ("*_local.h"): those are the
+    folder's internals, whatever the floor;
+  - an include of a folder the table does not know.
+Quoted includes only; <...> names an outside library. Includes inside
+comments, string literals and raw strings are not includes. Each finding is
+printed as "file:line includes folder/header.h (floor X -> floor Y)", then the
+count. It is a listing to review, not a gate: the exit status is 0 whatever it
+finds.
+
+The floors, from the ground up:
+  0  platform: the only code that talks to the system and its libraries.
+  1  the shared state and the file formats. They stand side by side: the
+     state is plain arrays with no file code, a format reads and writes a
+     file's shape without knowing the game's arrays, and what copies one into
+     the other is a loader on the floor above.
+  2  the systems. Each uses only floors 0 and 1; it calls a sibling or the
+     game only through a call table it is handed, never by including its
+     header, so any one of them builds and is tested over the state alone.
+  3  game: the loop, the scene change and start-up, which wire the tables.
+world/ and scene/ still hold state and formats mixed with system code (combat,
+loading, the camera); they sit on floor 1 until they are split, and their
+system parts show in the listing until then. A move edits the table only.
+
+usage: include_order.py [--root DIR] [FOLDER...]
+With no folders, every folder of the table under the root (by default the tree
+this script lives in) is scanned.
+"""
+import argparse
+import os
+import re
+import sys
+
+FLOORS = {
+    "platform": 0,
+    "world": 1,
+    "scene": 1,
+    "sound": 2,
+    "render": 2,
+    "ai": 2,
+    "player": 2,
+    "hud": 2,
+    "net": 2,
+    "camp": 2,
+    "scripts": 2,
+    "game": 3,
+}
+
+QUOTED_INCLUDE = re.compile(r'#\s*include\s*"([^"\n]+)"')
+RAW_STRING = re.compile(r'(?:u8|[uUL])?R"([^()\\\s"]{0,16})\(')
+
+
+def directives(text):
+    """Yields (line, text) for every preprocessor directive, leaving out what
+    stands in comments and literals; comments inside a directive are blanked."""
+    i, n = 0, len(text)
+    line = 1
+    at_line_start = True
+    while i < n:
+        c = text[i]
+        if c == "\n":
+            line += 1
+            at_line_start = True
+            i += 1
+            continue
+        if c in " \t\r\f\v":
+            i += 1
+            continue
+        if text.startswith("/*", i):
+            end = text.find("*/", i + 2)
+            end = n if end < 0 else end + 2
+            line += text.count("\n", i, end)
+            i = end
+            continue
+        if text.startswith("//", i):
+            while i < n and text[i] != "\n":
+                i += 1
+            continue
+        if at_line_start and c == "#":
+            start_line = line
+            parts = []
+            while i < n and text[i] != "\n":
+                if text[i] == "\\" and i + 1 < n and text[i + 1] == "\n":
+                    line += 1
+                    i += 2
+                    continue
+                if text.startswith("//", i):
+                    while i < n and text[i] != "\n":
+                        i += 1
+                    break
+                if text.startswith("/*", i):
+                    end = text.find("*/", i + 2)
+                    end = n if end < 0 else end + 2
+                    line += text.count("\n", i, end)
+                    parts.append(" ")
+                    i = end
+                    continue
+                parts.append(text[i])
+                i += 1
+            yield start_line, "".join(parts)
+            continue
+        at_line_start = False
+        raw = RAW_STRING.match(text, i)
+        if raw and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+            close = ")" + raw.group(1) + '"'
+            end = text.find(close, raw.end())
+            end = n if end < 0 else end + len(close)
+            line += text.count("\n", i, end)
+            i = end
+            continue
+        if c in "\"'":
+            # A quote between two letters or digits is a digit separator.
+            if c == "'" and i > 0 and text[i - 1].isalnum() and i + 1 < n and text[i + 1].isalnum():
+                i += 1
+                continue
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            i = j + 1 if j < n and text[j] == c else j
+            continue
+        i += 1
+
+
+def includes(text):
+    """(line, written path) of every quoted #include in a source text."""
+    found = []
+    for line, directive in directives(text):
+        m = QUOTED_INCLUDE.match(directive)
+        if m:
+            found.append((line, m.group(1)))
+    return found
+
+
+def resolve(root, including, written, floors):
+    """The included file as a path relative to the root, found the way the
+    compiler looks (beside the including file, then from the root), or None for
+    a header from outside the tree."""
+    for base in (os.path.dirname(including), root):
+        candidate = os.path.normpath(os.path.join(base, written))
+        if os.path.isfile(candidate):
+            break
+    else:
+        # A header that is not there yet still names its folder.
+        if written.split("/")[0] not in floors:
+            return None
+        candidate = os.path.normpath(os.path.join(root, written))
+    rel = os.path.relpath(candidate, root)
+    if rel.startswith(os.pardir + os.sep) or rel == os.pardir:
+        return None
+    return rel.replace(os.sep, "/")
+
+
+def against_order(src_floor, target, floors):
+    """Why an include of target (root-relative) from a folder on src_floor
+    runs against the order, or None when it does not."""
+    folder = target.split("/")[0] if "/" in target else ""
+    if folder not in floors:
+        return f"floor {src_floor} -> not in the table"
+    to_floor = floors[folder]
+    if to_floor >= src_floor:
+        return f"floor {src_floor} -> floor {to_floor}"
+    if target.endswith("_local.h"):
+        return f"floor {src_floor} -> floor {to_floor}, local header"
+    return None
+
+
+def scan(root, folders, floors=None):
+    floors = FLOORS if floors is None else floors
+    root = os.path.normpath(root)
+    findings = []
+    for folder in folders:
+        if folder not in floors:
+            print(f"{folder}: not in the floor table, not scanned", file=sys.stderr)
+            continue
+        for dirpath, dirnames, filenames in os.walk(os.path.join(root, folder)):
+            dirnames.sort()
+            for f in sorted(filenames):
+                if not f.endswith((".h", ".cpp")):
+                    continue
+                path = os.path.join(dirpath, f)
+                with open(path, encoding="utf-8", errors="replace") as fh:
+                    text = fh.read()
+                for line, written in includes(text):
+                    target = resolve(root, path, written, floors)
+                    if target is None or target.split("/")[0] == folder:
+                        continue
+                    why = against_order(floors[folder], target, floors)
+                    if why:
+                        rel = os.path.relpath(path, root).replace(os.sep, "/")
+                        findings.append((rel, line, target, why))
+    findings.sort()
+    return findings
+
+
+def main(argv):
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--root", default=os.path.normpath(os.path.join(here, "..", "..")))
+    parser.add_argument("folders", nargs="*")
+    args = parser.parse_args(argv)
+    findings = scan(args.root, args.folders or list(FLOORS))
+    for path, line, target, why in findings:
+        print(f"{path}:{line} includes {target} ({why})")
+    print(f"{len(findings)} include(s) against the floor order")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
