@@ -541,6 +541,10 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
         for (int i = path[s].index; i < path[s].index + path[s].cost && i < trace_count && kept_count < count; ++i)
             kept[kept_count++] = trace[i];
     }
+    // A goal whose trace never came back to the unit is no way to it.
+    bool reaches = false;
+    for (int s = 0; s <= segment; ++s) reaches = reaches || (path[s].end == -2 && path[s].start != -1);
+    if (!reaches) Path_Found = false;
     if (!Path_Found || start < 0) return 0;
 
     // The chain: from the unit, each next cell is the first kept cell beside
@@ -689,7 +693,9 @@ bool Path_finder(int loop, int last_node, int goal_node) {
         u.node_count = n;
     }
     u.node_counter = 0;
-    if (!Path_Found || u.node_list[0] == -1) {
+    // A search that leaves no waypoint gives the unit no way.
+    if (!Path_Found || count <= 0 || u.node_list[0] == -1) {
+        Path_Found = false;
         u.node_list[0] = 0;
         u.node_count = -1;
     }

@@ -106,7 +106,7 @@ void Make_Grid(grid_kind kind, std::mt19937& rng) {
     }
 }
 
-TEST_F(PathTest, GridComesBackExactlyAndWaypointsConnect) {
+TEST_F(PathTest, GridComesBackExactlyAndEveryOrderGivenHasAWay) {
     int searched = 0, found = 0;
     for (int seed = 0; seed < 240; ++seed) {
         std::mt19937 rng(seed);
@@ -117,6 +117,9 @@ TEST_F(PathTest, GridComesBackExactlyAndWaypointsConnect) {
         int goal = Free_Cell_Near(rng, start % SIDE, start / SIDE, 24);
         if (goal < 0 || goal == start) continue;
         int u = Place_Unit(start % SIDE, start / SIDE);
+        object& o = sprite[u];
+        o.end_x = o.mov_x = Centre_X(1);  // an earlier order's, far away
+        o.end_y = o.mov_y = Centre_Y(1);
         // Some goals hold a unit: the order treats them as free.
         if (seed % 5 == 0) map_col[goal] = CELL_OCCUPIED;
         const grid_copy before;
@@ -124,17 +127,34 @@ TEST_F(PathTest, GridComesBackExactlyAndWaypointsConnect) {
         Cell_Centre(goal, gx, gy);
         bool ok = Find_Path(u, gx, gy);
         EXPECT_EQ(before.First_Difference(), -1) << "seed " << seed;
-        if (ok && sprite[u].node_count > 0) {
-            ++found;
-            Expect_Waypoints_Connect(u, goal);
-            EXPECT_EQ(sprite[u].status, unit_status::STATUS_WALK);
-            EXPECT_TRUE(sprite[u].moving);
-        }
+        // A blocked line throttles the unit longer: a search ran.
+        const bool search = o.col_timer >= TimerNow() + 800;
+        searched += search;
         if (ok) {
-            EXPECT_FLOAT_EQ(sprite[u].end_x, gx);
-            EXPECT_FLOAT_EQ(sprite[u].end_y, gy);
+            EXPECT_FLOAT_EQ(o.end_x, gx) << "seed " << seed;
+            EXPECT_FLOAT_EQ(o.end_y, gy) << "seed " << seed;
+            EXPECT_EQ(o.status, unit_status::STATUS_WALK) << "seed " << seed;
+            EXPECT_TRUE(o.moving) << "seed " << seed;
+            if (search) {
+                // A searched way is waypoints, the first of them the move target.
+                ++found;
+                Expect_Waypoints_Connect(u, goal);
+                float x, y;
+                Cell_Centre(o.node_list[0], x, y);
+                EXPECT_FLOAT_EQ(o.mov_x, x) << "seed " << seed;
+                EXPECT_FLOAT_EQ(o.mov_y, y) << "seed " << seed;
+            } else {
+                EXPECT_EQ(o.node_count, -1) << "seed " << seed;
+                EXPECT_FLOAT_EQ(o.mov_x, gx) << "seed " << seed;
+                EXPECT_FLOAT_EQ(o.mov_y, gy) << "seed " << seed;
+            }
+        } else {
+            EXPECT_TRUE(search) << "seed " << seed;
+            EXPECT_EQ(o.node_count, -1) << "seed " << seed;
+            EXPECT_EQ(o.status, unit_status::STATUS_IDLE) << "seed " << seed;
+            EXPECT_FALSE(o.moving) << "seed " << seed;
+            EXPECT_FLOAT_EQ(o.end_x, Centre_X(1)) << "seed " << seed;
         }
-        searched += sprite[u].node_count != -1 || !ok;
         Remove_Unit(u);
         if (::testing::Test::HasFailure()) break;
     }
@@ -217,7 +237,7 @@ TEST_F(PathTest, SameWaypointsAsThePlainSearch) {
         EXPECT_EQ(before.First_Difference(), -1) << "seed " << seed;
         EXPECT_EQ(got, expected_found) << "seed " << seed;
         const object& o = sprite[u];
-        if (got && !expected.empty()) {
+        if (got) {
             ++found;
             ASSERT_EQ(o.node_count, (int)expected.size()) << "seed " << seed;
             for (int k = 0; k < o.node_count; ++k) EXPECT_EQ(o.node_list[k], expected[k]) << "seed " << seed;
@@ -402,6 +422,49 @@ TEST_F(OrderTest, SwimmersSearchThroughWaterTheCrateKeepsThePlayerAshore) {
     has_crate_equipped = true;
     Order(player, 37, 40);
     EXPECT_EQ(col_type, CELL_FREE);
+}
+
+// The walk reaching the goal is not enough: the trace back from the goal
+// must come back to the unit, and leave it a waypoint.
+TEST_F(OrderTest, AGoalTheTraceCannotBringBackToTheUnitIsNoWay) {
+    // The unit stands in a corridor open only to the left; the goal lies 20
+    // cells to the right behind the corridor's end. The walk gets round by
+    // the corridor's mouth, which lies more than 24 cells from the goal,
+    // outside the window of the trace back from it.
+    for (int c = 36; c <= 50; ++c) map_col[Cell(c, 39)] = map_col[Cell(c, 41)] = CELL_WALL;
+    map_col[Cell(50, 40)] = CELL_WALL;
+    // A non-swimmer next to deep water: the line into it is blocked, the
+    // walk steps onto the goal at once and the trace has no cell between.
+    for (int r = 44; r <= 46; ++r) {
+        tiles[Cell(44, r)] = tile_id::TILE_WATER_FIRST;
+        map_col[Cell(44, r)] = CELL_WATER;
+    }
+    const int beside_water = Place_Unit(43, 45);
+    struct order {
+        int unit, column, row;
+    } cases[] = {{u, 60, 40}, {beside_water, 44, 45}};
+    for (const order& c : cases) {
+        object& o = sprite[c.unit];
+        o.status = unit_status::STATUS_WALK;
+        o.moving = true;
+        o.end_x = o.mov_x = Centre_X(30);
+        o.end_y = o.mov_y = Centre_Y(30);
+        Clock_Fake_Advance(2000);
+        const grid_copy before;
+        EXPECT_FALSE(Order(c.unit, c.column, c.row)) << c.column;
+        EXPECT_FALSE(Path_Found) << c.column;
+        EXPECT_GE(o.col_timer, TimerNow() + 800) << c.column;  // it did search
+        EXPECT_EQ(o.node_count, -1) << c.column;
+        EXPECT_EQ(o.status, unit_status::STATUS_IDLE) << c.column;
+        EXPECT_FALSE(o.moving) << c.column;
+        EXPECT_FLOAT_EQ(o.end_x, Centre_X(30)) << c.column;
+        EXPECT_EQ(before.First_Difference(), -1) << c.column;
+    }
+    // An opening in the corridor's lower wall near its end gives a way.
+    map_col[Cell(48, 39)] = CELL_FREE;
+    Clock_Fake_Advance(2000);
+    ASSERT_TRUE(Order(u, 60, 40));
+    Expect_Waypoints_Connect(u, Cell(60, 40));
 }
 
 TEST_F(OrderTest, TiesInTheWalkGoToTheEarlierNeighbour) {
