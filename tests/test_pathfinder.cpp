@@ -198,24 +198,43 @@ TEST_F(PathTest, GoalsBeyondTheWindowAreNeverFoundBySearch) {
     }
 }
 
+// A free cell within `band` cells of the map's edges on one corner's sides:
+// along either edge or in the corner itself.
+int Free_Cell_By_Edge(std::mt19937& rng, bool right, bool top, int band) {
+    std::uniform_int_distribution<int> in_band(0, band - 1), along(0, SIDE / 2 - 1), which(0, 2);
+    for (int tries = 0; tries < 1000; ++tries) {
+        int c = along(rng), r = along(rng), w = which(rng);
+        if (w != 1) c = in_band(rng);
+        if (w != 0) r = in_band(rng);
+        if (right) c = SIDE - 1 - c;
+        if (top) r = SIDE - 1 - r;
+        if (map_col[Cell(c, r)] == CELL_FREE) return Cell(c, r);
+    }
+    return -1;
+}
+
 // The game's search (a scratch view of the window, whole-window cell tests,
 // the ray judged a block of samples at a time) makes every decision the
-// plain step-by-step search makes: same result, same waypoints.
+// plain step-by-step search makes: same result, same waypoints. Half the
+// starts lie by the map's edges and corners, where the window is cut short.
 TEST_F(PathTest, SameWaypointsAsThePlainSearch) {
-    int compared = 0, found = 0;
-    for (int seed = 0; seed < 300; ++seed) {
+    int compared = 0, found = 0, compared_at_edge = 0, found_at_edge = 0;
+    for (int seed = 0; seed < 600; ++seed) {
         std::mt19937 rng(5000 + seed);
         Make_Grid((grid_kind)(seed % 3), rng);
+        const bool at_edge = seed >= 300;
+        const bool right = seed / 3 % 2, top = seed / 6 % 2;
         // Some grids have a lake the player may swim; some searches are his.
         bool lake = seed % 4 == 1;
+        int lake_c = at_edge ? (right ? SIDE - 30 : 4) : 60, lake_r = at_edge ? (top ? SIDE - 30 : 4) : 60;
         if (lake)
-            for (int r = 60; r < 90; ++r)
-                for (int c = 60; c < 90; ++c) {
+            for (int r = lake_r; r < lake_r + 26; ++r)
+                for (int c = lake_c; c < lake_c + 26; ++c) {
                     tiles[Cell(c, r)] = tile_id::TILE_WATER_FIRST + (c + r) % 4;
                     map_col[Cell(c, r)] = CELL_WATER;
                 }
         has_water = seed % 8 == 1;
-        int start = Free_Cell_Near(rng, 75, 75, 40);
+        int start = at_edge ? Free_Cell_By_Edge(rng, right, top, 4) : Free_Cell_Near(rng, 75, 75, 40);
         if (start < 0) continue;
         int goal = Free_Cell_Near(rng, start % SIDE, start / SIDE, seed % 10 == 0 ? 30 : 24);
         if (goal < 0 || goal == start) continue;
@@ -239,18 +258,22 @@ TEST_F(PathTest, SameWaypointsAsThePlainSearch) {
         const object& o = sprite[u];
         if (got) {
             ++found;
+            found_at_edge += at_edge;
             ASSERT_EQ(o.node_count, (int)expected.size()) << "seed " << seed;
             for (int k = 0; k < o.node_count; ++k) EXPECT_EQ(o.node_list[k], expected[k]) << "seed " << seed;
         } else {
             EXPECT_EQ(o.node_count, -1) << "seed " << seed;
         }
         ++compared;
+        compared_at_edge += at_edge;
         if (!as_player) Remove_Unit(u);
         has_water = false;
         if (::testing::Test::HasFailure()) break;
     }
-    EXPECT_GT(compared, 250);
-    EXPECT_GT(found, 100);
+    EXPECT_GT(compared, 500);
+    EXPECT_GT(found, 200);
+    EXPECT_GT(compared_at_edge, 250);
+    EXPECT_GT(found_at_edge, 100);
 }
 
 // ---- The rules of an order, on small fixtures ----------------------------------
