@@ -5,12 +5,19 @@
 // that reaches the unit is chosen, and the chain, shortened by line-of-sight
 // tests, becomes the unit's waypoints.
 //
-// The walks mark cells walked, traced and junction in a scratch copy of the
+// The walks mark cells walked, traced and junction in a scratch view of the
 // window (with a one-cell ring around it) rather than in map_col itself: the
-// marks are the same, and map_col is never left changed.
+// marks are the same, and map_col is never left changed. The view holds one
+// 64-bit word per row and one bit per cell, so that a search costs what its
+// walks visit, not the size of its window.
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "ai/ai_local.h"
 #include "game/game.h"
@@ -38,7 +45,6 @@ inline int Limit() { return limit_value < 0 ? 0 : limit_value > LIMIT_MAX ? LIMI
 
 // ---- The rules of the walks' cell tests, over any view of the grid ----------------
 // blocks(dc, dr): the cell at that offset blocks walking (false off the grid).
-// (Written without branches: the search applies them to a whole window at once.)
 template <class B>
 bool Wall_Beside(B blocks) {
     return blocks(-1, -1) | blocks(0, -1) | blocks(1, -1) | blocks(-1, 0) | blocks(1, 0) | blocks(-1, 1) |
@@ -65,32 +71,85 @@ struct grid_blocks {
 };
 
 // ---- The search's view of the window -----------------------------------------------
+// A view row is one 64-bit word, bit x for view column x.
+using row_bits = std::uint64_t;
 constexpr int VIEW = 64;  // the widest window (61 cells) and its ring fit a row
 static_assert(2 * LIMIT_MAX + 3 <= VIEW, "the window and its ring fit the view");
 constexpr int VIEW_CELLS = VIEW * VIEW;
-constexpr unsigned char OFF_GRID = 0xFF;
+
+inline bool Bit(const row_bits* rows, int v) { return (rows[v >> 6] >> (v & 63)) & 1; }
+inline void Set_Bit(row_bits* rows, int v) { rows[v >> 6] |= row_bits(1) << (v & 63); }
+inline void Clear_Bit(row_bits* rows, int v) { rows[v >> 6] &= ~(row_bits(1) << (v & 63)); }
+// Bits [0, n) of a row, n in 0..64.
+inline row_bits Low_Bits(int n) { return n >= 64 ? ~row_bits(0) : (row_bits(1) << n) - 1; }
+
+// The bits of up to 64 bytes: which block walking, and which hold the free
+// code or `walkable`. Bytes past n count as neither.
+void Code_Bits(const char* codes, int n, char walkable, row_bits& block, row_bits& free) {
+    alignas(16) char row[VIEW];
+    std::memset(row, -1, sizeof row);
+    std::memcpy(row, codes, n);
+#if defined(__SSE2__)
+    const __m128i wall = _mm_set1_epi8(CELL_WALL), occupied = _mm_set1_epi8(CELL_OCCUPIED),
+                  obstacle = _mm_set1_epi8(CELL_OBSTACLE), open = _mm_set1_epi8(CELL_FREE),
+                  extra = _mm_set1_epi8(walkable);
+    block = free = 0;
+    for (int k = 0; k < VIEW / 16; ++k) {
+        __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(row) + k);
+        __m128i b = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(c, wall), _mm_cmpeq_epi8(c, occupied)),
+                                 _mm_cmpeq_epi8(c, obstacle));
+        __m128i f = _mm_or_si128(_mm_cmpeq_epi8(c, open), _mm_cmpeq_epi8(c, extra));
+        block |= row_bits((unsigned)_mm_movemask_epi8(b)) << (16 * k);
+        free |= row_bits((unsigned)_mm_movemask_epi8(f)) << (16 * k);
+    }
+#else
+    block = free = 0;
+    for (int x = 0; x < n; ++x) {
+        block |= row_bits(Blocks_Walking(row[x])) << x;
+        free |= row_bits(row[x] == CELL_FREE || row[x] == walkable) << x;
+    }
+#endif
+}
+
+// The bits of up to 64 tile pictures that are deep water; ints past n are not.
+row_bits Water_Bits(const int* pictures, int n) {
+    row_bits water = 0;
+#if defined(__SSE2__)
+    alignas(16) int row[VIEW];
+    std::memset(row, 0, sizeof row);
+    std::memcpy(row, pictures, sizeof(int) * n);
+    const __m128i first = _mm_set1_epi32(tile_id::TILE_WATER_FIRST - 1),
+                  last = _mm_set1_epi32(tile_id::TILE_WATER_LAST + 1);
+    for (int k = 0; k < VIEW / 4; ++k) {
+        __m128i t = _mm_load_si128(reinterpret_cast<const __m128i*>(row) + k);
+        __m128i in = _mm_and_si128(_mm_cmpgt_epi32(t, first), _mm_cmplt_epi32(t, last));
+        water |= row_bits((unsigned)_mm_movemask_ps(_mm_castsi128_ps(in))) << (4 * k);
+    }
+#else
+    for (int x = 0; x < n; ++x)
+        water |= row_bits(pictures[x] >= tile_id::TILE_WATER_FIRST && pictures[x] <= tile_id::TILE_WATER_LAST) << x;
+#endif
+    return water;
+}
 
 struct view {
     int c0 = 0, r0 = 0;                  // map column and row of view cell 0
     int side = 0;                        // rows and columns loaded: the window and its ring
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;  // the window, in view coordinates
-    // The codes of the window with the walks' marks; OFF_GRID elsewhere.
-    unsigned char code[VIEW_CELLS];
-    // Whole-view arrays with a margin before and after, so that every cell's
-    // neighbours can be read: the copied codes (window and ring), where a
-    // cell blocks walking, and the two cell tests of the walks.
-    static constexpr int PAD = VIEW + 16;
-    unsigned char raw[VIEW_CELLS + 2 * PAD], blk[VIEW_CELLS + 2 * PAD];
-    unsigned char near_wall[VIEW_CELLS], pocket[VIEW_CELLS];
-    // The walk's view of a cell: OPEN it may step there, NEAR it touches a wall.
-    static constexpr unsigned char OPEN = 1, NEAR = 2;
-    unsigned char walk[VIEW_CELLS];
+    int first = 0, last = 0;             // the view columns that lie on the grid
+    // Per view row: where a cell blocks walking (window and ring); where the
+    // walk may step (in the window, free or the unit's extra code, no pocket;
+    // and the goal), cleared as it walks; where a cell touches a blocking one.
+    row_bits blk[VIEW], open[VIEW], near_wall[VIEW];
     // Every cell the walk entered, listed in recorded or not; and the
     // back-walk's candidates among them (and the start), within its window.
     int walked[LIMIT_MAX * LIMIT_MAX];
     int walked_count = 0;
-    unsigned char back[VIEW_CELLS];
-    unsigned char ray_stop[VIEW_CELLS];  // where the searching unit's walk rays stop
+    row_bits back[VIEW];
+    // Where the searching unit's walk rays stop, row by row as rays need them.
+    row_bits ray_stop[VIEW];
+    row_bits stop_rows = 0;
+    bool water_open = false;
     int start = -1, goal = -1;   // view cells; goal -1 outside the view
     bool loaded = false;         // holds the grid of the search under way
     int goal_x = 0, goal_y = 0;  // the goal in view coordinates (it may lie outside)
@@ -111,42 +170,49 @@ struct view {
         int dx = X(v) - x, dy = Y(v) - y;
         return dx * dx + dy * dy;
     }
-    struct blocks {
-        const unsigned char* at;
-        int operator()(int dc, int dr) const { return at[dr * VIEW + dc]; }
-    };
 
-    // The window of half-size `half` around map cell `centre`, with its ring.
-    void Load(int centre, int goal_cell, int half) {
+    // The window of half-size `half` around map cell `centre`, with its ring;
+    // `walkable` is the unit's extra walkable code.
+    void Load(int centre, int goal_cell, int half, char walkable) {
         int cc = centre % MAP_HEIGHT, cr = centre / MAP_HEIGHT;
         c0 = cc - half - 1;
         r0 = cr - half - 1;
         side = 2 * half + 3;
-        std::memset(raw, OFF_GRID, sizeof raw);
-        const int first = c0 < 0 ? -c0 : 0, last = c0 + side > MAP_WIDTH ? MAP_WIDTH - c0 : side;
-        for (int y = 0; y < side; ++y) {
-            int r = r0 + y;
-            if (r >= 0 && r < MAP_HEIGHT && last > first)
-                std::memcpy(raw + PAD + y * VIEW + first, map_col + r * MAP_HEIGHT + c0 + first, last - first);
-        }
-        // Whole-view passes of fixed length: the compiler does them 16 cells at a time.
-        for (int i = 0; i < VIEW_CELLS + 2 * PAD; ++i)
-            blk[i] = (raw[i] == CELL_WALL) | (raw[i] == CELL_OCCUPIED) | (raw[i] == CELL_OBSTACLE);
-        for (int i = 0; i < VIEW_CELLS; ++i) {
-            near_wall[i] = Wall_Beside(blocks{blk + PAD + i});
-            pocket[i] = Pocket(blocks{blk + PAD + i});
-        }
+        first = c0 < 0 ? -c0 : 0;
+        last = c0 + side > MAP_WIDTH ? MAP_WIDTH - c0 : side;
         x0 = c0 < -1 ? -c0 : 1;
         y0 = r0 < -1 ? -r0 : 1;
         x1 = c0 + side - 2 >= MAP_WIDTH ? MAP_WIDTH - 1 - c0 : side - 2;
         y1 = r0 + side - 2 >= MAP_HEIGHT ? MAP_HEIGHT - 1 - r0 : side - 2;
-        // Only the window's cells can be walked.
-        std::memset(code, OFF_GRID, sizeof code);
-        for (int y = y0; y <= y1; ++y) std::memcpy(code + y * VIEW + x0, raw + PAD + y * VIEW + x0, x1 - x0 + 1);
+        std::memset(blk, 0, sizeof blk);
+        std::memset(open, 0, sizeof open);
+        std::memset(near_wall, 0, sizeof near_wall);
+        row_bits free[VIEW] = {};
+        for (int y = 0; y < side; ++y) {
+            int r = r0 + y;
+            if (r >= 0 && r < MAP_HEIGHT && last > first) {
+                Code_Bits(map_col + r * MAP_HEIGHT + c0 + first, last - first, walkable, blk[y], free[y]);
+                blk[y] <<= first;
+                free[y] <<= first;
+            }
+        }
+        // A cell touches a wall when one of its 8 neighbours blocks; it is a
+        // pocket when 3 or 4 of its orthogonal neighbours do. Only the
+        // window's cells can be walked.
+        const row_bits window = x1 >= x0 ? Low_Bits(x1 + 1) & ~Low_Bits(x0) : 0;
+        for (int y = y0; y <= y1; ++y) {
+            const row_bits up = blk[y - 1], mid = blk[y], down = blk[y + 1];
+            const row_bits left = mid << 1, right = mid >> 1;  // bit x: the cell at x - 1, x + 1 blocks
+            const row_bits across = up | down;
+            near_wall[y] = across | (across << 1) | (across >> 1) | left | right;
+            const row_bits pocket = (up & left & (right | down)) | (right & down & (up | left));
+            open[y] = free[y] & ~pocket & window;
+        }
         start = View_Cell(centre);
         goal = View_Cell(goal_cell);
         goal_x = goal_cell % MAP_HEIGHT - c0;
         goal_y = goal_cell / MAP_HEIGHT - r0;
+        stop_rows = 0;
         loaded = true;
     }
     // The four neighbours in the order both walks scan them: row - 1,
@@ -157,24 +223,46 @@ struct view {
         out[2] = v + 1;
         out[3] = v + VIEW;
     }
+    // Which of the four neighbours of view cell v have their bit in rows.
+    static void Four(const row_bits* rows, int v, bool ok[4]) {
+        const int x = X(v), y = Y(v);
+        const row_bits mid = rows[y];
+        ok[0] = (rows[y - 1] >> x) & 1;
+        ok[1] = (mid >> (x - 1)) & 1;
+        ok[2] = (mid >> (x + 1)) & 1;
+        ok[3] = (rows[y + 1] >> x) & 1;
+    }
+    // Where walk rays stop in view row y: its blocking cells, and its deep
+    // water unless the unit may swim.
+    row_bits Stop_Row(int y) {
+        if (!((stop_rows >> y) & 1)) {
+            row_bits stop = blk[y];
+            const int r = r0 + y;
+            if (!water_open && r >= 0 && r < MAP_HEIGHT && last > first)
+                stop |= Water_Bits(tiles + r * MAP_HEIGHT + c0 + first, last - first) << first;
+            ray_stop[y] = stop;
+            stop_rows |= row_bits(1) << y;
+        }
+        return ray_stop[y];
+    }
 };
 
 view the_view;
 
 // Of the four neighbours in the order row - 1, column - 1, column + 1, row + 1
-// (those with ok set), the one nearest a point (ex, ey) from the current cell
-// away: its place 0..3, the earlier on a tie, or -1; d2 its squared distance.
-// Each candidate's key is its squared distance with its place below it.
-inline int Nearest_Of_Four(const bool ok[4], int ex, int ey, int& d2) {
-    constexpr int NONE = 0x7fffffff;
-    int key = ok[0] ? (ex * ex + (ey - 1) * (ey - 1)) * 4 : NONE;
-    int k1 = ok[1] ? ((ex - 1) * (ex - 1) + ey * ey) * 4 + 1 : NONE;
-    int k2 = ok[2] ? ((ex + 1) * (ex + 1) + ey * ey) * 4 + 2 : NONE;
-    int k3 = ok[3] ? (ex * ex + (ey + 1) * (ey + 1)) * 4 + 3 : NONE;
+// (those with ok set) of a cell (ex, ey) away from a point, the one nearest
+// the point: its place 0..3, the earlier on a tie, or -1. The neighbours'
+// squared distances differ from the cell's by 1 - 2ey, 1 - 2ex, 1 + 2ex and
+// 1 + 2ey; each key is that difference's half with the place below it.
+inline int Nearest_Of_Four(const bool ok[4], int ex, int ey) {
+    constexpr int NONE = INT_MAX;
+    int key = ok[0] ? -ey * 4 : NONE;
+    int k1 = ok[1] ? -ex * 4 + 1 : NONE;
+    int k2 = ok[2] ? ex * 4 + 2 : NONE;
+    int k3 = ok[3] ? ey * 4 + 3 : NONE;
     key = k1 < key ? k1 : key;
     key = k2 < key ? k2 : key;
     key = k3 < key ? k3 : key;
-    d2 = key >> 2;
     return key == NONE ? -1 : key & 3;
 }
 
@@ -223,20 +311,14 @@ bool Diagonal_Check(int on_node, int y, int x) {
 int Record_Pathway(bool, int last_node, int goal_node, bool) {
     view& w = the_view;
     const int half = Limit();
-    w.Load(last_node, goal_node, half);
+    w.Load(last_node, goal_node, half, (char)col_type);
     if (w.start < 0) return 0;
-    w.code[w.start] = CELL_START;
-    if (w.goal >= 0 && w.In_Window(w.goal)) w.code[w.goal] = CELL_GOAL;
     w.walked_count = 0;
+    // The unit's own cell is never stepped on; the goal always may be.
+    Clear_Bit(w.open, w.start);
+    if (w.goal >= 0 && w.In_Window(w.goal)) Set_Bit(w.open, w.goal);
 
     const int budget = half * half;
-    // A step may enter a free cell (or the unit's extra code) that is no
-    // pocket, and the goal.
-    const unsigned char walkable = (unsigned char)col_type;
-    for (int i = 0; i < VIEW_CELLS; ++i)
-        w.walk[i] = (((w.code[i] == CELL_FREE) | (w.code[i] == walkable)) & (w.pocket[i] ^ 1)) |
-                    (w.near_wall[i] << 1);
-    if (w.goal >= 0 && w.In_Window(w.goal)) w.walk[w.goal] |= view::OPEN;
     int current = w.start;
     bool first_stuck = false, stuck_to_wall_on = false;
     int branch[BRANCH_MAX];
@@ -244,26 +326,31 @@ int Record_Pathway(bool, int last_node, int goal_node, bool) {
     branch[0] = w.start;  // a walk stuck before any branch point backs up to its start
     int count = 0;
     // The restart cell: least (distance to goal + half the distance to start),
-    // the first such in recording order.
-    int restart = -1;
+    // the first such in recording order; scored only when a restart needs it.
+    int restart = -1, scored = 0;
     float restart_score = 0;
     const int sx = view::X(w.start), sy = view::Y(w.start), gx = w.goal_x, gy = w.goal_y;
     static const int step_of[4] = {-VIEW, -1, 1, VIEW};
 
     for (int step = 0; step < budget; ++step) {
-        if (!first_stuck && !stuck_to_wall_on && (w.walk[current] & view::NEAR)) {
+        const int x = view::X(current), y = view::Y(current);
+        if (!first_stuck && !stuck_to_wall_on && ((w.near_wall[y] >> x) & 1)) {
             stuck_to_wall_on = true;
             branch[top] = current;
         }
         // The nearest candidate to the goal (every step is orthogonal, so no
         // diagonal squeeze is tested); while hugging a wall, only cells that
         // touch one, counted.
-        const unsigned need = stuck_to_wall_on ? view::OPEN | view::NEAR : view::OPEN;
-        bool ok[4];
-        for (int k = 0; k < 4; ++k) ok[k] = (w.walk[current + step_of[k]] & need) == need;
+        row_bits up = w.open[y - 1], mid = w.open[y], down = w.open[y + 1];
+        if (stuck_to_wall_on) {
+            up &= w.near_wall[y - 1];
+            mid &= w.near_wall[y];
+            down &= w.near_wall[y + 1];
+        }
+        const bool ok[4] = {bool((up >> x) & 1), bool((mid >> (x - 1)) & 1), bool((mid >> (x + 1)) & 1),
+                            bool((down >> x) & 1)};
         const int counted = stuck_to_wall_on ? ok[0] + ok[1] + ok[2] + ok[3] : 0;
-        int best_d2;
-        const int k = Nearest_Of_Four(ok, view::X(current) - gx, view::Y(current) - gy, best_d2);
+        const int k = Nearest_Of_Four(ok, x - gx, y - gy);
         int best = k < 0 ? current : current + step_of[k];
         if (counted > 1 && top < BRANCH_MAX - 1) branch[++top] = current;
 
@@ -274,7 +361,16 @@ int Record_Pathway(bool, int last_node, int goal_node, bool) {
         }
         if (best == current) {
             if (current == branch[top]) {
-                if (--top < 0 || restart < 0) break;
+                if (--top < 0) break;
+                for (; scored < count; ++scored) {
+                    const int c = w.walked[scored];
+                    float score = Root(w.Dist2(c, gx, gy)) + Root(w.Dist2(c, sx, sy)) / 2;
+                    if (restart < 0 || score < restart_score) {
+                        restart = c;
+                        restart_score = score;
+                    }
+                }
+                if (restart < 0) break;
                 current = restart;
                 stuck_to_wall_on = false;
                 first_stuck = true;
@@ -286,18 +382,11 @@ int Record_Pathway(bool, int last_node, int goal_node, bool) {
         }
         first_stuck = false;
         current = best;
-        w.code[current] = CELL_WALKED;
-        w.walk[current] &= (unsigned char)~view::OPEN;
+        Clear_Bit(w.open, current);  // walked
         w.walked[w.walked_count++] = current;
-        if (count < LISTED_MAX) {
-            recorded[count++] = w.Map_Cell(current);
-            float score = Root(best_d2) + Root(w.Dist2(current, sx, sy)) / 2;
-            if (restart < 0 || score < restart_score) {
-                restart = current;
-                restart_score = score;
-            }
-        }
+        count += count < LISTED_MAX;
     }
+    for (int i = 0; i < count; ++i) recorded[i] = w.Map_Cell(w.walked[i]);
     return count;
 }
 
@@ -466,8 +555,8 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
             return std::abs(view::X(v) - gx) <= half && std::abs(view::Y(v) - gy) <= half;
         };
         for (int i = 0; i < w.walked_count; ++i)
-            if (near_goal(w.walked[i])) w.back[w.walked[i]] = 1;
-        if (near_goal(start)) w.back[start] = 1;
+            if (near_goal(w.walked[i])) Set_Bit(w.back, w.walked[i]);
+        if (near_goal(start)) Set_Bit(w.back, start);
         static const int step_of[4] = {-VIEW, -1, 1, VIEW};
 
         const int budget = half * half;
@@ -475,10 +564,9 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
         for (int step = 0; step < budget; ++step) {
             // The candidate nearest the start.
             bool ok[4];
-            for (int k = 0; k < 4; ++k) ok[k] = w.back[current + step_of[k]];
+            view::Four(w.back, current, ok);
             const int counted = ok[0] + ok[1] + ok[2] + ok[3];
-            int d2;
-            const int k = Nearest_Of_Four(ok, view::X(current) - sx, view::Y(current) - sy, d2);
+            const int k = Nearest_Of_Four(ok, view::X(current) - sx, view::Y(current) - sy);
             const int best = k < 0 ? -1 : current + step_of[k];
             if (best >= 0 && best != start && counted > 1 && !is_junction(current)) {
                 path[segment].end = current;
@@ -525,7 +613,7 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
             else if (count > 0) trace[count - 1] = best;
             ++path[segment].cost;
             recording = true;
-            w.back[best] = 0;  // traced
+            Clear_Bit(w.back, best);  // traced
             current = best;
         }
     }
@@ -573,7 +661,7 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
         };
         int next = pick(first_kept);
         if (next < 0) next = pick(first_traced);
-        if (next < 0) continue;
+        if (next < 0) break;  // so would every further round: nothing changed
         recorded[chain] = w.Map_Cell(next);
         last_four[chain % 4] = next;
         ++chain;
@@ -586,49 +674,67 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
 // (between cells of the window) never leave; a cell outside it is asked of
 // the grid itself.
 struct view_ray_cells {
-    const view& w;
+    view& w;
     ray_cells grid;
-    static constexpr int BLOCK = 64;
-    int View_Of(int column, int row) const {
+    bool Viewed(int column, int row) const {
         int x = column - w.c0, y = row - w.r0;
-        return x >= 0 && y >= 0 && x < w.side && y < w.side ? y * VIEW + x : -1;
+        return x >= 0 && y >= 0 && x < w.side && y < w.side;
     }
     bool Blocks(int column, int row) const {
-        int v = View_Of(column, row);
-        return v >= 0 ? w.ray_stop[v] : grid.Blocks(column, row);
+        if (!Viewed(column, row)) return grid.Blocks(column, row);
+        return (w.Stop_Row(row - w.r0) >> (column - w.c0)) & 1;
     }
     bool Any_Blocks(int c0, int r0, int c1, int r1) const {
         if (c0 < 0) c0 = 0;
         if (r0 < 0) r0 = 0;
         if (c1 >= MAP_WIDTH) c1 = MAP_WIDTH - 1;
         if (r1 >= MAP_HEIGHT) r1 = MAP_HEIGHT - 1;
-        if (View_Of(c0, r0) < 0 || View_Of(c1, r1) < 0) return grid.Any_Blocks(c0, r0, c1, r1);
-        for (int r = r0; r <= r1; ++r) {
-            const unsigned char* row = w.ray_stop + (r - w.r0) * VIEW - w.c0;
-            for (int c = c0; c <= c1; ++c)
-                if (row[c]) return true;
-        }
+        if (c0 > c1 || r0 > r1) return false;
+        if (!Viewed(c0, r0) || !Viewed(c1, r1)) return grid.Any_Blocks(c0, r0, c1, r1);
+        const row_bits columns = Low_Bits(c1 - c0 + 1) << (c0 - w.c0);
+        for (int r = r0; r <= r1; ++r)
+            if (w.Stop_Row(r - w.r0) & columns) return true;
         return false;
     }
 };
 
-// The view's ray stops: the walls, units and obstacles it copied, and the
-// deep-water pictures unless the unit may swim.
-void Load_Ray_Stops(view& w, bool water_open) {
-    for (int i = 0; i < VIEW_CELLS; ++i) w.ray_stop[i] = w.blk[view::PAD + i];
-    if (water_open) return;
-    const int first = w.c0 < 0 ? -w.c0 : 0, last = w.c0 + w.side > MAP_WIDTH ? MAP_WIDTH - w.c0 : w.side;
-    for (int y = 0; y < w.side; ++y) {
-        int r = w.r0 + y;
-        if (r < 0 || r >= MAP_HEIGHT || last <= first) continue;
-        // A whole view row at a time (the compiler does it in vector steps).
-        int row[VIEW] = {};
-        std::memcpy(row + first, tiles + r * MAP_HEIGHT + w.c0 + first, sizeof(int) * (last - first));
-        unsigned char* stop = w.ray_stop + y * VIEW;
-        for (int x = 0; x < VIEW; ++x)
-            stop[x] |= (unsigned)(row[x] - tile_id::TILE_WATER_FIRST) <=
-                       (unsigned)(tile_id::TILE_WATER_LAST - tile_id::TILE_WATER_FIRST);
+// The walk ray of the line test, sample for sample, over the view: a run of
+// samples whose bounding rectangle holds no stop is passed over, and a run
+// whose rectangle holds one is halved until single samples are tested. (The
+// samples of a run move monotonically, so its end samples bound the rest.)
+bool View_Ray_Blocked(const view_ray_cells& cells, float x1, float y1, float x2, float y2, float o) {
+    // Every sample lies within the rectangle of the two ends widened by one
+    // step (a ray shorter than a step still takes one) and rounding far
+    // below a cell: when that rectangle holds no stop, neither does a sample.
+    constexpr float WIDER = RAY_STEP + 0.005f;
+    if (Ray_Run_Clear(cells, x1, y1, x2, y2, o + WIDER)) return false;
+    float a = std::atan2(y2 - y1, x2 - x1);
+    float sx = std::cos(a) * RAY_STEP, sy = std::sin(a) * RAY_STEP;
+    float dx = x1 - x2, dy = y1 - y2;
+    int steps = Bounded_Steps(std::sqrt(dx * dx + dy * dy) / RAY_STEP, RAY_MAX_STEPS);
+    if (steps < 1) steps = 1;
+    constexpr int RUN = 64;
+    struct run {
+        int k0, k1;
+    } stack[16];
+    for (int k0 = 1; k0 <= steps; k0 += RUN) {
+        int depth = 0;
+        stack[depth++] = {k0, k0 + RUN - 1 < steps ? k0 + RUN - 1 : steps};
+        while (depth > 0) {
+            const run r = stack[--depth];
+            if (r.k0 == r.k1) {
+                if (Ray_Sample_Blocks(cells, Ray_Along(x1, sx, r.k0), Ray_Along(y1, sy, r.k0), o)) return true;
+                continue;
+            }
+            if (Ray_Run_Clear(cells, Ray_Along(x1, sx, r.k0), Ray_Along(y1, sy, r.k0), Ray_Along(x1, sx, r.k1),
+                              Ray_Along(y1, sy, r.k1), o))
+                continue;
+            const int mid = r.k0 + (r.k1 - r.k0) / 2;
+            stack[depth++] = {mid + 1, r.k1};
+            stack[depth++] = {r.k0, mid};
+        }
     }
+    return false;
 }
 
 int Clean_Pathway(int count, int start_point, int loop) {
@@ -638,10 +744,12 @@ int Clean_Pathway(int count, int start_point, int loop) {
     view& w = the_view;
     const ray_cells grid{true, Can_Swim(loop, true)};
     const bool viewed = w.loaded && w.start >= 0 && w.Map_Cell(w.start) == start_point;
-    if (viewed) Load_Ray_Stops(w, grid.water_open);
+    w.water_open = grid.water_open;
+    w.stop_rows = 0;
     const view_ray_cells over_view{w, grid};
     auto blocked = [&](float x0, float y0, float x1, float y1) {
-        return viewed ? Ray_Blocked(over_view, x0, y0, x1, y1, 0.005f) : Ray_Blocked(grid, x0, y0, x1, y1, 0.005f);
+        return viewed ? View_Ray_Blocked(over_view, x0, y0, x1, y1, 0.005f)
+                      : Ray_Blocked(grid, x0, y0, x1, y1, 0.005f);
     };
     float sight_x, sight_y;
     if (!Cell_Centre(start_point, sight_x, sight_y)) return count;
