@@ -312,16 +312,22 @@ int Record_Pathway(bool, int last_node, int goal_node, bool) {
     view& w = the_view;
     const int half = Limit();
     w.Load(last_node, goal_node, half, (char)col_type);
-    if (w.start < 0) return 0;
     w.walked_count = 0;
+    if (w.start < 0) return 0;
     // The unit's own cell is never stepped on; the goal always may be.
     Clear_Bit(w.open, w.start);
     if (w.goal >= 0 && w.In_Window(w.goal)) Set_Bit(w.open, w.goal);
 
-    const int budget = half * half;
+    // The walk's state in locals, so that its stores to the view cannot
+    // make the compiler reload them.
+    row_bits* const open = w.open;
+    const row_bits* const near_wall = w.near_wall;
+    int* const walked = w.walked;
+    int walked_count = 0;
+    const int goal = w.goal, budget = half * half;
     int current = w.start;
     bool first_stuck = false, stuck_to_wall_on = false;
-    int branch[BRANCH_MAX];
+    int branch[BRANCH_MAX + 1];  // one past the top is written on every step
     int top = 0;
     branch[0] = w.start;  // a walk stuck before any branch point backs up to its start
     int count = 0;
@@ -330,63 +336,76 @@ int Record_Pathway(bool, int last_node, int goal_node, bool) {
     int restart = -1, scored = 0;
     float restart_score = 0;
     const int sx = view::X(w.start), sy = view::Y(w.start), gx = w.goal_x, gy = w.goal_y;
-    static const int step_of[4] = {-VIEW, -1, 1, VIEW};
 
     for (int step = 0; step < budget; ++step) {
         const int x = view::X(current), y = view::Y(current);
-        if (!first_stuck && !stuck_to_wall_on && ((w.near_wall[y] >> x) & 1)) {
+        const int was_current = current, was_top = top;
+        const bool was_stuck = stuck_to_wall_on, was_first = first_stuck, was_found = Path_Found;
+        if (!first_stuck && !stuck_to_wall_on && ((near_wall[y] >> x) & 1)) {
             stuck_to_wall_on = true;
             branch[top] = current;
         }
         // The nearest candidate to the goal (every step is orthogonal, so no
         // diagonal squeeze is tested); while hugging a wall, only cells that
-        // touch one, counted.
-        row_bits up = w.open[y - 1], mid = w.open[y], down = w.open[y + 1];
-        if (stuck_to_wall_on) {
-            up &= w.near_wall[y - 1];
-            mid &= w.near_wall[y];
-            down &= w.near_wall[y + 1];
-        }
-        const bool ok[4] = {bool((up >> x) & 1), bool((mid >> (x - 1)) & 1), bool((mid >> (x + 1)) & 1),
-                            bool((down >> x) & 1)};
-        const int counted = stuck_to_wall_on ? ok[0] + ok[1] + ok[2] + ok[3] : 0;
-        const int k = Nearest_Of_Four(ok, x - gx, y - gy);
-        int best = k < 0 ? current : current + step_of[k];
-        if (counted > 1 && top < BRANCH_MAX - 1) branch[++top] = current;
+        // touch one, counted. Ties go to the earlier neighbour: each key is
+        // the candidate's place below its half-difference of squared
+        // distances (see Nearest_Of_Four).
+        const row_bits any = stuck_to_wall_on ? 0 : ~row_bits(0);
+        const row_bits up = open[y - 1] & (near_wall[y - 1] | any), mid = open[y] & (near_wall[y] | any),
+                       down = open[y + 1] & (near_wall[y + 1] | any);
+        const bool ok0 = (up >> x) & 1, ok1 = (mid >> (x - 1)) & 1, ok2 = (mid >> (x + 1)) & 1,
+                   ok3 = (down >> x) & 1;
+        const int ex = x - gx, ey = y - gy;
+        int key = ok0 ? -ey * 4 : INT_MAX, best = ok0 ? current - VIEW : current;
+        const int k1 = -ex * 4 + 1, k2 = ex * 4 + 2, k3 = ey * 4 + 3;
+        if (ok1 && k1 < key) key = k1, best = current - 1;
+        if (ok2 && k2 < key) key = k2, best = current + 1;
+        if (ok3 && k3 < key) best = current + VIEW;
+        const int counted = ok0 + ok1 + ok2 + ok3;
+        branch[top + 1] = current;
+        top += stuck_to_wall_on & (counted > 1) & (top < BRANCH_MAX - 1);
 
-        if (best == w.goal) {
+        if (best == goal) {
+            // Found; the walk goes on from its top branch point.
             Path_Found = true;
-            current = w.goal;
+            current = goal;
             best = current;
         }
-        if (best == current) {
-            if (current == branch[top]) {
-                if (--top < 0) break;
-                for (; scored < count; ++scored) {
-                    const int c = w.walked[scored];
-                    float score = Root(w.Dist2(c, gx, gy)) + Root(w.Dist2(c, sx, sy)) / 2;
-                    if (restart < 0 || score < restart_score) {
-                        restart = c;
-                        restart_score = score;
-                    }
+        if (best == current && current == branch[top]) {
+            // Stuck at the top branch point: the one below it, or a restart.
+            if (--top < 0) break;
+            for (; scored < count; ++scored) {
+                const int c = walked[scored];
+                float score = Root(w.Dist2(c, gx, gy)) + Root(w.Dist2(c, sx, sy)) / 2;
+                if (restart < 0 || score < restart_score) {
+                    restart = c;
+                    restart_score = score;
                 }
-                if (restart < 0) break;
-                current = restart;
-                stuck_to_wall_on = false;
-                first_stuck = true;
-            } else {
-                current = branch[top];
-                first_stuck = false;
             }
+            if (restart < 0) break;
+            current = restart;
+            stuck_to_wall_on = false;
+            first_stuck = true;
             continue;
         }
+        // A move, or else a jump back to the top branch point (written
+        // without branches: which of the two comes is hard to foretell).
+        const bool moved = best != current;
+        current = moved ? best : branch[top];
         first_stuck = false;
-        current = best;
-        Clear_Bit(w.open, current);  // walked
-        w.walked[w.walked_count++] = current;
-        count += count < LISTED_MAX;
+        open[view::Y(current)] &= ~(row_bits(moved) << view::X(current));  // walked
+        walked[walked_count] = current;
+        walked_count += moved;
+        count += moved & (count < LISTED_MAX);
+        // A step that left the walk as it found it (typically: from the top
+        // branch point onto the goal and back) would be taken again and
+        // again until the budget ends.
+        if (!moved && current == was_current && top == was_top && stuck_to_wall_on == was_stuck && !was_first &&
+            was_found)
+            break;
     }
-    for (int i = 0; i < count; ++i) recorded[i] = w.Map_Cell(w.walked[i]);
+    w.walked_count = walked_count;
+    for (int i = 0; i < count; ++i) recorded[i] = w.Map_Cell(walked[i]);
     return count;
 }
 
