@@ -111,24 +111,21 @@ void Code_Bits(const char* codes, int n, char walkable, row_bits& block, row_bit
 #endif
 }
 
-// The bits of up to 64 tile pictures that are deep water; ints past n are not.
+// The bits of up to 64 tile pictures that are deep water.
 row_bits Water_Bits(const int* pictures, int n) {
     row_bits water = 0;
+    int x = 0;
 #if defined(__SSE2__)
-    alignas(16) int row[VIEW];
-    std::memset(row, 0, sizeof row);
-    std::memcpy(row, pictures, sizeof(int) * n);
     const __m128i first = _mm_set1_epi32(tile_id::TILE_WATER_FIRST - 1),
                   last = _mm_set1_epi32(tile_id::TILE_WATER_LAST + 1);
-    for (int k = 0; k < VIEW / 4; ++k) {
-        __m128i t = _mm_load_si128(reinterpret_cast<const __m128i*>(row) + k);
+    for (; x + 4 <= n; x += 4) {
+        __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pictures + x));
         __m128i in = _mm_and_si128(_mm_cmpgt_epi32(t, first), _mm_cmplt_epi32(t, last));
-        water |= row_bits((unsigned)_mm_movemask_ps(_mm_castsi128_ps(in))) << (4 * k);
+        water |= row_bits((unsigned)_mm_movemask_ps(_mm_castsi128_ps(in))) << x;
     }
-#else
-    for (int x = 0; x < n; ++x)
-        water |= row_bits(pictures[x] >= tile_id::TILE_WATER_FIRST && pictures[x] <= tile_id::TILE_WATER_LAST) << x;
 #endif
+    for (; x < n; ++x)
+        water |= row_bits(pictures[x] >= tile_id::TILE_WATER_FIRST && pictures[x] <= tile_id::TILE_WATER_LAST) << x;
     return water;
 }
 
@@ -290,6 +287,8 @@ first_positions first_kept, first_traced, junction_at;
 
 int trace[RECORDED_MAX];  // the back-walk's view cells in trace order
 int trace_count = 0;
+int chain_view[RECORDED_MAX];  // the chain's view cells, as recorded lists their map cells
+int chain_count = 0;
 
 }  // namespace
 
@@ -663,6 +662,7 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
     for (int i = (kept_count < trace_count ? kept_count : trace_count) - 1; i >= 0; --i)
         first_traced.Set(trace[i], i);
     int chain = 0, current = start;
+    chain_count = 0;
     int last_four[4] = {-1, -1, -1, -1};
     for (int it = 0; it < 2 * kept_count && chain < RECORDED_MAX; ++it) {
         int beside[4];
@@ -682,10 +682,12 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
         if (next < 0) next = pick(first_traced);
         if (next < 0) break;  // so would every further round: nothing changed
         recorded[chain] = w.Map_Cell(next);
+        chain_view[chain] = next;
         last_four[chain % 4] = next;
         ++chain;
         current = next;
     }
+    chain_count = chain;
     return chain;
 }
 
@@ -717,6 +719,20 @@ struct view_ray_cells {
     }
 };
 
+// Whether the segment from a to b meets the box [lo, hi] (both axes).
+bool Segment_Meets_Box(float ax, float ay, float bx, float by, float lox, float loy, float hix, float hiy) {
+    float t0 = 0, t1 = 1;
+    auto clip = [&](float a, float d, float lo, float hi) {
+        if (d == 0) return a >= lo && a <= hi;
+        float ta = (lo - a) / d, tb = (hi - a) / d;
+        if (ta > tb) std::swap(ta, tb);
+        if (ta > t0) t0 = ta;
+        if (tb < t1) t1 = tb;
+        return t0 <= t1;
+    };
+    return clip(ax, bx - ax, lox, hix) && clip(ay, by - ay, loy, hiy);
+}
+
 // The walk ray of the line test, sample for sample, over the view: a run of
 // samples whose bounding rectangle holds no stop is passed over, and a run
 // whose rectangle holds one is halved until single samples are tested. (The
@@ -727,6 +743,41 @@ bool View_Ray_Blocked(const view_ray_cells& cells, float x1, float y1, float x2,
     // below a cell: when that rectangle holds no stop, neither does a sample.
     constexpr float WIDER = RAY_STEP + 0.005f;
     if (Ray_Run_Clear(cells, x1, y1, x2, y2, o + WIDER)) return false;
+    // So every sample point lies within o + WIDER of the segment between the
+    // ends, on each axis: when no stop in that rectangle comes that near the
+    // segment, no sample meets one. Measured in cells from the map's corner
+    // (as cells are found), where cell c spans [c, c + 1], and cell 0 also
+    // the first cell before it (the count truncates toward zero).
+    {
+        int c0, r0, c1, r1;
+        const float m = o + WIDER;
+        if (World_Column_Row((x1 < x2 ? x1 : x2) - m, (y1 < y2 ? y1 : y2) - m, c0, r0) &&
+            World_Column_Row((x1 < x2 ? x2 : x1) + m, (y1 < y2 ? y2 : y1) + m, c1, r1)) {
+            c0 = c0 < 0 ? 0 : c0;
+            r0 = r0 < 0 ? 0 : r0;
+            c1 = c1 >= MAP_WIDTH ? MAP_WIDTH - 1 : c1;
+            r1 = r1 >= MAP_HEIGHT ? MAP_HEIGHT - 1 : r1;
+            if (c0 <= c1 && r0 <= r1 && cells.Viewed(c0, r0) && cells.Viewed(c1, r1)) {
+                const float ax = (x1 + map_startX) * 10.0f, ay = (y1 + map_startY) * 10.0f;
+                const float bx = (x2 + map_startX) * 10.0f, by = (y2 + map_startY) * 10.0f;
+                const float near = m * 10.0f;
+                view& w = cells.w;
+                const row_bits columns = Low_Bits(c1 - c0 + 1) << (c0 - w.c0);
+                bool meets = false;
+                for (int r = r0; r <= r1 && !meets; ++r) {
+                    row_bits stops = w.Stop_Row(r - w.r0) & columns;
+                    const float lo_y = (r == 0 ? -1.0f : (float)r) - near, hi_y = (float)(r + 1) + near;
+                    while (stops && !meets) {
+                        const int c = __builtin_ctzll(stops) + w.c0;
+                        stops &= stops - 1;
+                        const float lo_x = (c == 0 ? -1.0f : (float)c) - near, hi_x = (float)(c + 1) + near;
+                        meets = Segment_Meets_Box(ax, ay, bx, by, lo_x, lo_y, hi_x, hi_y);
+                    }
+                }
+                if (!meets) return false;
+            }
+        }
+    }
     float a = std::atan2(y2 - y1, x2 - x1);
     float sx = std::cos(a) * RAY_STEP, sy = std::sin(a) * RAY_STEP;
     float dx = x1 - x2, dy = y1 - y2;
@@ -772,23 +823,41 @@ int Clean_Pathway(int count, int start_point, int loop) {
     };
     float sight_x, sight_y;
     if (!Cell_Centre(start_point, sight_x, sight_y)) return count;
+    // The centres of the chain's cells, each found once (from the view when
+    // the chain is the one the search just made).
+    float centre_x[RECORDED_MAX], centre_y[RECORDED_MAX];
+    bool centred[RECORDED_MAX];
+    const bool chain_viewed = viewed && chain_count == count;
+    for (int i = 0; i < count; ++i) {
+        if (chain_viewed) {
+            const int column = w.c0 + view::X(chain_view[i]), row = w.r0 + view::Y(chain_view[i]);
+            if (column < MAP_HEIGHT && w.Map_Cell(chain_view[i]) == recorded[i]) {
+                centre_x[i] = Cell_Centre_X(column);
+                centre_y[i] = Cell_Centre_Y(row);
+                centred[i] = true;
+                continue;
+            }
+        }
+        centred[i] = Cell_Centre(recorded[i], centre_x[i], centre_y[i]);
+    }
     int cleaned[RECORDED_MAX];
     int n = 0, pos = 0;
     bool finished = false;
     const long passes = (long)count * count;
     for (long pass = 0; pass < passes && !finished; ++pass) {
-        int candidate = recorded[0];
+        int candidate = 0;
         for (int i = pos; i < count; ++i) {
             int prev = i > 0 ? i - 1 : 0;
-            candidate = recorded[prev];
+            candidate = prev;
             pos = prev;
             if (i == count - 1) finished = true;
-            float x, y;
-            if (!Cell_Centre(recorded[i], x, y) || blocked(sight_x, sight_y, x, y)) break;
+            if (!centred[i] || blocked(sight_x, sight_y, centre_x[i], centre_y[i])) break;
         }
-        cleaned[n++] = candidate;
+        cleaned[n++] = recorded[candidate];
         if (n >= count) finished = true;
-        if (!Cell_Centre(candidate, sight_x, sight_y)) break;
+        if (!centred[candidate]) break;
+        sight_x = centre_x[candidate];
+        sight_y = centre_y[candidate];
     }
     std::memcpy(recorded, cleaned, sizeof(int) * n);
     w.loaded = false;
