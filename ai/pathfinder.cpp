@@ -595,6 +595,9 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
                 recording = false;
             }
             if (best == start) {
+                // Back at the latest junction with this segment already
+                // closed at the unit, the trace would do this again and again.
+                if (path[segment].end == -2 && !recording && current == junctions[junction_count - 1]) break;
                 path[segment].end = -2;
                 recording = false;
                 current = junctions[junction_count - 1];
@@ -719,9 +722,11 @@ struct view_ray_cells {
     }
 };
 
-// Whether the segment from a to b meets the box [lo, hi] (both axes).
-bool Segment_Meets_Box(float ax, float ay, float bx, float by, float lox, float loy, float hix, float hiy) {
-    float t0 = 0, t1 = 1;
+// Whether the segment from a to b meets the box [lo, hi] (both axes); if so,
+// the part of it inside, as fractions t0..t1 of the way from a to b.
+bool Segment_Meets_Box(float ax, float ay, float bx, float by, float lox, float loy, float hix, float hiy, float& t0,
+                       float& t1) {
+    t0 = 0, t1 = 1;
     auto clip = [&](float a, float d, float lo, float hi) {
         if (d == 0) return a >= lo && a <= hi;
         float ta = (lo - a) / d, tb = (hi - a) / d;
@@ -733,10 +738,18 @@ bool Segment_Meets_Box(float ax, float ay, float bx, float by, float lox, float 
     return clip(ax, bx - ax, lox, hix) && clip(ay, by - ay, loy, hiy);
 }
 
-// The walk ray of the line test, sample for sample, over the view: a run of
-// samples whose bounding rectangle holds no stop is passed over, and a run
-// whose rectangle holds one is halved until single samples are tested. (The
-// samples of a run move monotonically, so its end samples bound the rest.)
+// One sample of a ray: whether a cell of its four offset points stops it
+// (the same points as the line test's, each axis converted once).
+bool Sample_Blocks(const view_ray_cells& cells, float px, float py, float o) {
+    int ca = 0, cb = 0, ra = 0, rb = 0;
+    const bool va = Cell_Coordinate(px + o, map_startX, ca), vb = Cell_Coordinate(px - o, map_startX, cb);
+    const bool wa = Cell_Coordinate(py + o, map_startY, ra), wb = Cell_Coordinate(py - o, map_startY, rb);
+    auto at = [&](bool ok, int c, int r) { return ok && Cell_Index(c, r) >= 0 && cells.Blocks(c, r); };
+    return at(va && wa, ca, ra) || at(vb && wa, cb, ra) || at(va && wb, ca, rb) || at(vb && wb, cb, rb);
+}
+
+// The walk ray of the line test, sample for sample, over the view; only the
+// samples that can come near a stop are looked at.
 bool View_Ray_Blocked(const view_ray_cells& cells, float x1, float y1, float x2, float y2, float o) {
     // Every sample lies within the rectangle of the two ends widened by one
     // step (a ray shorter than a step still takes one) and rounding far
@@ -744,10 +757,16 @@ bool View_Ray_Blocked(const view_ray_cells& cells, float x1, float y1, float x2,
     constexpr float WIDER = RAY_STEP + 0.005f;
     if (Ray_Run_Clear(cells, x1, y1, x2, y2, o + WIDER)) return false;
     // So every sample point lies within o + WIDER of the segment between the
-    // ends, on each axis: when no stop in that rectangle comes that near the
-    // segment, no sample meets one. Measured in cells from the map's corner
-    // (as cells are found), where cell c spans [c, c + 1], and cell 0 also
-    // the first cell before it (the count truncates toward zero).
+    // ends, on each axis: only a stop in that rectangle that comes that near
+    // the segment can meet a sample, and only over the part of the segment
+    // that passes it. Measured in cells from the map's corner (as cells are
+    // found), where cell c spans [c, c + 1], and cell 0 also the cell's width
+    // before it (the count truncates toward zero).
+    constexpr int SPANS = 32;
+    struct span {
+        float t0, t1;
+    } spans[SPANS];
+    int span_count = -1;  // -1: not known, every sample is judged
     {
         int c0, r0, c1, r1;
         const float m = o + WIDER;
@@ -763,26 +782,47 @@ bool View_Ray_Blocked(const view_ray_cells& cells, float x1, float y1, float x2,
                 const float near = m * 10.0f;
                 view& w = cells.w;
                 const row_bits columns = Low_Bits(c1 - c0 + 1) << (c0 - w.c0);
-                bool meets = false;
-                for (int r = r0; r <= r1 && !meets; ++r) {
+                span_count = 0;
+                for (int r = r0; r <= r1 && span_count >= 0; ++r) {
                     row_bits stops = w.Stop_Row(r - w.r0) & columns;
                     const float lo_y = (r == 0 ? -1.0f : (float)r) - near, hi_y = (float)(r + 1) + near;
-                    while (stops && !meets) {
+                    while (stops && span_count >= 0) {
                         const int c = __builtin_ctzll(stops) + w.c0;
                         stops &= stops - 1;
                         const float lo_x = (c == 0 ? -1.0f : (float)c) - near, hi_x = (float)(c + 1) + near;
-                        meets = Segment_Meets_Box(ax, ay, bx, by, lo_x, lo_y, hi_x, hi_y);
+                        float t0, t1;
+                        if (!Segment_Meets_Box(ax, ay, bx, by, lo_x, lo_y, hi_x, hi_y, t0, t1)) continue;
+                        if (span_count == SPANS) span_count = -1;
+                        else spans[span_count++] = {t0, t1};
                     }
                 }
-                if (!meets) return false;
+                if (span_count == 0) return false;
             }
         }
     }
     float a = std::atan2(y2 - y1, x2 - x1);
     float sx = std::cos(a) * RAY_STEP, sy = std::sin(a) * RAY_STEP;
     float dx = x1 - x2, dy = y1 - y2;
-    int steps = Bounded_Steps(std::sqrt(dx * dx + dy * dy) / RAY_STEP, RAY_MAX_STEPS);
+    const float ratio = std::sqrt(dx * dx + dy * dy) / RAY_STEP;
+    int steps = Bounded_Steps(ratio, RAY_MAX_STEPS);
     if (steps < 1) steps = 1;
+    auto sample_blocks = [&](int k) { return Sample_Blocks(cells, Ray_Along(x1, sx, k), Ray_Along(y1, sy, k), o); };
+    if (span_count > 0 && steps > 4) {
+        // Sample k lies k steps along the segment: a fraction k / ratio of
+        // it. Two samples more on each side cover every rounding.
+        for (int i = 0; i < span_count; ++i) {
+            int k0 = (int)std::floor(spans[i].t0 * ratio) - 2, k1 = (int)std::ceil(spans[i].t1 * ratio) + 2;
+            k0 = k0 < 1 ? 1 : k0;
+            k1 = k1 > steps ? steps : k1;
+            for (int k = k0; k <= k1; ++k)
+                if (sample_blocks(k)) return true;
+        }
+        return false;
+    }
+    // Otherwise a run of samples whose bounding rectangle holds no stop is
+    // passed over, and a run whose rectangle holds one is halved until single
+    // samples are judged. (The samples of a run move monotonically, so its
+    // end samples bound the rest.)
     constexpr int RUN = 64;
     struct run {
         int k0, k1;
@@ -793,7 +833,7 @@ bool View_Ray_Blocked(const view_ray_cells& cells, float x1, float y1, float x2,
         while (depth > 0) {
             const run r = stack[--depth];
             if (r.k0 == r.k1) {
-                if (Ray_Sample_Blocks(cells, Ray_Along(x1, sx, r.k0), Ray_Along(y1, sy, r.k0), o)) return true;
+                if (sample_blocks(r.k0)) return true;
                 continue;
             }
             if (Ray_Run_Clear(cells, Ray_Along(x1, sx, r.k0), Ray_Along(y1, sy, r.k0), Ray_Along(x1, sx, r.k1),
@@ -824,22 +864,39 @@ int Clean_Pathway(int count, int start_point, int loop) {
     float sight_x, sight_y;
     if (!Cell_Centre(start_point, sight_x, sight_y)) return count;
     // The centres of the chain's cells, each found once (from the view when
-    // the chain is the one the search just made).
+    // the chain is the one the search just made); and the view cell whose
+    // centre each is, or -1.
     float centre_x[RECORDED_MAX], centre_y[RECORDED_MAX];
     bool centred[RECORDED_MAX];
+    int at_view[RECORDED_MAX];
     const bool chain_viewed = viewed && chain_count == count;
     for (int i = 0; i < count; ++i) {
+        at_view[i] = -1;
         if (chain_viewed) {
             const int column = w.c0 + view::X(chain_view[i]), row = w.r0 + view::Y(chain_view[i]);
             if (column < MAP_HEIGHT && w.Map_Cell(chain_view[i]) == recorded[i]) {
                 centre_x[i] = Cell_Centre_X(column);
                 centre_y[i] = Cell_Centre_Y(row);
                 centred[i] = true;
+                at_view[i] = chain_view[i];
                 continue;
             }
         }
         centred[i] = Cell_Centre(recorded[i], centre_x[i], centre_y[i]);
     }
+    int sight_at = viewed && w.c0 + view::X(w.start) < MAP_HEIGHT ? w.start : -1;
+    // A ray between the centres of two view cells keeps its samples inside
+    // the rectangle of the two cells (a sample strays at most a tenth of a
+    // cell from the segment): when no stop lies there, the ray is clear.
+    auto clear_between = [&](int a, int b) {
+        int xa = view::X(a), xb = view::X(b), ya = view::Y(a), yb = view::Y(b);
+        if (xa > xb) std::swap(xa, xb);
+        if (ya > yb) std::swap(ya, yb);
+        const row_bits columns = Low_Bits(xb - xa + 1) << xa;
+        for (int y = ya; y <= yb; ++y)
+            if (w.Stop_Row(y) & columns) return false;
+        return true;
+    };
     int cleaned[RECORDED_MAX];
     int n = 0, pos = 0;
     bool finished = false;
@@ -851,13 +908,16 @@ int Clean_Pathway(int count, int start_point, int loop) {
             candidate = prev;
             pos = prev;
             if (i == count - 1) finished = true;
-            if (!centred[i] || blocked(sight_x, sight_y, centre_x[i], centre_y[i])) break;
+            if (!centred[i]) break;
+            if (sight_at >= 0 && at_view[i] >= 0 && clear_between(sight_at, at_view[i])) continue;
+            if (blocked(sight_x, sight_y, centre_x[i], centre_y[i])) break;
         }
         cleaned[n++] = recorded[candidate];
         if (n >= count) finished = true;
         if (!centred[candidate]) break;
         sight_x = centre_x[candidate];
         sight_y = centre_y[candidate];
+        sight_at = at_view[candidate];
     }
     std::memcpy(recorded, cleaned, sizeof(int) * n);
     w.loaded = false;
