@@ -747,6 +747,20 @@ bool Sample_Blocks(const view_ray_cells& cells, float px, float py, float o) {
     auto at = [&](bool ok, int c, int r) { return ok && Cell_Index(c, r) >= 0 && cells.Blocks(c, r); };
     return at(va && wa, ca, ra) || at(vb && wa, cb, ra) || at(va && wb, ca, rb) || at(vb && wb, cb, rb);
 }
+// The same for a sample whose cells on the grid all lie in the view: a cell
+// of the view off the grid holds no stop, and a cell outside the view is
+// off the grid.
+inline bool Sample_Blocks_In_View(view& w, float px, float py, float o) {
+    int ca = 0, cb = 0, ra = 0, rb = 0;
+    const bool ok = Cell_Coordinate(px + o, map_startX, ca) & Cell_Coordinate(px - o, map_startX, cb) &
+                    Cell_Coordinate(py + o, map_startY, ra) & Cell_Coordinate(py - o, map_startY, rb);
+    if (!ok) return false;  // so far off that no int holds it: off the grid
+    const unsigned xa = ca - w.c0, xb = cb - w.c0, ya = ra - w.r0, yb = rb - w.r0;
+    const unsigned side = w.side;
+    const row_bits at_a = ya < side ? w.Stop_Row(ya) : 0, at_b = yb < side ? w.Stop_Row(yb) : 0;
+    const row_bits columns = (xa < side ? row_bits(1) << xa : 0) | (xb < side ? row_bits(1) << xb : 0);
+    return ((at_a | at_b) & columns) != 0;
+}
 
 // The walk ray of the line test, sample for sample, over the view; only the
 // samples that can come near a stop are looked at.
@@ -762,10 +776,17 @@ bool View_Ray_Blocked(const view_ray_cells& cells, float x1, float y1, float x2,
     // that passes it. Measured in cells from the map's corner (as cells are
     // found), where cell c spans [c, c + 1], and cell 0 also the cell's width
     // before it (the count truncates toward zero).
+    const float dx = x1 - x2, dy = y1 - y2;
+    const float ratio = std::sqrt(dx * dx + dy * dy) / RAY_STEP;
+    int steps = Bounded_Steps(ratio, RAY_MAX_STEPS);
+    if (steps < 1) steps = 1;
+    // A ray of more than a few steps has every sample on the segment.
+    const bool long_ray = steps > 4;
     constexpr int SPANS = 32;
     struct span {
         float t0, t1;
     } spans[SPANS];
+    int crossing = 0;  // the first spans, of stops the segment itself crosses
     int span_count = -1;  // -1: not known, every sample is judged
     {
         int c0, r0, c1, r1;
@@ -779,7 +800,10 @@ bool View_Ray_Blocked(const view_ray_cells& cells, float x1, float y1, float x2,
             if (c0 <= c1 && r0 <= r1 && cells.Viewed(c0, r0) && cells.Viewed(c1, r1)) {
                 const float ax = (x1 + map_startX) * 10.0f, ay = (y1 + map_startY) * 10.0f;
                 const float bx = (x2 + map_startX) * 10.0f, by = (y2 + map_startY) * 10.0f;
-                const float near = m * 10.0f;
+                // A long ray's sample points lie o from the segment (and a
+                // thousandth of a cell more for rounding); a span's first and
+                // last sample are widened by one more step.
+                const float near = (long_ray ? o + 0.0001f : m) * 10.0f;
                 view& w = cells.w;
                 const row_bits columns = Low_Bits(c1 - c0 + 1) << (c0 - w.c0);
                 span_count = 0;
@@ -790,10 +814,17 @@ bool View_Ray_Blocked(const view_ray_cells& cells, float x1, float y1, float x2,
                         const int c = __builtin_ctzll(stops) + w.c0;
                         stops &= stops - 1;
                         const float lo_x = (c == 0 ? -1.0f : (float)c) - near, hi_x = (float)(c + 1) + near;
-                        float t0, t1;
+                        float t0, t1, u0, u1;
                         if (!Segment_Meets_Box(ax, ay, bx, by, lo_x, lo_y, hi_x, hi_y, t0, t1)) continue;
-                        if (span_count == SPANS) span_count = -1;
-                        else spans[span_count++] = {t0, t1};
+                        if (span_count == SPANS) {
+                            span_count = -1;
+                            continue;
+                        }
+                        spans[span_count++] = {t0, t1};
+                        // Stops the segment crosses are the likeliest to stop a sample: first.
+                        if (Segment_Meets_Box(ax, ay, bx, by, lo_x + near, lo_y + near, hi_x - near, hi_y - near, u0,
+                                              u1))
+                            std::swap(spans[crossing++], spans[span_count - 1]);
                     }
                 }
                 if (span_count == 0) return false;
@@ -802,20 +833,15 @@ bool View_Ray_Blocked(const view_ray_cells& cells, float x1, float y1, float x2,
     }
     float a = std::atan2(y2 - y1, x2 - x1);
     float sx = std::cos(a) * RAY_STEP, sy = std::sin(a) * RAY_STEP;
-    float dx = x1 - x2, dy = y1 - y2;
-    const float ratio = std::sqrt(dx * dx + dy * dy) / RAY_STEP;
-    int steps = Bounded_Steps(ratio, RAY_MAX_STEPS);
-    if (steps < 1) steps = 1;
     auto sample_blocks = [&](int k) { return Sample_Blocks(cells, Ray_Along(x1, sx, k), Ray_Along(y1, sy, k), o); };
-    if (span_count > 0 && steps > 4) {
-        // Sample k lies k steps along the segment: a fraction k / ratio of
-        // it. Two samples more on each side cover every rounding.
+    if (span_count > 0 && long_ray) {
+        // Sample k lies k steps along the segment: a fraction k / ratio of it.
         for (int i = 0; i < span_count; ++i) {
-            int k0 = (int)std::floor(spans[i].t0 * ratio) - 2, k1 = (int)std::ceil(spans[i].t1 * ratio) + 2;
+            int k0 = (int)std::floor(spans[i].t0 * ratio) - 1, k1 = (int)std::ceil(spans[i].t1 * ratio) + 1;
             k0 = k0 < 1 ? 1 : k0;
             k1 = k1 > steps ? steps : k1;
             for (int k = k0; k <= k1; ++k)
-                if (sample_blocks(k)) return true;
+                if (Sample_Blocks_In_View(cells.w, Ray_Along(x1, sx, k), Ray_Along(y1, sy, k), o)) return true;
         }
         return false;
     }
