@@ -276,6 +276,90 @@ TEST_F(PathTest, SameWaypointsAsThePlainSearch) {
     EXPECT_GT(found_at_edge, 100);
 }
 
+// The shortening right after a search draws its rays over the search's view
+// of the window, passing over the samples that no stop comes near: it must
+// judge every ray as the plain line test does. Random lists of cells in the
+// window (blocked ones too), on grids from sparse to dense, with deep water
+// for swimmers and non-swimmers.
+TEST_F(PathTest, ShorteningOverTheSearchsViewMatchesThePlainOne) {
+    int compared = 0, shortened = 0;
+    for (int seed = 0; seed < 240; ++seed) {
+        std::mt19937 rng(9000 + seed);
+        const int kind = seed % 4;
+        if (kind < 3) {
+            Make_Grid((grid_kind)kind, rng);
+        } else {
+            Walk_Scene();
+            Random_Walls(rng, 0.08);
+        }
+        const bool lake = seed % 3 == 1;
+        if (lake)
+            for (int r = 62; r < 80; ++r)
+                for (int c = 66; c < 84; ++c) {
+                    tiles[Cell(c, r)] = tile_id::TILE_WATER_FIRST + (c * r) % 4;
+                    map_col[Cell(c, r)] = CELL_WATER;
+                }
+        has_water = seed % 2 == 1;
+        const bool at_edge = seed % 5 == 4;
+        int start = at_edge ? Free_Cell_By_Edge(rng, seed % 7 < 3, seed % 11 < 5, 3) : Free_Cell_Near(rng, 75, 75, 8);
+        if (start < 0) continue;
+        int goal = Free_Cell_Near(rng, start % SIDE, start / SIDE, 20);
+        if (goal < 0 || goal == start) continue;
+        const bool as_player = seed % 4 == 2;
+        int u = player;
+        if (as_player) {
+            object& p = sprite[player];
+            float dx = Centre_X(start % SIDE) - Centre_Of_X(p), dy = Centre_Y(start / SIDE) - Centre_Of_Y(p);
+            p.x += dx, p.w += dx, p.y += dy, p.z += dy;
+        } else {
+            u = Place_Unit(start % SIDE, start / SIDE);
+        }
+        const int half = as_player ? 10 : 24;
+        const char start_code = map_col[start], goal_code = map_col[goal];
+        map_col[start] = CELL_START;
+        map_col[goal] = CELL_GOAL;
+        for (int list = 0; list < 3; ++list) {
+            // A search from the unit's cell leaves its view loaded.
+            limit_value = half;
+            col_type = Can_Swim(u, false) ? CELL_WATER : CELL_FREE;
+            Record_Pathway(false, start, goal, as_player);
+            std::uniform_int_distribution<int> length(1, 40), off(-half, half);
+            std::vector<int> cells;
+            const int n = length(rng);
+            int c = start % SIDE, r = start / SIDE;
+            while ((int)cells.size() < n) {
+                // Mostly short hops, as a chain makes; now and then a jump.
+                int nc = c + (list == 2 ? off(rng) : off(rng) / 6), nr = r + (list == 2 ? off(rng) : off(rng) / 6);
+                if (std::abs(nc - start % SIDE) > half || std::abs(nr - start / SIDE) > half) continue;
+                if (nc < 0 || nr < 0 || nc >= SIDE || nr >= SIDE) continue;
+                cells.push_back(Cell(nc, nr));
+                c = nc, r = nr;
+            }
+            for (int i = 0; i < n; ++i) recorded[i] = cells[i];
+            Path_Found = true;
+            const int got = Clean_Pathway(n, start, u);
+            path_reference::search plain;
+            plain.loop = u;
+            plain.start = start;
+            plain.found = true;
+            plain.recorded = cells;
+            plain.Clean();
+            ASSERT_EQ(got, (int)plain.recorded.size()) << "seed " << seed << " list " << list;
+            for (int i = 0; i < got; ++i) EXPECT_EQ(recorded[i], plain.recorded[i]) << "seed " << seed << " at " << i;
+            ++compared;
+            shortened += got < n;
+        }
+        map_col[start] = start_code;
+        map_col[goal] = goal_code;
+        Path_Found = false;
+        if (!as_player) Remove_Unit(u);
+        has_water = false;
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_GT(compared, 650);
+    EXPECT_GT(shortened, 70);
+}
+
 // ---- The rules of an order, on small fixtures ----------------------------------
 
 class OrderTest : public PathTest {
