@@ -84,18 +84,22 @@ inline void Clear_Bit(row_bits* rows, int v) { rows[v >> 6] &= ~(row_bits(1) << 
 inline row_bits Low_Bits(int n) { return n >= 64 ? ~row_bits(0) : (row_bits(1) << n) - 1; }
 
 // The bits of up to 64 bytes: which block walking, and which hold the free
-// code or `walkable`. Bytes past n count as neither.
-void Code_Bits(const char* codes, int n, char walkable, row_bits& block, row_bits& free) {
-    alignas(16) char row[VIEW];
-    std::memset(row, -1, sizeof row);
-    std::memcpy(row, codes, n);
+// code or `walkable`. Bytes past n count as neither; `readable` says that 64
+// bytes may be read from `codes` (those past n are then ignored).
+void Code_Bits(const char* codes, int n, bool readable, char walkable, row_bits& block, row_bits& free) {
+    alignas(16) char copy[VIEW];
+    if (!readable) {
+        std::memset(copy, -1, sizeof copy);
+        std::memcpy(copy, codes, n);
+        codes = copy;
+    }
 #if defined(__SSE2__)
     const __m128i wall = _mm_set1_epi8(CELL_WALL), occupied = _mm_set1_epi8(CELL_OCCUPIED),
                   obstacle = _mm_set1_epi8(CELL_OBSTACLE), open = _mm_set1_epi8(CELL_FREE),
                   extra = _mm_set1_epi8(walkable);
     block = free = 0;
     for (int k = 0; k < VIEW / 16; ++k) {
-        __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(row) + k);
+        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(codes) + k);
         __m128i b = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(c, wall), _mm_cmpeq_epi8(c, occupied)),
                                  _mm_cmpeq_epi8(c, obstacle));
         __m128i f = _mm_or_si128(_mm_cmpeq_epi8(c, open), _mm_cmpeq_epi8(c, extra));
@@ -105,10 +109,12 @@ void Code_Bits(const char* codes, int n, char walkable, row_bits& block, row_bit
 #else
     block = free = 0;
     for (int x = 0; x < n; ++x) {
-        block |= row_bits(Blocks_Walking(row[x])) << x;
-        free |= row_bits(row[x] == CELL_FREE || row[x] == walkable) << x;
+        block |= row_bits(Blocks_Walking(codes[x])) << x;
+        free |= row_bits(codes[x] == CELL_FREE || codes[x] == walkable) << x;
     }
 #endif
+    block &= Low_Bits(n);
+    free &= Low_Bits(n);
 }
 
 // The bits of up to 64 tile pictures that are deep water.
@@ -188,7 +194,8 @@ struct view {
         for (int y = 0; y < side; ++y) {
             int r = r0 + y;
             if (r >= 0 && r < MAP_HEIGHT && last > first) {
-                Code_Bits(map_col + r * MAP_HEIGHT + c0 + first, last - first, walkable, blk[y], free[y]);
+                const int at = r * MAP_HEIGHT + c0 + first;
+                Code_Bits(map_col + at, last - first, at + VIEW <= MAP_MAX_TILES, walkable, blk[y], free[y]);
                 blk[y] <<= first;
                 free[y] <<= first;
             }
@@ -435,12 +442,16 @@ void Calculate_Path(int path_id, int, int goal_node) {
     };
     const int goal = number(the_view.View_Cell(goal_node));
     int from_of[PATH_SEGMENTS], to_of[PATH_SEGMENTS];
-    int first[JUNCTIONS + 1] = {}, fill[JUNCTIONS] = {};
     for (int s = 0; s < segments; ++s) {
         from_of[s] = to_of[s] = -1;
         if (path[s].start == -1 || path[s].end == -1) continue;
         from_of[s] = number(path[s].start);
         to_of[s] = number(path[s].end);
+    }
+    int first[JUNCTIONS + 1], fill[JUNCTIONS];
+    std::memset(first, 0, sizeof(int) * (junctions + 1));
+    std::memset(fill, 0, sizeof(int) * junctions);
+    for (int s = 0; s < segments; ++s) {
         if (from_of[s] >= 0) ++first[from_of[s] + 1];
         if (to_of[s] >= 0 && to_of[s] != from_of[s]) ++first[to_of[s] + 1];
     }
@@ -456,11 +467,13 @@ void Calculate_Path(int path_id, int, int goal_node) {
 
     int jstack[PATH_SEGMENTS], sstack[PATH_SEGMENTS];
     int jtop = 0, stop = 0, stack_cost = 0;
-    bool on_stack[JUNCTIONS] = {};
+    bool on_stack[JUNCTIONS];
+    std::memset(on_stack, 0, junctions);
     jstack[0] = goal;
     if (goal >= 0) on_stack[goal] = true;
     int best_route[PATH_SEGMENTS], best_length = 0, best_cost = 10000;
-    unsigned closed[PATH_SEGMENTS] = {}, closed_now = 1;
+    unsigned closed[PATH_SEGMENTS], closed_now = 1;
+    std::memset(closed, 0, sizeof(unsigned) * segments);
     int first_choices[4] = {-1, -1, -1, -1}, first_choice_held = 0, first_choice_count = 0, total_choice = 0;
     int prior = -1, last_taken = -1;
     bool looking_for_choice = true;
