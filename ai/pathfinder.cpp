@@ -293,7 +293,6 @@ struct first_positions {
 first_positions first_kept, first_traced, junction_at;
 
 int trace[RECORDED_MAX];  // the back-walk's view cells in trace order
-int trace_count = 0;
 int chain_view[RECORDED_MAX];  // the chain's view cells, as recorded lists their map cells
 int chain_count = 0;
 
@@ -571,7 +570,7 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
     int junctions[JUNCTION_MAX];
     int junction_count = 1;
     junctions[0] = goal;
-    trace_count = 0;
+    int trace_count = 0;
     junction_at.Clear();
     if (goal >= 0) junction_at.Set(goal, 1);
     auto is_junction = [&](int v) { return junction_at.Get(v, 0) != 0; };
