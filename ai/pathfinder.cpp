@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -77,7 +78,6 @@ constexpr int VIEW = 64;  // the widest window (61 cells) and its ring fit a row
 static_assert(2 * LIMIT_MAX + 3 <= VIEW, "the window and its ring fit the view");
 constexpr int VIEW_CELLS = VIEW * VIEW;
 
-inline bool Bit(const row_bits* rows, int v) { return (rows[v >> 6] >> (v & 63)) & 1; }
 inline void Set_Bit(row_bits* rows, int v) { rows[v >> 6] |= row_bits(1) << (v & 63); }
 inline void Clear_Bit(row_bits* rows, int v) { rows[v >> 6] &= ~(row_bits(1) << (v & 63)); }
 // Bits [0, n) of a row, n in 0..64.
