@@ -213,9 +213,10 @@ int Free_Cell_By_Edge(std::mt19937& rng, bool right, bool top, int band) {
     return -1;
 }
 
-// The game's search (a scratch view of the window, whole-window cell tests,
-// the ray judged a block of samples at a time) makes every decision the
-// plain step-by-step search makes: same result, same waypoints. Half the
+// The game's search (a bit per cell in a scratch view of the window, walks
+// cut short once they would only repeat a step, rays that pass over samples
+// no stop comes near) makes every decision the plain step-by-step search
+// makes: same result, same waypoints. Half the
 // starts lie by the map's edges and corners, where the window is cut short.
 TEST_F(PathTest, SameWaypointsAsThePlainSearch) {
     int compared = 0, found = 0, compared_at_edge = 0, found_at_edge = 0;
