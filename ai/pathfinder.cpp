@@ -5,12 +5,20 @@
 // that reaches the unit is chosen, and the chain, shortened by line-of-sight
 // tests, becomes the unit's waypoints.
 //
-// The walks mark cells walked, traced and junction in a scratch copy of the
+// The walks mark cells walked, traced and junction in a scratch view of the
 // window (with a one-cell ring around it) rather than in map_col itself: the
-// marks are the same, and map_col is never left changed.
+// marks are the same, and map_col is never left changed. The view holds one
+// 64-bit word per row and one bit per cell, so that a search costs what its
+// walks visit, not the size of its window.
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "ai/ai_local.h"
 #include "game/game.h"
@@ -38,7 +46,6 @@ inline int Limit() { return limit_value < 0 ? 0 : limit_value > LIMIT_MAX ? LIMI
 
 // ---- The rules of the walks' cell tests, over any view of the grid ----------------
 // blocks(dc, dr): the cell at that offset blocks walking (false off the grid).
-// (Written without branches: the search applies them to a whole window at once.)
 template <class B>
 bool Wall_Beside(B blocks) {
     return blocks(-1, -1) | blocks(0, -1) | blocks(1, -1) | blocks(-1, 0) | blocks(1, 0) | blocks(-1, 1) |
@@ -65,32 +72,87 @@ struct grid_blocks {
 };
 
 // ---- The search's view of the window -----------------------------------------------
+// A view row is one 64-bit word, bit x for view column x.
+using row_bits = std::uint64_t;
 constexpr int VIEW = 64;  // the widest window (61 cells) and its ring fit a row
 static_assert(2 * LIMIT_MAX + 3 <= VIEW, "the window and its ring fit the view");
 constexpr int VIEW_CELLS = VIEW * VIEW;
-constexpr unsigned char OFF_GRID = 0xFF;
+
+inline void Set_Bit(row_bits* rows, int v) { rows[v >> 6] |= row_bits(1) << (v & 63); }
+inline void Clear_Bit(row_bits* rows, int v) { rows[v >> 6] &= ~(row_bits(1) << (v & 63)); }
+// Bits [0, n) of a row, n in 0..64.
+inline row_bits Low_Bits(int n) { return n >= 64 ? ~row_bits(0) : (row_bits(1) << n) - 1; }
+
+// The bits of up to 64 bytes: which block walking, and which hold the free
+// code or `walkable`. Bytes past n count as neither; `readable` says that 64
+// bytes may be read from `codes` (those past n are then ignored).
+void Code_Bits(const char* codes, int n, bool readable, char walkable, row_bits& block, row_bits& free) {
+    alignas(16) char copy[VIEW];
+    if (!readable) {
+        std::memset(copy, -1, sizeof copy);
+        std::memcpy(copy, codes, n);
+        codes = copy;
+    }
+#if defined(__SSE2__)
+    const __m128i wall = _mm_set1_epi8(CELL_WALL), occupied = _mm_set1_epi8(CELL_OCCUPIED),
+                  obstacle = _mm_set1_epi8(CELL_OBSTACLE), open = _mm_set1_epi8(CELL_FREE),
+                  extra = _mm_set1_epi8(walkable);
+    block = free = 0;
+    for (int k = 0; k < VIEW / 16; ++k) {
+        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(codes) + k);
+        __m128i b = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(c, wall), _mm_cmpeq_epi8(c, occupied)),
+                                 _mm_cmpeq_epi8(c, obstacle));
+        __m128i f = _mm_or_si128(_mm_cmpeq_epi8(c, open), _mm_cmpeq_epi8(c, extra));
+        block |= row_bits((unsigned)_mm_movemask_epi8(b)) << (16 * k);
+        free |= row_bits((unsigned)_mm_movemask_epi8(f)) << (16 * k);
+    }
+#else
+    block = free = 0;
+    for (int x = 0; x < n; ++x) {
+        block |= row_bits(Blocks_Walking(codes[x])) << x;
+        free |= row_bits(codes[x] == CELL_FREE || codes[x] == walkable) << x;
+    }
+#endif
+    block &= Low_Bits(n);
+    free &= Low_Bits(n);
+}
+
+// The bits of up to 64 tile pictures that are deep water.
+row_bits Water_Bits(const int* pictures, int n) {
+    row_bits water = 0;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi32(tile_id::TILE_WATER_FIRST - 1),
+                  last = _mm_set1_epi32(tile_id::TILE_WATER_LAST + 1);
+    for (; x + 4 <= n; x += 4) {
+        __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pictures + x));
+        __m128i in = _mm_and_si128(_mm_cmpgt_epi32(t, first), _mm_cmplt_epi32(t, last));
+        water |= row_bits((unsigned)_mm_movemask_ps(_mm_castsi128_ps(in))) << x;
+    }
+#endif
+    for (; x < n; ++x)
+        water |= row_bits(pictures[x] >= tile_id::TILE_WATER_FIRST && pictures[x] <= tile_id::TILE_WATER_LAST) << x;
+    return water;
+}
 
 struct view {
     int c0 = 0, r0 = 0;                  // map column and row of view cell 0
     int side = 0;                        // rows and columns loaded: the window and its ring
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;  // the window, in view coordinates
-    // The codes of the window with the walks' marks; OFF_GRID elsewhere.
-    unsigned char code[VIEW_CELLS];
-    // Whole-view arrays with a margin before and after, so that every cell's
-    // neighbours can be read: the copied codes (window and ring), where a
-    // cell blocks walking, and the two cell tests of the walks.
-    static constexpr int PAD = VIEW + 16;
-    unsigned char raw[VIEW_CELLS + 2 * PAD], blk[VIEW_CELLS + 2 * PAD];
-    unsigned char near_wall[VIEW_CELLS], pocket[VIEW_CELLS];
-    // The walk's view of a cell: OPEN it may step there, NEAR it touches a wall.
-    static constexpr unsigned char OPEN = 1, NEAR = 2;
-    unsigned char walk[VIEW_CELLS];
+    int first = 0, last = 0;             // the view columns that lie on the grid
+    // Per view row: where a cell blocks walking (window and ring); where the
+    // walk may step (in the window, free or the unit's extra code, no pocket;
+    // and the goal), cleared as it walks; where a cell touches a blocking one.
+    row_bits blk[VIEW], open[VIEW], near_wall[VIEW];
     // Every cell the walk entered, listed in recorded or not; and the
     // back-walk's candidates among them (and the start), within its window.
     int walked[LIMIT_MAX * LIMIT_MAX];
     int walked_count = 0;
-    unsigned char back[VIEW_CELLS];
-    unsigned char ray_stop[VIEW_CELLS];  // where the searching unit's walk rays stop
+    row_bits back[VIEW];
+    // Where the searching unit's walk rays stop, row by row as rays need them.
+    row_bits ray_stop[VIEW];
+    row_bits stop_rows = 0;
+    bool water_open = false;
     int start = -1, goal = -1;   // view cells; goal -1 outside the view
     bool loaded = false;         // holds the grid of the search under way
     int goal_x = 0, goal_y = 0;  // the goal in view coordinates (it may lie outside)
@@ -111,42 +173,50 @@ struct view {
         int dx = X(v) - x, dy = Y(v) - y;
         return dx * dx + dy * dy;
     }
-    struct blocks {
-        const unsigned char* at;
-        int operator()(int dc, int dr) const { return at[dr * VIEW + dc]; }
-    };
 
-    // The window of half-size `half` around map cell `centre`, with its ring.
-    void Load(int centre, int goal_cell, int half) {
+    // The window of half-size `half` around map cell `centre`, with its ring;
+    // `walkable` is the unit's extra walkable code.
+    void Load(int centre, int goal_cell, int half, char walkable) {
         int cc = centre % MAP_HEIGHT, cr = centre / MAP_HEIGHT;
         c0 = cc - half - 1;
         r0 = cr - half - 1;
         side = 2 * half + 3;
-        std::memset(raw, OFF_GRID, sizeof raw);
-        const int first = c0 < 0 ? -c0 : 0, last = c0 + side > MAP_WIDTH ? MAP_WIDTH - c0 : side;
-        for (int y = 0; y < side; ++y) {
-            int r = r0 + y;
-            if (r >= 0 && r < MAP_HEIGHT && last > first)
-                std::memcpy(raw + PAD + y * VIEW + first, map_col + r * MAP_HEIGHT + c0 + first, last - first);
-        }
-        // Whole-view passes of fixed length: the compiler does them 16 cells at a time.
-        for (int i = 0; i < VIEW_CELLS + 2 * PAD; ++i)
-            blk[i] = (raw[i] == CELL_WALL) | (raw[i] == CELL_OCCUPIED) | (raw[i] == CELL_OBSTACLE);
-        for (int i = 0; i < VIEW_CELLS; ++i) {
-            near_wall[i] = Wall_Beside(blocks{blk + PAD + i});
-            pocket[i] = Pocket(blocks{blk + PAD + i});
-        }
+        first = c0 < 0 ? -c0 : 0;
+        last = c0 + side > MAP_WIDTH ? MAP_WIDTH - c0 : side;
         x0 = c0 < -1 ? -c0 : 1;
         y0 = r0 < -1 ? -r0 : 1;
         x1 = c0 + side - 2 >= MAP_WIDTH ? MAP_WIDTH - 1 - c0 : side - 2;
         y1 = r0 + side - 2 >= MAP_HEIGHT ? MAP_HEIGHT - 1 - r0 : side - 2;
-        // Only the window's cells can be walked.
-        std::memset(code, OFF_GRID, sizeof code);
-        for (int y = y0; y <= y1; ++y) std::memcpy(code + y * VIEW + x0, raw + PAD + y * VIEW + x0, x1 - x0 + 1);
+        std::memset(blk, 0, sizeof blk);
+        std::memset(open, 0, sizeof open);
+        std::memset(near_wall, 0, sizeof near_wall);
+        row_bits free[VIEW] = {};
+        for (int y = 0; y < side; ++y) {
+            int r = r0 + y;
+            if (r >= 0 && r < MAP_HEIGHT && last > first) {
+                const int at = r * MAP_HEIGHT + c0 + first;
+                Code_Bits(map_col + at, last - first, at + VIEW <= MAP_MAX_TILES, walkable, blk[y], free[y]);
+                blk[y] <<= first;
+                free[y] <<= first;
+            }
+        }
+        // A cell touches a wall when one of its 8 neighbours blocks; it is a
+        // pocket when 3 or 4 of its orthogonal neighbours do. Only the
+        // window's cells can be walked.
+        const row_bits window = x1 >= x0 ? Low_Bits(x1 + 1) & ~Low_Bits(x0) : 0;
+        for (int y = y0; y <= y1; ++y) {
+            const row_bits up = blk[y - 1], mid = blk[y], down = blk[y + 1];
+            const row_bits left = mid << 1, right = mid >> 1;  // bit x: the cell at x - 1, x + 1 blocks
+            const row_bits across = up | down;
+            near_wall[y] = across | (across << 1) | (across >> 1) | left | right;
+            const row_bits pocket = (up & left & (right | down)) | (right & down & (up | left));
+            open[y] = free[y] & ~pocket & window;
+        }
         start = View_Cell(centre);
         goal = View_Cell(goal_cell);
         goal_x = goal_cell % MAP_HEIGHT - c0;
         goal_y = goal_cell / MAP_HEIGHT - r0;
+        stop_rows = 0;
         loaded = true;
     }
     // The four neighbours in the order both walks scan them: row - 1,
@@ -157,24 +227,46 @@ struct view {
         out[2] = v + 1;
         out[3] = v + VIEW;
     }
+    // Which of the four neighbours of view cell v have their bit in rows.
+    static void Four(const row_bits* rows, int v, bool ok[4]) {
+        const int x = X(v), y = Y(v);
+        const row_bits mid = rows[y];
+        ok[0] = (rows[y - 1] >> x) & 1;
+        ok[1] = (mid >> (x - 1)) & 1;
+        ok[2] = (mid >> (x + 1)) & 1;
+        ok[3] = (rows[y + 1] >> x) & 1;
+    }
+    // Where walk rays stop in view row y: its blocking cells, and its deep
+    // water unless the unit may swim.
+    row_bits Stop_Row(int y) {
+        if (!((stop_rows >> y) & 1)) {
+            row_bits stop = blk[y];
+            const int r = r0 + y;
+            if (!water_open && r >= 0 && r < MAP_HEIGHT && last > first)
+                stop |= Water_Bits(tiles + r * MAP_HEIGHT + c0 + first, last - first) << first;
+            ray_stop[y] = stop;
+            stop_rows |= row_bits(1) << y;
+        }
+        return ray_stop[y];
+    }
 };
 
 view the_view;
 
 // Of the four neighbours in the order row - 1, column - 1, column + 1, row + 1
-// (those with ok set), the one nearest a point (ex, ey) from the current cell
-// away: its place 0..3, the earlier on a tie, or -1; d2 its squared distance.
-// Each candidate's key is its squared distance with its place below it.
-inline int Nearest_Of_Four(const bool ok[4], int ex, int ey, int& d2) {
-    constexpr int NONE = 0x7fffffff;
-    int key = ok[0] ? (ex * ex + (ey - 1) * (ey - 1)) * 4 : NONE;
-    int k1 = ok[1] ? ((ex - 1) * (ex - 1) + ey * ey) * 4 + 1 : NONE;
-    int k2 = ok[2] ? ((ex + 1) * (ex + 1) + ey * ey) * 4 + 2 : NONE;
-    int k3 = ok[3] ? (ex * ex + (ey + 1) * (ey + 1)) * 4 + 3 : NONE;
+// (those with ok set) of a cell (ex, ey) away from a point, the one nearest
+// the point: its place 0..3, the earlier on a tie, or -1. The neighbours'
+// squared distances differ from the cell's by 1 - 2ey, 1 - 2ex, 1 + 2ex and
+// 1 + 2ey; each key is that difference's half with the place below it.
+inline int Nearest_Of_Four(const bool ok[4], int ex, int ey) {
+    constexpr int NONE = INT_MAX;
+    int key = ok[0] ? -ey * 4 : NONE;
+    int k1 = ok[1] ? -ex * 4 + 1 : NONE;
+    int k2 = ok[2] ? ex * 4 + 2 : NONE;
+    int k3 = ok[3] ? ey * 4 + 3 : NONE;
     key = k1 < key ? k1 : key;
     key = k2 < key ? k2 : key;
     key = k3 < key ? k3 : key;
-    d2 = key >> 2;
     return key == NONE ? -1 : key & 3;
 }
 
@@ -201,7 +293,8 @@ struct first_positions {
 first_positions first_kept, first_traced, junction_at;
 
 int trace[RECORDED_MAX];  // the back-walk's view cells in trace order
-int trace_count = 0;
+int chain_view[RECORDED_MAX];  // the chain's view cells, as recorded lists their map cells
+int chain_count = 0;
 
 }  // namespace
 
@@ -223,81 +316,101 @@ bool Diagonal_Check(int on_node, int y, int x) {
 int Record_Pathway(bool, int last_node, int goal_node, bool) {
     view& w = the_view;
     const int half = Limit();
-    w.Load(last_node, goal_node, half);
-    if (w.start < 0) return 0;
-    w.code[w.start] = CELL_START;
-    if (w.goal >= 0 && w.In_Window(w.goal)) w.code[w.goal] = CELL_GOAL;
+    w.Load(last_node, goal_node, half, (char)col_type);
     w.walked_count = 0;
+    if (w.start < 0) return 0;
+    // The unit's own cell is never stepped on; the goal always may be.
+    Clear_Bit(w.open, w.start);
+    if (w.goal >= 0 && w.In_Window(w.goal)) Set_Bit(w.open, w.goal);
 
-    const int budget = half * half;
-    // A step may enter a free cell (or the unit's extra code) that is no
-    // pocket, and the goal.
-    const unsigned char walkable = (unsigned char)col_type;
-    for (int i = 0; i < VIEW_CELLS; ++i)
-        w.walk[i] = (((w.code[i] == CELL_FREE) | (w.code[i] == walkable)) & (w.pocket[i] ^ 1)) |
-                    (w.near_wall[i] << 1);
-    if (w.goal >= 0 && w.In_Window(w.goal)) w.walk[w.goal] |= view::OPEN;
+    // The walk's state in locals, so that its stores to the view cannot
+    // make the compiler reload them.
+    row_bits* const open = w.open;
+    const row_bits* const near_wall = w.near_wall;
+    int* const walked = w.walked;
+    int walked_count = 0;
+    const int goal = w.goal, budget = half * half;
     int current = w.start;
     bool first_stuck = false, stuck_to_wall_on = false;
-    int branch[BRANCH_MAX];
+    int branch[BRANCH_MAX + 1];  // one past the top is written on every step
     int top = 0;
     branch[0] = w.start;  // a walk stuck before any branch point backs up to its start
     int count = 0;
     // The restart cell: least (distance to goal + half the distance to start),
-    // the first such in recording order.
-    int restart = -1;
+    // the first such in recording order; scored only when a restart needs it.
+    int restart = -1, scored = 0;
     float restart_score = 0;
     const int sx = view::X(w.start), sy = view::Y(w.start), gx = w.goal_x, gy = w.goal_y;
-    static const int step_of[4] = {-VIEW, -1, 1, VIEW};
 
     for (int step = 0; step < budget; ++step) {
-        if (!first_stuck && !stuck_to_wall_on && (w.walk[current] & view::NEAR)) {
+        const int x = view::X(current), y = view::Y(current);
+        const int was_current = current, was_top = top;
+        const bool was_stuck = stuck_to_wall_on, was_first = first_stuck, was_found = Path_Found;
+        if (!first_stuck && !stuck_to_wall_on && ((near_wall[y] >> x) & 1)) {
             stuck_to_wall_on = true;
             branch[top] = current;
         }
         // The nearest candidate to the goal (every step is orthogonal, so no
         // diagonal squeeze is tested); while hugging a wall, only cells that
-        // touch one, counted.
-        const unsigned need = stuck_to_wall_on ? view::OPEN | view::NEAR : view::OPEN;
-        bool ok[4];
-        for (int k = 0; k < 4; ++k) ok[k] = (w.walk[current + step_of[k]] & need) == need;
-        const int counted = stuck_to_wall_on ? ok[0] + ok[1] + ok[2] + ok[3] : 0;
-        int best_d2;
-        const int k = Nearest_Of_Four(ok, view::X(current) - gx, view::Y(current) - gy, best_d2);
-        int best = k < 0 ? current : current + step_of[k];
-        if (counted > 1 && top < BRANCH_MAX - 1) branch[++top] = current;
+        // touch one, counted. Ties go to the earlier neighbour: each key is
+        // the candidate's place below its half-difference of squared
+        // distances (see Nearest_Of_Four).
+        const row_bits any = stuck_to_wall_on ? 0 : ~row_bits(0);
+        const row_bits up = open[y - 1] & (near_wall[y - 1] | any), mid = open[y] & (near_wall[y] | any),
+                       down = open[y + 1] & (near_wall[y + 1] | any);
+        const bool ok0 = (up >> x) & 1, ok1 = (mid >> (x - 1)) & 1, ok2 = (mid >> (x + 1)) & 1,
+                   ok3 = (down >> x) & 1;
+        const int ex = x - gx, ey = y - gy;
+        int key = ok0 ? -ey * 4 : INT_MAX, best = ok0 ? current - VIEW : current;
+        const int k1 = -ex * 4 + 1, k2 = ex * 4 + 2, k3 = ey * 4 + 3;
+        if (ok1 && k1 < key) key = k1, best = current - 1;
+        if (ok2 && k2 < key) key = k2, best = current + 1;
+        if (ok3 && k3 < key) best = current + VIEW;
+        const int counted = ok0 + ok1 + ok2 + ok3;
+        branch[top + 1] = current;
+        top += stuck_to_wall_on & (counted > 1) & (top < BRANCH_MAX - 1);
 
-        if (best == w.goal) {
+        if (best == goal) {
+            // Found; the walk goes on from its top branch point.
             Path_Found = true;
-            current = w.goal;
+            current = goal;
             best = current;
         }
-        if (best == current) {
-            if (current == branch[top]) {
-                if (--top < 0 || restart < 0) break;
-                current = restart;
-                stuck_to_wall_on = false;
-                first_stuck = true;
-            } else {
-                current = branch[top];
-                first_stuck = false;
+        if (best == current && current == branch[top]) {
+            // Stuck at the top branch point: the one below it, or a restart.
+            if (--top < 0) break;
+            for (; scored < count; ++scored) {
+                const int c = walked[scored];
+                float score = Root(w.Dist2(c, gx, gy)) + Root(w.Dist2(c, sx, sy)) / 2;
+                if (restart < 0 || score < restart_score) {
+                    restart = c;
+                    restart_score = score;
+                }
             }
+            if (restart < 0) break;
+            current = restart;
+            stuck_to_wall_on = false;
+            first_stuck = true;
             continue;
         }
+        // A move, or else a jump back to the top branch point (written
+        // without branches: which of the two comes is hard to foretell).
+        const bool moved = best != current;
+        current = moved ? best : branch[top];
         first_stuck = false;
-        current = best;
-        w.code[current] = CELL_WALKED;
-        w.walk[current] &= (unsigned char)~view::OPEN;
-        w.walked[w.walked_count++] = current;
-        if (count < LISTED_MAX) {
-            recorded[count++] = w.Map_Cell(current);
-            float score = Root(best_d2) + Root(w.Dist2(current, sx, sy)) / 2;
-            if (restart < 0 || score < restart_score) {
-                restart = current;
-                restart_score = score;
-            }
-        }
+        open[view::Y(current)] &= ~(row_bits(moved) << view::X(current));  // walked
+        walked[walked_count] = current;
+        walked_count += moved;
+        count += moved & (count < LISTED_MAX);
+        // A step that left the walk as it found it (typically: from the top
+        // branch point onto the goal and back) would be taken again and
+        // again until the budget ends.
+        if (!moved && current == was_current && top == was_top && stuck_to_wall_on == was_stuck && !was_first &&
+            was_found)
+            break;
     }
+    w.walked_count = walked_count;
+    for (int i = 0; i < count; ++i) recorded[i] = w.Map_Cell(walked[i]);
     return count;
 }
 
@@ -328,12 +441,16 @@ void Calculate_Path(int path_id, int, int goal_node) {
     };
     const int goal = number(the_view.View_Cell(goal_node));
     int from_of[PATH_SEGMENTS], to_of[PATH_SEGMENTS];
-    int first[JUNCTIONS + 1] = {}, fill[JUNCTIONS] = {};
     for (int s = 0; s < segments; ++s) {
         from_of[s] = to_of[s] = -1;
         if (path[s].start == -1 || path[s].end == -1) continue;
         from_of[s] = number(path[s].start);
         to_of[s] = number(path[s].end);
+    }
+    int first[JUNCTIONS + 1], fill[JUNCTIONS];
+    std::memset(first, 0, sizeof(int) * (junctions + 1));
+    std::memset(fill, 0, sizeof(int) * junctions);
+    for (int s = 0; s < segments; ++s) {
         if (from_of[s] >= 0) ++first[from_of[s] + 1];
         if (to_of[s] >= 0 && to_of[s] != from_of[s]) ++first[to_of[s] + 1];
     }
@@ -349,11 +466,13 @@ void Calculate_Path(int path_id, int, int goal_node) {
 
     int jstack[PATH_SEGMENTS], sstack[PATH_SEGMENTS];
     int jtop = 0, stop = 0, stack_cost = 0;
-    bool on_stack[JUNCTIONS] = {};
+    bool on_stack[JUNCTIONS];
+    std::memset(on_stack, 0, junctions);
     jstack[0] = goal;
     if (goal >= 0) on_stack[goal] = true;
     int best_route[PATH_SEGMENTS], best_length = 0, best_cost = 10000;
-    unsigned closed[PATH_SEGMENTS] = {}, closed_now = 1;
+    unsigned closed[PATH_SEGMENTS], closed_now = 1;
+    std::memset(closed, 0, sizeof(unsigned) * segments);
     int first_choices[4] = {-1, -1, -1, -1}, first_choice_held = 0, first_choice_count = 0, total_choice = 0;
     int prior = -1, last_taken = -1;
     bool looking_for_choice = true;
@@ -451,7 +570,7 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
     int junctions[JUNCTION_MAX];
     int junction_count = 1;
     junctions[0] = goal;
-    trace_count = 0;
+    int trace_count = 0;
     junction_at.Clear();
     if (goal >= 0) junction_at.Set(goal, 1);
     auto is_junction = [&](int v) { return junction_at.Get(v, 0) != 0; };
@@ -466,8 +585,8 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
             return std::abs(view::X(v) - gx) <= half && std::abs(view::Y(v) - gy) <= half;
         };
         for (int i = 0; i < w.walked_count; ++i)
-            if (near_goal(w.walked[i])) w.back[w.walked[i]] = 1;
-        if (near_goal(start)) w.back[start] = 1;
+            if (near_goal(w.walked[i])) Set_Bit(w.back, w.walked[i]);
+        if (near_goal(start)) Set_Bit(w.back, start);
         static const int step_of[4] = {-VIEW, -1, 1, VIEW};
 
         const int budget = half * half;
@@ -475,10 +594,9 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
         for (int step = 0; step < budget; ++step) {
             // The candidate nearest the start.
             bool ok[4];
-            for (int k = 0; k < 4; ++k) ok[k] = w.back[current + step_of[k]];
+            view::Four(w.back, current, ok);
             const int counted = ok[0] + ok[1] + ok[2] + ok[3];
-            int d2;
-            const int k = Nearest_Of_Four(ok, view::X(current) - sx, view::Y(current) - sy, d2);
+            const int k = Nearest_Of_Four(ok, view::X(current) - sx, view::Y(current) - sy);
             const int best = k < 0 ? -1 : current + step_of[k];
             if (best >= 0 && best != start && counted > 1 && !is_junction(current)) {
                 path[segment].end = current;
@@ -489,6 +607,9 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
                 recording = false;
             }
             if (best == start) {
+                // Back at the latest junction with this segment already
+                // closed at the unit, the trace would do this again and again.
+                if (path[segment].end == -2 && !recording && current == junctions[junction_count - 1]) break;
                 path[segment].end = -2;
                 recording = false;
                 current = junctions[junction_count - 1];
@@ -525,7 +646,7 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
             else if (count > 0) trace[count - 1] = best;
             ++path[segment].cost;
             recording = true;
-            w.back[best] = 0;  // traced
+            Clear_Bit(w.back, best);  // traced
             current = best;
         }
     }
@@ -541,6 +662,10 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
         for (int i = path[s].index; i < path[s].index + path[s].cost && i < trace_count && kept_count < count; ++i)
             kept[kept_count++] = trace[i];
     }
+    // A goal whose trace never came back to the unit is no way to it.
+    bool reaches = false;
+    for (int s = 0; s <= segment; ++s) reaches = reaches || (path[s].end == -2 && path[s].start != -1);
+    if (!reaches) Path_Found = false;
     if (!Path_Found || start < 0) return 0;
 
     // The chain: from the unit, each next cell is the first kept cell beside
@@ -552,6 +677,7 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
     for (int i = (kept_count < trace_count ? kept_count : trace_count) - 1; i >= 0; --i)
         first_traced.Set(trace[i], i);
     int chain = 0, current = start;
+    chain_count = 0;
     int last_four[4] = {-1, -1, -1, -1};
     for (int it = 0; it < 2 * kept_count && chain < RECORDED_MAX; ++it) {
         int beside[4];
@@ -569,12 +695,14 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
         };
         int next = pick(first_kept);
         if (next < 0) next = pick(first_traced);
-        if (next < 0) continue;
+        if (next < 0) break;  // so would every further round: nothing changed
         recorded[chain] = w.Map_Cell(next);
+        chain_view[chain] = next;
         last_four[chain % 4] = next;
         ++chain;
         current = next;
     }
+    chain_count = chain;
     return chain;
 }
 
@@ -582,49 +710,179 @@ int Reorder_Pathway(int count, int last_node, int goal_node, bool) {
 // (between cells of the window) never leave; a cell outside it is asked of
 // the grid itself.
 struct view_ray_cells {
-    const view& w;
+    view& w;
     ray_cells grid;
-    static constexpr int BLOCK = 64;
-    int View_Of(int column, int row) const {
+    bool Viewed(int column, int row) const {
         int x = column - w.c0, y = row - w.r0;
-        return x >= 0 && y >= 0 && x < w.side && y < w.side ? y * VIEW + x : -1;
+        return x >= 0 && y >= 0 && x < w.side && y < w.side;
     }
     bool Blocks(int column, int row) const {
-        int v = View_Of(column, row);
-        return v >= 0 ? w.ray_stop[v] : grid.Blocks(column, row);
+        if (!Viewed(column, row)) return grid.Blocks(column, row);
+        return (w.Stop_Row(row - w.r0) >> (column - w.c0)) & 1;
     }
     bool Any_Blocks(int c0, int r0, int c1, int r1) const {
         if (c0 < 0) c0 = 0;
         if (r0 < 0) r0 = 0;
         if (c1 >= MAP_WIDTH) c1 = MAP_WIDTH - 1;
         if (r1 >= MAP_HEIGHT) r1 = MAP_HEIGHT - 1;
-        if (View_Of(c0, r0) < 0 || View_Of(c1, r1) < 0) return grid.Any_Blocks(c0, r0, c1, r1);
-        for (int r = r0; r <= r1; ++r) {
-            const unsigned char* row = w.ray_stop + (r - w.r0) * VIEW - w.c0;
-            for (int c = c0; c <= c1; ++c)
-                if (row[c]) return true;
-        }
+        if (c0 > c1 || r0 > r1) return false;
+        if (!Viewed(c0, r0) || !Viewed(c1, r1)) return grid.Any_Blocks(c0, r0, c1, r1);
+        const row_bits columns = Low_Bits(c1 - c0 + 1) << (c0 - w.c0);
+        for (int r = r0; r <= r1; ++r)
+            if (w.Stop_Row(r - w.r0) & columns) return true;
         return false;
     }
 };
 
-// The view's ray stops: the walls, units and obstacles it copied, and the
-// deep-water pictures unless the unit may swim.
-void Load_Ray_Stops(view& w, bool water_open) {
-    for (int i = 0; i < VIEW_CELLS; ++i) w.ray_stop[i] = w.blk[view::PAD + i];
-    if (water_open) return;
-    const int first = w.c0 < 0 ? -w.c0 : 0, last = w.c0 + w.side > MAP_WIDTH ? MAP_WIDTH - w.c0 : w.side;
-    for (int y = 0; y < w.side; ++y) {
-        int r = w.r0 + y;
-        if (r < 0 || r >= MAP_HEIGHT || last <= first) continue;
-        // A whole view row at a time (the compiler does it in vector steps).
-        int row[VIEW] = {};
-        std::memcpy(row + first, tiles + r * MAP_HEIGHT + w.c0 + first, sizeof(int) * (last - first));
-        unsigned char* stop = w.ray_stop + y * VIEW;
-        for (int x = 0; x < VIEW; ++x)
-            stop[x] |= (unsigned)(row[x] - tile_id::TILE_WATER_FIRST) <=
-                       (unsigned)(tile_id::TILE_WATER_LAST - tile_id::TILE_WATER_FIRST);
+// Whether the segment from a to b meets the box [lo, hi] (both axes); if so,
+// the part of it inside, as fractions t0..t1 of the way from a to b.
+bool Segment_Meets_Box(float ax, float ay, float bx, float by, float lox, float loy, float hix, float hiy, float& t0,
+                       float& t1) {
+    t0 = 0, t1 = 1;
+    auto clip = [&](float a, float d, float lo, float hi) {
+        if (d == 0) return a >= lo && a <= hi;
+        float ta = (lo - a) / d, tb = (hi - a) / d;
+        if (ta > tb) std::swap(ta, tb);
+        if (ta > t0) t0 = ta;
+        if (tb < t1) t1 = tb;
+        return t0 <= t1;
+    };
+    return clip(ax, bx - ax, lox, hix) && clip(ay, by - ay, loy, hiy);
+}
+
+// One sample of a ray: whether a cell of its four offset points stops it
+// (the same points as the line test's, each axis converted once).
+bool Sample_Blocks(const view_ray_cells& cells, float px, float py, float o) {
+    int ca = 0, cb = 0, ra = 0, rb = 0;
+    const bool va = Cell_Coordinate(px + o, map_startX, ca), vb = Cell_Coordinate(px - o, map_startX, cb);
+    const bool wa = Cell_Coordinate(py + o, map_startY, ra), wb = Cell_Coordinate(py - o, map_startY, rb);
+    auto at = [&](bool ok, int c, int r) { return ok && Cell_Index(c, r) >= 0 && cells.Blocks(c, r); };
+    return at(va && wa, ca, ra) || at(vb && wa, cb, ra) || at(va && wb, ca, rb) || at(vb && wb, cb, rb);
+}
+// The same for a sample whose cells on the grid all lie in the view: a cell
+// of the view off the grid holds no stop, and a cell outside the view is
+// off the grid.
+inline bool Sample_Blocks_In_View(view& w, float px, float py, float o) {
+    int ca = 0, cb = 0, ra = 0, rb = 0;
+    const bool ok = Cell_Coordinate(px + o, map_startX, ca) & Cell_Coordinate(px - o, map_startX, cb) &
+                    Cell_Coordinate(py + o, map_startY, ra) & Cell_Coordinate(py - o, map_startY, rb);
+    if (!ok) return false;  // so far off that no int holds it: off the grid
+    const unsigned xa = ca - w.c0, xb = cb - w.c0, ya = ra - w.r0, yb = rb - w.r0;
+    const unsigned side = w.side;
+    const row_bits at_a = ya < side ? w.Stop_Row(ya) : 0, at_b = yb < side ? w.Stop_Row(yb) : 0;
+    const row_bits columns = (xa < side ? row_bits(1) << xa : 0) | (xb < side ? row_bits(1) << xb : 0);
+    return ((at_a | at_b) & columns) != 0;
+}
+
+// The walk ray of the line test, sample for sample, over the view; only the
+// samples that can come near a stop are looked at.
+bool View_Ray_Blocked(const view_ray_cells& cells, float x1, float y1, float x2, float y2, float o) {
+    // Every sample lies within the rectangle of the two ends widened by one
+    // step (a ray shorter than a step still takes one) and rounding far
+    // below a cell: when that rectangle holds no stop, neither does a sample.
+    constexpr float WIDER = RAY_STEP + 0.005f;
+    if (Ray_Run_Clear(cells, x1, y1, x2, y2, o + WIDER)) return false;
+    // So every sample point lies within o + WIDER of the segment between the
+    // ends, on each axis: only a stop in that rectangle that comes that near
+    // the segment can meet a sample, and only over the part of the segment
+    // that passes it. Measured in cells from the map's corner (as cells are
+    // found), where cell c spans [c, c + 1], and cell 0 also the cell's width
+    // before it (the count truncates toward zero).
+    const float dx = x1 - x2, dy = y1 - y2;
+    const float ratio = std::sqrt(dx * dx + dy * dy) / RAY_STEP;
+    int steps = Bounded_Steps(ratio, RAY_MAX_STEPS);
+    if (steps < 1) steps = 1;
+    // A ray of more than a few steps has every sample on the segment.
+    const bool long_ray = steps > 4;
+    constexpr int SPANS = 32;
+    struct span {
+        float t0, t1;
+    } spans[SPANS];
+    int crossing = 0;  // the first spans, of stops the segment itself crosses
+    int span_count = -1;  // -1: not known, every sample is judged
+    {
+        int c0, r0, c1, r1;
+        const float m = o + WIDER;
+        if (World_Column_Row((x1 < x2 ? x1 : x2) - m, (y1 < y2 ? y1 : y2) - m, c0, r0) &&
+            World_Column_Row((x1 < x2 ? x2 : x1) + m, (y1 < y2 ? y2 : y1) + m, c1, r1)) {
+            c0 = c0 < 0 ? 0 : c0;
+            r0 = r0 < 0 ? 0 : r0;
+            c1 = c1 >= MAP_WIDTH ? MAP_WIDTH - 1 : c1;
+            r1 = r1 >= MAP_HEIGHT ? MAP_HEIGHT - 1 : r1;
+            if (c0 <= c1 && r0 <= r1 && cells.Viewed(c0, r0) && cells.Viewed(c1, r1)) {
+                const float ax = (x1 + map_startX) * 10.0f, ay = (y1 + map_startY) * 10.0f;
+                const float bx = (x2 + map_startX) * 10.0f, by = (y2 + map_startY) * 10.0f;
+                // A long ray's sample points lie o from the segment (and a
+                // thousandth of a cell more for rounding); a span's first and
+                // last sample are widened by one more step.
+                const float near = (long_ray ? o + 0.0001f : m) * 10.0f;
+                view& w = cells.w;
+                const row_bits columns = Low_Bits(c1 - c0 + 1) << (c0 - w.c0);
+                span_count = 0;
+                for (int r = r0; r <= r1 && span_count >= 0; ++r) {
+                    row_bits stops = w.Stop_Row(r - w.r0) & columns;
+                    const float lo_y = (r == 0 ? -1.0f : (float)r) - near, hi_y = (float)(r + 1) + near;
+                    while (stops && span_count >= 0) {
+                        const int c = __builtin_ctzll(stops) + w.c0;
+                        stops &= stops - 1;
+                        const float lo_x = (c == 0 ? -1.0f : (float)c) - near, hi_x = (float)(c + 1) + near;
+                        float t0, t1, u0, u1;
+                        if (!Segment_Meets_Box(ax, ay, bx, by, lo_x, lo_y, hi_x, hi_y, t0, t1)) continue;
+                        if (span_count == SPANS) {
+                            span_count = -1;
+                            continue;
+                        }
+                        spans[span_count++] = {t0, t1};
+                        // Stops the segment crosses are the likeliest to stop a sample: first.
+                        if (Segment_Meets_Box(ax, ay, bx, by, lo_x + near, lo_y + near, hi_x - near, hi_y - near, u0,
+                                              u1))
+                            std::swap(spans[crossing++], spans[span_count - 1]);
+                    }
+                }
+                if (span_count == 0) return false;
+            }
+        }
     }
+    float a = std::atan2(y2 - y1, x2 - x1);
+    float sx = std::cos(a) * RAY_STEP, sy = std::sin(a) * RAY_STEP;
+    auto sample_blocks = [&](int k) { return Sample_Blocks(cells, Ray_Along(x1, sx, k), Ray_Along(y1, sy, k), o); };
+    if (span_count > 0 && long_ray) {
+        // Sample k lies k steps along the segment: a fraction k / ratio of it.
+        for (int i = 0; i < span_count; ++i) {
+            int k0 = (int)std::floor(spans[i].t0 * ratio) - 1, k1 = (int)std::ceil(spans[i].t1 * ratio) + 1;
+            k0 = k0 < 1 ? 1 : k0;
+            k1 = k1 > steps ? steps : k1;
+            for (int k = k0; k <= k1; ++k)
+                if (Sample_Blocks_In_View(cells.w, Ray_Along(x1, sx, k), Ray_Along(y1, sy, k), o)) return true;
+        }
+        return false;
+    }
+    // Otherwise a run of samples whose bounding rectangle holds no stop is
+    // passed over, and a run whose rectangle holds one is halved until single
+    // samples are judged. (The samples of a run move monotonically, so its
+    // end samples bound the rest.)
+    constexpr int RUN = 64;
+    struct run {
+        int k0, k1;
+    } stack[16];
+    for (int k0 = 1; k0 <= steps; k0 += RUN) {
+        int depth = 0;
+        stack[depth++] = {k0, k0 + RUN - 1 < steps ? k0 + RUN - 1 : steps};
+        while (depth > 0) {
+            const run r = stack[--depth];
+            if (r.k0 == r.k1) {
+                if (sample_blocks(r.k0)) return true;
+                continue;
+            }
+            if (Ray_Run_Clear(cells, Ray_Along(x1, sx, r.k0), Ray_Along(y1, sy, r.k0), Ray_Along(x1, sx, r.k1),
+                              Ray_Along(y1, sy, r.k1), o))
+                continue;
+            const int mid = r.k0 + (r.k1 - r.k0) / 2;
+            stack[depth++] = {mid + 1, r.k1};
+            stack[depth++] = {r.k0, mid};
+        }
+    }
+    return false;
 }
 
 int Clean_Pathway(int count, int start_point, int loop) {
@@ -634,30 +892,70 @@ int Clean_Pathway(int count, int start_point, int loop) {
     view& w = the_view;
     const ray_cells grid{true, Can_Swim(loop, true)};
     const bool viewed = w.loaded && w.start >= 0 && w.Map_Cell(w.start) == start_point;
-    if (viewed) Load_Ray_Stops(w, grid.water_open);
+    w.water_open = grid.water_open;
+    w.stop_rows = 0;
     const view_ray_cells over_view{w, grid};
     auto blocked = [&](float x0, float y0, float x1, float y1) {
-        return viewed ? Ray_Blocked(over_view, x0, y0, x1, y1, 0.005f) : Ray_Blocked(grid, x0, y0, x1, y1, 0.005f);
+        return viewed ? View_Ray_Blocked(over_view, x0, y0, x1, y1, 0.005f)
+                      : Ray_Blocked(grid, x0, y0, x1, y1, 0.005f);
     };
     float sight_x, sight_y;
     if (!Cell_Centre(start_point, sight_x, sight_y)) return count;
+    // The centres of the chain's cells, each found once (from the view when
+    // the chain is the one the search just made); and the view cell whose
+    // centre each is, or -1.
+    float centre_x[RECORDED_MAX], centre_y[RECORDED_MAX];
+    bool centred[RECORDED_MAX];
+    int at_view[RECORDED_MAX];
+    const bool chain_viewed = viewed && chain_count == count;
+    for (int i = 0; i < count; ++i) {
+        at_view[i] = -1;
+        if (chain_viewed) {
+            const int column = w.c0 + view::X(chain_view[i]), row = w.r0 + view::Y(chain_view[i]);
+            if (column < MAP_HEIGHT && w.Map_Cell(chain_view[i]) == recorded[i]) {
+                centre_x[i] = Cell_Centre_X(column);
+                centre_y[i] = Cell_Centre_Y(row);
+                centred[i] = true;
+                at_view[i] = chain_view[i];
+                continue;
+            }
+        }
+        centred[i] = Cell_Centre(recorded[i], centre_x[i], centre_y[i]);
+    }
+    int sight_at = viewed && w.c0 + view::X(w.start) < MAP_HEIGHT ? w.start : -1;
+    // A ray between the centres of two view cells keeps its samples inside
+    // the rectangle of the two cells (a sample strays at most a tenth of a
+    // cell from the segment): when no stop lies there, the ray is clear.
+    auto clear_between = [&](int a, int b) {
+        int xa = view::X(a), xb = view::X(b), ya = view::Y(a), yb = view::Y(b);
+        if (xa > xb) std::swap(xa, xb);
+        if (ya > yb) std::swap(ya, yb);
+        const row_bits columns = Low_Bits(xb - xa + 1) << xa;
+        for (int y = ya; y <= yb; ++y)
+            if (w.Stop_Row(y) & columns) return false;
+        return true;
+    };
     int cleaned[RECORDED_MAX];
     int n = 0, pos = 0;
     bool finished = false;
     const long passes = (long)count * count;
     for (long pass = 0; pass < passes && !finished; ++pass) {
-        int candidate = recorded[0];
+        int candidate = 0;
         for (int i = pos; i < count; ++i) {
             int prev = i > 0 ? i - 1 : 0;
-            candidate = recorded[prev];
+            candidate = prev;
             pos = prev;
             if (i == count - 1) finished = true;
-            float x, y;
-            if (!Cell_Centre(recorded[i], x, y) || blocked(sight_x, sight_y, x, y)) break;
+            if (!centred[i]) break;
+            if (sight_at >= 0 && at_view[i] >= 0 && clear_between(sight_at, at_view[i])) continue;
+            if (blocked(sight_x, sight_y, centre_x[i], centre_y[i])) break;
         }
-        cleaned[n++] = candidate;
+        cleaned[n++] = recorded[candidate];
         if (n >= count) finished = true;
-        if (!Cell_Centre(candidate, sight_x, sight_y)) break;
+        if (!centred[candidate]) break;
+        sight_x = centre_x[candidate];
+        sight_y = centre_y[candidate];
+        sight_at = at_view[candidate];
     }
     std::memcpy(recorded, cleaned, sizeof(int) * n);
     w.loaded = false;
@@ -689,7 +987,9 @@ bool Path_finder(int loop, int last_node, int goal_node) {
         u.node_count = n;
     }
     u.node_counter = 0;
-    if (!Path_Found || u.node_list[0] == -1) {
+    // A search that leaves no waypoint gives the unit no way.
+    if (!Path_Found || count <= 0 || u.node_list[0] == -1) {
+        Path_Found = false;
         u.node_list[0] = 0;
         u.node_count = -1;
     }

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <queue>
 #include <random>
 #include <vector>
@@ -112,7 +113,9 @@ int Free_Near(std::mt19937& rng, int c, int r, int reach) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // An argument names the one grid kind to run (for profiling): open, walls or maze.
+    const char* only = argc > 1 ? argv[1] : nullptr;
     if (!Allocate_Objects()) return 1;
     test_support::Fake_Clock fake(1);
     std::printf("cores: %ld\n", sysconf(_SC_NPROCESSORS_ONLN));
@@ -124,7 +127,9 @@ int main() {
 
     const char* names[3] = {"open+bars", "30% walls", "maze"};
     astar reference;
+    const char* keys[3] = {"open", "walls", "maze"};
     for (int kind = 0; kind < 3; ++kind) {
+        if (only && std::strcmp(only, keys[kind]) != 0) continue;
         stats part, ref;
         for (int map = 0; map < 20; ++map) {
             std::mt19937 rng(77 + 1000 * kind + map);
@@ -186,6 +191,10 @@ int main() {
     }
 
     // A noise: every unit that hears it is ordered to the same point in one pass.
+    if (only) {
+        Free_Objects();
+        return 0;
+    }
     std::printf("\nnoise: units ordered to one point in the same pass (30%% walls)\n");
     std::printf("%8s %12s %12s %14s\n", "units", "median pass", "worst pass", "per order");
     for (int units : {25, 100, 400}) {

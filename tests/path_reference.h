@@ -269,6 +269,11 @@ struct search {
         map_col[start] = CELL_START;
         map_col[goal] = CELL_GOAL;
         recorded.clear();
+        // Found only when a segment left standing ends at the unit.
+        bool reaches = false;
+        for (int s = 0; s <= segment; ++s)
+            if (seg[s].start != -1 && seg[s].end == -2) reaches = true;
+        if (!reaches) found = false;
         if (!found) return 0;
         auto beside = [](int a, int b) {
             return a == b - MAP_HEIGHT || a == b + MAP_HEIGHT || (Row(a) == Row(b) && (a == b - 1 || a == b + 1));
@@ -322,7 +327,7 @@ struct search {
 };
 
 // The search from cell start to cell goal for sprite loop, grid untouched
-// when it returns: whether it found the goal, and the waypoints it gives.
+// when it returns: whether it found a way to the goal, and its waypoints.
 inline bool Find(int loop, int start, int goal, std::vector<int>& waypoints) {
     search s;
     s.loop = loop;
@@ -341,7 +346,8 @@ inline bool Find(int loop, int start, int goal, std::vector<int>& waypoints) {
     map_col[goal] = goal_code;
     waypoints.clear();
     for (size_t i = 0; i < s.recorded.size() && i < 100; ++i) waypoints.push_back(s.recorded[i]);
-    return s.found;
+    // Without a waypoint the unit has no way.
+    return s.found && !waypoints.empty();
 }
 
 }  // namespace path_reference

@@ -106,7 +106,7 @@ void Make_Grid(grid_kind kind, std::mt19937& rng) {
     }
 }
 
-TEST_F(PathTest, GridComesBackExactlyAndWaypointsConnect) {
+TEST_F(PathTest, GridComesBackExactlyAndEveryOrderGivenHasAWay) {
     int searched = 0, found = 0;
     for (int seed = 0; seed < 240; ++seed) {
         std::mt19937 rng(seed);
@@ -117,6 +117,9 @@ TEST_F(PathTest, GridComesBackExactlyAndWaypointsConnect) {
         int goal = Free_Cell_Near(rng, start % SIDE, start / SIDE, 24);
         if (goal < 0 || goal == start) continue;
         int u = Place_Unit(start % SIDE, start / SIDE);
+        object& o = sprite[u];
+        o.end_x = o.mov_x = Centre_X(1);  // an earlier order's, far away
+        o.end_y = o.mov_y = Centre_Y(1);
         // Some goals hold a unit: the order treats them as free.
         if (seed % 5 == 0) map_col[goal] = CELL_OCCUPIED;
         const grid_copy before;
@@ -124,17 +127,34 @@ TEST_F(PathTest, GridComesBackExactlyAndWaypointsConnect) {
         Cell_Centre(goal, gx, gy);
         bool ok = Find_Path(u, gx, gy);
         EXPECT_EQ(before.First_Difference(), -1) << "seed " << seed;
-        if (ok && sprite[u].node_count > 0) {
-            ++found;
-            Expect_Waypoints_Connect(u, goal);
-            EXPECT_EQ(sprite[u].status, unit_status::STATUS_WALK);
-            EXPECT_TRUE(sprite[u].moving);
-        }
+        // A blocked line throttles the unit longer: a search ran.
+        const bool search = o.col_timer >= TimerNow() + 800;
+        searched += search;
         if (ok) {
-            EXPECT_FLOAT_EQ(sprite[u].end_x, gx);
-            EXPECT_FLOAT_EQ(sprite[u].end_y, gy);
+            EXPECT_FLOAT_EQ(o.end_x, gx) << "seed " << seed;
+            EXPECT_FLOAT_EQ(o.end_y, gy) << "seed " << seed;
+            EXPECT_EQ(o.status, unit_status::STATUS_WALK) << "seed " << seed;
+            EXPECT_TRUE(o.moving) << "seed " << seed;
+            if (search) {
+                // A searched way is waypoints, the first of them the move target.
+                ++found;
+                Expect_Waypoints_Connect(u, goal);
+                float x, y;
+                Cell_Centre(o.node_list[0], x, y);
+                EXPECT_FLOAT_EQ(o.mov_x, x) << "seed " << seed;
+                EXPECT_FLOAT_EQ(o.mov_y, y) << "seed " << seed;
+            } else {
+                EXPECT_EQ(o.node_count, -1) << "seed " << seed;
+                EXPECT_FLOAT_EQ(o.mov_x, gx) << "seed " << seed;
+                EXPECT_FLOAT_EQ(o.mov_y, gy) << "seed " << seed;
+            }
+        } else {
+            EXPECT_TRUE(search) << "seed " << seed;
+            EXPECT_EQ(o.node_count, -1) << "seed " << seed;
+            EXPECT_EQ(o.status, unit_status::STATUS_IDLE) << "seed " << seed;
+            EXPECT_FALSE(o.moving) << "seed " << seed;
+            EXPECT_FLOAT_EQ(o.end_x, Centre_X(1)) << "seed " << seed;
         }
-        searched += sprite[u].node_count != -1 || !ok;
         Remove_Unit(u);
         if (::testing::Test::HasFailure()) break;
     }
@@ -178,24 +198,44 @@ TEST_F(PathTest, GoalsBeyondTheWindowAreNeverFoundBySearch) {
     }
 }
 
-// The game's search (a scratch view of the window, whole-window cell tests,
-// the ray judged a block of samples at a time) makes every decision the
-// plain step-by-step search makes: same result, same waypoints.
+// A free cell within `band` cells of the map's edges on one corner's sides:
+// along either edge or in the corner itself.
+int Free_Cell_By_Edge(std::mt19937& rng, bool right, bool top, int band) {
+    std::uniform_int_distribution<int> in_band(0, band - 1), along(0, SIDE / 2 - 1), which(0, 2);
+    for (int tries = 0; tries < 1000; ++tries) {
+        int c = along(rng), r = along(rng), w = which(rng);
+        if (w != 1) c = in_band(rng);
+        if (w != 0) r = in_band(rng);
+        if (right) c = SIDE - 1 - c;
+        if (top) r = SIDE - 1 - r;
+        if (map_col[Cell(c, r)] == CELL_FREE) return Cell(c, r);
+    }
+    return -1;
+}
+
+// The game's search (a bit per cell in a scratch view of the window, walks
+// cut short once they would only repeat a step, rays that pass over samples
+// no stop comes near) makes every decision the plain step-by-step search
+// makes: same result, same waypoints. Half the
+// starts lie by the map's edges and corners, where the window is cut short.
 TEST_F(PathTest, SameWaypointsAsThePlainSearch) {
-    int compared = 0, found = 0;
-    for (int seed = 0; seed < 300; ++seed) {
+    int compared = 0, found = 0, compared_at_edge = 0, found_at_edge = 0;
+    for (int seed = 0; seed < 600; ++seed) {
         std::mt19937 rng(5000 + seed);
         Make_Grid((grid_kind)(seed % 3), rng);
+        const bool at_edge = seed >= 300;
+        const bool right = seed / 3 % 2, top = seed / 6 % 2;
         // Some grids have a lake the player may swim; some searches are his.
         bool lake = seed % 4 == 1;
+        int lake_c = at_edge ? (right ? SIDE - 30 : 4) : 60, lake_r = at_edge ? (top ? SIDE - 30 : 4) : 60;
         if (lake)
-            for (int r = 60; r < 90; ++r)
-                for (int c = 60; c < 90; ++c) {
+            for (int r = lake_r; r < lake_r + 26; ++r)
+                for (int c = lake_c; c < lake_c + 26; ++c) {
                     tiles[Cell(c, r)] = tile_id::TILE_WATER_FIRST + (c + r) % 4;
                     map_col[Cell(c, r)] = CELL_WATER;
                 }
         has_water = seed % 8 == 1;
-        int start = Free_Cell_Near(rng, 75, 75, 40);
+        int start = at_edge ? Free_Cell_By_Edge(rng, right, top, 4) : Free_Cell_Near(rng, 75, 75, 40);
         if (start < 0) continue;
         int goal = Free_Cell_Near(rng, start % SIDE, start / SIDE, seed % 10 == 0 ? 30 : 24);
         if (goal < 0 || goal == start) continue;
@@ -217,20 +257,108 @@ TEST_F(PathTest, SameWaypointsAsThePlainSearch) {
         EXPECT_EQ(before.First_Difference(), -1) << "seed " << seed;
         EXPECT_EQ(got, expected_found) << "seed " << seed;
         const object& o = sprite[u];
-        if (got && !expected.empty()) {
+        if (got) {
             ++found;
+            found_at_edge += at_edge;
             ASSERT_EQ(o.node_count, (int)expected.size()) << "seed " << seed;
             for (int k = 0; k < o.node_count; ++k) EXPECT_EQ(o.node_list[k], expected[k]) << "seed " << seed;
         } else {
             EXPECT_EQ(o.node_count, -1) << "seed " << seed;
         }
         ++compared;
+        compared_at_edge += at_edge;
         if (!as_player) Remove_Unit(u);
         has_water = false;
         if (::testing::Test::HasFailure()) break;
     }
-    EXPECT_GT(compared, 250);
-    EXPECT_GT(found, 100);
+    EXPECT_GT(compared, 500);
+    EXPECT_GT(found, 200);
+    EXPECT_GT(compared_at_edge, 250);
+    EXPECT_GT(found_at_edge, 100);
+}
+
+// The shortening right after a search draws its rays over the search's view
+// of the window, passing over the samples that no stop comes near: it must
+// judge every ray as the plain line test does. Random lists of cells in the
+// window (blocked ones too), on grids from sparse to dense, with deep water
+// for swimmers and non-swimmers.
+TEST_F(PathTest, ShorteningOverTheSearchsViewMatchesThePlainOne) {
+    int compared = 0, shortened = 0;
+    for (int seed = 0; seed < 240; ++seed) {
+        std::mt19937 rng(9000 + seed);
+        const int kind = seed % 4;
+        if (kind < 3) {
+            Make_Grid((grid_kind)kind, rng);
+        } else {
+            Walk_Scene();
+            Random_Walls(rng, 0.08);
+        }
+        const bool lake = seed % 3 == 1;
+        if (lake)
+            for (int r = 62; r < 80; ++r)
+                for (int c = 66; c < 84; ++c) {
+                    tiles[Cell(c, r)] = tile_id::TILE_WATER_FIRST + (c * r) % 4;
+                    map_col[Cell(c, r)] = CELL_WATER;
+                }
+        has_water = seed % 2 == 1;
+        const bool at_edge = seed % 5 == 4;
+        int start = at_edge ? Free_Cell_By_Edge(rng, seed % 7 < 3, seed % 11 < 5, 3) : Free_Cell_Near(rng, 75, 75, 8);
+        if (start < 0) continue;
+        int goal = Free_Cell_Near(rng, start % SIDE, start / SIDE, 20);
+        if (goal < 0 || goal == start) continue;
+        const bool as_player = seed % 4 == 2;
+        int u = player;
+        if (as_player) {
+            object& p = sprite[player];
+            float dx = Centre_X(start % SIDE) - Centre_Of_X(p), dy = Centre_Y(start / SIDE) - Centre_Of_Y(p);
+            p.x += dx, p.w += dx, p.y += dy, p.z += dy;
+        } else {
+            u = Place_Unit(start % SIDE, start / SIDE);
+        }
+        const int half = as_player ? 10 : 24;
+        const char start_code = map_col[start], goal_code = map_col[goal];
+        map_col[start] = CELL_START;
+        map_col[goal] = CELL_GOAL;
+        for (int list = 0; list < 3; ++list) {
+            // A search from the unit's cell leaves its view loaded.
+            limit_value = half;
+            col_type = Can_Swim(u, false) ? CELL_WATER : CELL_FREE;
+            Record_Pathway(false, start, goal, as_player);
+            std::uniform_int_distribution<int> length(1, 40), off(-half, half);
+            std::vector<int> cells;
+            const int n = length(rng);
+            int c = start % SIDE, r = start / SIDE;
+            while ((int)cells.size() < n) {
+                // Mostly short hops, as a chain makes; now and then a jump.
+                int nc = c + (list == 2 ? off(rng) : off(rng) / 6), nr = r + (list == 2 ? off(rng) : off(rng) / 6);
+                if (std::abs(nc - start % SIDE) > half || std::abs(nr - start / SIDE) > half) continue;
+                if (nc < 0 || nr < 0 || nc >= SIDE || nr >= SIDE) continue;
+                cells.push_back(Cell(nc, nr));
+                c = nc, r = nr;
+            }
+            for (int i = 0; i < n; ++i) recorded[i] = cells[i];
+            Path_Found = true;
+            const int got = Clean_Pathway(n, start, u);
+            path_reference::search plain;
+            plain.loop = u;
+            plain.start = start;
+            plain.found = true;
+            plain.recorded = cells;
+            plain.Clean();
+            ASSERT_EQ(got, (int)plain.recorded.size()) << "seed " << seed << " list " << list;
+            for (int i = 0; i < got; ++i) EXPECT_EQ(recorded[i], plain.recorded[i]) << "seed " << seed << " at " << i;
+            ++compared;
+            shortened += got < n;
+        }
+        map_col[start] = start_code;
+        map_col[goal] = goal_code;
+        Path_Found = false;
+        if (!as_player) Remove_Unit(u);
+        has_water = false;
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_GT(compared, 650);
+    EXPECT_GT(shortened, 70);
 }
 
 // ---- The rules of an order, on small fixtures ----------------------------------
@@ -402,6 +530,49 @@ TEST_F(OrderTest, SwimmersSearchThroughWaterTheCrateKeepsThePlayerAshore) {
     has_crate_equipped = true;
     Order(player, 37, 40);
     EXPECT_EQ(col_type, CELL_FREE);
+}
+
+// The walk reaching the goal is not enough: the trace back from the goal
+// must come back to the unit, and leave it a waypoint.
+TEST_F(OrderTest, AGoalTheTraceCannotBringBackToTheUnitIsNoWay) {
+    // The unit stands in a corridor open only to the left; the goal lies 20
+    // cells to the right behind the corridor's end. The walk gets round by
+    // the corridor's mouth, which lies more than 24 cells from the goal,
+    // outside the window of the trace back from it.
+    for (int c = 36; c <= 50; ++c) map_col[Cell(c, 39)] = map_col[Cell(c, 41)] = CELL_WALL;
+    map_col[Cell(50, 40)] = CELL_WALL;
+    // A non-swimmer next to deep water: the line into it is blocked, the
+    // walk steps onto the goal at once and the trace has no cell between.
+    for (int r = 44; r <= 46; ++r) {
+        tiles[Cell(44, r)] = tile_id::TILE_WATER_FIRST;
+        map_col[Cell(44, r)] = CELL_WATER;
+    }
+    const int beside_water = Place_Unit(43, 45);
+    struct order {
+        int unit, column, row;
+    } cases[] = {{u, 60, 40}, {beside_water, 44, 45}};
+    for (const order& c : cases) {
+        object& o = sprite[c.unit];
+        o.status = unit_status::STATUS_WALK;
+        o.moving = true;
+        o.end_x = o.mov_x = Centre_X(30);
+        o.end_y = o.mov_y = Centre_Y(30);
+        Clock_Fake_Advance(2000);
+        const grid_copy before;
+        EXPECT_FALSE(Order(c.unit, c.column, c.row)) << c.column;
+        EXPECT_FALSE(Path_Found) << c.column;
+        EXPECT_GE(o.col_timer, TimerNow() + 800) << c.column;  // it did search
+        EXPECT_EQ(o.node_count, -1) << c.column;
+        EXPECT_EQ(o.status, unit_status::STATUS_IDLE) << c.column;
+        EXPECT_FALSE(o.moving) << c.column;
+        EXPECT_FLOAT_EQ(o.end_x, Centre_X(30)) << c.column;
+        EXPECT_EQ(before.First_Difference(), -1) << c.column;
+    }
+    // An opening in the corridor's lower wall near its end gives a way.
+    map_col[Cell(48, 39)] = CELL_FREE;
+    Clock_Fake_Advance(2000);
+    ASSERT_TRUE(Order(u, 60, 40));
+    Expect_Waypoints_Connect(u, Cell(60, 40));
 }
 
 TEST_F(OrderTest, TiesInTheWalkGoToTheEarlierNeighbour) {
