@@ -273,6 +273,19 @@ void Gun(const gallery_pass& pass, int now) {
 
 }  // namespace
 
+int Gallery_Exit_Scene(int from) {
+    for (const exit_row& e : EXITS)
+        if (e.from == from) return e.to;
+    return -1;
+}
+
+bool Gallery_Back_Destination(int level, int& ep, int& sc) {
+    if (level < 0 || level > 5 || BACK_TO[level].episode < 0) return false;
+    ep = BACK_TO[level].episode;
+    sc = BACK_TO[level].scene;
+    return true;
+}
+
 int Gallery_Scene_Number(int index) { return index >= 0 && index < GALLERY_SCENES ? SCENES[index].scene : -1; }
 
 int Gallery_Scene_Index(int sc) {

@@ -70,6 +70,87 @@ constexpr way WAYS[] = {
     {2, 11, WAY_OBJECT, obj_kind::OBJ_UPGRADE, -1, 0, "the weapon smith"},
     // The boat girl on the beach sells from her boat.
     {3, 3, WAY_OBJECT, obj_kind::OBJ_BOATGIRL, -1, 0, "the boat girl on the beach"},
+    // The camp's people: the paymaster, the card dealer in the pub, the
+    // gallery's host, the card collector, the dog's owner, the medal box,
+    // the map table (act 1), the old hands of the last act.
+    {2, 0, WAY_OBJECT, obj_kind::OBJ_WAGES, -1, 0, "the paymaster"},
+    {2, 0, WAY_OBJECT, obj_kind::OBJ_CASINO, -1, 0, "the card dealer"},
+    {2, 3, WAY_OBJECT, obj_kind::OBJ_CASINO, -1, 0, "the card dealer"},
+    {2, 0, WAY_OBJECT, obj_kind::OBJ_GALLERY_START, -1, 0, "the gallery's host"},
+    {2, 0, WAY_OBJECT, obj_kind::OBJ_CARD_START, -1, 0, "the card collector"},
+    {2, 0, WAY_OBJECT, obj_kind::OBJ_DOGMATE, -1, 0, "the dog's owner"},
+    {2, 0, WAY_OBJECT, obj_kind::OBJ_MEDALBOX, -1, 0, "the medal box"},
+    {2, 3, WAY_OBJECT, obj_kind::OBJ_MEDALBOX, -1, 0, "the medal box"},
+    {2, 10, WAY_OBJECT, obj_kind::OBJ_MEDALBOX, -1, 0, "the medal box"},
+    {2, 11, WAY_OBJECT, obj_kind::OBJ_MEDALBOX, -1, 0, "the medal box"},
+    {2, 0, WAY_OBJECT, obj_kind::OBJ_MAP, -1, 0, "the map table"},
+    {2, 11, WAY_OBJECT, obj_kind::OBJ_CAMP_BUSTED, -1, 0, "the camp after the war"},
+    // Act 1 on the coast: the lighthouse's telescope, the lost dog, the
+    // captain of engineers (mission 5), the spy's camp and the battleship's
+    // lookout at the bay, the madman in the cave, the monkey at the boatyard.
+    {3, 3, WAY_OBJECT, obj_kind::OBJ_TELESCOPE, -1, 0, "the lighthouse's telescope"},
+    {3, 3, WAY_OBJECT, obj_kind::OBJ_PATCHES, -1, 0, "the lost dog"},
+    {3, 3, WAY_OBJECT, obj_kind::OBJ_SPY, -1, 0, "the captain of engineers"},
+    {3, 16, WAY_OBJECT, obj_kind::OBJ_SPY_CAMP, -1, 0, "the spy's camp"},
+    {3, 16, WAY_OBJECT, obj_kind::OBJ_BATTLESHIP, -1, 0, "the battleship's lookout"},
+    {3, 16, WAY_EXIT, level_id::LVL_PIRATE, 0, 0, "the pirate's cove off the bay"},
+    {3, 9, WAY_OBJECT, obj_kind::OBJ_MADMAN, -1, 0, "the madman in the cave"},
+    {3, 18, WAY_OBJECT, obj_kind::OBJ_MONKEY, -1, 0, "the monkey at the boatyard"},
+    {3, 1, WAY_OBJECT, obj_kind::OBJ_KNIFE, -1, 0, "the knife instructor"},
+    {3, 23, WAY_EXIT, level_id::LVL_SECRET_LAB, 0, 0, "the secret lab behind the bottom lab"},
+    {3, 5, WAY_EXIT, level_id::LVL_BUNKER_B, 0, 0, "on to the second bunker"},
+    {3, 24, WAY_EXIT, level_id::LVL_TRENCH_B, 0, 0, "along the trench"},
+    // The roads: from the roadway to the boot camp's and the beach's roads,
+    // the convoy on the road, the coastal town's people.
+    {2, 4, WAY_EXIT, level_id::LVL_BOOT_ROAD, 0, 0, "the boot camp road"},
+    {2, 4, WAY_EXIT, level_id::LVL_BEACH_ROAD, 0, 0, "the beach road"},
+    {2, 4, WAY_EXIT, level_id::LVL_CONVOY, 0, 0, "the convoy's road"},
+    {2, 4, WAY_OBJECT, obj_kind::OBJ_FATMAN, -1, 0, "the fat man on the roadway"},
+    {2, 5, WAY_OBJECT, obj_kind::OBJ_ARTY, -1, 0, "the artillery officer"},
+    {2, 5, WAY_OBJECT, obj_kind::OBJ_DUMMY, -1, 0, "the dummy in the coastal town"},
+    {2, 5, WAY_EXIT, level_id::LVL_CHEF, 0, 0, "the chef's kitchen"},
+    // Act 2 in the village and the town.
+    {2, 8, WAY_OBJECT, obj_kind::OBJ_GENERAL, -1, 0, "the General at the fortress"},
+    {2, 2, WAY_OBJECT, obj_kind::OBJ_NUN, -1, 0, "the nun in the village"},
+    {2, 2, WAY_OBJECT, obj_kind::OBJ_BETSY_TIED, -1, 0, "Betsy's trail in the village"},
+    {2, 13, WAY_EXIT, level_id::LVL_CINEMA, 0, 0, "the cinema in the town"},
+    {2, 13, WAY_EXIT, level_id::LVL_ALLEY1, 0, 0, "the town's alleys"},
+    {3, 38, WAY_EXIT, level_id::LVL_ALLEY2, 0, 0, "the next alley"},
+    {3, 39, WAY_EXIT, level_id::LVL_ALLEY3, 0, 0, "the next alley"},
+    {3, 40, WAY_EXIT, level_id::LVL_ALLEY4, 0, 0, "the next alley"},
+    {3, 44, WAY_OBJECT, obj_kind::OBJ_NUN1, -1, 0, "the nun in the last alley"},
+    {3, 54, WAY_OBJECT, obj_kind::OBJ_SAW, -1, 0, "the projectionist's saw"},
+    {3, 50, WAY_EXIT, level_id::LVL_GASLAB1, 0, 0, "the inner gas lab"},
+    // Act 3 on the farmland: the scarecrow, the windmill, the orchard, the
+    // airstrip's aeroplane; the castle's kitchen, library and vaults.
+    {2, 9, WAY_OBJECT, obj_kind::OBJ_SCARECROW, -1, 0, "the scarecrow"},
+    {2, 9, WAY_EXIT, level_id::LVL_WINDMILL, 0, 0, "the windmill"},
+    {2, 9, WAY_EXIT, level_id::LVL_ORCHARD, 0, 0, "the orchard"},
+    {2, 9, WAY_OBJECT, obj_kind::OBJ_AIRPLANE, -1, 0, "the aeroplane on the farm's strip"},
+    {2, 1, WAY_OBJECT, obj_kind::OBJ_AIRPLANE1, -1, 0, "the airfield's plane by the silos"},
+    {3, 2, WAY_OBJECT, obj_kind::OBJ_CHEF, -1, 0, "the chef"},
+    {3, 48, WAY_OBJECT, obj_kind::OBJ_COMMAND, -1, 0, "the castle's commander"},
+    // The title cards between the levels: the roads back to camp, to the
+    // front and to the forks of the roadway.
+    {2, 6, WAY_EXIT, level_id::LVL_TRANS_CAMP, 0, 0, "back to camp through the woods"},
+    {2, 7, WAY_EXIT, level_id::LVL_TRANS_CAMP1, 0, 0, "back to camp across the fields"},
+    {2, 3, WAY_EXIT, level_id::LVL_TRANS_FRONT, 0, 0, "the road to the front"},
+    {2, 13, WAY_EXIT, level_id::LVL_TRANS_CAMP2, 0, 0, "the town's road back to camp"},
+    {2, 9, WAY_EXIT, level_id::LVL_TRANS_FORK, 0, 0, "the farm road to the roadway"},
+    {2, 2, WAY_EXIT, level_id::LVL_TRANS_FORK1, 0, 0, "the village road to the roadway"},
+    {2, 4, WAY_EXIT, level_id::LVL_TRANS_FORK2, 0, 0, "the fork to the farms"},
+    {2, 8, WAY_EXIT, level_id::LVL_TRANS_FORK3, 0, 0, "the fortress road to the roadway"},
+    {2, 4, WAY_EXIT, level_id::LVL_TRANS_VILLAGE, 0, 0, "the fork to the village"},
+    {2, 13, WAY_EXIT, level_id::LVL_TRANS_TANK, 0, 0, "the tank's yard"},
+    {2, 13, WAY_EXIT, level_id::LVL_STATION, 0, 0, "the railway station"},
+    {3, 24, WAY_EXIT, level_id::LVL_SH00T_TRENCH, 0, 0, "the trench's gun"},
+    {3, 9, WAY_EXIT, level_id::LVL_SUPPLIES, 0, 0, "the cave's way down to the beach"},
+    // Out of the professor's last room the war is over: act 4.
+    {3, 51, WAY_EXIT, level_id::LVL_ACT3, 0, 0, "the war's end: the last act"},
+    {3, 49, WAY_EXIT, level_id::LVL_LIBRARY, 0, 0, "the castle's library"},
+    {3, 26, WAY_EXIT, level_id::LVL_VAULTS, 0, 0, "the vaults below the library"},
+    {3, 27, WAY_EXIT, level_id::LVL_DUNGEON, 0, 0, "the dungeon below the vaults"},
+    {3, 12, WAY_EXIT, level_id::LVL_BASEMENT_A, 0, 0, "the stairs up to the first basement"},
 };
 
 // ---- Arrival points ------------------------------------------------------------------------
@@ -98,6 +179,16 @@ constexpr arrival ARRIVALS[] = {
     {3, 3, 2, 0}, {3, 3, 17, 0},                   // the beach's tunnel stops: lighthouse, pebble beach
     {3, 3, 18, 0}, {3, 3, 33, 0}, {3, 3, 34, 0},   // after the landing, the cliff, Betsy's news
     {3, 12, 10, 0},                                // the third basement after the plans
+    // Back in camp from its screens: the smith (9), the trader (12), a
+    // passage (13), the card table (14).
+    {2, 0, 9, 0}, {2, 0, 12, 0}, {2, 0, 13, 0}, {2, 0, 14, 0},
+    {2, 3, 9, 0}, {2, 3, 12, 0}, {2, 3, 13, 0}, {2, 3, 14, 0},
+    {2, 10, 9, 0}, {2, 10, 12, 0}, {2, 10, 13, 0}, {2, 10, 14, 0},
+    {2, 11, 9, 0}, {2, 11, 12, 0}, {2, 11, 13, 0}, {2, 11, 14, 0},
+    {3, 5, 2, 0},    // the first bunker with the new partner
+    {3, 13, 13, 0},  // the cellar by the passage
+    {3, 21, 5, 0},   // the cliffs from the captain of engineers
+    {3, 47, 1, 0}, {3, 48, 1, 0}, {3, 49, 1, 0},  // the house and the castle after their talks
 };
 
 }  // namespace campaign

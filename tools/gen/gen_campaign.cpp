@@ -137,7 +137,8 @@ bool Place_Campaign(Scene& s, std::string& error) {
     for (const campaign::way& w : campaign::WAYS) {
         if (w.episode != s.episode || w.scene != s.number) continue;
         int c, r, oc, orow;
-        if (!Near_Cell(s, w.near, c, r) || !g.Find(c, r, 6, 2, oc, orow)) {
+        // Room about it where the level has it; a narrow corridor takes it with less.
+        if (!Near_Cell(s, w.near, c, r) || (!g.Find(c, r, 6, 2, oc, orow) && !g.Find(c, r, 4, 1, oc, orow))) {
             error = where + ": no ground for " + w.why;
             return false;
         }
