@@ -479,3 +479,20 @@ TEST_F(CampaignReach, FromANewGameEveryNamedSceneIsReachedButTheListedOnes) {
             for (const scene_id& t : e.second) std::printf("edge %s -> %s\n", Name(e.first).c_str(), Name(t).c_str());
     }
 }
+
+// ---- The convoy ---------------------------------------------------------------------------
+
+// Entered as from the roadway, the van sets off after its wait and drives
+// east along the road toward its destination switch.
+TEST_F(Campaign, TheConvoysVanDrivesTowardItsDestination) {
+    current_spawn = 0;
+    Load(3, 4);
+    ASSERT_EQ(game_mode, game_mode_code::walk);
+    Start_Play();
+    ASSERT_TRUE(Valid_Sprite(a_vehicle)) << "no van";
+    const float start = sprite[a_vehicle].x;
+    Play_Ticks(600);  // 12 s: the 5 s wait, then some 7 s on the road
+    ASSERT_TRUE(Valid_Sprite(a_vehicle));
+    EXPECT_GT(sprite[a_vehicle].x, start + 1.5f) << "the van did not drive east along the road";
+    EXPECT_TRUE(sprite[a_vehicle].moving);
+}
