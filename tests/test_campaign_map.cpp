@@ -109,6 +109,7 @@ const scripted SCRIPTED[] = {
     {{1, 98}, {1, 99}, "the gallery's boss beaten"},
     {{0, 22}, {0, 23}, "host a network game: the lobby"},
     {{0, 23}, {1, 160}, "the lobby's match starts: the map's preview"},
+    {{1, 141}, {1, 52}, "the level-up page's statistics button"},
 };
 
 struct Campaign : scene_fixture::Played_Level_Test {
@@ -466,6 +467,11 @@ TEST_F(CampaignReach, FromANewGameEveryNamedSceneIsReachedButTheListedOnes) {
     }
     EXPECT_TRUE(missing.str().empty()) << "not reached from a new game:" << missing.str();
     EXPECT_TRUE(stale.str().empty()) << "listed as unreached but reached:" << stale.str();
+    // The story's spine and the camp's services by name: the acts' changes,
+    // the finale's last scene, the shop, the upgrades, the statistics, the convoy.
+    const scene_id spine[] = {{1, 44}, {1, 130}, {1, 78}, {1, 133}, {1, 165}, {0, 12}, {1, 99}, {1, 116},
+                              {1, 117}, {1, 170}, {1, 27}, {1, 7}, {1, 29}, {1, 30}, {1, 32}, {1, 52}, {3, 4}};
+    for (const scene_id& s : spine) EXPECT_TRUE(reached.count(s)) << Name(s) << " is not reached";
     // Every play level the tree holds is one a player walks into.
     for (const scene_id& s : Tree_Scenes()) {
         if (Is_Play(s) && !excused.count(s)) {
@@ -495,4 +501,34 @@ TEST_F(Campaign, TheConvoysVanDrivesTowardItsDestination) {
     ASSERT_TRUE(Valid_Sprite(a_vehicle));
     EXPECT_GT(sprite[a_vehicle].x, start + 1.5f) << "the van did not drive east along the road";
     EXPECT_TRUE(sprite[a_vehicle].moving);
+}
+
+// ---- The statistics screen ------------------------------------------------------------------
+
+// The level-up page (opened from play) holds the way to the statistics
+// screen: a click on its button asks for 1/52 and keeps the scene the
+// screen's own button returns to.
+TEST_F(Campaign, TheLevelUpPageOpensTheStatisticsScreen) {
+    stats_episode = 2;
+    stats_scene = 0;
+    Load(1, 141);
+    ASSERT_EQ(game_mode, game_mode_code::front);
+    constexpr int STATS_BUTTON = 20;
+    ASSERT_TRUE(Valid_Sprite(STATS_BUTTON));
+    const object& b = sprite[STATS_BUTTON];
+    ASSERT_EQ(b.alpha, 1.0f);
+    Clock_Fake_Advance(100);
+    Run_Scripts(20);
+    ASSERT_FALSE(next_scene);
+    mouseX = b.w + b.box_width / 2;
+    mouseY = b.z + b.box_height / 2;
+    Run_Scripts(20);  // hovered: its caption
+    EXPECT_FALSE(next_scene) << "a hover alone changed the scene";
+    mouseleft = true;
+    Run_Scripts(20);
+    EXPECT_TRUE(next_scene);
+    EXPECT_EQ(episode, 1);
+    EXPECT_EQ(scene, 52);
+    EXPECT_EQ(stats_episode, 2);
+    EXPECT_EQ(stats_scene, 0);
 }
