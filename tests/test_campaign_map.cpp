@@ -206,6 +206,38 @@ TEST_F(Campaign, EveryWayOfTheMapIsPlacedWalkedToAndLeadsOn) {
     }
 }
 
+// The holes lead on through the exit table; the ambient things answer the
+// hero as the scenery's rules make them (a gull's cry, a buoy's bell).
+TEST_F(Campaign, TheMapsHolesAndAmbientThingsArePlacedWithinReach) {
+    for (const campaign::hole& h : campaign::HOLES) {
+        SCOPED_TRACE(h.why);
+        current_spawn = -1;
+        Load(h.episode, h.scene);
+        ASSERT_TRUE(Valid_Sprite(ply_id));
+        const std::vector<char> seen = scene_fixture::Walkable_From(Unit_Cell(ply_id));
+        int found = -1;
+        for (int i = 0; i < no_sprites; ++i)
+            if (sprite[i].type == object_kind::LAD && sprite[i].sector == h.level) found = i;
+        ASSERT_GE(found, 0) << "not placed";
+        EXPECT_TRUE(scene_fixture::Near_Reached(seen, sprite[found]));
+        EXPECT_TRUE(Exit_Destination(h.level).found);
+    }
+    for (const campaign::ambient& a : campaign::AMBIENTS) {
+        SCOPED_TRACE(a.why);
+        current_spawn = -1;
+        Load(a.episode, a.scene);
+        ASSERT_TRUE(Valid_Sprite(ply_id));
+        int found = -1;
+        for (int i = 0; i < no_sprites; ++i)
+            if (sprite[i].type == object_kind::OBJ && sprite[i].sector_action == obj_kind::OBJ_SEAGULL &&
+                sprite[i].linked_sprite == a.linked)
+                found = i;
+        ASSERT_GE(found, 0) << "not placed";
+        const std::vector<char> seen = scene_fixture::Walkable_From(Unit_Cell(ply_id));
+        EXPECT_TRUE(scene_fixture::Near_Reached(seen, sprite[found]));
+    }
+}
+
 // ---- Arrival points ----------------------------------------------------------------------
 
 TEST_F(Campaign, EveryDestinationsSpawnIsAMarkedPlaceFromWhichTheExitsAreReached) {

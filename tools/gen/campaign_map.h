@@ -153,6 +153,30 @@ constexpr way WAYS[] = {
     {3, 12, WAY_EXIT, level_id::LVL_BASEMENT_A, 0, 0, "the stairs up to the first basement"},
 };
 
+// Holes and ladders: a trap door or shaft the hero falls or climbs through
+// to another level (a LAD trigger), placed as the ways are.
+struct hole {
+    int episode, scene;
+    int level, spawn, near;
+    const char* why;
+};
+constexpr hole HOLES[] = {
+    {3, 0, level_id::LVL_CELLAR, 0, 0, "the windmill's trap door to the cellar"},
+};
+
+// Ambient creatures and things that answer the hero's coming (a gull that
+// takes off, a buoy's bell), by their linked kind.
+struct ambient {
+    int episode, scene;
+    int linked;  // linked_kind
+    int near;
+    const char* why;
+};
+constexpr ambient AMBIENTS[] = {
+    {3, 3, linked_kind::LINKED_SEAGULL, 0, "a gull on the beach"},
+    {3, 16, linked_kind::LINKED_BUOY, 0, "a buoy in the bay"},
+};
+
 // ---- Arrival points ------------------------------------------------------------------------
 // Named arrival points that must be real places: where a point of that
 // index is missing, an unmarked filler or on blocked ground, the generator

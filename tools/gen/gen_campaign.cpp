@@ -103,6 +103,9 @@ bool Place_Campaign(Scene& s, std::string& error) {
     for (const campaign::way& w : campaign::WAYS) any = any || (w.episode == s.episode && w.scene == s.number);
     for (const campaign::arrival& a : campaign::ARRIVALS)
         any = any || (a.episode == s.episode && a.scene == s.number);
+    for (const campaign::hole& h : campaign::HOLES) any = any || (h.episode == s.episode && h.scene == s.number);
+    for (const campaign::ambient& a : campaign::AMBIENTS)
+        any = any || (a.episode == s.episode && a.scene == s.number);
     if (!any) return true;
     const std::string where = std::to_string(s.episode) + "/" + std::to_string(s.number);
     if ((int)s.textures.size() <= gen_level::SLOT_BUDDY || (int)s.textures.size() <= SLOT_PROPS) {
@@ -153,6 +156,35 @@ bool Place_Campaign(Scene& s, std::string& error) {
             s.add(o);
         }
         g.Take(oc, orow, 3);
+    }
+    for (const campaign::hole& h : campaign::HOLES) {
+        if (h.episode != s.episode || h.scene != s.number) continue;
+        int c, r, oc, orow;
+        if (!Near_Cell(s, h.near, c, r) || (!g.Find(c, r, 8, 2, oc, orow) && !g.Find(c, r, 4, 1, oc, orow))) {
+            error = where + ": no ground for " + h.why;
+            return false;
+        }
+        object o = Play_Exit(Cell_Edge(oc), Cell_Edge(orow), 2 * PLAY_CELL, 2 * PLAY_CELL, SLOT_PROPS, h.level, h.spawn);
+        o.type = object_kind::LAD;
+        o.anim = prop::HATCH;
+        s.add(o);
+        g.Take(oc, orow, 3);
+    }
+    for (const campaign::ambient& a : campaign::AMBIENTS) {
+        if (a.episode != s.episode || a.scene != s.number) continue;
+        int c, r, oc, orow;
+        if (!Near_Cell(s, a.near, c, r) || !g.Find(c, r, 10, 1, oc, orow)) {
+            error = where + ": no ground for " + a.why;
+            return false;
+        }
+        const bool bird = a.linked == linked_kind::LINKED_SEAGULL;
+        object o = Play_Thing(oc, orow, 0.12f, 0.12f, SLOT_PROPS, bird ? prop::CROW : prop::BARREL, object_kind::OBJ);
+        o.sector_action = obj_kind::OBJ_SEAGULL;
+        o.linked_sprite = a.linked;
+        o.base_anim = o.anim;
+        o.grab_switch = false;  // it stands in nobody's way
+        s.add(o);
+        g.Take(oc, orow, 2);
     }
     return true;
 }
