@@ -168,17 +168,15 @@ void Set_Up(int now) {
 }
 
 void Leave_Finished_Stage() {
-    for (const exit_row& e : EXITS) {
-        if (e.from != scene) continue;
-        if (scene == 23) {
-            global_objects[17] = 1;
-            mouseleft = false;
-            S(gs::BACK).grab_switch = false;
-        }
-        Request_Scene(1, e.to);
-        deck_angle = 0;
-        return;
+    const int to = Gallery_Exit_Scene(scene);
+    if (to < 0) return;
+    if (scene == 23) {
+        global_objects[17] = 1;
+        mouseleft = false;
+        S(gs::BACK).grab_switch = false;
     }
+    Request_Scene(1, to);
+    deck_angle = 0;
 }
 
 void Deck(int f) {
