@@ -168,17 +168,15 @@ void Set_Up(int now) {
 }
 
 void Leave_Finished_Stage() {
-    for (const exit_row& e : EXITS) {
-        if (e.from != scene) continue;
-        if (scene == 23) {
-            global_objects[17] = 1;
-            mouseleft = false;
-            S(gs::BACK).grab_switch = false;
-        }
-        Request_Scene(1, e.to);
-        deck_angle = 0;
-        return;
+    const int to = Gallery_Exit_Scene(scene);
+    if (to < 0) return;
+    if (scene == 23) {
+        global_objects[17] = 1;
+        mouseleft = false;
+        S(gs::BACK).grab_switch = false;
     }
+    Request_Scene(1, to);
+    deck_angle = 0;
 }
 
 void Deck(int f) {
@@ -272,6 +270,19 @@ void Gun(const gallery_pass& pass, int now) {
 }
 
 }  // namespace
+
+int Gallery_Exit_Scene(int from) {
+    for (const exit_row& e : EXITS)
+        if (e.from == from) return e.to;
+    return -1;
+}
+
+bool Gallery_Back_Destination(int level, int& ep, int& sc) {
+    if (level < 0 || level > 5 || BACK_TO[level].episode < 0) return false;
+    ep = BACK_TO[level].episode;
+    sc = BACK_TO[level].scene;
+    return true;
+}
 
 int Gallery_Scene_Number(int index) { return index >= 0 && index < GALLERY_SCENES ? SCENES[index].scene : -1; }
 

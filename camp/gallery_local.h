@@ -13,6 +13,10 @@ int Gallery_Scene_Number(int index);
 int Gallery_Scene_Index(int sc);
 // Gallery level 1..5 of gallery_scene index, 0 outside.
 int Gallery_Level_Of(int index);
+// The episode 1 scene a finished stage in scene `from` leads to, -1 none.
+int Gallery_Exit_Scene(int from);
+// Where the back button of gallery level 0..5 leads; false: it has none.
+bool Gallery_Back_Destination(int level, int& ep, int& sc);
 
 namespace gallery_sprite {
 constexpr int PANEL = 0, BACK = 1, CLIP_LOW = 17, CLIP_HIGH = 18, FACE_FRAME = 19, FACE = 20, LIFE_BAR = 21;

@@ -13,6 +13,8 @@ namespace {
 
 bool In(int t, int first, int last) { return t >= first && t <= last; }
 
+}  // namespace
+
 char Collision_Of_Tile(int t) {
     using namespace tile_id;
     if (t == TILE_BLANK && in_dungeon) return cell_code::CELL_WALL;
@@ -21,6 +23,8 @@ char Collision_Of_Tile(int t) {
     if (In(t, TILE_WATER_FIRST, TILE_WATER_LAST)) return cell_code::CELL_WATER;
     return cell_code::CELL_FREE;
 }
+
+namespace {
 
 void Clear_Grid() {
     std::memset(tiles, 0, sizeof tiles);

@@ -93,6 +93,9 @@ struct scene_levels {
     bool gallery;
 };
 scene_levels Scene_Level_Of(int ep, int sc, int editor_mode);
+// The collision code a tile picture gives its cell (blank ground is wall
+// while in_dungeon is set).
+char Collision_Of_Tile(int t);
 // Sets Level, Level_Scene, the indoor/open flags, the gallery rules and, in a
 // network game, the clock for the scene about to load.
 void Apply_Level_Tables(int ep, int sc);

@@ -58,6 +58,10 @@ void Convoy_Block(int f_rate) {
     }
     if (title_sequence == STEP_LEAVING && now > title_timer) {
         title_sequence = STEP_ON_WAY;
+        // Turning it toward the destination alone leaves it standing: it
+        // drives there by the grid's path like any walking unit.
+        if (van && a_patrol_pnt >= 0 && a_patrol_pnt < no_points && a_patrol_pnt < MAX_POINTS)
+            Find_Path(a_vehicle, points[a_patrol_pnt].x, points[a_patrol_pnt].y);
         if (Level_Sprite(ply_id) && sprite[ply_id].score != 0 && van)
             level_calls.display_message(a_vehicle, message_id::MSG_VANMAN);
     }

@@ -21,7 +21,8 @@ using anim_mode::ANIM_LOOP;
 namespace {
 
 constexpr int RETURN_BUTTON = 1, POINTS = 15, HERO_BUTTON = 16, BUDDY_BUTTON = 17, BADGE = 18, BAR = 19;
-constexpr int LEVELUP_SCENE = 141;
+constexpr int STATS_BUTTON = 20;
+constexpr int LEVELUP_SCENE = 141, STATS_SCENE = 52;
 constexpr float GROW = 0.04f;
 
 #define PCT "\xC0"
@@ -202,6 +203,20 @@ void Return_Button() {
     in_stats = true;
 }
 
+// The way to the statistics screen: the remembered scene stays, so its own
+// button returns to the game.
+bool stats_snd = false;
+void Stats_Button() {
+    if (Scene_Sprite(STATS_BUTTON).alpha != 1.0f) return;
+    const bool over = Mouse_Over(STATS_BUTTON);
+    Set_Sprite(STATS_BUTTON, over ? 1 : 0, ANIM_LOOP, 0, false);
+    if (!Latched(over, stats_snd)) return;
+    Set_Caption("Statistics", 0, false);
+    if (!mouseleft) return;
+    mouseleft = false;
+    Request_Scene(1, STATS_SCENE);
+}
+
 }  // namespace
 
 const levelup_icon LEVELUP_ICONS[LEVELUP_ICON_COUNT] = {
@@ -239,4 +254,5 @@ void Level_Up_Page(int) {
     Page_Buttons();
     Bar_And_Badge();
     Return_Button();
+    Stats_Button();
 }

@@ -226,7 +226,14 @@ std::string Scene_Path(const std::string& root, int episode, int number) {
     return root + "/" + base;
 }
 
-bool Write_Scene(const std::string& root, const Scene& s) {
+bool Write_Scene(const std::string& root, const Scene& scene) {
+    // The campaign's ways and arrival points go in on top of the level's own content.
+    Scene s = scene;
+    std::string error;
+    if (!Place_Campaign(s, error)) {
+        std::fprintf(stderr, "kestrove_gen: %s\n", error.c_str());
+        return false;
+    }
     std::string base = Scene_Path(root, s.episode, s.number);
     if (!Make_Parent(base)) return false;
     if (!Write_File(base + ".txd", Texture_List(s))) return false;

@@ -96,6 +96,9 @@ object Play_Thing(int c, int r, float w, float h, int texture, int anim, int typ
 // An exit to level, arriving at its spawn point.
 object Play_Exit(float x, float y, float w, float h, int texture, int level, int spawn);
 
+// Puts the campaign map's ways and arrival points of the scene into it (play
+// levels); false with error set when there is no room for one.
+bool Place_Campaign(Scene& s, std::string& error);
 // Writes every file of the scene under root; false when a file is missing
 // afterwards.
 bool Write_Scene(const std::string& root, const Scene& s);

@@ -44,6 +44,7 @@ constexpr const char* BTN_PAGE[CARD_PAGES] = {"data/camp/btn_swim", "data/camp/b
 constexpr const char* BTN_COSTUME_OPEN = "data/camp/btn_costume";
 constexpr const char* BTN_RETURN = "data/camp/btn_return";  // the medal box's
 constexpr const char* BTN_BACK = "data/camp/btn_back_game";
+constexpr const char* BTN_STATS = "data/camp/btn_statistics";
 constexpr const char* TUNNEL_BG = "Data/gallery/tunnel_bg";  // the loader picks the page's picture
 constexpr const char* TUNNEL_SIGNS = "data/camp/tunnel_signs";  // 0 closed, 1 open, 2 marker
 constexpr const char* TUNNEL_BITS = "data/camp/tunnel_bits";    // 0 drop, 1 lamp on, 2 lamp off
@@ -514,7 +515,7 @@ bool Levelup_Art(const std::string& root) {
            Write_Sheet(root, "data/camp/levelup_hero", hero) && Write_Sheet(root, "data/camp/levelup_buddy", buddy) &&
            Write_Sheet(root, "data/camp/levelup_badge", badge) && Write_Sheet(root, "data/camp/levelup_bar", bar) &&
            Write_Picture(root, LEVELUP_BG, Backdrop(512, 320, {50, 50, 70}, {24, 24, 36}, "Level up", 141)) &&
-           Button(root, BTN_BACK, "Back", KHAKI);
+           Button(root, BTN_BACK, "Back", KHAKI) && Button(root, BTN_STATS, "Statistics", KHAKI);
 }
 
 bool Write_Levelup(const std::string& root) {
@@ -549,6 +550,8 @@ bool Write_Levelup(const std::string& root) {
     x.at(17) = Element(0.5f, 0.3f, 0.5f, 0.12f, buddy, 0, 1);
     x.at(18) = Element(0.15f, 0.05f, 0.16f, 0.16f, badge, 0, 2);
     x.at(19) = Element(-0.9f, -0.5f, 0.8f, 0.05f, bar, 0, 2);
+    // The way to the statistics screen, which returns to the game itself.
+    x.at(20) = Button_At(0.1f, -0.62f, s.texture(TEX_SHEET, BTN_STATS));
     x.write_to(s);
     return Write_Scene(root, s);
 }

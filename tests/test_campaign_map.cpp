@@ -1,0 +1,566 @@
+// The campaign as a player meets it in the generated tree: the map's ways are
+// placed where a walk reaches them and lead where the game's tables say,
+// every arrival point a destination names is a marked place on free ground
+// from which the level's exits are walked to, and the scenes reached from a
+// new game through exits, walk-up objects, buttons, talk finishes, the
+// tunnel board and the story scenes' own next scenes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "camp/camp.h"
+#include "camp/gallery_local.h"
+#include "game/game.h"
+#include "hud/dialogue_local.h"
+#include "hud/hud.h"
+#include "player/control_local.h"
+#include "player/player.h"
+#include "scene/scene.h"
+#include "scene/scene_local.h"
+#include "scripts/scripts.h"
+#include "scripts/story_local.h"
+#include "tests/test_generated_data.h"
+#include "tests/test_played_tree.h"
+#include "tools/gen/campaign_map.h"
+#include "tools/gen/gen_story_table.h"
+#include "world/codes.h"
+#include "world/world.h"
+
+namespace {
+
+using scene_id = std::pair<int, int>;
+
+struct destination {
+    int episode, scene, spawn;
+    std::string from;
+};
+
+bool In_Tree(int ep, int sc) {
+    const std::string base = generated::Scene_Base({ep, sc});
+    return generated::Exists(base + ".dat") && generated::Exists(base + ".txd");
+}
+
+std::vector<scene_id> Tree_Scenes() {
+    std::vector<scene_id> out;
+    for (int ep : {0, 1, 2, 3, 4, 10})
+        for (int sc = 0; sc < 200; ++sc)
+            if (In_Tree(ep, sc)) out.push_back({ep, sc});
+    return out;
+}
+
+const int CAMPS[] = {0, 3, 10, 11};
+
+// Every story state the destinations turn on: the act, every mission in one
+// state, the flags that gate exits and finishes, the choice on a talk screen.
+// With one_by_one, besides every mission in one state, each mission alone
+// in each state (the camp return's rules turn on one mission each).
+template <class F>
+void For_States(F each, bool one_by_one = false) {
+    std::vector<std::pair<int, int>> missions;  // (mission or -1 for all, state)
+    for (int m = 0; m <= 3; ++m) missions.push_back({-1, m});
+    if (one_by_one)
+        for (int k = 1; k < MAIN_MISSIONS; ++k)
+            for (int m = 1; m <= 3; ++m) missions.push_back({k, m});
+    for (int act = 1; act <= 4; ++act)
+        for (int set = 0; set <= 1; ++set)
+            for (const std::pair<int, int>& ms : missions)
+                for (int main : {0, 1, 3, 8, 9})
+                    for (int choice = 0; choice <= 2; ++choice)
+                        for (int intro = 0; intro <= 1; ++intro) {
+                            current_act = act;
+                            std::memset(global_objects, 0, sizeof global_objects);
+                            for (int f : {1, 4, 5, 20, 32, 44, 88, 95, 97, 99}) global_objects[f] = (char)set;
+                            for (int k = 0; k < MAIN_MISSIONS; ++k)
+                                main_mission[k] = ms.first < 0 ? ms.second : k == ms.first ? ms.second : 0;
+                            current_main = main;
+                            decision = choice;
+                            shop_intro_type = skip_level_tune = skip_level_shop = intro;
+                            played_crate_cutscene = set != 0;
+                            each();
+                        }
+}
+
+// A scene's way onward that scripts ask for by number (the boss's end, the
+// new game's intro): the few the tables above do not hold.
+struct scripted {
+    scene_id from, to;
+    const char* why;
+};
+const scripted SCRIPTED[] = {
+    {{10, 0}, {0, 0}, "start-up ends on the title"},
+    {{0, 0}, {0, 1}, "title: any key"},
+    {{0, 0}, {0, 32}, "title: second page"},
+    {{0, 5}, {1, 102}, "name entered: the intro"},
+    {{3, 20}, {1, 44}, "the submarine sunk"},
+    {{1, 25}, {2, 0}, "the tent's page back to camp"},
+    {{0, 2}, {0, 5}, "an empty save slot: the name entry"},
+    {{0, 4}, {1, 57}, "the landing's transition ends on the night before"},
+    {{2, 0}, {1, 59}, "the west lane, opened once training is given"},
+    {{2, 0}, {1, 55}, "the east lane, opened once training is closed"},
+    {{1, 98}, {1, 99}, "the gallery's boss beaten"},
+    {{0, 22}, {0, 23}, "host a network game: the lobby"},
+    {{0, 23}, {1, 160}, "the lobby's match starts: the map's preview"},
+    {{1, 141}, {1, 52}, "the level-up page's statistics button"},
+};
+
+struct Campaign : scene_fixture::Played_Level_Test {
+    Campaign() : Played_Level_Test("scene/episode3/scene1.dat", "campaign", 34) {}
+    void Loaded() override {}
+
+    // The scene files' own records, without playing the scene.
+    static bool Records(scene_id id) {
+        test_support::Silent_Boxes quiet;
+        const std::string base = generated::Scene_Base({id.first, id.second});
+        return Load_Scene_Sprites((base + ".dat").c_str());
+    }
+    static bool Is_Play(scene_id id) { return (id.first == 2 || id.first == 3) && id != scene_id{3, 8}; }
+
+    // Where the placed exits of the play levels lead, with the spawn each names.
+    static void Exit_Destinations(std::vector<destination>& out) {
+        for (const scene_id& id : Tree_Scenes()) {
+            if (!Is_Play(id) || !Records(id)) continue;
+            for (int i = 0; i < no_sprites; ++i) {
+                const object o = sprite[i];
+                if ((o.type != object_kind::TRI && o.type != object_kind::LAD) || o.sector == level_id::LVL_CLOSED)
+                    continue;
+                const std::string what = std::to_string(id.first) + "/" + std::to_string(id.second) + " exit " +
+                                         std::to_string(i);
+                For_States([&] {
+                    episode = id.first;
+                    scene = id.second;
+                    const exit_destination d = Exit_Destination(o.sector);
+                    if (d.found) out.push_back({d.episode, d.scene, o.score, what});
+                });
+            }
+        }
+    }
+    static void Talk_Destinations(std::vector<destination>& out) {
+        for (const scene_id& id : Tree_Scenes()) {
+            const int type = Talk_Type_Of(id.first, id.second);
+            if (type == 0) continue;
+            For_States([&] {
+                episode = id.first;
+                scene = id.second;
+                current_spawn = -1;
+                CONTROL_SCHEME = (current_act + decision) % 2;  // both knife schemes over the states
+                // The finish names the next scene; the talk engine then asks for it.
+                Talk_Finish(type);
+                if (!(episode == id.first && scene == id.second))
+                    out.push_back({episode, scene, current_spawn, "talk " + std::to_string(type)});
+                CONTROL_SCHEME = 0;
+            }, true);
+        }
+    }
+    static void Story_Destinations(std::vector<destination>& out) {
+        using namespace story_table;
+        auto add = [&](int ep, int sc, int spawn, const std::string& from) {
+            if (spawn == KEEP) spawn = -1;
+            if (ep == CAMP)
+                for (int c : CAMPS) out.push_back({2, c, spawn, from});
+            else if (ep >= 0)
+                out.push_back({ep, sc, spawn, from});
+        };
+        for (const timed_scene& t : TIMED)
+            add(t.to_episode, t.to_scene, t.spawn, "story scene 1/" + std::to_string(t.scene));
+        for (const page_scene& p : PAGES) add(p.to_episode, p.to_scene, p.spawn, "page 1/" + std::to_string(p.scene));
+        for (int page = 1; page <= 3; ++page)
+            for (int slot = 5; slot <= 8; ++slot)
+                if (const tunnel_stop* t = Tunnel_Stop(page, slot))
+                    out.push_back({t->episode, t->scene, t->spawn, "tunnel page " + std::to_string(page)});
+    }
+};
+
+// ---- The map's ways ----------------------------------------------------------------------
+
+TEST_F(Campaign, EveryWayOfTheMapIsPlacedWalkedToAndLeadsOn) {
+    for (const campaign::way& w : campaign::WAYS) {
+        SCOPED_TRACE(testing::Message() << w.episode << "/" << w.scene << ": " << w.why);
+        current_spawn = -1;
+        Load(w.episode, w.scene);
+        ASSERT_EQ(game_mode, game_mode_code::walk);
+        ASSERT_TRUE(Valid_Sprite(ply_id));
+        const std::vector<char> seen = scene_fixture::Walkable_From(Unit_Cell(ply_id));
+        int found = -1;
+        for (int i = 0; i < no_sprites && found < 0; ++i) {
+            const object& o = sprite[i];
+            if (w.kind == campaign::WAY_EXIT && o.type == object_kind::TRI && o.sector == w.code) found = i;
+            if (w.kind == campaign::WAY_OBJECT && o.type == object_kind::OBJ && o.sector_action == w.code) found = i;
+        }
+        ASSERT_GE(found, 0) << "not placed";
+        EXPECT_TRUE(scene_fixture::Near_Reached(seen, sprite[found])) << "not reached on foot";
+        if (w.kind == campaign::WAY_EXIT) {
+            EXPECT_TRUE(Exit_Destination(w.code).found);
+        } else {
+            object_scene to{};
+            EXPECT_TRUE(Object_Scene(w.code, to));
+        }
+    }
+}
+
+// The holes lead on through the exit table; the ambient things answer the
+// hero as the scenery's rules make them (a gull's cry, a buoy's bell).
+TEST_F(Campaign, TheMapsHolesAndAmbientThingsArePlacedWithinReach) {
+    for (const campaign::hole& h : campaign::HOLES) {
+        SCOPED_TRACE(h.why);
+        current_spawn = -1;
+        Load(h.episode, h.scene);
+        ASSERT_TRUE(Valid_Sprite(ply_id));
+        const std::vector<char> seen = scene_fixture::Walkable_From(Unit_Cell(ply_id));
+        int found = -1;
+        for (int i = 0; i < no_sprites; ++i)
+            if (sprite[i].type == object_kind::LAD && sprite[i].sector == h.level) found = i;
+        ASSERT_GE(found, 0) << "not placed";
+        EXPECT_TRUE(scene_fixture::Near_Reached(seen, sprite[found]));
+        EXPECT_TRUE(Exit_Destination(h.level).found);
+    }
+    for (const campaign::ambient& a : campaign::AMBIENTS) {
+        SCOPED_TRACE(a.why);
+        current_spawn = -1;
+        Load(a.episode, a.scene);
+        ASSERT_TRUE(Valid_Sprite(ply_id));
+        int found = -1;
+        for (int i = 0; i < no_sprites; ++i)
+            if (sprite[i].type == object_kind::OBJ && sprite[i].sector_action == obj_kind::OBJ_SEAGULL &&
+                sprite[i].linked_sprite == a.linked)
+                found = i;
+        ASSERT_GE(found, 0) << "not placed";
+        const std::vector<char> seen = scene_fixture::Walkable_From(Unit_Cell(ply_id));
+        EXPECT_TRUE(scene_fixture::Near_Reached(seen, sprite[found]));
+    }
+}
+
+// ---- Arrival points ----------------------------------------------------------------------
+
+TEST_F(Campaign, EveryDestinationsSpawnIsAMarkedPlaceFromWhichTheExitsAreReached) {
+    std::vector<destination> all;
+    Exit_Destinations(all);
+    Talk_Destinations(all);
+    Story_Destinations(all);
+    test_support::Reset_Game_State();
+    // One check per (scene, spawn), with the first place that names it.
+    std::map<std::pair<scene_id, int>, std::string> named;
+    for (const destination& d : all)
+        if (d.spawn >= 0 && Is_Play({d.episode, d.scene}) && In_Tree(d.episode, d.scene))
+            named.insert({{{d.episode, d.scene}, d.spawn}, d.from});
+    ASSERT_GT(named.size(), 30u);
+    std::ostringstream bad;
+    int checked = 0;
+    for (const auto& n : named) {
+        const scene_id id = n.first.first;
+        const int spawn = n.first.second;
+        const std::string where = std::to_string(id.first) + "/" + std::to_string(id.second) + " spawn " +
+                                  std::to_string(spawn) + " (from " + n.second + ")";
+        Remove_Temps(0);
+        current_spawn = spawn;
+        Load(id.first, id.second);
+        if (game_mode != game_mode_code::walk) continue;
+        ++checked;
+        if (spawn >= no_points || points[spawn].c1 == point_type::NON) {
+            bad << "\n  " << where << ": no marked point";
+            continue;
+        }
+        int c, r;
+        // The hero stands there now: his cell counts as occupied.
+        if (!World_Column_Row(points[spawn].x, points[spawn].y, c, r) ||
+            (map_col[Cell_Index(c, r)] != cell_code::CELL_FREE &&
+             map_col[Cell_Index(c, r)] != cell_code::CELL_OCCUPIED)) {
+            bad << "\n  " << where << ": not on free ground";
+            continue;
+        }
+        const std::vector<char> seen = scene_fixture::Walkable_From(Cell_Index(c, r));
+        int reached = 0;
+        for (char s : seen) reached += s;
+        if (reached < 40) bad << "\n  " << where << ": walled in (" << reached << " cells)";
+        // The grand hall's barred door parts its two rooms' exits until the key is found.
+        int behind_lock = id == scene_id{3, 48} ? 1 : 0;
+        for (int i = 0; i < no_sprites; ++i)
+            if (sprite[i].type == object_kind::TRI && sprite[i].sector != level_id::LVL_CLOSED &&
+                !scene_fixture::Near_Reached(seen, sprite[i]) && behind_lock-- <= 0)
+                bad << "\n  " << where << ": exit " << i << " not reached";
+    }
+    EXPECT_GT(checked, 30);
+    EXPECT_TRUE(bad.str().empty()) << bad.str();
+}
+
+}  // namespace
+
+// ---- Reachability ----------------------------------------------------------------------------
+
+namespace {
+
+struct Graph {
+    std::map<scene_id, std::set<scene_id>> out;
+    void Add(scene_id from, scene_id to) {
+        if (from != to) out[from].insert(to);
+    }
+    std::set<scene_id> From(scene_id start) const {
+        std::set<scene_id> seen{start};
+        std::deque<scene_id> todo{start};
+        while (!todo.empty()) {
+            const scene_id s = todo.front();
+            todo.pop_front();
+            auto it = out.find(s);
+            if (it == out.end()) continue;
+            for (const scene_id& n : it->second)
+                if (seen.insert(n).second) todo.push_back(n);
+        }
+        return seen;
+    }
+};
+
+std::string Name(scene_id s) { return std::to_string(s.first) + "/" + std::to_string(s.second); }
+
+}  // namespace
+
+struct CampaignReach : Campaign {
+    Graph g;
+    std::set<scene_id> named;  // every scene a table or a scene file names
+    void Edge(scene_id from, scene_id to) {
+        g.Add(from, to);
+        named.insert(to);
+    }
+    void Build() {
+        const std::vector<scene_id> tree = Tree_Scenes();
+        // Placed exits, walk-up objects, tunnel entrances and front buttons.
+        for (const scene_id& id : tree) {
+            if (!Records(id)) continue;
+            const bool front = game_mode == game_mode_code::front;
+            std::vector<object> records(sprite, sprite + no_sprites);
+            for (const object& o : records) {
+                if (front) {
+                    if (o.type == frontend_kind::FE_START || o.type == frontend_kind::FE_BACK)
+                        Edge(id, {o.sector, o.score});
+                    if (o.type == frontend_kind::SECRET) Edge(id, {o.linked_sprite, o.score});
+                    continue;
+                }
+                if ((o.type == object_kind::TRI || o.type == object_kind::LAD) && o.sector != level_id::LVL_CLOSED)
+                    For_States([&] {
+                        episode = id.first;
+                        scene = id.second;
+                        const exit_destination d = Exit_Destination(o.sector);
+                        if (d.found) Edge(id, {d.episode, d.scene});
+                    });
+                object_scene to{};
+                for (int scheme : {0, (int)control_scheme::SCHEME_MOUSE_KNIFE}) {
+                    CONTROL_SCHEME = scheme;
+                    if (o.type == object_kind::OBJ && Object_Scene(o.sector_action, to))
+                        Edge(id, {to.episode, to.scene});
+                }
+                CONTROL_SCHEME = 0;
+                if (o.type == object_kind::BAG && o.sector == unit_type::TUNNEL) Edge(id, {1, 31});
+            }
+            // Every play level: the level-up page (its key) and the death screens.
+            if (Is_Play(id)) {
+                Edge(id, {1, 141});
+                Edge(id, {1, 53});  // the quit key's page
+                const int level = Scene_Level_Of(id.first, id.second, editor_mode::PLAY_MODE).level;
+                for (int difficulty = 0; difficulty <= 2; ++difficulty)
+                    for (int coin = 0; coin <= 1; ++coin) Edge(id, {0, Death_Scene_Choice(level, difficulty, coin)});
+            }
+        }
+        // Talk finishes.
+        std::vector<destination> d;
+        Talk_Destinations(d);
+        for (const destination& t : d) {
+            for (const scene_id& id : tree)
+                if (Talk_Type_Of(id.first, id.second) != 0 && t.from == "talk " + std::to_string(Talk_Type_Of(id.first, id.second)))
+                    Edge(id, {t.episode, t.scene});
+        }
+        // The story scenes' own next scenes, the tunnel board, the camps' overrides.
+        using namespace story_table;
+        auto story = [&](int sc, int ep_to, int sc_to) {
+            if (ep_to == CAMP)
+                for (int c : CAMPS) Edge({1, sc}, {2, c});
+            else if (ep_to >= 0)
+                Edge({1, sc}, {ep_to, sc_to});
+        };
+        for (const timed_scene& t : TIMED) story(t.scene, t.to_episode, t.to_scene);
+        for (const page_scene& p : PAGES) story(p.scene, p.to_episode, p.to_scene);
+        for (int page = 1; page <= 3; ++page)
+            for (int slot = 5; slot <= 8; ++slot)
+                if (const tunnel_stop* t = Tunnel_Stop(page, slot)) Edge({1, 31}, {t->episode, t->scene});
+        For_States([&] {
+            for (int c : CAMPS) {
+                int ep = 2, sc = c;
+                if (Camp_Override(ep, sc)) Edge({2, c}, {ep, sc});
+            }
+        });
+        // Missions end in their levels' complete scenes.
+        for (const campaign::mission& m : campaign::MISSIONS) {
+            const int sc = Mission_Complete_Scene(m.id);
+            if (sc >= 0) Edge({m.episode, m.scene}, {1, sc});
+        }
+        // The gallery's rounds and the gun range's entries.
+        for (int index = 0; index < GALLERY_SCENES; ++index) {
+            const int from = Gallery_Scene_Number(index);
+            int ep = 1, sc = from;
+            if (Gallery_Exit_Scene(from) >= 0) Edge({1, from}, {1, Gallery_Exit_Scene(from)});
+            if (Gallery_Back_Destination(Gallery_Level_Of(index), ep, sc)) Edge({1, from}, {ep, sc});
+        }
+        if (Gallery_Exit_Scene(146) >= 0) Edge({1, 146}, {1, Gallery_Exit_Scene(146)});
+        for (int entry = 1; entry <= 5; ++entry) {
+            gun_entry = entry;
+            const story_dest r = Gun_Range_Destination();
+            Edge({1, 110}, {r.episode, r.scene});
+        }
+        gun_entry = 0;
+        // Episode 4's pages step on to the next.
+        for (int sc = 1; sc <= 6; ++sc) {
+            int ep = 4, next = sc;
+            Advance_Slide(ep, next);
+            Edge({4, sc}, {ep, next});
+        }
+        for (const scripted& s : SCRIPTED) Edge(s.from, s.to);
+        for (int map = 0; map < DEATHMATCH_MAPS; ++map) Edge({1, 160}, {3, Deathmatch_Scene(map)});
+        // A saved game continued from the file screen opens on its act's scene.
+        for (int act = 1; act <= 4; ++act)
+            for (int set = 0; set <= 1; ++set)
+                for (int deaths = 0; deaths <= 1; ++deaths) {
+                    std::memset(global_objects, 0, sizeof global_objects);
+                    for (int f : {32, 60, 88}) global_objects[f] = (char)set;
+                    int ep = -1, sc = -1;
+                    Resume_Scene_Of_Act(act, difficulty::DIFFICULTY_HARD, deaths, ep, sc);
+                    if (ep >= 0) Edge({0, 2}, {ep, sc});
+                }
+        // Scenes the tables name though nothing placed leads there: the
+        // talk screens' keys, the story scenes, every object kind's and
+        // every exit's scene.
+        for (const scene_id& id : tree)
+            if (Talk_Type_Of(id.first, id.second) != 0) named.insert(id);
+        for (const timed_scene& t : TIMED) named.insert({1, t.scene});
+        for (const page_scene& p : PAGES) named.insert({1, p.scene});
+        const code_table& kinds = obj_kind::table;
+        for (int i = 0; i < kinds.count; ++i) {
+            object_scene to{};
+            if (Object_Scene(kinds.entries[i].value, to)) named.insert({to.episode, to.scene});
+        }
+        const code_table& levels = level_id::table;
+        For_States([&] {
+            for (int i = 0; i < levels.count; ++i) {
+                const exit_destination e = Exit_Destination(levels.entries[i].value);
+                if (e.found) named.insert({e.episode, e.scene});
+            }
+        });
+        test_support::Reset_Game_State();
+    }
+};
+
+// Scenes named somewhere that a new game does not reach, each with why.
+struct unreached {
+    scene_id scene;
+    const char* why;
+};
+const unreached NOT_REACHED[] = {
+    // Screens whose way in no table gives: nothing the game runs asks for them.
+    {{0, 11}, "the act-two page of exit LVL_ACT2 (back to the title): no level of the campaign ends there"},
+    {{1, 9}, "a passage talk screen (back to camp) that no object or exit opens"},
+    {{1, 39}, "the talk screen that ends the game without a scene: no object or exit opens it"},
+    {{1, 157}, "the partner's return talk: no object or exit opens it"},
+    {{1, 171}, "the town's debriefing talk: no object or exit opens it"},
+    {{1, 74}, "the second rescue talk: the rescue is entered by its figure (1/78) instead"},
+    {{1, 77}, "the dungeon's guide talk: the dungeon is entered from the vaults instead"},
+    // Story scenes with no way in yet.
+    {{1, 63}, "the harbour, first of 1/63 - 1/61 - 1/60 - 1/62: no way in yet"},
+    {{1, 61}, "after the harbour 1/63"},
+    {{1, 60}, "after the harbour 1/63"},
+    {{1, 75}, "the fortress title card: no way in yet (the trench leads to 1/111)"},
+    {{1, 131}, "the nun's scene: no way in yet"},
+    {{1, 132}, "a break: no way in yet"},
+    {{1, 143}, "the return-to-camp scene: no way in yet (the death screens and tunnels return directly)"},
+    {{1, 71}, "the gallery's stage after 1/70, which no stage leads to"},
+    // Episode 4's pages.
+    {{4, 1}, "episode 4's pages: no way in yet"},
+    {{4, 2}, "episode 4's pages"}, {{4, 3}, "episode 4's pages"}, {{4, 4}, "episode 4's pages"},
+    {{4, 5}, "episode 4's pages"}, {{4, 6}, "episode 4's pages"},
+};
+
+TEST_F(CampaignReach, FromANewGameEveryNamedSceneIsReachedButTheListedOnes) {
+    Build();
+    const std::set<scene_id> reached = g.From({10, 0});
+    std::set<scene_id> excused;
+    for (const unreached& u : NOT_REACHED) excused.insert(u.scene);
+    std::ostringstream missing, stale;
+    int levels = 0;
+    for (const scene_id& s : named) {
+        if (!In_Tree(s.first, s.second)) continue;
+        const bool in = reached.count(s) > 0;
+        if (in && Is_Play(s)) ++levels;
+        if (!in && !excused.count(s)) missing << " " << Name(s);
+        if (in && excused.count(s)) stale << " " << Name(s);
+    }
+    EXPECT_TRUE(missing.str().empty()) << "not reached from a new game:" << missing.str();
+    EXPECT_TRUE(stale.str().empty()) << "listed as unreached but reached:" << stale.str();
+    // The story's spine and the camp's services by name: the acts' changes,
+    // the finale's last scene, the shop, the upgrades, the statistics, the convoy.
+    const scene_id spine[] = {{1, 44}, {1, 130}, {1, 78}, {1, 133}, {1, 165}, {0, 12}, {1, 99}, {1, 116},
+                              {1, 117}, {1, 170}, {1, 27}, {1, 7}, {1, 29}, {1, 30}, {1, 32}, {1, 52}, {3, 4}};
+    for (const scene_id& s : spine) EXPECT_TRUE(reached.count(s)) << Name(s) << " is not reached";
+    // Every play level the tree holds is one a player walks into.
+    for (const scene_id& s : Tree_Scenes()) {
+        if (Is_Play(s) && !excused.count(s)) {
+            EXPECT_TRUE(reached.count(s)) << Name(s) << ": a level no way leads to";
+        }
+    }
+    std::printf("play levels reached: %i\n", levels);
+    if (getenv("CAMPAIGN_DUMP")) {
+        for (const scene_id& s : reached) std::printf("reached %s\n", Name(s).c_str());
+        for (const auto& e : g.out)
+            for (const scene_id& t : e.second) std::printf("edge %s -> %s\n", Name(e.first).c_str(), Name(t).c_str());
+    }
+}
+
+// ---- The convoy ---------------------------------------------------------------------------
+
+// Entered as from the roadway, the van sets off after its wait and drives
+// east along the road toward its destination switch.
+TEST_F(Campaign, TheConvoysVanDrivesTowardItsDestination) {
+    current_spawn = 0;
+    Load(3, 4);
+    ASSERT_EQ(game_mode, game_mode_code::walk);
+    Start_Play();
+    ASSERT_TRUE(Valid_Sprite(a_vehicle)) << "no van";
+    const float start = sprite[a_vehicle].x;
+    Play_Ticks(600);  // 12 s: the 5 s wait, then some 7 s on the road
+    ASSERT_TRUE(Valid_Sprite(a_vehicle));
+    EXPECT_GT(sprite[a_vehicle].x, start + 1.5f) << "the van did not drive east along the road";
+    EXPECT_TRUE(sprite[a_vehicle].moving);
+}
+
+// ---- The statistics screen ------------------------------------------------------------------
+
+// The level-up page (opened from play) holds the way to the statistics
+// screen: a click on its button asks for 1/52 and keeps the scene the
+// screen's own button returns to.
+TEST_F(Campaign, TheLevelUpPageOpensTheStatisticsScreen) {
+    stats_episode = 2;
+    stats_scene = 0;
+    Load(1, 141);
+    ASSERT_EQ(game_mode, game_mode_code::front);
+    constexpr int STATS_BUTTON = 20;
+    ASSERT_TRUE(Valid_Sprite(STATS_BUTTON));
+    const object& b = sprite[STATS_BUTTON];
+    ASSERT_EQ(b.alpha, 1.0f);
+    Clock_Fake_Advance(100);
+    Run_Scripts(20);
+    ASSERT_FALSE(next_scene);
+    mouseX = b.w + b.box_width / 2;
+    mouseY = b.z + b.box_height / 2;
+    Run_Scripts(20);  // hovered: its caption
+    EXPECT_FALSE(next_scene) << "a hover alone changed the scene";
+    mouseleft = true;
+    Run_Scripts(20);
+    EXPECT_TRUE(next_scene);
+    EXPECT_EQ(episode, 1);
+    EXPECT_EQ(scene, 52);
+    EXPECT_EQ(stats_episode, 2);
+    EXPECT_EQ(stats_scene, 0);
+}

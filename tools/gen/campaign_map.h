@@ -1,0 +1,218 @@
+// The campaign's map: for each act the missions in their order and the level
+// each is played in, and the ways into the story the generator places on top
+// of each level's own content (exits, walk-up figures and the arrival points
+// they need). The generator reads it to place them; the tests read it to hold
+// the generated tree to it. docs/campaign.md renders it for people.
+#pragma once
+
+#include "world/codes.h"
+
+namespace campaign {
+
+// ---- Missions -------------------------------------------------------------------------
+struct mission {
+    int act;
+    int id;               // main_mission index
+    const char* name;
+    int giver_scene;      // episode 1: the talk screen that hands it out
+    int episode, scene;   // the level it is played in
+};
+
+constexpr mission MISSIONS[] = {
+    {1, 1, "Training at the boot camp", 0, 3, 1},
+    {1, 2, "The radio antennas", 0, 3, 3},
+    {1, 3, "The front bunkers", 0, 3, 3},
+    {1, 4, "The spy's documents", 0, 3, 16},
+    {1, 5, "The enemy submarine", 28, 3, 21},
+    {1, 6, "The professor's lab", 0, 3, 23},
+    {1, 7, "The professor's submarine", 0, 3, 20},
+    {2, 8, "Resupply the troops", 65, 2, 13},
+    {2, 9, "Intel at the theatre", 65, 3, 54},
+    {2, 10, "The railway station", 65, 3, 42},
+    {2, 11, "Mauser at the mine shaft", 65, 2, 8},
+    {2, 12, "Biggs at the village", 65, 2, 2},
+    {2, 13, "Stop the train", 65, 2, 13},
+    {3, 14, "Biggs at the windmill", 83, 3, 0},
+    {3, 15, "The anti-aircraft guns", 83, 2, 9},
+    {3, 16, "The missile and the castle", 83, 2, 1},
+};
+
+// ---- Ways the generator places -----------------------------------------------------------
+enum way_kind { WAY_EXIT, WAY_OBJECT };
+
+// A way in scene (episode, scene): an exit of `code` (a level) arriving at
+// spawn, or a walk-up figure of object kind `code`. It stands on free ground
+// reached on foot from point `near` of its scene, some steps away from it.
+struct way {
+    int episode, scene;
+    int kind;
+    int code;
+    int spawn;  // exits: the arrival point in the destination
+    int near;   // the point it is placed by
+    const char* why;
+};
+
+constexpr way WAYS[] = {
+    // Act 1 to 2: under the professor's lab the submarine pen's door.
+    {3, 23, WAY_EXIT, level_id::LVL_SUB_PEN, -1, 0, "the professor's submarine: the pen below his lab"},
+    // Act 2 to 3: Betsy held in the town's train yard, freed by the player.
+    {2, 13, WAY_OBJECT, obj_kind::OBJ_RESCUE, -1, 25, "Betsy freed at the train yard"},
+    // Act 3 to 4: from the missile silo's ground the road to the launch site.
+    {2, 1, WAY_EXIT, level_id::LVL_MISSILEL, -1, 10, "the missile launch site beyond the silo"},
+    // The camp's trader, the weapon smith and the statistics: one of each in every camp.
+    {2, 0, WAY_OBJECT, obj_kind::OBJ_DODGYDAN, -1, 0, "the trader by the pub"},
+    {2, 3, WAY_OBJECT, obj_kind::OBJ_DODGYDAN, -1, 0, "the trader by the pub"},
+    {2, 10, WAY_OBJECT, obj_kind::OBJ_DODGYDAN, -1, 0, "the trader by the pub"},
+    {2, 11, WAY_OBJECT, obj_kind::OBJ_DODGYDAN, -1, 0, "the trader by the pub"},
+    {2, 0, WAY_OBJECT, obj_kind::OBJ_UPGRADE, -1, 0, "the weapon smith"},
+    {2, 3, WAY_OBJECT, obj_kind::OBJ_UPGRADE, -1, 0, "the weapon smith"},
+    {2, 10, WAY_OBJECT, obj_kind::OBJ_UPGRADE, -1, 0, "the weapon smith"},
+    {2, 11, WAY_OBJECT, obj_kind::OBJ_UPGRADE, -1, 0, "the weapon smith"},
+    // The boat girl on the beach sells from her boat.
+    {3, 3, WAY_OBJECT, obj_kind::OBJ_BOATGIRL, -1, 0, "the boat girl on the beach"},
+    // The camp's people: the paymaster, the card dealer in the pub, the
+    // gallery's host, the card collector, the dog's owner, the medal box,
+    // the map table (act 1), the old hands of the last act.
+    {2, 0, WAY_OBJECT, obj_kind::OBJ_WAGES, -1, 0, "the paymaster"},
+    {2, 0, WAY_OBJECT, obj_kind::OBJ_CASINO, -1, 0, "the card dealer"},
+    {2, 3, WAY_OBJECT, obj_kind::OBJ_CASINO, -1, 0, "the card dealer"},
+    {2, 0, WAY_OBJECT, obj_kind::OBJ_GALLERY_START, -1, 0, "the gallery's host"},
+    {2, 0, WAY_OBJECT, obj_kind::OBJ_CARD_START, -1, 0, "the card collector"},
+    {2, 0, WAY_OBJECT, obj_kind::OBJ_DOGMATE, -1, 0, "the dog's owner"},
+    {2, 0, WAY_OBJECT, obj_kind::OBJ_MEDALBOX, -1, 0, "the medal box"},
+    {2, 3, WAY_OBJECT, obj_kind::OBJ_MEDALBOX, -1, 0, "the medal box"},
+    {2, 10, WAY_OBJECT, obj_kind::OBJ_MEDALBOX, -1, 0, "the medal box"},
+    {2, 11, WAY_OBJECT, obj_kind::OBJ_MEDALBOX, -1, 0, "the medal box"},
+    {2, 0, WAY_OBJECT, obj_kind::OBJ_MAP, -1, 0, "the map table"},
+    {2, 11, WAY_OBJECT, obj_kind::OBJ_CAMP_BUSTED, -1, 0, "the camp after the war"},
+    // Act 1 on the coast: the lighthouse's telescope, the lost dog, the
+    // captain of engineers (mission 5), the spy's camp and the battleship's
+    // lookout at the bay, the madman in the cave, the monkey at the boatyard.
+    {3, 3, WAY_OBJECT, obj_kind::OBJ_TELESCOPE, -1, 0, "the lighthouse's telescope"},
+    {3, 3, WAY_OBJECT, obj_kind::OBJ_PATCHES, -1, 0, "the lost dog"},
+    {3, 3, WAY_OBJECT, obj_kind::OBJ_SPY, -1, 0, "the captain of engineers"},
+    {3, 16, WAY_OBJECT, obj_kind::OBJ_SPY_CAMP, -1, 0, "the spy's camp"},
+    {3, 16, WAY_OBJECT, obj_kind::OBJ_BATTLESHIP, -1, 0, "the battleship's lookout"},
+    {3, 16, WAY_EXIT, level_id::LVL_PIRATE, 0, 0, "the pirate's cove off the bay"},
+    {3, 9, WAY_OBJECT, obj_kind::OBJ_MADMAN, -1, 0, "the madman in the cave"},
+    {3, 18, WAY_OBJECT, obj_kind::OBJ_MONKEY, -1, 0, "the monkey at the boatyard"},
+    {3, 1, WAY_OBJECT, obj_kind::OBJ_KNIFE, -1, 0, "the knife instructor"},
+    {3, 23, WAY_EXIT, level_id::LVL_SECRET_LAB, 0, 0, "the secret lab behind the bottom lab"},
+    {3, 5, WAY_EXIT, level_id::LVL_BUNKER_B, 0, 0, "on to the second bunker"},
+    {3, 24, WAY_EXIT, level_id::LVL_TRENCH_B, 0, 0, "along the trench"},
+    // The roads: from the roadway to the boot camp's and the beach's roads,
+    // the convoy on the road, the coastal town's people.
+    {2, 4, WAY_EXIT, level_id::LVL_BOOT_ROAD, 0, 0, "the boot camp road"},
+    {2, 4, WAY_EXIT, level_id::LVL_BEACH_ROAD, 0, 0, "the beach road"},
+    {2, 4, WAY_EXIT, level_id::LVL_CONVOY, 0, 0, "the convoy's road"},
+    {2, 4, WAY_OBJECT, obj_kind::OBJ_FATMAN, -1, 0, "the fat man on the roadway"},
+    {2, 5, WAY_OBJECT, obj_kind::OBJ_ARTY, -1, 0, "the artillery officer"},
+    {2, 5, WAY_OBJECT, obj_kind::OBJ_DUMMY, -1, 0, "the dummy in the coastal town"},
+    {2, 5, WAY_EXIT, level_id::LVL_CHEF, 0, 0, "the chef's kitchen"},
+    // Act 2 in the village and the town.
+    {2, 8, WAY_OBJECT, obj_kind::OBJ_GENERAL, -1, 0, "the General at the fortress"},
+    {2, 2, WAY_OBJECT, obj_kind::OBJ_NUN, -1, 0, "the nun in the village"},
+    {2, 2, WAY_OBJECT, obj_kind::OBJ_BETSY_TIED, -1, 0, "Betsy's trail in the village"},
+    {2, 13, WAY_EXIT, level_id::LVL_CINEMA, 0, 0, "the cinema in the town"},
+    {2, 13, WAY_EXIT, level_id::LVL_ALLEY1, 0, 0, "the town's alleys"},
+    {3, 38, WAY_EXIT, level_id::LVL_ALLEY2, 0, 0, "the next alley"},
+    {3, 39, WAY_EXIT, level_id::LVL_ALLEY3, 0, 0, "the next alley"},
+    {3, 40, WAY_EXIT, level_id::LVL_ALLEY4, 0, 0, "the next alley"},
+    {3, 44, WAY_OBJECT, obj_kind::OBJ_NUN1, -1, 0, "the nun in the last alley"},
+    {3, 54, WAY_OBJECT, obj_kind::OBJ_SAW, -1, 0, "the projectionist's saw"},
+    {3, 50, WAY_EXIT, level_id::LVL_GASLAB1, 0, 0, "the inner gas lab"},
+    // Act 3 on the farmland: the scarecrow, the windmill, the orchard, the
+    // airstrip's aeroplane; the castle's kitchen, library and vaults.
+    {2, 9, WAY_OBJECT, obj_kind::OBJ_SCARECROW, -1, 0, "the scarecrow"},
+    {2, 9, WAY_EXIT, level_id::LVL_WINDMILL, 0, 0, "the windmill"},
+    {2, 9, WAY_EXIT, level_id::LVL_ORCHARD, 0, 0, "the orchard"},
+    {2, 9, WAY_OBJECT, obj_kind::OBJ_AIRPLANE, -1, 0, "the aeroplane on the farm's strip"},
+    {2, 1, WAY_OBJECT, obj_kind::OBJ_AIRPLANE1, -1, 0, "the airfield's plane by the silos"},
+    {3, 2, WAY_OBJECT, obj_kind::OBJ_CHEF, -1, 0, "the chef"},
+    {3, 48, WAY_OBJECT, obj_kind::OBJ_COMMAND, -1, 0, "the castle's commander"},
+    // The title cards between the levels: the roads back to camp, to the
+    // front and to the forks of the roadway.
+    {2, 6, WAY_EXIT, level_id::LVL_TRANS_CAMP, 0, 0, "back to camp through the woods"},
+    {2, 7, WAY_EXIT, level_id::LVL_TRANS_CAMP1, 0, 0, "back to camp across the fields"},
+    {2, 3, WAY_EXIT, level_id::LVL_TRANS_FRONT, 0, 0, "the road to the front"},
+    {2, 13, WAY_EXIT, level_id::LVL_TRANS_CAMP2, 0, 0, "the town's road back to camp"},
+    {2, 9, WAY_EXIT, level_id::LVL_TRANS_FORK, 0, 0, "the farm road to the roadway"},
+    {2, 2, WAY_EXIT, level_id::LVL_TRANS_FORK1, 0, 0, "the village road to the roadway"},
+    {2, 4, WAY_EXIT, level_id::LVL_TRANS_FORK2, 0, 0, "the fork to the farms"},
+    {2, 8, WAY_EXIT, level_id::LVL_TRANS_FORK3, 0, 0, "the fortress road to the roadway"},
+    {2, 4, WAY_EXIT, level_id::LVL_TRANS_VILLAGE, 0, 0, "the fork to the village"},
+    {2, 13, WAY_EXIT, level_id::LVL_TRANS_TANK, 0, 0, "the tank's yard"},
+    {2, 13, WAY_EXIT, level_id::LVL_STATION, 0, 0, "the railway station"},
+    {3, 24, WAY_EXIT, level_id::LVL_SH00T_TRENCH, 0, 0, "the trench's gun"},
+    {3, 9, WAY_EXIT, level_id::LVL_SUPPLIES, 0, 0, "the cave's way down to the beach"},
+    // Out of the professor's last room the war is over: act 4.
+    {3, 51, WAY_EXIT, level_id::LVL_ACT3, 0, 0, "the war's end: the last act"},
+    {3, 49, WAY_EXIT, level_id::LVL_LIBRARY, 0, 0, "the castle's library"},
+    {3, 26, WAY_EXIT, level_id::LVL_VAULTS, 0, 0, "the vaults below the library"},
+    {3, 27, WAY_EXIT, level_id::LVL_DUNGEON, 0, 0, "the dungeon below the vaults"},
+    {3, 12, WAY_EXIT, level_id::LVL_BASEMENT_A, 0, 0, "the stairs up to the first basement"},
+};
+
+// Holes and ladders: a trap door or shaft the hero falls or climbs through
+// to another level (a LAD trigger), placed as the ways are.
+struct hole {
+    int episode, scene;
+    int level, spawn, near;
+    const char* why;
+};
+constexpr hole HOLES[] = {
+    {3, 0, level_id::LVL_CELLAR, 0, 0, "the windmill's trap door to the cellar"},
+};
+
+// Ambient creatures and things that answer the hero's coming (a gull that
+// takes off, a buoy's bell), by their linked kind.
+struct ambient {
+    int episode, scene;
+    int linked;  // linked_kind
+    int near;
+    const char* why;
+};
+constexpr ambient AMBIENTS[] = {
+    {3, 3, linked_kind::LINKED_SEAGULL, 0, "a gull on the beach"},
+    {3, 16, linked_kind::LINKED_BUOY, 0, "a buoy in the bay"},
+};
+
+// ---- Arrival points ------------------------------------------------------------------------
+// Named arrival points that must be real places: where a point of that
+// index is missing, an unmarked filler or on blocked ground, the generator
+// puts it on free ground reached from point `near`, marked as a start.
+struct arrival {
+    int episode, scene, spawn, near;
+};
+
+constexpr arrival ARRIVALS[] = {
+    {3, 16, 3, 0},  // the hideout (after the spy's documents)
+    {3, 55, 1, 0},  // the screening room (after the cinema)
+    {3, 1, 7, 0},   // the knife lesson's place at the boot camp
+    {2, 1, 11, 10}, // the tunnel's stop at the missile silo's door
+    // Named arrivals the levels' own points lacked: by each level's start
+    // until the level is given a place of its own for them.
+    {2, 0, 4, 0}, {2, 0, 27, 0}, {2, 0, 30, 0},   // outside the HQ, back from the harbour, after training
+    {2, 3, 27, 0}, {2, 10, 27, 0}, {2, 11, 27, 0},
+    {2, 10, 30, 0}, {2, 11, 30, 0},
+    {2, 2, 40, 0}, {2, 2, 41, 0},                  // the village: the title card, the nun's scene
+    {2, 8, 4, 0},                                  // the fortress from the trench
+    {2, 9, 7, 0}, {2, 9, 8, 0},                    // the farms' tunnel stops: vineyard, river bank
+    {2, 13, 16, 0}, {2, 13, 19, 0}, {2, 13, 23, 0},  // the town after the fortress, the tank, act three
+    {2, 13, 24, 0}, {2, 13, 25, 0},                // the town's tunnel stops: cinema, train yard
+    {3, 3, 2, 0}, {3, 3, 17, 0},                   // the beach's tunnel stops: lighthouse, pebble beach
+    {3, 3, 18, 0}, {3, 3, 33, 0}, {3, 3, 34, 0},   // after the landing, the cliff, Betsy's news
+    {3, 12, 10, 0},                                // the third basement after the plans
+    // Back in camp from its screens: the smith (9), the trader (12), a
+    // passage (13), the card table (14).
+    {2, 0, 9, 0}, {2, 0, 12, 0}, {2, 0, 13, 0}, {2, 0, 14, 0},
+    {2, 3, 9, 0}, {2, 3, 12, 0}, {2, 3, 13, 0}, {2, 3, 14, 0},
+    {2, 10, 9, 0}, {2, 10, 12, 0}, {2, 10, 13, 0}, {2, 10, 14, 0},
+    {2, 11, 9, 0}, {2, 11, 12, 0}, {2, 11, 13, 0}, {2, 11, 14, 0},
+    {3, 5, 2, 0},    // the first bunker with the new partner
+    {3, 13, 13, 0},  // the cellar by the passage
+    {3, 21, 5, 0},   // the cliffs from the captain of engineers
+    {3, 47, 1, 0}, {3, 48, 1, 0}, {3, 49, 1, 0},  // the house and the castle after their talks
+};
+
+}  // namespace campaign

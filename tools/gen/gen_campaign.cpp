@@ -1,0 +1,190 @@
+// The campaign map's ways and arrival points, put into each play level as it
+// is written: on free ground that a walk from the given point reaches, clear
+// of what the level already holds.
+#include <cmath>
+#include <deque>
+#include <vector>
+
+#include "scene/scene_local.h"
+#include "tools/gen/campaign_map.h"
+#include "tools/gen/gen_assets.h"
+#include "tools/gen/gen_level.h"
+#include "tools/gen/gen_scene.h"
+
+namespace {
+
+constexpr int N = MAP_MAX_SIDE;
+
+int Cell_Of(float v) { return (int)std::floor((v - PLAY_ORIGIN) / PLAY_CELL); }
+
+struct Ground {
+    std::vector<char> free, taken;
+    explicit Ground(const Scene& s) : free((size_t)(N * N), 0), taken((size_t)(N * N), 0) {
+        const bool was = in_dungeon;
+        in_dungeon = Scene_Level_Of(s.episode, s.number, editor_mode::PLAY_MODE).in_dungeon;
+        for (int i = 0; i < N * N; ++i) free[(size_t)i] = Collision_Of_Tile(s.tiles[(size_t)i]) == cell_code::CELL_FREE;
+        in_dungeon = was;
+        // Whatever stands on the map keeps its cells and a margin.
+        for (const object& o : s.sprites) {
+            const int c0 = Cell_Of(o.w) - 1, r0 = Cell_Of(o.z) - 1;
+            const int c1 = Cell_Of(o.w + o.box_width) + 1, r1 = Cell_Of(o.z + o.box_height) + 1;
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c)
+                    if (Inside(c, r)) taken[(size_t)(r * N + c)] = 1;
+        }
+        for (const a_point& p : s.points) Take(Cell_Of(p.x), Cell_Of(p.y), 1);
+    }
+    static bool Inside(int c, int r) { return c >= 0 && r >= 0 && c < N && r < N; }
+    bool Free(int c, int r) const { return Inside(c, r) && free[(size_t)(r * N + c)]; }
+    void Take(int c, int r, int margin) {
+        for (int dr = -margin; dr <= margin; ++dr)
+            for (int dc = -margin; dc <= margin; ++dc)
+                if (Inside(c + dc, r + dr)) taken[(size_t)((r + dr) * N + c + dc)] = 1;
+    }
+    bool Clear(int c, int r, int margin) const {
+        for (int dr = -margin; dr <= margin; ++dr)
+            for (int dc = -margin; dc <= margin; ++dc)
+                if (!Free(c + dc, r + dr) || taken[(size_t)((r + dr) * N + c + dc)]) return false;
+        return true;
+    }
+    // The nearest cell at least `steps` walking steps from (c, r) whose
+    // surroundings are clear; false when the walk finds none.
+    bool Find(int c, int r, int steps, int margin, int& oc, int& orow) const {
+        if (!Free(c, r)) return false;
+        std::vector<int> dist((size_t)(N * N), -1);
+        std::deque<int> todo{r * N + c};
+        dist[(size_t)(r * N + c)] = 0;
+        while (!todo.empty()) {
+            const int cell = todo.front();
+            todo.pop_front();
+            const int cc = cell % N, rr = cell / N;
+            if (dist[(size_t)cell] >= steps && Clear(cc, rr, margin)) {
+                oc = cc;
+                orow = rr;
+                return true;
+            }
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc) {
+                    const int nc = cc + dc, nr = rr + dr;
+                    if (!Free(nc, nr) || dist[(size_t)(nr * N + nc)] >= 0) continue;
+                    dist[(size_t)(nr * N + nc)] = dist[(size_t)cell] + 1;
+                    todo.push_back(nr * N + nc);
+                }
+        }
+        return false;
+    }
+};
+
+bool Near_Cell(const Scene& s, int point, int& c, int& r) {
+    if (point < 0 || point >= (int)s.points.size()) return false;
+    c = Cell_Of(s.points[(size_t)point].x);
+    r = Cell_Of(s.points[(size_t)point].y);
+    return true;
+}
+
+// A filler the point list grew with: unmarked, in the map's middle.
+bool Padding(const Scene& s, int i) {
+    const a_point& p = s.points[(size_t)i];
+    const float middle = Cell_Centre(s.side / 2);
+    return p.c1 == point_type::NON && p.x == middle && p.y == middle;
+}
+
+int First_Start(const Scene& s) {
+    for (size_t i = 0; i < s.points.size(); ++i)
+        if (s.points[i].c1 == point_type::CAM_P1) return (int)i;
+    return -1;
+}
+
+}  // namespace
+
+bool Place_Campaign(Scene& s, std::string& error) {
+    if (!s.has_map || s.side != N) return true;
+    bool any = false;
+    for (const campaign::way& w : campaign::WAYS) any = any || (w.episode == s.episode && w.scene == s.number);
+    for (const campaign::arrival& a : campaign::ARRIVALS)
+        any = any || (a.episode == s.episode && a.scene == s.number);
+    for (const campaign::hole& h : campaign::HOLES) any = any || (h.episode == s.episode && h.scene == s.number);
+    for (const campaign::ambient& a : campaign::AMBIENTS)
+        any = any || (a.episode == s.episode && a.scene == s.number);
+    if (!any) return true;
+    const std::string where = std::to_string(s.episode) + "/" + std::to_string(s.number);
+    if ((int)s.textures.size() <= gen_level::SLOT_BUDDY || (int)s.textures.size() <= SLOT_PROPS) {
+        error = where + ": not a play texture list";
+        return false;
+    }
+    Ground g(s);
+    for (const campaign::arrival& a : campaign::ARRIVALS) {
+        if (a.episode != s.episode || a.scene != s.number) continue;
+        const bool missing = a.spawn >= (int)s.points.size();
+        bool good = !missing && s.points[(size_t)a.spawn].c1 != point_type::NON;
+        if (good) {
+            const a_point& p = s.points[(size_t)a.spawn];
+            good = g.Free(Cell_Of(p.x), Cell_Of(p.y));
+        }
+        if (good) continue;
+        // A point of the level's own on free ground keeps its place and is
+        // marked, unless marking it would make it the level's default start.
+        if (!missing && g.Free(Cell_Of(s.points[(size_t)a.spawn].x), Cell_Of(s.points[(size_t)a.spawn].y)) &&
+            !Padding(s, a.spawn) && First_Start(s) >= 0 && First_Start(s) < a.spawn) {
+            s.points[(size_t)a.spawn].c1 = point_type::CAM_P1;
+            continue;
+        }
+        int c, r, oc, orow;
+        if (!Near_Cell(s, a.near, c, r) || !g.Find(c, r, 4, 1, oc, orow)) {
+            error = where + ": no ground for arrival point " + std::to_string(a.spawn);
+            return false;
+        }
+        s.point_at(a.spawn, Cell_Centre(oc), Cell_Centre(orow), point_type::CAM_P1, direction_code::DOWN);
+        g.Take(oc, orow, 1);
+    }
+    for (const campaign::way& w : campaign::WAYS) {
+        if (w.episode != s.episode || w.scene != s.number) continue;
+        int c, r, oc, orow;
+        // Room about it where the level has it; a narrow corridor takes it with less.
+        if (!Near_Cell(s, w.near, c, r) || (!g.Find(c, r, 6, 2, oc, orow) && !g.Find(c, r, 4, 1, oc, orow))) {
+            error = where + ": no ground for " + w.why;
+            return false;
+        }
+        if (w.kind == campaign::WAY_EXIT) {
+            s.add(Play_Exit(Cell_Edge(oc - 1), Cell_Edge(orow - 1), 3 * PLAY_CELL, 3 * PLAY_CELL, SLOT_PROPS, w.code,
+                            w.spawn));
+        } else {
+            object o = Play_Thing(oc, orow, 0.2f, 0.28f, gen_level::SLOT_BUDDY, 5, object_kind::OBJ);
+            o.sector_action = w.code;
+            o.base_anim = 5;
+            o.score = 1;  // walked up to, it answers
+            s.add(o);
+        }
+        g.Take(oc, orow, 3);
+    }
+    for (const campaign::hole& h : campaign::HOLES) {
+        if (h.episode != s.episode || h.scene != s.number) continue;
+        int c, r, oc, orow;
+        if (!Near_Cell(s, h.near, c, r) || (!g.Find(c, r, 8, 2, oc, orow) && !g.Find(c, r, 4, 1, oc, orow))) {
+            error = where + ": no ground for " + h.why;
+            return false;
+        }
+        object o = Play_Exit(Cell_Edge(oc), Cell_Edge(orow), 2 * PLAY_CELL, 2 * PLAY_CELL, SLOT_PROPS, h.level, h.spawn);
+        o.type = object_kind::LAD;
+        o.anim = prop::HATCH;
+        s.add(o);
+        g.Take(oc, orow, 3);
+    }
+    for (const campaign::ambient& a : campaign::AMBIENTS) {
+        if (a.episode != s.episode || a.scene != s.number) continue;
+        int c, r, oc, orow;
+        if (!Near_Cell(s, a.near, c, r) || !g.Find(c, r, 10, 1, oc, orow)) {
+            error = where + ": no ground for " + a.why;
+            return false;
+        }
+        const bool bird = a.linked == linked_kind::LINKED_SEAGULL;
+        object o = Play_Thing(oc, orow, 0.12f, 0.12f, SLOT_PROPS, bird ? prop::CROW : prop::BARREL, object_kind::OBJ);
+        o.sector_action = obj_kind::OBJ_SEAGULL;
+        o.linked_sprite = a.linked;
+        o.base_anim = o.anim;
+        o.grab_switch = false;  // it stands in nobody's way
+        s.add(o);
+        g.Take(oc, orow, 2);
+    }
+    return true;
+}
