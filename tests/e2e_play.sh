@@ -43,14 +43,15 @@ steady_shot() {
   done
   fail "the view did not settle for $1 (road edge at $now)"
 }
-# Screen places. The view leans toward the pointer: at this end of the map
-# it stays against the south edge (its centre at y -6.669) while the pointer
-# is below the hero, and across it moves half way, so there the pointer
-# reaches twice as far from the hero as it sits from the screen's middle.
+# Screen places. The view leans half way toward the pointer: at this end of
+# the map it stays against the south edge (its centre at y -6.669) while the
+# pointer is below the hero, and across it moves by half the pointer's
+# distance from the screen's middle, so there the pointer reaches one and a
+# half times as far from the hero as it sits from the middle.
 # 462 pixels a unit. $3 is the x the view centres on with the pointer resting
 # straight below the hero.
 point() {
-  awk -v x="$1" -v y="$2" -v hero="$3" 'BEGIN { printf "%d %d", 512 + (x - hero) / 2 * 462, 384 - (y + 6.669) * 462 }'
+  awk -v x="$1" -v y="$2" -v hero="$3" 'BEGIN { printf "%d %d", 512 + (x - hero) / 1.5 * 462, 384 - (y + 6.669) * 462 }'
 }
 at() { awk -v x="$1" -v y="$2" -v hero="$HERO_X" 'BEGIN { printf "%d %d", 512 + (x - hero) * 462, 384 - (y + 6.669) * 462 }'; }
 cell() { awk -v c="$1" 'BEGIN { printf "%.3f", -7.45 + c * 0.1 }'; }
