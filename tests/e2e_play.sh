@@ -114,14 +114,14 @@ at_least "$(dist "$(mean_px "$f" 793 90 833 130)" "$slot0")" 20 || fail "the pis
 in_scene 2 4 || fail "the hero is no longer on the roadway"
 echo "pistol taken from the supply: gone from the ground, in the inventory"
 
-# The sentry, asleep south-west of the hero: shot in the head from where the
-# hero stands until he lies dead in his blood (and stays so).
+# The sentry, asleep west of the hero, beyond a guard's sight: shot in the
+# head from where the hero stands until he lies dead in his blood (and stays so).
 in_scene 2 4 || fail "the hero is no longer on the roadway"
-sentry_x=$(cell 69)
-head_y=$(awk -v y="$(cell 5)" 'BEGIN { print y + 0.15 }')
+sentry_x=$(cell 61)
+head_y=$(awk -v y="$(cell 7)" 'BEGIN { print y + 0.15 }')
 around() {
   local x y
-  read -r x y < <(at "$sentry_x" "$(cell 5)")
+  read -r x y < <(at "$sentry_x" "$(cell 7)")
   echo $((x - 80)) $((y - 50)) $((x + 80)) $((y + 30))
 }
 # Pixels of blood red about the sentry.
