@@ -280,9 +280,10 @@ bool Write_Backdrop(const std::string& root, int sc, const char* title, int heig
     Rect(c, 20, 8, 235, 36, Shade(p.top, 0.6f));
     Text_Box(c, 24, 10, 231, 34, title, CREAM, 3, true, false);
     if (const page_words* w = Training_Words(sc)) {
-        Rect(c, 10, 42, 245, 118, Shade(p.bottom, 0.45f));
+        // Within the middle 2 of the page's 2.4 units: a 4:3 screen shows no more.
+        Rect(c, 24, 42, 232, 118, Shade(p.bottom, 0.45f));
         for (int k = 0; k < 6; ++k)
-            if (w->lines[k][0]) Text(c, 16, 54 + 12.5f * k, 10, w->lines[k], CREAM, 0, ALIGN_LEFT, true);
+            if (w->lines[k][0]) Text(c, 30, 56 + 12.0f * k, 9, w->lines[k], CREAM, 0, ALIGN_LEFT, true);
     }
     char name[48];
     std::snprintf(name, sizeof name, "data/story/bg_%i", sc);
