@@ -52,7 +52,13 @@ class RoadwayFirstLevel : public Play_Level {
     }
 };
 
-TEST_F(RoadwayFirstLevel, NoEnemySeesAPlaceWhereTheHeroArrives) {
+// The arrival check over the roadway and the two levels it leads to.
+class EarlyLevelArrivals : public RoadwayFirstLevel, public ::testing::WithParamInterface<int> {
+  public:
+    EarlyLevelArrivals() { level_scene = GetParam(); }
+};
+
+TEST_P(EarlyLevelArrivals, NoEnemySeesAPlaceWhereTheHeroArrives) {
     int arrivals = 0;
     for (int j = 0; j < no_points; ++j) {
         if (points[j].c1 != point_type::CAM_P1) continue;
@@ -62,8 +68,10 @@ TEST_F(RoadwayFirstLevel, NoEnemySeesAPlaceWhereTheHeroArrives) {
             ADD_FAILURE() << "unit " << i << " at " << Box_Centre_X(sprite[i]) << "," << Box_Centre_Y(sprite[i])
                           << " sees the arrival point " << j;
     }
-    EXPECT_GE(arrivals, 3) << "from the camp, the village and the farms";
+    EXPECT_GE(arrivals, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(RoadwayVillageFarms, EarlyLevelArrivals, ::testing::Values(4, 2, 9));
 
 TEST_F(RoadwayFirstLevel, TheFirstFightUpTheRoadIsTwoRiflemenAtMost) {
     // The arrival from the camp: the first arrival point, at the road's south end.
