@@ -173,9 +173,13 @@ TEST_F(CameraLeanInPlay, AfterASceneChangeTheHeroIsClearBeforeThePointerMoves) {
     Pointer_At_View(0.0f, 0.0f);
     Settle(2000);
     ASSERT_EQ(Hero_Clear(), "");
-    ASSERT_TRUE(LoadScene(0, 8, true));  // the death screen, not a level
-    Run_Loop(200);
-    ASSERT_TRUE(LoadScene(level_episode, level_scene, true));
+    // Both changes as the game makes them: asked for, then made by the main tick.
+    episode = 0, scene = 8, next_scene = true;  // the death screen, not a level
+    Settle(1500, false);
+    ASSERT_EQ(game_mode, game_mode_code::front);
+    episode = level_episode, scene = level_scene, current_spawn = 0, next_scene = true;
+    Run_Loop(500);
+    ASSERT_EQ(game_mode, game_mode_code::walk);
     ASSERT_TRUE(Valid_Sprite(ply_id));
     Settle(3000, false);
     EXPECT_EQ(Hero_Clear(), "");
