@@ -119,9 +119,15 @@ echo "pistol taken from the supply: gone from the ground, in the inventory"
 in_scene 2 4 || fail "the hero is no longer on the roadway"
 sentry_x=$(cell 61)
 head_y=$(awk -v y="$(cell 7)" 'BEGIN { print y + 0.15 }')
+# With the pointer resting at the screen's west edge the view leans half
+# that way (0.545 units), which brings the sentry on screen.
+rest_west() {
+  xdotool mousemove 5 650
+  sleep "${1:-0.8}"
+}
 around() {
   local x y
-  read -r x y < <(at "$sentry_x" "$(cell 7)")
+  read -r x y < <(at "$(awk -v x="$sentry_x" 'BEGIN { print x + 0.545 }')" "$(cell 7)")
   echo $((x - 80)) $((y - 50)) $((x + 80)) $((y + 30))
 }
 # Pixels of blood red about the sentry.
@@ -131,11 +137,13 @@ blood() {
   convert "$1" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" -depth 8 txt:- |
     awk -F'[,:() ]+' 'NR > 1 && $3 > 80 && $4 < 40 && $5 < 40 && $3 > $4 + 50 { n++ } END { print n + 0 }'
 }
-[ "$(blood "$(file 3_pistol_taken)")" -lt 10 ] || fail "blood about the sentry before a shot"
+rest_west
+steady_shot 3_sentry_asleep
+[ "$(blood "$(file 3_sentry_asleep)")" -lt 10 ] || fail "blood about the sentry before a shot"
 dead=""
 for n in $(seq 1 6); do
   click_at "$sentry_x" "$head_y"
-  rest 0.8
+  rest_west 0.8
   shot 4_sentry
   in_scene 2 4 || fail "the hero is no longer on the roadway (killed?)"
   if [ "$(blood "$(file 4_sentry)")" -ge 40 ]; then dead=$n; break; fi
@@ -147,7 +155,9 @@ steady_shot 4_sentry_dead
 echo "sentry killed by shot $dead"
 
 # The view follows the hero across: the road moves the other way.
-f=$(file 4_sentry_dead)
+rest 0.5
+steady_shot 4_view_on_hero
+f=$(file 4_view_on_hero)
 e0=$(road_edge "$f")
 xdotool keydown a
 sleep 0.2
