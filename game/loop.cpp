@@ -181,8 +181,8 @@ void Run_Phases() {
     }
     now = TimerNow();
     Trace(13);
-    Game_Srand((unsigned)now);
-
+    // The generator is seeded once at start-up and drawn on: seeding from the
+    // clock every pass would hand out the same rolls again 512 ms later.
     if (now > Main_Time) {
         Trace(14);
         f_rate1 = now - Main_Start;

@@ -104,6 +104,23 @@ void Mouse_Fire(int f_rate);
 // The per-object pass of the mouse step over the visible list.
 void Hover_Pass();
 // Camera look-ahead toward the pointer (walk mode) and edge scrolling (edit mode).
+// The look-ahead leans the view half way toward the pointer, as far as the
+// hero stays whole on screen and clear of the panels.
+struct lean_rect {
+    float x0, y0, x1, y1;
+};
+constexpr int LEAN_PANELS_MAX = 8;
+struct lean_view {
+    lean_rect hero{};              // the hero's drawn quad, world units
+    float pointer_x = 0, pointer_y = 0;  // the pointer in view units from the middle
+    float zoom = 1, ratio = 0.75f;
+    float map_start_x = 7.5f, map_start_y = 7.5f, map_width = 150, map_height = 150;
+    lean_rect panels[LEAN_PANELS_MAX]{};  // view units from the middle
+    int panel_count = 0;
+};
+lean_rect Lean_Rect_Of(const object& o);
+// The camera offsets (camX_OFFSET, camY_OFFSET) for that view.
+void Look_Ahead_Offset(const lean_view& v, float& off_x, float& off_y);
 void Camera_Look_Ahead();
 void Edge_Scroll(int f_rate);
 // The tile map regeneration of the tiling editor (G).

@@ -2,6 +2,7 @@
 // shot would land, the enemy health bar, dropping the carried item, clicked
 // pickups, the cursor picture and the camera's look-ahead toward the pointer.
 #include <cmath>
+#include <initializer_list>
 
 #include "ai/ai.h"
 #include "game/game.h"
@@ -469,28 +470,71 @@ void Hover_Pass() {
 
 // ---- Camera ------------------------------------------------------------------------------
 
+lean_rect Lean_Rect_Of(const object& o) { return {o.x, o.y, o.x + o.width, o.y + o.height}; }
+
+namespace {
+bool Overlaps(const lean_rect& a, const lean_rect& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+float Clamp_To(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+}  // namespace
+
+void Look_Ahead_Offset(const lean_view& v, float& off_x, float& off_y) {
+    const float mid_x = (v.hero.x0 + v.hero.x1) / 2, mid_y = v.hero.y0;
+    // Half way toward where the pointer would be with the view on the hero;
+    // the pointer is read in view units, so the lean is the same whatever
+    // the camera does meanwhile.
+    const float want_x = v.pointer_x / 2, want_y = v.pointer_y / 2;
+    const float half_w = v.zoom, half_h = v.zoom * v.ratio;
+    // The view centre's range: the camera follow keeps the view on the map.
+    const float centre_x_lo = -(v.map_start_x - v.zoom), centre_x_hi = -(v.zoom - 0.05f * v.map_width);
+    const float centre_y_lo = -(v.map_start_y - half_h), centre_y_hi = -(half_h - 0.05f * v.map_height);
+    // The longest lean, in twentieths, that leaves the hero whole on screen
+    // and clear of every panel once the view has come to rest.
+    for (int k = 20; k >= 0; --k) {
+        const float t = k / 20.0f;
+        float cx = mid_x + want_x * t, cy = mid_y + want_y * t;
+        if (centre_x_lo <= centre_x_hi) cx = Clamp_To(cx, centre_x_lo, centre_x_hi);
+        if (centre_y_lo <= centre_y_hi) cy = Clamp_To(cy, centre_y_lo, centre_y_hi);
+        const lean_rect on_screen{v.hero.x0 - cx, v.hero.y0 - cy, v.hero.x1 - cx, v.hero.y1 - cy};
+        bool clear = k == 0;
+        if (!clear) {
+            clear = on_screen.x0 >= -half_w && on_screen.x1 <= half_w && on_screen.y0 >= -half_h &&
+                    on_screen.y1 <= half_h;
+            for (int i = 0; clear && i < v.panel_count; ++i) clear = !Overlaps(on_screen, v.panels[i]);
+        }
+        if (clear) {
+            off_x = -want_x * t;
+            off_y = -want_y * t;
+            break;
+        }
+    }
+    if (off_x >= 0.7f) off_x = 0.7f;
+    if (off_x <= -0.7f) off_x = -0.7f;
+    if (off_y >= 0.6f) off_y = 0.6f;
+    if (off_y <= -0.6f) off_y = -0.6f;
+}
+
 void Camera_Look_Ahead() {
     if (!Valid_Sprite(ply_id)) return;
-    const object& p = sprite[ply_id];
-    const float mid_x = p.x + p.width / 2, mid_y = p.y;
-    const float dx = (mid_x - mouseX) / 40, dy = (mid_y - mouseY) / 30;
-    camX_OFFSET = camY_OFFSET = 0;
-    float sx = 0, sy = 0;
-    const float zy = zoom_factor * sc_ratio;
-    for (int k = 0; k < 20; ++k) {
-        sx += dx;
-        sy += dy;
-        // Only as far as the view stays on the map.
-        float cx = -(mid_x - sx), cy = -(mid_y - sy);
-        bool x_off = cx > map_startX - zoom_factor || cx < zoom_factor - 0.05f * MAP_WIDTH;
-        bool y_off = cy > map_startY - zy || cy < zy - 0.05f * MAP_HEIGHT;
-        if (!x_off) camX_OFFSET += dx;
-        if (!y_off) camY_OFFSET += dy;
+    lean_view v;
+    v.hero = Lean_Rect_Of(sprite[ply_id]);
+    v.pointer_x = real_mouseX;
+    v.pointer_y = real_mouseY;
+    v.zoom = zoom_factor;
+    v.ratio = sc_ratio;
+    v.map_start_x = map_startX;
+    v.map_start_y = map_startY;
+    v.map_width = (float)MAP_WIDTH;
+    v.map_height = (float)MAP_HEIGHT;
+    // The panels of the play screen that are shown.
+    for (int h : {hud_index::HUD_PANEL_RADAR, hud_index::HUD_PANEL_RADAR_FOOT, hud_index::HUD_PANEL_PLAYER,
+                  hud_index::HUD_PANEL_BUDDY, hud_index::HUD_PANEL_INVENTORY, hud_index::HUD_PANEL_BAG}) {
+        if (!hud || h >= hud_no_sprites || hud[h].alpha <= 0 || v.panel_count >= LEAN_PANELS_MAX) continue;
+        v.panels[v.panel_count++] = Lean_Rect_Of(hud[h]);
     }
-    if (camX_OFFSET >= 0.7f) camX_OFFSET = 0.7f;
-    if (camX_OFFSET <= -0.7f) camX_OFFSET = -0.7f;
-    if (camY_OFFSET >= 0.6f) camY_OFFSET = 0.6f;
-    if (camY_OFFSET <= -0.6f) camY_OFFSET = -0.6f;
+    camX_OFFSET = camY_OFFSET = 0;
+    Look_Ahead_Offset(v, camX_OFFSET, camY_OFFSET);
     Get_Mouse_Row();
 }
 

@@ -43,14 +43,15 @@ steady_shot() {
   done
   fail "the view did not settle for $1 (road edge at $now)"
 }
-# Screen places. The view leans toward the pointer: at this end of the map
-# it stays against the south edge (its centre at y -6.669) while the pointer
-# is below the hero, and across it moves half way, so there the pointer
-# reaches twice as far from the hero as it sits from the screen's middle.
+# Screen places. The view leans half way toward the pointer: at this end of
+# the map it stays against the south edge (its centre at y -6.669) while the
+# pointer is below the hero, and across it moves by half the pointer's
+# distance from the screen's middle, so there the pointer reaches one and a
+# half times as far from the hero as it sits from the middle.
 # 462 pixels a unit. $3 is the x the view centres on with the pointer resting
 # straight below the hero.
 point() {
-  awk -v x="$1" -v y="$2" -v hero="$3" 'BEGIN { printf "%d %d", 512 + (x - hero) / 2 * 462, 384 - (y + 6.669) * 462 }'
+  awk -v x="$1" -v y="$2" -v hero="$3" 'BEGIN { printf "%d %d", 512 + (x - hero) / 1.5 * 462, 384 - (y + 6.669) * 462 }'
 }
 at() { awk -v x="$1" -v y="$2" -v hero="$HERO_X" 'BEGIN { printf "%d %d", 512 + (x - hero) * 462, 384 - (y + 6.669) * 462 }'; }
 cell() { awk -v c="$1" 'BEGIN { printf "%.3f", -7.45 + c * 0.1 }'; }
@@ -113,14 +114,20 @@ at_least "$(dist "$(mean_px "$f" 793 90 833 130)" "$slot0")" 20 || fail "the pis
 in_scene 2 4 || fail "the hero is no longer on the roadway"
 echo "pistol taken from the supply: gone from the ground, in the inventory"
 
-# The sentry, asleep south-west of the hero: shot in the head from where the
-# hero stands until he lies dead in his blood (and stays so).
+# The sentry, asleep west of the hero, beyond a guard's sight: shot in the
+# head from where the hero stands until he lies dead in his blood (and stays so).
 in_scene 2 4 || fail "the hero is no longer on the roadway"
-sentry_x=$(cell 69)
-head_y=$(awk -v y="$(cell 5)" 'BEGIN { print y + 0.15 }')
+sentry_x=$(cell 61)
+head_y=$(awk -v y="$(cell 7)" 'BEGIN { print y + 0.15 }')
+# With the pointer resting at the screen's west edge the view leans half
+# that way (0.545 units), which brings the sentry on screen.
+rest_west() {
+  xdotool mousemove 5 650
+  sleep "${1:-0.8}"
+}
 around() {
   local x y
-  read -r x y < <(at "$sentry_x" "$(cell 5)")
+  read -r x y < <(at "$(awk -v x="$sentry_x" 'BEGIN { print x + 0.545 }')" "$(cell 7)")
   echo $((x - 80)) $((y - 50)) $((x + 80)) $((y + 30))
 }
 # Pixels of blood red about the sentry.
@@ -130,11 +137,13 @@ blood() {
   convert "$1" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" -depth 8 txt:- |
     awk -F'[,:() ]+' 'NR > 1 && $3 > 80 && $4 < 40 && $5 < 40 && $3 > $4 + 50 { n++ } END { print n + 0 }'
 }
-[ "$(blood "$(file 3_pistol_taken)")" -lt 10 ] || fail "blood about the sentry before a shot"
+rest_west
+steady_shot 3_sentry_asleep
+[ "$(blood "$(file 3_sentry_asleep)")" -lt 10 ] || fail "blood about the sentry before a shot"
 dead=""
 for n in $(seq 1 6); do
   click_at "$sentry_x" "$head_y"
-  rest 0.8
+  rest_west 0.8
   shot 4_sentry
   in_scene 2 4 || fail "the hero is no longer on the roadway (killed?)"
   if [ "$(blood "$(file 4_sentry)")" -ge 40 ]; then dead=$n; break; fi
@@ -146,7 +155,9 @@ steady_shot 4_sentry_dead
 echo "sentry killed by shot $dead"
 
 # The view follows the hero across: the road moves the other way.
-f=$(file 4_sentry_dead)
+rest 0.5
+steady_shot 4_view_on_hero
+f=$(file 4_view_on_hero)
 e0=$(road_edge "$f")
 xdotool keydown a
 sleep 0.2

@@ -366,12 +366,19 @@ TEST_F(WalkAhead, CameraLeansTowardThePointerWithinItsLimits) {
     mouse_stop = false;
     zoom_factor = 1.0f;
     sc_ratio = 0.75f;
-    const float mid_x = sprite[0].x + sprite[0].width / 2;
-    Point_At(mid_x + 0.8f, sprite[0].y);
+    // The pointer in view units, wherever the camera stands.
+    real_mouseX = 0.8f, real_mouseY = 0.0f;
+    Point_At(50.0f, 50.0f);
     Mouse_Code(16);
     EXPECT_NEAR(camX_OFFSET, -0.4f, 1e-4f) << "half the way to the pointer";
     EXPECT_NEAR(camY_OFFSET, 0.0f, 1e-6f);
-    Point_At(mid_x + 5.0f, sprite[0].y - 5.0f);
+    real_mouseX = -0.6f, real_mouseY = -0.5f;
+    Mouse_Code(16);
+    EXPECT_NEAR(camX_OFFSET, 0.3f, 1e-4f);
+    EXPECT_NEAR(camY_OFFSET, 0.25f, 1e-4f);
+    // A wide view still leans no further than the limits.
+    zoom_factor = 3.0f;
+    real_mouseX = 2.9f, real_mouseY = -2.2f;
     Mouse_Code(16);
     EXPECT_FLOAT_EQ(camX_OFFSET, -0.7f);
     EXPECT_FLOAT_EQ(camY_OFFSET, 0.6f);

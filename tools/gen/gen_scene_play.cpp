@@ -171,6 +171,8 @@ void Build_Map(Scene& s) {
             bool rim = r == 90 || c == 56 || c == 62 || (r == 86 && (c < 58 || c > 60));
             g.put(c, r, rim ? tile::SANDBAG + (c + r) % 4 : (c + r) % 5);
         }
+    // Sandbags by the road facing the first fight.
+    for (int r = 53; r <= 55; ++r) g.put(77, r, tile::SANDBAG + r % 4);
 }
 
 bool Write_Roadway(const std::string& root) {
@@ -190,15 +192,19 @@ bool Write_Roadway(const std::string& root) {
     v[2] = Play_Unit(92, 107, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 2);
     v[3] = Play_Unit(69, 104, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_ATTACK, 1);
     v[4] = Play_Unit(80, 103, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_ATTACK, 1);
-    v[5] = Play_Unit(75, 84, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_ATTACK, 1);
-    v[6] = Play_Unit(60, 78, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_STAND, 2);
+    // The road north is a new soldier's first walk: its first fight is a
+    // pair of riflemen of the lowest rank holding a spot east of the road,
+    // with sandbags by the road to duck behind; the harder posts lie further
+    // north.
+    v[5] = Play_Unit(79, 58, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
+    v[6] = Play_Unit(80, 61, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
     v[7] = Play_Unit(86, 112, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
     v[7].onDeath_action = 0;  // asleep
     v[8] = Play_Unit(92, 112, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
     v[8].onDeath_action = 2;  // smoking
     v[9] = Play_Unit(88, 109, SLOT_CHIEF, unit_type::CHIEF, ai_type::AI_DEFEND, 3);
-    v[10] = Play_Unit(56, 63, SLOT_DOG, unit_type::DOG, ai_type::AI_ATTACK, 1, 0.2f, 0.2f);
-    v[11] = Play_Unit(74, 132, SLOT_HEAVY, unit_type::UNIT_MACHINE, ai_type::AI_DEFEND, 3, 0.28f, 0.28f);
+    v[10] = Play_Unit(36, 64, SLOT_DOG, unit_type::DOG, ai_type::AI_ATTACK, 1, 0.2f, 0.2f);
+    v[11] = Play_Unit(74, 128, SLOT_HEAVY, unit_type::UNIT_MACHINE, ai_type::AI_DEFEND, 3, 0.28f, 0.28f);
     v[12] = Play_Unit(77, 127, SLOT_SHIELD, unit_type::SHIELD, ai_type::AI_ATTACK, 2);
     v[13] = Play_Unit(96, 108, SLOT_MORTAR, unit_type::UNIT_MORTAR1, ai_type::AI_STAND, 2);
     v[14] = Play_Unit(40, 104, SLOT_SAILOR, unit_type::SAILOR, ai_type::AI_ATTACK, 1);
@@ -254,12 +260,12 @@ bool Write_Roadway(const std::string& root) {
     v[35] = Play_Unit(58, 88, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
     v[36] = Play_Unit(60, 88, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
     // By the road's south end, where a hero coming from the camp arrives at
-    // (74, 8): a pistol supply within his reach and a sentry asleep a few
-    // steps south-west.
+    // (74, 8): a pistol supply within his reach and a sentry asleep to the
+    // west, beyond what a guard sees, so that nobody has the arrival in view.
     v[37] = Play_Thing(75, 7, 0.16f, 0.14f, SLOT_PROPS, prop::SUPPLY, object_kind::OBJ);
     v[37].sector_action = obj_kind::OBJ_PISTOL;
     v[37].score = message_id::MSG_RESUPPLY;  // a supply with no message cannot be pointed at
-    v[38] = Play_Unit(69, 5, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
+    v[38] = Play_Unit(61, 7, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
     v[38].onDeath_action = 0;  // asleep
     for (const object& o : v) s.add(o);
 

@@ -589,9 +589,21 @@ object Death_Thing(float x, float y, float size, int art, int anim, int priority
     return o;
 }
 
+std::string Death_Line_Path(int number) { return "data/camp/death_line_" + std::to_string(number); }
+
+// The plate with a death screen's line ("_" a space).
+bool Death_Line(const std::string& root, int number, const char* line) {
+    std::string words(line);
+    for (char& ch : words)
+        if (ch == '_') ch = ' ';
+    Sheet plate(1, 1, 512, 64);
+    Label_Sheet_Row(plate, 0, 1, 500, words, KHAKI, CREAM, false, false);
+    return Write_Sheet(root, Death_Line_Path(number), plate);
+}
+
 // Sprites: 1 the figure (the screens' figure sprite), 2 a second figure,
 // 3 a crate, 4 the skip button (the door on 0/30), 5 a boat (the shut door
-// on 0/30), 6..8 slabs, 11..14 bubbles.
+// on 0/30), 6..8 slabs, 9 the line, 11..14 bubbles.
 bool Death_Screen(const std::string& root, int number, const char* line) {
     Scene s(0, number);
     s.mode = game_mode_code::front;
@@ -624,6 +636,8 @@ bool Death_Screen(const std::string& root, int number, const char* line) {
     }
     if (number == 29) x.at(2) = Death_Thing(-0.15f, -0.45f, 0.35f, art, 13);
     if (number == 29 || number == 30 || number == 31) x.at(4).alpha = number == 30 ? 1.0f : 0.0f;
+    // The screen's line, shown: what became of the hero.
+    x.at(9) = Element(-0.55f, 0.22f, 1.1f, 0.14f, s.texture(TEX_SHEET, Death_Line_Path(number)), 0, 1);
     x.write_to(s);
     s.texts.push_back({0, line, "_"});
     return Write_Scene(root, s);
@@ -659,7 +673,7 @@ bool Write_Death_Screens(const std::string& root) {
                                     {30, "Lost_in_the_bunkers."}, {31, "Lost_underground."}};
     if (!Death_Pieces(root)) return false;
     for (const death_layout& d : screens)
-        if (!Death_Screen(root, d.number, d.line)) return false;
+        if (!Death_Line(root, d.number, d.line) || !Death_Screen(root, d.number, d.line)) return false;
     return true;
 }
 

@@ -55,6 +55,10 @@ Level Camp_Ground(int sc, int sprites) {
     // tunnels to point 2).
     L.set(1, Play_Exit(Cell_Edge(72), Cell_Edge(61), 0.5f, 0.15f, SLOT_PROPS, level_id::LVL_TENT, 0));
     L.reserve(71, 60, 77, 63);
+    // The hero's tent round that door: a walk south down the road reaches the
+    // door and its exit; the road goes on round the tent.
+    L.building(70, 53, 78, 60, tile::ROOF, 74, 60, tile::CARPET);
+    for (int c = 72; c <= 76; ++c) L.put(c, 60, tile::CARPET);
     L.set(2, Play_Exit(Cell_Edge(83), Cell_Edge(67), 0.15f, 0.6f, SLOT_PROPS, level_id::LVL_TUNNEL, 2));
     L.reserve(82, 66, 85, 74);
     L.point(2, 74, 70, point_type::CAM_P1, direction_code::DOWN);
@@ -62,6 +66,18 @@ Level Camp_Ground(int sc, int sprites) {
     lamp.sector_action = obj_kind::OBJ_LIGHT1;
     lamp.linked_sprite = light_state::LIGHT_ON;
     L.set(3, lamp);
+    // Lamps the clock lights at night, after the scene's own sprites: by the
+    // tent and the tunnels, along the road north, at the pub's and the
+    // headquarters' doors and along the lanes.
+    L.lamp(79, 62);
+    L.lamp(86, 70);
+    for (int r = 82; r <= 118; r += 18) {
+        L.lamp(70, r);
+        L.lamp(78, r + 9);
+    }
+    L.lamp(54, 92);
+    L.lamp(94, 92);
+    for (int c = 20; c <= 130; c += 22) L.lamp(c, LANE_ROW + 4);
     return L;
 }
 

@@ -227,6 +227,39 @@ constexpr const char* CLEAR_AREA = "data/story/clear";
 
 // The scene's backdrop: a sky over the ground in the colours of its group,
 // its title across the top.
+// What a training page teaches, a line each, drawn under its title.
+struct page_words {
+    int scene;
+    const char* lines[6];
+};
+constexpr page_words TRAINING_WORDS[] = {
+    {118,
+     {"Walk with W A S D or the arrow keys.", "Point at an enemy and click to fire:",
+      "on his head for a head shot, his feet", "to slow him. Right button: reload.",
+      "Click things on the ground to take them;", "number keys change weapon."}},
+    {139,
+     {"Point at an enemy and click to fire:", "on his head for a head shot, his feet",
+      "to slow him. Right button: reload.", "Click things on the ground to take them,",
+      "and a weapon in your bag to hold it;", "number keys change weapon."}},
+    {119,
+     {"The obstacle course: run it end to end.", "Break every crate on the way: shoot it", "or cut it open.",
+      "Mind the water and the wire.", "The sergeant counts the crates;", "come back to him when all are down."}},
+    {120,
+     {"Break every crate on the course.", "Point at a crate and click to fire,", "or walk up to it and press Space.",
+      "Right button reloads.", "When the last crate is down,", "the training is done."}},
+    {138,
+     {"The knife makes no noise.", "Walk up close behind an enemy", "and press Space to strike.",
+      "A sleeping guard never wakes;", "a shot wakes every man near by.", ""}},
+    {140,
+     {"The knife makes no noise.", "Walk up close behind an enemy", "and click him to strike.",
+      "A sleeping guard never wakes;", "a shot wakes every man near by.", ""}},
+};
+const page_words* Training_Words(int sc) {
+    for (const page_words& w : TRAINING_WORDS)
+        if (w.scene == sc) return &w;
+    return nullptr;
+}
+
 bool Write_Backdrop(const std::string& root, int sc, const char* title, int height_px = 192) {
     struct palette {
         Rgb top, bottom;
@@ -246,6 +279,12 @@ bool Write_Backdrop(const std::string& root, int sc, const char* title, int heig
     Speckle(c, 0, 0, 255, (float)height_px - 1, 120, Shade(p.bottom, 1.15f), 17u + (uint32_t)sc);
     Rect(c, 20, 8, 235, 36, Shade(p.top, 0.6f));
     Text_Box(c, 24, 10, 231, 34, title, CREAM, 3, true, false);
+    if (const page_words* w = Training_Words(sc)) {
+        // Within the middle 2 of the page's 2.4 units: a 4:3 screen shows no more.
+        Rect(c, 24, 42, 232, 118, Shade(p.bottom, 0.45f));
+        for (int k = 0; k < 6; ++k)
+            if (w->lines[k][0]) Text(c, 30, 56 + 12.0f * k, 9, w->lines[k], CREAM, 0, ALIGN_LEFT, true);
+    }
     char name[48];
     std::snprintf(name, sizeof name, "data/story/bg_%i", sc);
     return Write_Picture(root, name, img);
@@ -475,7 +514,9 @@ bool Write_Story_Scenes(const std::string& root) {
             return false;
     }
     for (const page_scene& p : PAGES) {
-        const std::vector<piece> pieces = {P(2, PICTURE, -0.35f, -0.4f, 0.7f, 0.8f, 3)};
+        // A training page's picture sits low, under its words.
+        const std::vector<piece> pieces = {Training_Words(p.scene) ? P(2, PICTURE, -0.25f, -0.66f, 0.5f, 0.42f, 3)
+                                                                   : P(2, PICTURE, -0.35f, -0.4f, 0.7f, 0.8f, 3)};
         if (!Write_Story_Scene(root, p.scene, p.title, pieces, PAGE_BUTTON, p.caption)) return false;
     }
     return Write_Cards(root) && Write_Card_View(root);

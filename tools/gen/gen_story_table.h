@@ -120,7 +120,7 @@ struct page_scene {
 };
 constexpr page_scene PAGES[] = {
     {118, "Training: the mouse", true, "Start^the_fight!", CAMP, 0, 30},
-    {139, "Training: the knife", true, "Start^the_fight!", CAMP, 0, 30},
+    {139, "Training: the mouse", true, "Start^the_fight!", CAMP, 0, 30},
     {124, "Orders", true, "Start^the_fight!", CAMP, 0, 4},
     {142, "Orders", true, "Start^the_fight!", CAMP, 0, 4},
     {151, "Orders", true, "Start^the_fight!", CAMP, 0, 4},
