@@ -12,7 +12,7 @@
 
 namespace {
 constexpr Rgb PANEL = {58, 64, 52}, PANEL_DARK = {30, 34, 28}, TEXT = {244, 236, 210},
-              BRASS = {210, 170, 80};
+              BRASS = {210, 170, 80}, BUBBLE_FILL = {34, 40, 52};
 
 // Draws a square design (size x size) and stretches it into a wider cell,
 // so that it looks right on a square HUD quad.
@@ -403,11 +403,25 @@ void Box(const Canvas& c, const std::string& title, const std::string& line) {
     if (!line.empty()) Text_Box(c, 16, 56, c.w - 17, 84, line, {60, 50, 40}, 1, false, true);
 }
 
+// A speech bubble: a dark rounded box (the glyphs are light) with a light
+// rim and a tail at the lower left, toward the speaker. The text is laid
+// inside the box, so the box is square-cornered enough to hold its lines.
 void Bubble(const Canvas& c) {
-    Ellipse(c, c.w / 2.0f, c.h / 2.0f - 8, c.w / 2.0f - 4, c.h / 2.0f - 14, {20, 18, 14});
-    Ellipse(c, c.w / 2.0f, c.h / 2.0f - 8, c.w / 2.0f - 8, c.h / 2.0f - 18, {250, 250, 244});
-    Poly(c, {c.w / 2.0f - 18, c.h - 34.0f, c.w / 2.0f + 4, c.h - 34.0f, c.w / 2.0f - 14, c.h - 6.0f}, {20, 18, 14});
-    Poly(c, {c.w / 2.0f - 14, c.h - 38.0f, c.w / 2.0f, c.h - 38.0f, c.w / 2.0f - 12, c.h - 14.0f}, {250, 250, 244});
+    const Rgb rim = {236, 232, 220};
+    const float r = 14, x0 = 4, y0 = 4, x1 = c.w - 5.0f, y1 = c.h - 30.0f;
+    auto rounded = [&](float inset, Rgb col) {
+        const float a = x0 + inset, b = y0 + inset, e = x1 - inset, f = y1 - inset, rr = r - inset;
+        Rect(c, a + rr, b, e - rr, f, col);
+        Rect(c, a, b + rr, e, f - rr, col);
+        Ellipse(c, a + rr, b + rr, rr, rr, col);
+        Ellipse(c, e - rr, b + rr, rr, rr, col);
+        Ellipse(c, a + rr, f - rr, rr, rr, col);
+        Ellipse(c, e - rr, f - rr, rr, rr, col);
+    };
+    Poly(c, {28, y1 - 6, 62, y1 - 6, 22, (float)c.h - 2}, rim);
+    rounded(0, rim);
+    rounded(4, BUBBLE_FILL);
+    Poly(c, {33, y1 - 8, 54, y1 - 8, 27, (float)c.h - 10}, BUBBLE_FILL);
 }
 
 bool Write_Boxes(const std::string& root) {
