@@ -222,7 +222,7 @@ int Layout_Font(int i, glyph_quad* out, int max, float rgba[4]) {
     return count;
 }
 
-constexpr float INK_ACROSS = 0.65f, INK_UP = 0.6f;
+constexpr float INK_ACROSS = 0.92f, INK_UP = 0.72f;
 
 bool Text_Bounds(int i, const font& f, text_bounds& out) {
     bool any = false;
@@ -232,8 +232,8 @@ bool Text_Bounds(int i, const font& f, text_bounds& out) {
         if (ch == '^') ++out.lines;
         if (gu == 15 && gv == 0) return;  // the blank cell: no ink
         // The quad is 2 widths by 2 heights round (pen x - width/2, pen y);
-        // a glyph's ink, rim included, keeps within the middle 0.65 of it
-        // across and 0.6 of it from the baseline up (descenders aside).
+        // a glyph's ink, rim included, keeps within the middle 0.92 of it
+        // across and 0.72 of it up from its middle (descenders aside).
         const float cx = f.x + pen_x - f.width / 2, cy = f.y + pen_y;
         const float x0 = cx - INK_ACROSS * f.width, x1 = cx + INK_ACROSS * f.width;
         const float y0 = cy - INK_UP * f.height, y1 = cy + INK_UP * f.height;
