@@ -282,7 +282,7 @@ void Message_Limits() {
     Fit_Tooltip(box, caption);
     box.alpha = caption.word[0] ? 1.0f : 0.0f;
     if (Level == level_id::LVL_SHOP || Level == level_id::LVL_FILE_SELECT)
-        Set_Sprite(HUD_TOOLTIP, 2, anim_mode::ANIM_LOOP, 1, false);
+        Set_Sprite(HUD_TOOLTIP, TOOLTIP_SECOND_LOOK_ROW, anim_mode::ANIM_LOOP, 1, false);
 }
 
 void Hud_Check() {

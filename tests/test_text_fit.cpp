@@ -49,9 +49,10 @@ struct Cell_Rect {
 };
 bool First_Cell(const Picture& p, const animation_texture& lay, int anim, Cell_Rect& out) {
     const int cw = (int)lay.width, ch = (int)lay.height;
-    if (cw <= 0 || ch <= 0 || lay.column <= 0) return false;
+    if (cw <= 0 || ch <= 0 || (int)p.t.width < cw) return false;
+    const int columns = (int)p.t.width / cw;
     const int cell = lay.anims[anim][0];
-    const int column = cell % lay.column, row_from_top = cell / lay.column;
+    const int column = cell % columns, row_from_top = cell / columns;
     out = {column * cw, (int)p.t.height - (row_from_top + 1) * ch, cw, ch};
     return out.x + cw <= (int)p.t.width && out.row >= 0;
 }
@@ -228,6 +229,42 @@ TEST_F(Front_Text, TooltipsStayWholeOnScreenAndInsideTheirBox) {
         EXPECT_GE(tb.y0, box.y) << where;
         EXPECT_LE(tb.y1, box.y + box.height) << where;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The file select and the shop show the tooltip box's second look: a box
+// the caption reads on, not one of the cursor pictures of the same sheet.
+TEST_F(Front_Text, TheFileSelectTooltipShowsABoxTheCaptionReadsOn) {
+    Picture font("data/font/glyphs.tga", true);
+    Picture common("data/hud/common.tga", true);
+    auto lay = Layout("data/hud/common");
+    ASSERT_TRUE(font.ok && common.ok && lay);
+    const Rgb8 ink = Glyph_Colour(font, (int)font.t.width / 16);
+    Load(0, 2);
+    std::strcpy(counter[5].word, "Ann^Rank:3");
+    counter[5].length = 1;
+    real_mouseX = -0.2f, real_mouseY = 0.3f;
+    Message_Limits();
+    const object& box = hud[hud_index::HUD_TOOLTIP];
+    ASSERT_GE(box.anim, 0);
+    Cell_Rect r;
+    ASSERT_TRUE(First_Cell(common, *lay, box.anim, r))
+        << "row " << box.anim << " cell " << lay->anims[box.anim][0] << " of " << lay->width << " x " << lay->height
+        << " in a picture of " << common.t.width << " x " << common.t.height;
+    // The whole middle band of the cell is fill (a cursor picture leaves
+    // most of it clear), and dark under the light glyphs.
+    int filled = 0, total = 0;
+    for (int x = r.x + r.w / 8; x < r.x + r.w * 7 / 8; x += 2)
+        for (int row = r.row + r.h / 4; row < r.row + r.h * 3 / 4; row += 2) {
+            ++total;
+            if (common.alpha(x, row) != 255) continue;
+            ++filled;
+            EXPECT_GE(Contrast(ink, Pixel(common, x, row)), 4.5) << "row " << box.anim;
+        }
+    EXPECT_EQ(filled, total) << "row " << box.anim << " is not a box";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "hud/hud.h"
 #include "tools/gen/gen.h"
 #include "tools/gen/gen_draw.h"
 #include "tools/gen/gen_hud.h"
@@ -91,6 +92,12 @@ bool Write_Common(const std::string& root) {
     sh.draw_one(common_row::TOOLTIP, 500, [](const Canvas& c) {
         Rect(c, 0, 0, c.w - 1, c.h - 1, {16, 18, 14});
         Rect(c, 3, 3, c.w - 4, c.h - 4, {44, 48, 40});
+        Frame(c, 2, 2, c.w - 3, c.h - 3, 1, BRASS);
+    });
+    // The box's second look (shop and file select): warmer, framed in brass.
+    sh.draw_one(TOOLTIP_SECOND_LOOK_ROW, 500, [](const Canvas& c) {
+        Rect(c, 0, 0, c.w - 1, c.h - 1, {20, 14, 10});
+        Rect(c, 3, 3, c.w - 4, c.h - 4, {58, 40, 28});
         Frame(c, 2, 2, c.w - 3, c.h - 3, 1, BRASS);
     });
     sh.draw_one(common_row::SLIDER, 500, [](const Canvas& c) {
