@@ -268,3 +268,47 @@ TEST_F(Front_Text, TheFileSelectTooltipShowsABoxTheCaptionReadsOn) {
 }
 
 }  // namespace
+
+#include "hud/dialogue_local.h"
+
+namespace {
+
+// A speech bubble holds its lines inside the box above its tail, however
+// long they are, and stays on the screen over a speaker at its edge.
+TEST_F(Front_Text, SpeechBubblesHoldTheirLinesAndStayOnScreen) {
+    Load(0, 1);
+    ASSERT_GT(no_sprites, 0);
+    object& speaker = sprite[0];
+    const struct {
+        const char* line;
+        float speaker_x;
+    } cases[] = {{"Hi!", 0.0f},
+                 {"I_should_report_back_to^summer_camp.", 0.0f},
+                 {"G-Good_Luck!_Sergeant.^We&re_all_behind_ye!", 0.85f},
+                 {"INFO!_Walk_close_to_an^enemy_then_Left-Click_on^him_to_use_the_knife.", -0.95f}};
+    for (const auto& c : cases) {
+        camX = camY = 0;
+        speaker.x = c.speaker_x, speaker.y = 0.1f, speaker.width = 0.2f, speaker.height = 0.3f;
+        speaker.type = 0;
+        std::snprintf(counter[4].word, sizeof counter[4].word, "%s", c.line);
+        counter[4].width = 0.016f, counter[4].height = 0.03f;
+        message_length = (int)std::strlen(c.line);
+        message_width = 0.6f, message_height = 0.3f;
+        object& b = hud[hud_index::HUD_MESSAGE];
+        b.width = message_length <= 11 ? message_width / 2 : message_width;
+        dialog_active = 0;
+        Help_Limits();
+        text_bounds tb;
+        ASSERT_TRUE(Text_Bounds(4, counter[4], tb)) << c.line;
+        // The text area: the box above the tail (the lower quarter or so).
+        EXPECT_GE(tb.x0, b.x) << c.line;
+        EXPECT_LE(tb.x1, b.x + b.width) << c.line;
+        EXPECT_GE(tb.y0, b.y + 0.25f * b.height) << c.line << ": the text hangs into the tail or below";
+        EXPECT_LE(tb.y1, b.y + b.height) << c.line;
+        EXPECT_GE(b.x, -HALF_W - 1e-5f) << c.line;
+        EXPECT_LE(b.x + b.width, HALF_W + 1e-5f) << c.line;
+        EXPECT_LE(b.y + b.height, HALF_H + 1e-5f) << c.line;
+    }
+}
+
+}  // namespace
