@@ -346,7 +346,7 @@ bool Write_Album(const std::string& root) {
     for (int slot = 0; slot < CARD_SLOTS; ++slot) {
         const int row = slot / 4, column = slot % 4;
         x.at(Card_Slot_Sprite(slot)) =
-            Element(-0.96f + 0.27f * (float)column, 0.17f - 0.35f * (float)row, 0.24f, 0.34f, CARD_SHEET_SLOT + 1);
+            Element(-0.98f + 0.27f * (float)column, 0.21f - 0.35f * (float)row, 0.24f, 0.34f, CARD_SHEET_SLOT + 1);
     }
     x.at(15) = Element(-0.1f, -0.1f, 0.5f, 0.5f, bg, 0, 4);  // the panel the album keeps hidden
     x.at(15).alpha = 0;
