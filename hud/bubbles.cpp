@@ -1,6 +1,7 @@
 // Speech bubbles: one line of text in hud[2] over its speaker, chosen by
 // message id (fixed, random or by the story), timed by its length, kept over
 // the speaker every tick, closed by the main loop at its deadline.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -230,6 +231,34 @@ int Display_Message(int index, int message) {
     return message;
 }
 
+// The bubble picture's text area, as fractions of its quad: the box above
+// the tail.
+constexpr float BUBBLE_TEXT_LEFT = 0.04f, BUBBLE_TEXT_RIGHT = 0.96f, BUBBLE_TEXT_BOTTOM = 0.28f,
+                BUBBLE_TEXT_TOP = 0.96f;
+
+// Grows the bubble (about its middle) until its text area holds the text,
+// keeps it on the screen and centres the text in it.
+void Fit_Bubble_To_Text(object& b, font& t) {
+    text_bounds tb;
+    if (!Text_Bounds(4, t, tb)) return;
+    const float pad = t.width;
+    const float need_w = (tb.x1 - tb.x0 + 2 * pad) / (BUBBLE_TEXT_RIGHT - BUBBLE_TEXT_LEFT);
+    const float need_h = (tb.y1 - tb.y0 + 2 * pad) / (BUBBLE_TEXT_TOP - BUBBLE_TEXT_BOTTOM);
+    const float old_w = b.width;
+    b.width = std::max(b.width, need_w);
+    b.height = std::max(b.height, need_h);
+    b.x += (old_w - b.width) / 2;
+    // Whole on the screen, however near its edge the speaker stands.
+    const float half_w = zoom_factor, half_h = zoom_factor * sc_ratio;
+    b.x = std::min(std::max(b.x, -half_w), half_w - b.width);
+    b.y = std::min(std::max(b.y, -half_h), half_h - b.height);
+    // The text block in the middle of the text area.
+    const float cx = b.x + b.width * (BUBBLE_TEXT_LEFT + BUBBLE_TEXT_RIGHT) / 2;
+    const float cy = b.y + b.height * (BUBBLE_TEXT_BOTTOM + BUBBLE_TEXT_TOP) / 2;
+    t.x += cx - (tb.x0 + tb.x1) / 2;
+    t.y += cy - (tb.y0 + tb.y1) / 2;
+}
+
 void Help_Limits() {
     if (!Combined_Is_Sprite(dialog_active)) return;
     const object& s = sprite[dialog_active];
@@ -243,6 +272,7 @@ void Help_Limits() {
     b.height = len > 48 ? message_height / 1.5f : message_height / 2;
     t.y = len > 48 ? b.y + b.height / 1.5f + t.height : b.y + b.height / 2 + t.height;
     t.x = b.x + 4 * t.width;
+    Fit_Bubble_To_Text(b, t);
     if (s.type == object_kind::UNT && s.status == unit_status::STATUS_DYING) {
         dialog_timer = TimerNow();
         b.alpha = 0;

@@ -66,6 +66,9 @@ extern int skip_level_tune, skip_level_shop;
 // Places the speech bubble and its text over its speaker (dialog_active);
 // closes it at once when the speaking unit is dying.
 void Help_Limits();
+// The row of the shared HUD sheet that holds the tooltip box's second look,
+// the one the shop and the file select show.
+constexpr int TOOLTIP_SECOND_LOOK_ROW = 20;
 // Places the tooltip caption counter[5] (at the mouse, msg_left: further
 // right, or over the pickup pkp_msg_target) and sizes the box hud[6] by the
 // caption's line code; an empty caption hides the box.

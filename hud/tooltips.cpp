@@ -1,6 +1,7 @@
 // The tooltip box: one caption (counter[5]) over one box (hud[6]), placed
 // by whoever wrote last in the tick; the captions of items in the level and
 // in the inventory.
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -219,6 +220,31 @@ bool Item_Caption(int kind, int value, int value1, bool in_level, char* out, siz
     }
 }
 
+namespace {
+
+// The box grows to hold its caption, and the two move together until they
+// are whole on the screen (a caption near the right edge opens to the left).
+void Fit_Tooltip(object& box, font& caption) {
+    text_bounds tb;
+    if (!Text_Bounds(5, caption, tb)) return;
+    const float pad = std::max(caption.width, 0.01f);
+    const float top = std::max(box.y + box.height, tb.y1 + pad);
+    box.x = std::min(box.x, tb.x0 - pad);
+    box.y = std::min(box.y, tb.y0 - pad);
+    box.width = tb.x1 + pad - box.x;
+    box.height = top - box.y;
+    const float half_w = zoom_factor, half_h = zoom_factor * sc_ratio;
+    float dx = 0, dy = 0;
+    if (box.x + box.width > half_w) dx = half_w - (box.x + box.width);
+    if (box.x + dx < -half_w) dx = -half_w - box.x;
+    if (box.y + box.height > half_h) dy = half_h - (box.y + box.height);
+    if (box.y + dy < -half_h) dy = -half_h - box.y;
+    box.x += dx, caption.x += dx;
+    box.y += dy, caption.y += dy;
+}
+
+}  // namespace
+
 void Message_Limits() {
     if (!hud) return;
     font& caption = counter[5];
@@ -253,9 +279,10 @@ void Message_Limits() {
     }
     caption.x = x;
     caption.y = y;
+    Fit_Tooltip(box, caption);
     box.alpha = caption.word[0] ? 1.0f : 0.0f;
     if (Level == level_id::LVL_SHOP || Level == level_id::LVL_FILE_SELECT)
-        Set_Sprite(HUD_TOOLTIP, 2, anim_mode::ANIM_LOOP, 1, false);
+        Set_Sprite(HUD_TOOLTIP, TOOLTIP_SECOND_LOOK_ROW, anim_mode::ANIM_LOOP, 1, false);
 }
 
 void Hud_Check() {

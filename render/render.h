@@ -82,6 +82,18 @@ struct object;
 bool Is_Lamp(const object& o);
 bool Is_Lit_Lamp(const object& o);
 
+// ---- Text extent ----------------------------------------------------------------------
+// The rectangle the glyphs of a text ink (rims included, descenders aside)
+// when f is drawn as text slot i on the current screen (line steps, digit
+// styles and the blank cell as the text drawing has them), in the slot's
+// own units; lines counts the lines. False when nothing is inked.
+struct font;
+struct text_bounds {
+    float x0, y0, x1, y1;
+    int lines;
+};
+bool Text_Bounds(int i, const font& f, text_bounds& out);
+
 // ---- Scene change -------------------------------------------------------------------
 // Per-scene drawing state back to its start: the frame halves, the tile
 // background (rebuilt at the new scene's first frame), the title point, the

@@ -151,6 +151,46 @@ static bool Tight_Glyph(unsigned char ch) {
     return false;
 }
 
+// Line step of text slot i as the current screen draws it.
+static float Line_Step(int i, const font& f) {
+    using namespace game_mode_code;
+    float step = f.height + 0.03f;
+    if (game_mode == front) {
+        bool stats_screen = episode == 1 && (scene == 26 || scene == 52);
+        if (stats_screen && (i == 0 || i == 1 || i == 2 || i == 11))
+            step = f.height + 0.08f;
+        else if (!stats_screen && (i == 0 || i == 1 || i == 11))
+            step = f.height + 0.05f;
+        if (episode == 0 && scene == 2 && i == 0) step += 0.02f;
+    }
+    return step;
+}
+
+// Walks the pen over the text of f as slot i draws it, calling glyph(pen x,
+// pen y, byte, cell u, cell v) for every byte that takes a quad.
+template <typename F>
+static void Walk_Text(int i, const font& f, F glyph) {
+    using namespace game_mode_code;
+    const float step = Line_Step(i, f);
+    const bool style = (i == 1 || i == 2 || i == 3 || i == 11) && game_mode != front;
+    float pen_x = 0.0f, pen_y = g_type == scene_kind::STS ? f.height : 0.0f;
+    for (int k = 0; k < (int)sizeof f.word && f.word[k] != 0; ++k) {
+        unsigned char ch = (unsigned char)f.word[k];
+        if (ch == 0xFF) continue;
+        if (ch == '^') {
+            pen_x = -2.15f * f.width;
+            pen_y -= step;
+        } else if (ch == '%') {
+            pen_x = 0.0f;
+            pen_y = f.height - 0.16f;
+        }
+        float gu = 15, gv = 0, advance = 1.8f;
+        GetFont(gu, gv, (char)ch, advance, i, style, game_mode);
+        glyph(pen_x, pen_y, ch, gu, gv);
+        pen_x += advance * f.width + (Tight_Glyph(ch) ? 0.0f : 0.005f);
+    }
+}
+
 int Layout_Font(int i, glyph_quad* out, int max, float rgba[4]) {
     if (i < 0 || i >= MAX_TEXT_SLOTS) return -1;
     if ((msg_fx && i != 5) || quit_active) return -1;
@@ -165,46 +205,47 @@ int Layout_Font(int i, glyph_quad* out, int max, float rgba[4]) {
     rgba[0] = rgba[1] = rgba[2] = c;
     rgba[3] = f.alpha;
 
-    float step = f.height + 0.03f;
-    if (game_mode == front) {
-        bool stats_screen = episode == 1 && (scene == 26 || scene == 52);
-        if (stats_screen && (i == 0 || i == 1 || i == 2 || i == 11))
-            step = f.height + 0.08f;
-        else if (!stats_screen && (i == 0 || i == 1 || i == 11))
-            step = f.height + 0.05f;
-        if (episode == 0 && scene == 2 && i == 0) step += 0.02f;
-    }
-    bool style = (i == 1 || i == 2 || i == 3 || i == 11) && game_mode != front;
-    bool square_view = !Play() || i == 6;
-
-    float pen_x = 0.0f, pen_y = g_type == scene_kind::STS ? f.height : 0.0f;
+    const bool square_view = !Play() || i == 6;
     int count = 0;
-    for (int k = 0; k < (int)sizeof f.word && f.word[k] != 0; ++k) {
-        unsigned char ch = (unsigned char)f.word[k];
-        if (ch == 0xFF) continue;
-        if (ch == '^') {
-            pen_x = -2.15f * f.width;
-            pen_y -= step;
-        } else if (ch == '%') {
-            pen_x = 0.0f;
-            pen_y = f.height - 0.16f;
-        }
-        float gu = 15, gv = 0, advance = 1.8f;
-        GetFont(gu, gv, (char)ch, advance, i, style, game_mode);
-        if (f.alpha != 0.0f && count < max) {
-            glyph_quad& g = out[count++];
-            g.cx = f.x + pen_x - f.width / 2;
-            g.cy = f.y + pen_y;
-            g.hw = f.width;
-            g.hh = f.height;
-            g.u = gu / 16.0f;
-            g.v = gv / 16.0f;
-            g.tex = f.id;
-            g.square_view = square_view;
-        }
-        pen_x += advance * f.width + (Tight_Glyph(ch) ? 0.0f : 0.005f);
-    }
+    Walk_Text(i, f, [&](float pen_x, float pen_y, unsigned char, float gu, float gv) {
+        if (f.alpha == 0.0f || count >= max) return;
+        glyph_quad& g = out[count++];
+        g.cx = f.x + pen_x - f.width / 2;
+        g.cy = f.y + pen_y;
+        g.hw = f.width;
+        g.hh = f.height;
+        g.u = gu / 16.0f;
+        g.v = gv / 16.0f;
+        g.tex = f.id;
+        g.square_view = square_view;
+    });
     return count;
+}
+
+constexpr float INK_ACROSS = 0.92f, INK_UP = 0.72f;
+
+bool Text_Bounds(int i, const font& f, text_bounds& out) {
+    bool any = false;
+    out = text_bounds{};
+    out.lines = 1;
+    Walk_Text(i, f, [&](float pen_x, float pen_y, unsigned char ch, float gu, float gv) {
+        if (ch == '^') ++out.lines;
+        if (gu == 15 && gv == 0) return;  // the blank cell: no ink
+        // The quad is 2 widths by 2 heights round (pen x - width/2, pen y);
+        // a glyph's ink, rim included, keeps within the middle 0.92 of it
+        // across and 0.72 of it up from its middle (descenders aside).
+        const float cx = f.x + pen_x - f.width / 2, cy = f.y + pen_y;
+        const float x0 = cx - INK_ACROSS * f.width, x1 = cx + INK_ACROSS * f.width;
+        const float y0 = cy - INK_UP * f.height, y1 = cy + INK_UP * f.height;
+        if (!any) {
+            out.x0 = x0, out.x1 = x1, out.y0 = y0, out.y1 = y1;
+            any = true;
+        } else {
+            out.x0 = std::min(out.x0, x0), out.x1 = std::max(out.x1, x1);
+            out.y0 = std::min(out.y0, y0), out.y1 = std::max(out.y1, y1);
+        }
+    });
+    return any;
 }
 
 void Draw_Font(int i) {

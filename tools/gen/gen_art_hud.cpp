@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "hud/hud.h"
 #include "tools/gen/gen.h"
 #include "tools/gen/gen_draw.h"
 #include "tools/gen/gen_hud.h"
@@ -12,7 +13,7 @@
 
 namespace {
 constexpr Rgb PANEL = {58, 64, 52}, PANEL_DARK = {30, 34, 28}, TEXT = {244, 236, 210},
-              BRASS = {210, 170, 80};
+              BRASS = {210, 170, 80}, BUBBLE_FILL = {34, 40, 52};
 
 // Draws a square design (size x size) and stretches it into a wider cell,
 // so that it looks right on a square HUD quad.
@@ -91,6 +92,12 @@ bool Write_Common(const std::string& root) {
     sh.draw_one(common_row::TOOLTIP, 500, [](const Canvas& c) {
         Rect(c, 0, 0, c.w - 1, c.h - 1, {16, 18, 14});
         Rect(c, 3, 3, c.w - 4, c.h - 4, {44, 48, 40});
+        Frame(c, 2, 2, c.w - 3, c.h - 3, 1, BRASS);
+    });
+    // The box's second look (shop and file select): warmer, framed in brass.
+    sh.draw_one(TOOLTIP_SECOND_LOOK_ROW, 500, [](const Canvas& c) {
+        Rect(c, 0, 0, c.w - 1, c.h - 1, {20, 14, 10});
+        Rect(c, 3, 3, c.w - 4, c.h - 4, {58, 40, 28});
         Frame(c, 2, 2, c.w - 3, c.h - 3, 1, BRASS);
     });
     sh.draw_one(common_row::SLIDER, 500, [](const Canvas& c) {
@@ -403,11 +410,25 @@ void Box(const Canvas& c, const std::string& title, const std::string& line) {
     if (!line.empty()) Text_Box(c, 16, 56, c.w - 17, 84, line, {60, 50, 40}, 1, false, true);
 }
 
+// A speech bubble: a dark rounded box (the glyphs are light) with a light
+// rim and a tail at the lower left, toward the speaker. The text is laid
+// inside the box, so the box is square-cornered enough to hold its lines.
 void Bubble(const Canvas& c) {
-    Ellipse(c, c.w / 2.0f, c.h / 2.0f - 8, c.w / 2.0f - 4, c.h / 2.0f - 14, {20, 18, 14});
-    Ellipse(c, c.w / 2.0f, c.h / 2.0f - 8, c.w / 2.0f - 8, c.h / 2.0f - 18, {250, 250, 244});
-    Poly(c, {c.w / 2.0f - 18, c.h - 34.0f, c.w / 2.0f + 4, c.h - 34.0f, c.w / 2.0f - 14, c.h - 6.0f}, {20, 18, 14});
-    Poly(c, {c.w / 2.0f - 14, c.h - 38.0f, c.w / 2.0f, c.h - 38.0f, c.w / 2.0f - 12, c.h - 14.0f}, {250, 250, 244});
+    const Rgb rim = {236, 232, 220};
+    const float r = 14, x0 = 4, y0 = 4, x1 = c.w - 5.0f, y1 = c.h - 30.0f;
+    auto rounded = [&](float inset, Rgb col) {
+        const float a = x0 + inset, b = y0 + inset, e = x1 - inset, f = y1 - inset, rr = r - inset;
+        Rect(c, a + rr, b, e - rr, f, col);
+        Rect(c, a, b + rr, e, f - rr, col);
+        Ellipse(c, a + rr, b + rr, rr, rr, col);
+        Ellipse(c, e - rr, b + rr, rr, rr, col);
+        Ellipse(c, a + rr, f - rr, rr, rr, col);
+        Ellipse(c, e - rr, f - rr, rr, rr, col);
+    };
+    Poly(c, {28, y1 - 6, 62, y1 - 6, 22, (float)c.h - 2}, rim);
+    rounded(0, rim);
+    rounded(4, BUBBLE_FILL);
+    Poly(c, {33, y1 - 8, 54, y1 - 8, 27, (float)c.h - 10}, BUBBLE_FILL);
 }
 
 bool Write_Boxes(const std::string& root) {

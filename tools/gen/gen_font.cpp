@@ -224,6 +224,9 @@ void Percent(const Canvas& c) {
     Line(c, 24, 4, 8, 28, 3, WHITE);
 }
 
+// The text cursor: an upright bar from the baseline to the capitals' top.
+void Cursor_Bar(const Canvas& c) { Rect(c, 13, 5, 17, 25, WHITE); }
+
 // Radar marker: a wide dot over two cells (drawn squeezed into a square).
 void Marker(const Canvas& c, Rgb col) {
     Ellipse(c, 32, 16, 22, 11, Shade(col, 0.45f));
@@ -235,10 +238,13 @@ bool Write_Font(const std::string& root) {
     if (!Text_Init()) return false;
     Image img(16 * CELL, 16 * CELL, KEY_CLEAR);
     for (const Font_Cell& fc : Font_Table()) {
+        if (fc.code == '@') continue;  // the text cursor's cell, drawn below
         if (fc.kind == FONT_CHAR) Draw_Char(img, fc.column, fc.row, fc.code, WHITE);
         if (fc.kind == FONT_DIGIT2) Draw_Char(img, fc.column, fc.row, fc.code, GOLD);
         if (fc.kind == FONT_DIGIT3) Draw_Char(img, fc.column, fc.row, fc.code, GREEN, 2);
     }
+    // Text entry appends "@" as its cursor, so that cell holds a bar.
+    Icon_At(img, 12, 4, 1, Cursor_Bar);
     // Icon glyphs (byte values in the comments).
     Icon_At(img, 11, 3, 2, Heart);                                      // E9 FB
     Icon_At(img, 13, 3, 2, Bullets);                                    // E8 E0

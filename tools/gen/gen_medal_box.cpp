@@ -101,8 +101,10 @@ bool Cloth(const std::string& root, int page) {
     Canvas c(img);
     Gradient(c, 0, 0, 511, 319, felt[page][0], felt[page][1]);
     Speckle(c, 0, 0, 511, 319, 900, felt[page][1], 40 + page);
-    Frame(c, 6, 6, 505, 313, 5, {190, 150, 50});
-    Text_Box(c, 40, 14, 330, 44, title[page], CREAM);
+    // The frame and the title keep to the middle two of the 2.4 units the
+    // cloth spans, which every window shape shows.
+    Frame(c, 47, 6, 464, 313, 5, {190, 150, 50});
+    Text_Box(c, 62, 14, 330, 44, title[page], CREAM);
     return Write_Picture(root, CLOTH[page], img);
 }
 
@@ -136,7 +138,7 @@ bool Write_Medal_Box(const std::string& root) {
 
     std::vector<object> v(18);
     v[0] = Front_Backdrop(cloth);
-    v[1] = Element(0.62f, -0.62f, 0.4f, 0.1f, back);
+    v[1] = Element(0.56f, -0.62f, 0.4f, 0.1f, back);
     v[1].grab_switch = true;
     v[2] = Element(-2.0f, -2.0f, 0.01f, 0.01f, SLOT_FONT);  // spare
     v[2].alpha = 0;
@@ -147,7 +149,7 @@ bool Write_Medal_Box(const std::string& root) {
             Element(-0.95f + 0.3f * column, 0.22f - 0.3f * row, 0.24f, 0.24f, medals, 6 * row);
     }
     for (int k = 0; k < MEDAL_PAGES; ++k) {
-        v[(size_t)(15 + k)] = Element(0.5f, 0.28f - 0.16f * k, 0.52f, 0.12f, layer[k]);
+        v[(size_t)(15 + k)] = Element(0.42f, 0.28f - 0.16f * k, 0.52f, 0.12f, layer[k]);
         v[(size_t)(15 + k)].grab_switch = true;
     }
     for (const object& o : v) s.add(o);

@@ -137,11 +137,13 @@ bool Write_Card_Table(const std::string& root) {
     const int down = s.texture(TEX_SHEET, BET_DOWN);
     using namespace frontend_kind;
 
-    s.add(Front_Element(0.5f, -0.46f, 0.36f, 0.11f, button[0], FE_HIT, 0, 0));  // 0
+    // The gold and bet lines stand at the right from y -0.12 down to -0.4:
+    // the bet buttons keep left of them, the two decision buttons below.
+    s.add(Front_Element(0.5f, -0.52f, 0.36f, 0.11f, button[0], FE_HIT, 0, 0));  // 0
     s.add(Front_Backdrop(bg));                                                   // 1
     s.add(Front_Element(0.42f, 0.06f, 0.16f, 0.24f, cards, NON, 0, 2));           // 2: the shoe's place
     s.add(Front_Element(-0.22f, 0.28f, 0.44f, 0.44f, dealer, NON, 2, 2));         // 3
-    s.add(Front_Element(0.5f, -0.6f, 0.36f, 0.11f, button[2], FE_STICK, 0, 0));  // 4
+    s.add(Front_Element(0.5f, -0.66f, 0.36f, 0.11f, button[2], FE_STICK, 0, 0));  // 4
     object mark = Front_Element(0.1f, -0.22f, 0.14f, 0.14f, chips, NON, 0, 1);
     mark.alpha = 0;
     s.add(mark);  // 5
@@ -159,8 +161,8 @@ bool Write_Card_Table(const std::string& root) {
     }
     // 15..18: the house's chip stacks by the dealer.
     for (int k = 0; k < 4; ++k) s.add(Front_Element(-0.9f + 0.14f * k, 0.5f, 0.12f, 0.12f, chips, NON, 0, 2));
-    s.add(Front_Element(0.5f, -0.3f, 0.17f, 0.1f, up, FE_INCREASE, 0, 0));     // 19
-    s.add(Front_Element(0.69f, -0.3f, 0.17f, 0.1f, down, FE_DECREASE, 0, 0));  // 20
+    s.add(Front_Element(0.42f, -0.16f, 0.17f, 0.1f, up, FE_INCREASE, 0, 0));    // 19
+    s.add(Front_Element(0.42f, -0.3f, 0.17f, 0.1f, down, FE_DECREASE, 0, 0));   // 20
     s.texts.push_back({0, "_", "_"});
     return Write_Scene(root, s);
 }

@@ -73,14 +73,26 @@ void Card_Face(const Canvas& c, Rgb back, const std::string& label, bool hover) 
     Text_Box(c, 8, 8, c.w - 9, c.h - 9, label, CREAM, 0, true);
 }
 
-// A labelled picture on a plain background.
-Image Backdrop(int w, int h, Rgb top, Rgb bottom, const std::string& title, uint32_t seed) {
+// The screens' backdrops span 2.4 units across; a 4:3 or 5:4 window shows
+// the middle two. Picture column of world x on such a backdrop w pixels wide.
+float Backdrop_Px(float x, int w) { return (x + 1.2f) / 2.4f * (float)w; }
+
+// A labelled picture on a plain background; the frame and the title keep to
+// the middle two units. The title stands at the top, or at the bottom left
+// on pages whose text columns start at the top.
+Image Backdrop(int w, int h, Rgb top, Rgb bottom, const std::string& title, uint32_t seed,
+               bool title_below = false) {
     Image img(w, h);
     Canvas c(img);
     Gradient(c, 0, 0, (float)w - 1, (float)h - 1, top, bottom);
     Speckle(c, 0, 0, (float)w - 1, (float)h - 1, w * h / 200, Shade(bottom, 0.85f), seed);
-    Frame(c, 4, 4, (float)w - 5, (float)h - 5, 4, Shade(top, 0.6f));
-    if (!title.empty()) Text_Box(c, 20, 10, (float)w * 0.6f, 42, title, CREAM);
+    const float left = Backdrop_Px(-0.98f, w), right = Backdrop_Px(0.98f, w);
+    Frame(c, left, 4, right, (float)h - 5, 4, Shade(top, 0.6f));
+    if (title.empty()) return img;
+    if (title_below)
+        Text_Box(c, left + 12, (float)h * 0.84f, Backdrop_Px(0.0f, w), (float)h * 0.84f + 32, title, CREAM);
+    else
+        Text_Box(c, left + 12, 10, left + (float)w * 0.5f, 42, title, CREAM);
     return img;
 }
 
@@ -240,26 +252,26 @@ bool Write_Tent(const std::string& root, int number) {
     x.at(0) = Front_Backdrop(bg);
     x.at(1) = Element(-0.95f, 0.05f, 0.14f, 0.14f, doll, 0, 3);
     x.at(3) = Element(-0.55f, 0.3f, 0.14f, 0.14f, lamp, 0, 3);  // the lantern and the lamp switch
-    x.at(5) = Element(0.62f, 0.0f, 0.4f, 0.1f, medals, 0, 1);
+    x.at(5) = Element(0.56f, 0.0f, 0.4f, 0.1f, medals, 0, 1);
     x.at(6) = Element(-0.3f, -0.5f, 0.4f, 0.1f, bed, 0, 1);
     x.at(6).grab_switch = true;
-    x.at(7) = Element(0.62f, -0.15f, 0.4f, 0.1f, stats, 0, 1);
+    x.at(7) = Element(0.56f, -0.15f, 0.4f, 0.1f, stats, 0, 1);
     x.at(7).grab_switch = true;
     x.at(8) = Element(-0.1f, 0.35f, 0.3f, 0.2f, window, 0, 3);
     x.at(10) = Element(0.2f, -0.35f, 0.2f, 0.3f, figure, 0, 2);
     x.at(11) = Element(0.15f, -0.45f, 0.3f, 0.04f, bars, 14, 1);
-    x.at(13) = Button_At(0.62f, -0.62f, leave);
+    x.at(13) = Button_At(0.56f, -0.62f, leave);
     // Furniture stands around the tent's walls.
     const int spots[] = {4, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33};
     int k = 0;
     for (int i : spots) {
-        const float px = -1.1f + 0.2f * (float)(k % 11), py = k < 11 ? -0.72f : 0.55f;
+        const float px = -0.98f + 0.18f * (float)(k % 11), py = k < 11 ? -0.72f : 0.55f;
         x.at(i) = Element(px, py, 0.16f, 0.16f, furniture, i, 3);
         ++k;
     }
-    x.at(35) = Element(0.62f, 0.15f, 0.4f, 0.1f, bicycle, 0, 1);
+    x.at(35) = Element(0.56f, 0.15f, 0.4f, 0.1f, bicycle, 0, 1);
     x.at(35).grab_switch = true;
-    x.at(36) = Element(0.62f, 0.3f, 0.4f, 0.1f, album, 0, 1);
+    x.at(36) = Element(0.56f, 0.3f, 0.4f, 0.1f, album, 0, 1);
     x.at(37) = Spare();
     // The house's dog, that barks when clicked.
     if (number == HOUSE_SCENE) x.at(39) = Element(-0.75f, -0.45f, 0.3f, 0.25f, s.texture(TEX_SHEET, TALK_DOG), 0, 3);
@@ -330,25 +342,30 @@ bool Write_Album(const std::string& root) {
 
     Indexed x;
     x.at(0) = Front_Backdrop(bg);
-    x.at(1) = Button_At(0.62f, -0.62f, back);
+    x.at(1) = Button_At(0.56f, -0.62f, back);
     // Slots in four columns of three rows, left to right, top to bottom.
     for (int slot = 0; slot < CARD_SLOTS; ++slot) {
         const int row = slot / 4, column = slot % 4;
         x.at(Card_Slot_Sprite(slot)) =
-            Element(-1.05f + 0.28f * (float)column, 0.3f - 0.36f * (float)row, 0.24f, 0.34f, CARD_SHEET_SLOT + 1);
+            Element(-0.98f + 0.27f * (float)column, 0.21f - 0.35f * (float)row, 0.24f, 0.34f, CARD_SHEET_SLOT + 1);
     }
     x.at(15) = Element(-0.1f, -0.1f, 0.5f, 0.5f, bg, 0, 4);  // the panel the album keeps hidden
     x.at(15).alpha = 0;
-    x.at(16) = Element(0.55f, 0.3f, 0.52f, 0.12f, swim, 0, 1);
-    x.at(17) = Element(0.55f, 0.14f, 0.52f, 0.12f, costume, 0, 1);
-    x.at(18) = Element(0.55f, -0.02f, 0.52f, 0.12f, under, 0, 1);
-    x.at(19) = Element(0.5f, -0.12f, 0.62f, 0.6f, panel, 0, 4);
+    x.at(16) = Element(0.42f, 0.3f, 0.52f, 0.12f, swim, 0, 1);
+    x.at(17) = Element(0.42f, 0.14f, 0.52f, 0.12f, costume, 0, 1);
+    x.at(18) = Element(0.42f, -0.02f, 0.52f, 0.12f, under, 0, 1);
+    x.at(19) = Element(0.36f, -0.12f, 0.62f, 0.6f, panel, 0, 4);
     x.at(19).alpha = 0;
     x.write_to(s);
     return Write_Scene(root, s);
 }
 
 // ---- Tunnels -------------------------------------------------------------------------------
+// World x of the middle of destination k's sign (0..3), and of the left edge
+// of the summer camp sign, which the board draws where its button stands.
+float Tunnel_Sign_X(int k) { return -0.66f + 0.44f * (float)k; }
+constexpr float CAMP_SIGN_X = 0.56f;
+
 bool Tunnel_Art(const std::string& root) {
     const char* titles[3] = {"Beach tunnels", "Village tunnels", "Farmland tunnels"};
     const char* suffix[3] = {"", "2", "3"};
@@ -361,14 +378,15 @@ bool Tunnel_Art(const std::string& root) {
             std::string name = t->caption;
             for (char& ch : name)
                 if (ch == '^' || ch == '_') ch = ' ';
-            const float cx = 64 + 112 * (float)k;
-            Text_Box(c, cx - 50, 210, cx + 50, 232, name, CREAM);
+            const float cx = Backdrop_Px(Tunnel_Sign_X(k), 512);
+            Text_Box(c, cx - 46, 210, cx + 46, 232, name, CREAM);
         }
         // The summer camp sign is the board's own: the board hides its button
         // (sprite 4) and keeps only the button's box.
-        Rect(c, 388, 271, 473, 292, OLIVE);
-        Frame(c, 388, 271, 473, 292, 2, INK);
-        Text_Box(c, 392, 273, 469, 290, "Summer camp", CREAM);
+        const float x0 = Backdrop_Px(CAMP_SIGN_X, 512), x1 = Backdrop_Px(CAMP_SIGN_X + 0.4f, 512);
+        Rect(c, x0, 271, x1, 292, OLIVE);
+        Frame(c, x0, 271, x1, 292, 2, INK);
+        Text_Box(c, x0 + 4, 273, x1 - 4, 290, "Summer camp", CREAM);
         if (!Write_Picture(root, std::string(TUNNEL_BG) + suffix[page - 1], img)) return false;
     }
     Sheet signs(4, 1, 64, 64);
@@ -417,21 +435,21 @@ bool Write_Tunnels(const std::string& root) {
     x.at(0) = Front_Backdrop(bg);
     x.at(2) = Element(-1.05f, 0.45f, 0.14f, 0.14f, bits, 1, 2);
     x.at(3) = Element(-0.3f, 0.4f, 0.06f, 0.12f, bits, 0, 2);
-    x.at(4) = Button_At(0.62f, -0.62f, camp);
+    x.at(4) = Button_At(CAMP_SIGN_X, -0.62f, camp);
     for (int k = 0; k < 4; ++k) {
-        const float cx = -1.2f + 2.4f * (64 + 112 * (float)k) / 512;
+        const float cx = Tunnel_Sign_X(k);
         x.at(5 + k) = Element(cx - 0.12f, -0.05f, 0.24f, 0.24f, signs, 0, 2);
         if (k < 3) x.at(15 + k) = Element(cx - 0.06f, 0.22f, 0.12f, 0.12f, signs, 2, 1);
     }
     const int page_button[3] = {beach, village, village + 1};
-    for (int k = 0; k < 3; ++k) x.at(10 + k) = Button_At(-1.1f + 0.45f * (float)k, -0.62f, page_button[k]);
+    for (int k = 0; k < 3; ++k) x.at(10 + k) = Button_At(-0.96f + 0.44f * (float)k, -0.62f, page_button[k]);
     x.write_to(s);
     return Write_Scene(root, s);
 }
 
 // ---- Statistics pages ---------------------------------------------------------------------
 bool Stats_Art(const std::string& root) {
-    return Write_Picture(root, STATS_BG, Backdrop(512, 320, {40, 60, 50}, {20, 30, 26}, "Statistics", 52)) &&
+    return Write_Picture(root, STATS_BG, Backdrop(512, 320, {40, 60, 50}, {20, 30, 26}, "Statistics", 52, true)) &&
            Button(root, BTN_BACK, "Back", KHAKI);
 }
 
@@ -444,7 +462,7 @@ bool Write_Stats_Page(const std::string& root, int number, const char* button) {
     if (!Boxes_At_14(s, button)) return false;
     Indexed x;
     x.at(0) = Front_Backdrop(bg);
-    x.at(1) = Button_At(0.62f, -0.62f, back);
+    x.at(1) = Button_At(0.56f, -0.62f, back);
     x.at(1).grab_switch = true;
     x.write_to(s);
     return Write_Scene(root, s);
@@ -537,7 +555,7 @@ bool Write_Levelup(const std::string& root) {
 
     Indexed x;
     x.at(0) = Front_Backdrop(bg);
-    x.at(1) = Button_At(0.62f, -0.62f, back);
+    x.at(1) = Button_At(0.56f, -0.62f, back);
     // Three chains in rows: life 6, 9, 10; weapons 7, 11, 12; gallery and loot 8, 13, 14.
     const int chains[3][3] = {{6, 9, 10}, {7, 11, 12}, {8, 13, 14}};
     const int own[3][3] = {{16, 19, 23}, {17, 20, 24}, {18, 21, 22}};

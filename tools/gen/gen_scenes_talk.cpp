@@ -16,7 +16,7 @@
 namespace {
 
 constexpr Rgb INK = {24, 20, 16}, CREAM = {246, 238, 214}, OLIVE = {86, 100, 56}, RED = {150, 50, 40},
-              KHAKI = {120, 112, 70};
+              KHAKI = {120, 112, 70}, TALK_FILL = {34, 40, 52};
 
 enum hat_kind { HAT_NONE, HAT_HELMET, HAT_PEAKED, HAT_BERET, HAT_SPIKED, HAT_TOP, HAT_DRILL, HAT_BANDANA };
 enum hair_kind { HAIR_SHORT, HAIR_LONG, HAIR_WILD, HAIR_BALD };
@@ -204,18 +204,19 @@ bool Write_Faces(const std::string& root) {
     return true;
 }
 
-// The speech box: animation 0 the upper line's (tail toward the left
+// The speech box: a dark fill under the game's light glyphs, a light rim;
+// animation 0 the upper line's (tail toward the left
 // portrait), 1 the lower line's (tail toward the right); each pops in.
 bool Write_Boxes(const std::string& root) {
     Sheet sh(2, 2, 256, 128);
     for (int side = 0; side < 2; ++side)
         sh.draw_frames(side, 2, 80, [side](const Canvas& c, int f) {
             const int inset = f == 0 ? 12 : 2;
-            Rect(c, 14 + inset, 6 + inset, c.w - 15 - inset, c.h - 21 - inset / 2, INK);
-            Rect(c, 18 + inset, 10 + inset, c.w - 19 - inset, c.h - 25 - inset / 2, CREAM);
+            Rect(c, 14 + inset, 6 + inset, c.w - 15 - inset, c.h - 21 - inset / 2, CREAM);
+            Rect(c, 18 + inset, 10 + inset, c.w - 19 - inset, c.h - 25 - inset / 2, TALK_FILL);
             const float tx = side == 0 ? 30.0f : c.w - 31.0f;
             Poly(c, {tx - 10, (float)c.h - 26, tx + 10, (float)c.h - 26, side == 0 ? tx - 20 : tx + 20, (float)c.h - 2},
-                 INK);
+                 CREAM);
         });
     return Write_Sheet(root, "data/talk/box", sh);
 }
