@@ -65,14 +65,29 @@ case "$what" in
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     generate build
     phase "normal build"
-    xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
-    phase "normal tests"
     # One clang tree serves the sanitizer run and the fuzzers: a third full
-    # build would cost CI more than the tests themselves.
-    CC=clang CXX=clang++ build build-san -DCMAKE_BUILD_TYPE=Debug -DKESTROVE_SANITIZE=ON \
-      -DKESTROVE_FUZZ=ON -DKESTROVE_BENCH=OFF
-    generate build-san
-    phase "sanitizer build"
+    # build would cost CI more than the tests themselves. It is built beside
+    # the normal tests at the lowest priority: the end-to-end tests wait on
+    # the game's pace much of the time, and the build takes the processor
+    # time they leave without slowing a game under test.
+    mkdir -p build-san
+    (
+      renice -n 19 -p $BASHPID >/dev/null
+      start=$SECONDS
+      CC=clang CXX=clang++ build build-san -DCMAKE_BUILD_TYPE=Debug -DKESTROVE_SANITIZE=ON \
+        -DKESTROVE_FUZZ=ON -DKESTROVE_BENCH=OFF
+      generate build-san
+      echo "(the sanitizer tree built in $((SECONDS - start)) s)"
+    ) > build-san/build.log 2>&1 &
+    san_build=$!
+    tests=0
+    xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300 || tests=$?
+    phase "normal tests"
+    built=0
+    wait $san_build || built=$?
+    cat build-san/build.log
+    [ $tests -eq 0 ] && [ $built -eq 0 ] || exit 1
+    phase "sanitizer build, the part left after the normal tests"
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
       xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir build-san -j "$jobs" --output-on-failure --timeout 600
     phase "sanitizer tests"
