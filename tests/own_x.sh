@@ -20,7 +20,7 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >"$dir/lo
 xpid=$!
 d=
 for _ in $(seq 1 600); do
-  read -r d < "$dir/display" 2>/dev/null
+  { read -r d < "$dir/display"; } 2>/dev/null
   [ -n "$d" ] && break
   kill -0 "$xpid" 2>/dev/null || break
   sleep 0.05
