@@ -80,9 +80,7 @@ start_x() {
   done
   return 1
 }
-# The two-copy and the four-copy runs start their numbers apart: they may
-# run side by side.
-next=$((copies == 2 ? 70 : 80))
+next=70
 for k in $(seq 0 $((copies - 1))); do
   start_x $next || { echo "FAIL: no X display for ${names[$k]}"; exit 1; }
   disp[$k]=$display
