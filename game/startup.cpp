@@ -30,16 +30,6 @@ void Loading_Step(int k) {
     Animate(-1, -1);
 }
 
-// End-to-end tests only: "1" goes from the start-up screen straight to the
-// main menu, as the title hands over to it, without the logo and the title
-// (a test that plays from the menu on need not sit through them every time).
-static void Bench_Menu(const char* setting) {
-    if (!setting || std::strcmp(setting, "1") != 0) return;
-    episode = 0;
-    scene = 1;
-    next_scene = true;
-}
-
 // End-to-end tests only: the bench scene's game continues the profile in
 // that slot (0..15) as a game continued from the file select screen does,
 // and saves it there on quit.
@@ -143,7 +133,6 @@ startup_result Game_Startup() {
     Frame_Stats_Open(std::getenv("KESTROVE_FRAME_STATS"));
     const char* whole = std::getenv("KESTROVE_BENCH_WHOLE_FRAMES");
     Frame_Bench_Whole(whole && *whole == '1');
-    Bench_Menu(std::getenv("KESTROVE_BENCH_MENU"));
     Bench_Slot(std::getenv("KESTROVE_BENCH_SLOT"));
     Bench_Scene(std::getenv("KESTROVE_BENCH_SCENE"));
     Bench_Gold(std::getenv("KESTROVE_BENCH_GOLD"));

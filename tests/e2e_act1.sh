@@ -14,9 +14,7 @@
 # select screen, the act resumes in the camp and Betsy, walked up to, closes
 # the training and gives the next mission (the radio antennas): only a game
 # whose training and night in the tent were restored gets that talk. A quit
-# request saves again, and the profile shows it. Both start-ups go straight
-# to the main menu (KESTROVE_BENCH_MENU): the logo and the title are
-# e2e_menu's.
+# request saves again, and the profile shows it.
 # The state line the frame counters write names the scene, the hero's place,
 # the point under the pointer and the nearest standing crate; a screenshot of
 # each stage is kept in the shot directory.
@@ -50,7 +48,7 @@ skip_page() {
   fail "the page $1/$2 does not go"
 }
 start_game() {
-  KESTROVE_BENCH_MENU=1 KESTROVE_BENCH_COURSE=$course KESTROVE_FRAME_STATS="$run/state" "$bin" >> "$run/game.log" 2>&1 &
+  KESTROVE_BENCH_COURSE=$course KESTROVE_FRAME_STATS="$run/state" "$bin" >> "$run/game.log" 2>&1 &
   pid=$!
   wait_scene 0 1 90 || fail "the main menu never came"
   menu_buttons() {
