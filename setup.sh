@@ -9,7 +9,13 @@ what=${1:-play}
 packages=(build-essential cmake ninja-build pkg-config git
   libsdl2-dev libgl-dev libgl1-mesa-dri libopenal-dev libopenal1 libsndfile1-dev
   libfreetype-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev xvfb xauth x11-utils xdotool imagemagick iproute2 util-linux python3)
+  clang libclang-rt-14-dev xvfb xauth x11-utils xdotool imagemagick iproute2 util-linux python3 ccache)
+# The seconds each phase took, for the CI log.
+t0=$SECONDS
+phase() {
+  echo "== $1: $((SECONDS - t0)) s"
+  t0=$SECONDS
+}
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -19,11 +25,20 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
+phase install
 
 jobs=$(nproc)
+# Where the machine keeps ccache's cache (~/.cache/ccache) from one run to the
+# next, both builds compile little but what changed; paths are hashed from
+# the clone's top, so a fresh clone elsewhere finds the same objects.
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 build() {  # dir, extra cmake args...
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
   ninja -C "$dir" -j "$jobs"
 }
 
@@ -50,15 +65,35 @@ case "$what" in
     python3 tools/check/include_order.py  # includes against the floor order, for review too
     build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
     generate build
-    xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
+    phase "normal build"
     # One clang tree serves the sanitizer run and the fuzzers: a third full
-    # build would cost CI more than the tests themselves.
-    CC=clang CXX=clang++ build build-san -DCMAKE_BUILD_TYPE=Debug -DKESTROVE_SANITIZE=ON \
-      -DKESTROVE_FUZZ=ON -DKESTROVE_BENCH=OFF
-    generate build-san
+    # build would cost CI more than the tests themselves. It is built beside
+    # the normal tests at the lowest priority: the end-to-end tests wait on
+    # the game's pace much of the time, and the build takes the processor
+    # time they leave without slowing a game under test.
+    mkdir -p build-san
+    (
+      renice -n 19 -p $BASHPID >/dev/null
+      start=$SECONDS
+      CC=clang CXX=clang++ build build-san -DCMAKE_BUILD_TYPE=Debug -DKESTROVE_SANITIZE=ON \
+        -DKESTROVE_FUZZ=ON -DKESTROVE_BENCH=OFF
+      generate build-san
+      echo "(the sanitizer tree built in $((SECONDS - start)) s)"
+    ) > build-san/build.log 2>&1 &
+    san_build=$!
+    tests=0
+    xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300 || tests=$?
+    phase "normal tests"
+    built=0
+    wait $san_build || built=$?
+    cat build-san/build.log
+    [ $tests -eq 0 ] && [ $built -eq 0 ] || exit 1
+    phase "sanitizer build, the part left after the normal tests"
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
       xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir build-san -j "$jobs" --output-on-failure --timeout 600
+    phase "sanitizer tests"
     FUZZ_SECONDS=${FUZZ_SECONDS:-15} tests/fuzz/run.sh build-san
+    phase fuzz
     ;;
   *)
     echo "usage: $0 play|test" >&2

@@ -37,7 +37,7 @@ make_run_dir() {
 [ -n "${E2E_HELPERS_ONLY:-}" ] && return 0
 
 if [ -z "${E2E_OWN_DISPLAY:-}" ]; then
-  E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  E2E_OWN_DISPLAY=1 exec "$(dirname "$0")/own_x.sh" "$0" "$@"
 fi
 export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
 
