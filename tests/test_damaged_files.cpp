@@ -96,6 +96,17 @@ TEST_F(DamagedFiles, ASaveOverADamagedProfileKeepsItAside) {
     ASSERT_TRUE(SaveLevel("data/save/fragfile9"));
     EXPECT_FALSE(std::filesystem::exists("data/save/fragfile9.sav.damaged"));
 
+    // No save can be made there (its scratch file cannot be): the damaged
+    // file stays where it was.
+    ASSERT_TRUE(Write_Text("data/save/fragfile3.sav", damaged));
+    std::filesystem::create_directories("data/save/fragfile3.sav.tmp/x");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(SaveLevel("data/save/fragfile3"));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Read_Text("data/save/fragfile3.sav"), damaged);
+    EXPECT_FALSE(std::filesystem::exists("data/save/fragfile3.sav.damaged2"));
+    std::filesystem::remove_all("data/save/fragfile3.sav.tmp");
+
     // Nowhere to keep it: nothing is saved over it.
     ASSERT_TRUE(Write_Text("data/save/fragfile3.sav", damaged));
     for (int k = 2; k <= 9; ++k)
