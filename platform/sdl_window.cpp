@@ -20,6 +20,11 @@ static copy_sub_buffer_fn copy_sub_buffer = nullptr;
 static Display* x_display = nullptr;
 static ::Window x_window = 0;
 
+// The window's size at the last whole swap: the GL takes a new size of the
+// window in at a swap, so a copy of part of the back buffer before it would
+// be taken from a buffer of the old size.
+static int swapped_w = -1, swapped_h = -1;
+
 // The windowed geometry full screen returns to.
 static int windowed_x = 0, windowed_y = 0, windowed_w = 0, windowed_h = 0;
 
@@ -187,6 +192,7 @@ void Platform_Destroy_Window() {
     copy_sub_buffer = nullptr;
     x_display = nullptr;
     x_window = 0;
+    swapped_w = swapped_h = -1;
     if (window) {
         SDL_DestroyWindow(window);
         window = nullptr;
@@ -215,6 +221,7 @@ void Platform_Swap() {
     if (!window) return;
     if (swap_hook) swap_hook();
     SDL_GL_SwapWindow(window);
+    if (!Real_Size(&swapped_w, &swapped_h)) swapped_w = swapped_h = -1;
     ++present_count;
 }
 
@@ -226,7 +233,7 @@ bool Platform_Present_Rects(const int* xywh, int n) {
     // changed under it) is swapped whole: a copy from beyond the back buffer
     // is an X error.
     int w = 0, h = 0;
-    if (!Real_Size(&w, &h)) return false;
+    if (!Real_Size(&w, &h) || w != swapped_w || h != swapped_h) return false;
     for (int k = 0; k < n; ++k) {
         const int* r = xywh + 4 * k;
         if (r[0] < 0 || r[1] < 0 || r[0] + r[2] > w || r[1] + r[3] > h) return false;
