@@ -72,6 +72,7 @@ front_label Start_Label(int target) {
 
 front_label Slot_Label(const object& o) {
     int slot = o.sector_action;
+    if (slot >= 0 && slot < 16 && !o.file_full && slot_damaged[slot]) return Label("Damaged_save^New_Game", 1);
     if (!o.file_full || slot < 0 || slot >= 16) return Label("New_Game", 0);
     front_label l = Label(nullptr, 1);
     l.has_text = true;

@@ -104,7 +104,7 @@ static void Editor_Wheel(int step) {
 }
 
 static void Close_Window() {
-    if (current_file != -1 && game_mode == game_mode_code::walk && episode != 0) {
+    if (Quit_Keeps_Progress()) {
         char path[64];
         std::snprintf(path, sizeof path, "data/save/fragfile%i", current_file);
         SaveLevel(path);

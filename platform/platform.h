@@ -106,13 +106,16 @@ void Platform_Destroy_Window();
 // with nullptr.
 void Platform_Fail_Windows(const char* error);
 bool Platform_Has_Window();
-// Switches full screen in place: the GL context survives.
+// Switches full screen in place: the GL context survives. Where no window
+// manager carries the change out, the window is sized by hand (the desktop,
+// or back to its windowed place and size).
 bool Platform_Set_Fullscreen(bool on);
 void Platform_Swap();
 // Where the GL offers it (GLX_MESA_copy_sub_buffer), copies n rectangles
 // (x, y, width, height each, pixels, y up from the bottom row) of the back
 // buffer to the screen as one present and keeps the back buffer as it is;
-// false, presenting nothing, elsewhere.
+// false, presenting nothing, elsewhere and when a rectangle reaches beyond
+// the window as it is now (a frame drawn before its size changed).
 bool Platform_Present_Rects(const int* xywh, int n);
 bool Platform_Can_Present_Rect();
 // Counts every present (swap or rectangle) since start, so a caller can tell
@@ -125,7 +128,8 @@ void Platform_Note_Exposure();
 // Test seam: called with the frame about to be presented still in the back
 // buffer (nullptr removes it).
 void Platform_Set_Swap_Hook(void (*hook)());
-// The window's drawable size in pixels (high-DPI aware).
+// The window's drawable size in pixels (high-DPI aware), as the display
+// server has it now.
 void Platform_Drawable_Size(int* width, int* height);
 void Platform_Desktop_Size(int* width, int* height);
 void Platform_Show_Cursor(bool show);

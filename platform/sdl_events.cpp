@@ -168,8 +168,8 @@ static bool Translate(const SDL_Event& e, platform_msg* m) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
                     Platform_Note_Exposure();
                     int dw = e.window.data1, dh = e.window.data2;
-                    SDL_Window* w = SDL_GetWindowFromID(e.window.windowID);
-                    if (w) SDL_GL_GetDrawableSize(w, &dw, &dh);
+                    Platform_Drawable_Size(&dw, &dh);
+                    if (dw <= 0 || dh <= 0) dw = e.window.data1, dh = e.window.data2;
                     *m = {WM_SIZE, 0, Make_LParam(dw, dh)};
                     return true;
                 }

@@ -48,7 +48,9 @@ int Platform_Message_Box(const char* text, const char* caption, int flags, int d
     int pressed = default_answer;
     // A full-screen window holds the pointer: let go of it while the box
     // waits for its answer, or nothing can press the box's buttons.
-    SDL_Window* grabbed = SDL_GetGrabbedWindow();
+    // Before the window exists video is not up, and SDL has no window to ask
+    // about (it would crash asking).
+    SDL_Window* grabbed = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetGrabbedWindow() : nullptr;
     if (grabbed) SDL_SetWindowGrab(grabbed, SDL_FALSE);
     int shown = SDL_ShowMessageBox(&data, &pressed);
     if (grabbed) SDL_SetWindowGrab(grabbed, SDL_TRUE);

@@ -1,7 +1,9 @@
 #include <GL/glx.h>
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -18,8 +20,18 @@ static copy_sub_buffer_fn copy_sub_buffer = nullptr;
 static Display* x_display = nullptr;
 static ::Window x_window = 0;
 
+// The window's size at the last whole swap: the GL takes a new size of the
+// window in at a swap, so a copy of part of the back buffer before it would
+// be taken from a buffer of the old size.
+static int swapped_w = -1, swapped_h = -1;
+
+// The windowed geometry full screen returns to.
+static int windowed_x = 0, windowed_y = 0, windowed_w = 0, windowed_h = 0;
+
 static void Find_Copy_Sub_Buffer() {
     copy_sub_buffer = nullptr;
+    x_display = nullptr;
+    x_window = 0;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
@@ -31,6 +43,72 @@ static void Find_Copy_Sub_Buffer() {
         glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
 }
 
+// The window's size as the X server has it: SDL's own record follows a
+// full-screen request at once, whether or not anything carried it out.
+static bool Real_Size(int* width, int* height) {
+    if (x_display && x_window) {
+        ::Window root;
+        int x, y;
+        unsigned w, h, border, depth;
+        if (XGetGeometry(x_display, x_window, &root, &x, &y, &w, &h, &border, &depth)) {
+            *width = (int)w;
+            *height = (int)h;
+            return true;
+        }
+    }
+    if (!window) return false;
+    SDL_GL_GetDrawableSize(window, width, height);
+    return true;
+}
+
+// An X error is reported, never the end of the game (Xlib's own handler
+// exits); the next frame is presented whole.
+static int X_Error(Display* display, XErrorEvent* e) {
+    static int reported = 0;
+    if (reported < 5) {
+        char text[256] = "";
+        XGetErrorText(display, e->error_code, text, sizeof text);
+        std::fprintf(stderr, "X error: %s (request %d.%d), ignored\n", text, (int)e->request_code,
+                     (int)e->minor_code);
+        ++reported;
+    }
+    Platform_Note_Exposure();
+    return 0;
+}
+
+static bool Window_Manager_Running() {
+    Atom check = XInternAtom(x_display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long n = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool running = XGetWindowProperty(x_display, DefaultRootWindow(x_display), check, 0, 1, False, XA_WINDOW,
+                                      &type, &format, &n, &after, &data) == Success &&
+                   n > 0;
+    if (data) XFree(data);
+    return running;
+}
+
+// Where no window manager carries out a full-screen change, the window is
+// moved and sized by hand, as creation sizes a full-screen window itself.
+static void Carry_Out_Mode(bool full) {
+    if (!x_display || !x_window) return;
+    XSync(x_display, False);
+    if (Window_Manager_Running()) return;
+    int x = windowed_x, y = windowed_y, w = windowed_w, h = windowed_h;
+    if (full) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) != 0) return;
+        x = y = 0;
+        w = mode.w;
+        h = mode.h;
+    }
+    if (w <= 0 || h <= 0) return;
+    XMoveResizeWindow(x_display, x_window, x, y, (unsigned)w, (unsigned)h);
+    XSync(x_display, False);
+}
+
 static const char* fail_with = nullptr;
 
 void Platform_Fail_Windows(const char* error) { fail_with = error; }
@@ -39,6 +117,7 @@ static bool Video_Init() {
     if (video_up) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     video_up = true;
+    XSetErrorHandler(X_Error);
     return true;
 }
 
@@ -68,6 +147,10 @@ bool Platform_Create_Window(const char* title, int x, int y, int width, int heig
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     int px = fullscreen ? 0 : x;
     int py = fullscreen ? 0 : y;
+    windowed_x = x;
+    windowed_y = y;
+    windowed_w = width;
+    windowed_h = height;
     if (fullscreen) {
         // Created at the desktop's size, so the window covers the screen even
         // where no window manager carries out the full-screen request.
@@ -107,6 +190,9 @@ void Platform_Destroy_Window() {
         context = nullptr;
     }
     copy_sub_buffer = nullptr;
+    x_display = nullptr;
+    x_window = 0;
+    swapped_w = swapped_h = -1;
     if (window) {
         SDL_DestroyWindow(window);
         window = nullptr;
@@ -118,7 +204,14 @@ bool Platform_Has_Window() { return window != nullptr; }
 bool Platform_Set_Fullscreen(bool on) {
     if (!window) return false;
     Platform_Note_Exposure();
-    return SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+    const bool was_full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (on && !was_full) {
+        SDL_GetWindowPosition(window, &windowed_x, &windowed_y);
+        Real_Size(&windowed_w, &windowed_h);
+    }
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    Carry_Out_Mode(on);
+    return true;
 }
 
 static void (*swap_hook)() = nullptr;
@@ -128,6 +221,7 @@ void Platform_Swap() {
     if (!window) return;
     if (swap_hook) swap_hook();
     SDL_GL_SwapWindow(window);
+    if (!Real_Size(&swapped_w, &swapped_h)) swapped_w = swapped_h = -1;
     ++present_count;
 }
 
@@ -135,6 +229,15 @@ bool Platform_Can_Present_Rect() { return window && copy_sub_buffer; }
 
 bool Platform_Present_Rects(const int* xywh, int n) {
     if (!Platform_Can_Present_Rect()) return false;
+    // A frame drawn for a larger window than the one there now (its size
+    // changed under it) is swapped whole: a copy from beyond the back buffer
+    // is an X error.
+    int w = 0, h = 0;
+    if (!Real_Size(&w, &h) || w != swapped_w || h != swapped_h) return false;
+    for (int k = 0; k < n; ++k) {
+        const int* r = xywh + 4 * k;
+        if (r[0] < 0 || r[1] < 0 || r[0] + r[2] > w || r[1] + r[3] > h) return false;
+    }
     if (swap_hook) swap_hook();
     for (int k = 0; k < n; ++k) {
         const int* r = xywh + 4 * k;
@@ -154,7 +257,7 @@ void Platform_Set_Swap_Interval(int interval) {
 
 void Platform_Drawable_Size(int* width, int* height) {
     int w = 0, h = 0;
-    if (window) SDL_GL_GetDrawableSize(window, &w, &h);
+    if (!Real_Size(&w, &h)) w = h = 0;
     if (width) *width = w;
     if (height) *height = h;
 }

@@ -193,7 +193,7 @@ void Reload_Request(bool by_key) {
 }
 
 void Quit_Code(bool) {
-    if (current_file != -1 && game_mode == game_mode_code::walk && episode != 0) {
+    if (Quit_Keeps_Progress()) {
         char path[64];
         std::snprintf(path, sizeof path, "data/save/fragfile%i", current_file);
         if (!SaveLevel(path)) {

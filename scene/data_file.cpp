@@ -196,3 +196,20 @@ bool Write_File_Atomic(const char* path, const std::string& text) {
     }
     return true;
 }
+
+bool Keep_Aside(const char* path, std::string* kept) {
+    if (!path || !*path) return false;
+    for (int k = 1; k <= 9; ++k) {
+        std::string name = std::string(path) + ".damaged";
+        if (k > 1) name += std::to_string(k);
+        FILE* taken = std::fopen(name.c_str(), "rb");
+        if (taken) {
+            std::fclose(taken);
+            continue;
+        }
+        if (std::rename(path, name.c_str()) != 0) return false;
+        if (kept) *kept = name;
+        return true;
+    }
+    return false;
+}

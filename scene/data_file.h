@@ -49,3 +49,8 @@ void Put_Float(std::string& out, float v);  // "%f": six decimals
 void Put_Word(std::string& out, const char* w);
 // Writes text to path through path.tmp and a rename; false when it cannot.
 bool Write_File_Atomic(const char* path, const std::string& text);
+// A file the game refuses (damaged, failing its checks) is kept aside, never
+// deleted or written over: renamed to path.damaged (path.damaged2 .. 9 when
+// that is taken). kept receives the new name; false when it could not be
+// renamed (the file stays where it is).
+bool Keep_Aside(const char* path, std::string* kept = nullptr);

@@ -38,6 +38,7 @@ void Slot_Preview(int i) {
     o.id = 8;  // the empty-slot picture
     file_check_id = i;
     hud_name_id = slot;
+    slot_damaged[slot] = false;
     // The preview fills the slot's rank and name without touching the live
     // profile's inventory, flags or name.
     profile_preview p{};
@@ -48,6 +49,10 @@ void Slot_Preview(int i) {
         o.id = p.act == 4 ? by_difficulty_act4[d] : by_difficulty[d];
         if (d == difficulty::DIFFICULTY_HARD && p.death_count > 0) o.id = 37;
         o.file_full = true;
+    } else if (Profile_Damaged(path)) {
+        // Shown as damaged, not as free: a new game there keeps the file aside.
+        slot_damaged[slot] = true;
+        std::snprintf(file_names[slot], sizeof file_names[slot], "DAMAGED");
     } else {
         std::snprintf(file_names[slot], sizeof file_names[slot], ".........");
     }

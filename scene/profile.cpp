@@ -372,13 +372,39 @@ void Profile_Apply(const profile_record& record) {
     Exchange(r, true);
 }
 
+bool Profile_Damaged(const char* path) {
+    char file[300];
+    if (!Profile_File_Name(file, sizeof file, path)) return false;
+    FILE* f = std::fopen(file, "rb");
+    if (!f) return false;
+    std::fclose(f);
+    profile_record r;
+    return !Profile_Read(path, r);
+}
+
 bool SaveLevel(const char* path) {
     char file[300];
     if (!Profile_File_Name(file, sizeof file, path)) return false;
+    // A damaged profile is never written over: it goes aside first, and
+    // where it cannot, nothing is saved.
+    std::string kept;
+    if (Profile_Damaged(path) && !Keep_Aside(file, &kept)) {
+        std::fprintf(stderr, "%s is damaged and could not be kept aside; nothing is saved over it\n", file);
+        return false;
+    }
     profile_record r;
     Profile_Gather(r);
-    return Write_File_Atomic(file, Profile_Text(r));
+    const bool saved = Write_File_Atomic(file, Profile_Text(r));
+    if (kept.empty()) return saved;
+    if (saved) {
+        std::fprintf(stderr, "%s was damaged; kept as %s\n", file, kept.c_str());
+    } else {
+        std::rename(kept.c_str(), file);  // no save took its place: it stays where it was
+    }
+    return saved;
 }
+
+bool Quit_Keeps_Progress() { return current_file != -1 && episode != 0; }
 
 bool Preview_Profile(const char* path, profile_preview* out) {
     profile_record r;

@@ -237,8 +237,17 @@ void SaveCFG();
 constexpr int DISPLAY_SERVER_MAX = 126;  // characters of the stored address
 extern char display_server[DISPLAY_SERVER_MAX + 1];
 extern bool HAS_HARD_MODE;  // the hard difficulty is unlocked (kept in the settings)
-// Writes the profile at path + ".sav".
+// Writes the profile at path + ".sav". A file there that is not a whole
+// profile is kept aside first (path.sav.damaged); false, writing nothing,
+// when that cannot be done or the file cannot be written.
 bool SaveLevel(const char* path);
+// The file at path + ".sav" is there but not a whole profile.
+bool Profile_Damaged(const char* path);
+// Leaving the game (the window closed, a termination signal, the quit page)
+// keeps the progress of the slot in use wherever the player is, camp screens
+// and cut-scenes too; never from episode 0 (the front end, and the death
+// screens and the grave, which count and save a death by their own steps).
+bool Quit_Keeps_Progress();
 // Reads the profile at path + ".sav" and answers whether it is whole: the
 // version right, every check line matching, every value within its bounds.
 // A profile that is not whole changes nothing.
@@ -261,4 +270,5 @@ struct profile_preview {
 };
 bool Preview_Profile(const char* path, profile_preview* out);
 extern char file_names[16][16];
+extern bool slot_damaged[16];  // the file-select screen found the slot's profile damaged
 extern int file_check_id, hud_name_id;

@@ -61,6 +61,7 @@ sString hud_text_B[MAX_SCENE_TEXTS];
 int tileset_selected = 0;
 bool show_dummies = false;
 char file_names[16][16];
+bool slot_damaged[16];
 char display_server[DISPLAY_SERVER_MAX + 1];
 bool HAS_HARD_MODE = false;
 int file_check_id = -1, hud_name_id = -1;

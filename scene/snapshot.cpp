@@ -1,6 +1,6 @@
 // Scene snapshots: what happened in a play level, kept while the player is
 // elsewhere. The whole file is read and checked into a scratch copy before
-// anything is applied, so a damaged snapshot is dropped and the level runs
+// anything is applied, so a damaged snapshot is kept aside and the level runs
 // from its own files. The checks accept every value the game itself holds
 // (a texture without a layout, a unit with no animation yet, any tile the
 // map reader takes); only what cannot be stored is refused.
@@ -423,9 +423,13 @@ bool LoadTemp(const char* filename) {
     }
     auto snap = std::make_unique<snapshot>();
     if (!Parse(data, *snap)) {
-        // A damaged snapshot would only fail again next time: drop it.
-        std::fprintf(stderr, "%s is damaged; the level starts from its scene files\n", filename);
-        std::remove(filename);
+        // A damaged snapshot would only fail again next time: it goes aside.
+        std::string kept;
+        if (Keep_Aside(filename, &kept))
+            std::fprintf(stderr, "%s is damaged (kept as %s); the level starts from its scene files\n", filename,
+                         kept.c_str());
+        else
+            std::fprintf(stderr, "%s is damaged; the level starts from its scene files\n", filename);
         return false;
     }
     Apply(*snap);

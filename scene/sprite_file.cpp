@@ -1,6 +1,8 @@
 // The scene sprite file and the HUD layout (same format), and its writer.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "game/game.h"
@@ -147,7 +149,13 @@ int LoadHud(const char* filename) {
     std::vector<sprite_record> records;
     file_read_result got = hud ? Read_Sprite_File(filename, MAX_HUD, h, records) : FILE_MISSING;
     if (got != FILE_READ) {
-        Error_Box("Couldn't load hud.dat");
+        // Every scene load reads the layout again: one box a run is enough.
+        static std::vector<std::string> reported;
+        const std::string name = filename ? filename : "";
+        if (std::find(reported.begin(), reported.end(), name) == reported.end()) {
+            reported.push_back(name);
+            Error_Box("Couldn't load hud.dat");
+        }
     } else {
         hud_no_sprites = h.count;
         for (int k = 0; k < h.count; ++k) {

@@ -36,6 +36,13 @@ void Startup_Block(int) {
 // 0 the stamp, 1 the card, 2 the pen, 3..5 the words, 6 a spare word.
 void Logo_Block(int f_rate) {
     const int now = TimerNow();
+    // Without its stamp, card and pen (a sprite file that did not load) the
+    // sequence could never end: start-up moves on to the title.
+    if (title_sequence < 10 && !(Valid_Sprite(0) && Valid_Sprite(1) && Valid_Sprite(2))) {
+        Request_Scene(0, 32);
+        title_sequence = 10;
+        return;
+    }
     if (title_sequence == 0) {
         Scene_Sprite(0).alpha = 0;
         start_stamp_X = Scene_Sprite(1).x;

@@ -220,18 +220,28 @@ TEST_F(SnapshotTest, WritesThroughATemporaryFile) {
     EXPECT_FALSE(LoadTemp("scene/episode2/scene5.tmp"));
 }
 
-TEST_F(SnapshotTest, TruncatedSnapshotIsDiscardedWithNothingChanged) {
+TEST_F(SnapshotTest, TruncatedSnapshotIsKeptAsideWithNothingChanged) {
     ASSERT_TRUE(DumpTemp(SNAP));
     std::string good = Snapshot_Text();
     // Cut at the map block, in the sprite header, inside a record, in the
     // points and in the effects.
-    for (size_t cut : {size_t(5), good.size() / 4, good.size() * 3 / 4, good.size() - 40, good.size() - 3}) {
+    const size_t cuts[] = {size_t(5), good.size() / 4, good.size() * 3 / 4, good.size() - 40, good.size() - 3};
+    int k = 0;
+    for (size_t cut : cuts) {
+        ++k;
         ASSERT_TRUE(Write_Text(SNAP, good.substr(0, cut)));
         std::string before = Snapshot_Live_State();
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(LoadTemp(SNAP)) << cut;
+        const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(Snapshot_Live_State(), before) << cut;
-        EXPECT_FALSE(HasTemp(SNAP)) << "a damaged snapshot is removed";
+        EXPECT_FALSE(HasTemp(SNAP)) << "the next visit starts from the scene files";
+        // Kept aside under a name of its own, an earlier one never written over.
+        const std::string kept = std::string(SNAP) + ".damaged" + (k > 1 ? std::to_string(k) : "");
+        EXPECT_EQ(Read_Text(kept), good.substr(0, cut)) << kept;
+        EXPECT_NE(said.find(kept), std::string::npos) << said;
     }
+    EXPECT_EQ(Read_Text(std::string(SNAP) + ".damaged"), good.substr(0, cuts[0]));
 }
 
 // Replaces the n-th whitespace-separated value of text.

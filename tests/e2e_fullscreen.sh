@@ -1,0 +1,56 @@
+#!/bin/bash
+# Full screen and back by F1 in a level, the game windowed at 1024 x 768 on a
+# 1280 x 1024 screen: after each press the game still runs and presents
+# frames of the new size, and it ends cleanly on a quit request. The
+# screenshots of both modes are kept.
+set -u
+bin=$1
+rundir=$2
+shot_dir=$3
+e2e_name=e2e_fullscreen
+# A screen larger than the window, so full screen changes the size.
+if [ -z "${E2E_OWN_DISPLAY:-}" ]; then
+  E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+. "$(dirname "$0")/e2e_lib.sh"
+
+# Windowed, 1024 x 768, at the screen's corner.
+printf '0.5\n0.5\n1024\n768\n32\n0.75\n10\n0\n0\n0\n1\n0\n' > "$run/data/save/zeru.cfg"
+KESTROVE_BENCH_SCENE=2/0 KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
+pid=$!
+wait_scene 2 0 60 || fail "the level did not come"
+win=$(xdotool search --pid $pid --name '^Kestrove' | head -1)
+[ -n "$win" ] || fail "no window of the game's own"
+
+# Waits up to 10 s until the game presents frames of $1 pixels.
+presents_at() {
+  local before
+  before=$(state_value presented)
+  for _ in $(seq 1 40); do
+    kill -0 $pid 2>/dev/null || fail "the game ended after F1"
+    if [ "$(state_value screen)" = "$1" ] && [ "$(state_value presented)" -gt "$((before + 3))" ]; then
+      return 0
+    fi
+    sleep 0.25
+  done
+  return 1
+}
+presents_at $((1024 * 768)) || fail "the windowed game presents no frames"
+shot 01_windowed
+
+for k in 1 2; do
+  [ $k = 1 ] && size=$((1280 * 1024)) && name=02_full_screen
+  [ $k = 2 ] && size=$((1024 * 768)) && name=03_windowed_again
+  xdotool windowfocus --sync "$win" 2>/dev/null
+  xdotool key --window "$win" F1
+  presents_at $size || fail "after F1 number $k no frames of $size pixels ($(cat "$run/state"))"
+  sleep 0.5
+  shot $name
+  # The picture covers the window: not a black or empty frame.
+  lit=$(convert "$shot_dir/${e2e_name}_$name.png" -crop 1024x768+0+0 -colorspace Gray -format "%[fx:mean]" info:)
+  awk -v m="$lit" 'BEGIN { exit !(m > 0.05) }' || fail "after F1 number $k the screen is dark (mean $lit)"
+  echo "F1 number $k: frames of $size pixels"
+done
+grep -q "X Error" "$run/game.log" && fail "X errors in the game's output"
+quit_game
+echo "exit code 0"
