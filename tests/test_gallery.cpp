@@ -5,6 +5,7 @@
 // rotation and its end, and every scene played through its waves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -352,6 +353,35 @@ TEST_F(Gallery, AClayHitCountsAndTheCounterKeepsTwoCells) {
     targets_shot = 12;
     Tick();
     EXPECT_STREQ(counter[1].word, "TARGETS^12-24");
+}
+
+// The clays shrink as they fly off; on every scene of the shoot each of them
+// must still be big enough to hit on the last frame of its throw.
+TEST_F(Gallery, EveryClayCanBeHitUntilItsThrowEnds) {
+    for (int sc : {112, 113, 114, 115})
+        for (unsigned seed : {1u, 7u, 12345u}) {
+            Game_Srand(seed);
+            targets_shot = 0;
+            pigeon_round = 0;
+            Open(sc);
+            for (int t = 0; t < 4000 && !pigeon_launched; t += 16) Tick();
+            ASSERT_TRUE(pigeon_launched) << sc;
+            float smallest = 1;
+            while (TimerNow() + 80 < pigeon_timer) {
+                Tick();
+                for (int c : {28, 32, 33}) {
+                    smallest = std::min({smallest, sprite[c].box_width, sprite[c].box_height});
+                    EXPECT_EQ(sprite[c].box_width, sprite[c].width) << "the box follows the clay";
+                }
+            }
+            EXPECT_GE(smallest, 0.05f) << "scene " << sc << " seed " << seed;
+            for (int c : {28, 32, 33}) {
+                const int before = targets_shot;
+                Click_At(c);
+                EXPECT_EQ(targets_shot, before + 1) << "clay " << c << " in scene " << sc << " seed " << seed;
+            }
+            ASSERT_FALSE(next_scene) << "the throw ended before the last shot";
+        }
 }
 
 TEST_F(Gallery, TheVehiclesBackButtonIsNotOffered) {

@@ -574,9 +574,12 @@ bool Write_Gallery_Scene(const std::string& root, int index) {
         if (number == 113) start33 = -0.8f, start28 = -0.6f, start32 = -0.4f;
         if (number == 114) start33 = 0.7f, start28 = 0.5f, start32 = 0.3f;
         if (number == 115) start33 = 0.4f, start28 = -0.5f;
-        x.at(33) = Shootable(start33, -0.45f, 0.12f, 0.06f, SHOOT_CLAY, 0);
-        x.at(28) = Shootable(start28, -0.45f, 0.12f, 0.06f, SHOOT_CLAY, 0);
-        x.at(32) = Shootable(start32, -0.45f, 0.12f, 0.06f, SHOOT_CLAY, 0);
+        // A clay shrinks by up to 0.2025 over a throw (the fastest scenes);
+        // it starts big enough to end the throw no smaller than 0.12 x 0.06.
+        const float clay_w = 0.33f, clay_h = 0.27f;
+        x.at(33) = Shootable(start33, -0.45f, clay_w, clay_h, SHOOT_CLAY, 0);
+        x.at(28) = Shootable(start28, -0.45f, clay_w, clay_h, SHOOT_CLAY, 0);
+        x.at(32) = Shootable(start32, -0.45f, clay_w, clay_h, SHOOT_CLAY, 0);
         for (int c : {28, 32, 33}) x.at(c).id = S_CLAY;
     }
     x.write_to(s);
