@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "camp/gallery_local.h"
 #include "game/game.h"
@@ -62,6 +63,13 @@ struct Gallery : scene_fixture::Played_Scene_Test {
         mouseleft = true;
         Tick();
         mouseleft = false;
+    }
+    // Live effects drawn over sprite i (an explosion when a ball is shot).
+    static int Blasts_Of(int i) {
+        int n = 0;
+        for (int k = 0; k < no_fx; ++k)
+            if (Fx[k].linked_sprite == i && !Fx[k].turn_off) ++n;
+        return n;
     }
     // Sprite i rises as a wave entry of kind now.
     void Raise(int i, int kind) {
@@ -319,6 +327,38 @@ TEST_F(Gallery, AThrownBallLandsOnThePlayerUnlessShot) {
     for (int t = 0; t < 8000 && sprite[ball].alpha == 1.0f; t += 20) Tick(20);
     EXPECT_EQ(sprite[ball].alpha, 0.0f);
     EXPECT_LT(old_health, 60);
+}
+
+// A ball waiting in its cannon is not there to be shot: a click where it is
+// stored spends nothing and blows nothing up. Once fired it can be hit.
+TEST_F(Gallery, AStoredBallCannotBeHitUntilFired) {
+    struct row {
+        int sc;
+        std::vector<int> balls;
+    } rows[] = {{73, {33, 34, 35}}, {98, {22, 23}}};
+    for (const row& r : rows)
+        for (int ball : r.balls) {
+            Open(r.sc);
+            cannon_timer = TimerNow() + 60000;
+            ASSERT_EQ(sprite[ball].alpha, 0.0f);
+            boss_sfx = false;
+            const int blasts = Blasts_Of(ball);
+            Click_At(ball);
+            EXPECT_EQ(Blasts_Of(ball), blasts) << "scene " << r.sc << " ball " << ball;
+            EXPECT_FALSE(boss_sfx) << "scene " << r.sc << " ball " << ball;
+            EXPECT_EQ(sprite[ball].alpha, 0.0f);
+        }
+    Open(73);
+    cannon_timer = 0;
+    Tick();
+    int ball = -1;
+    for (int i : {33, 34, 35})
+        if (sprite[i].alpha == 1.0f) ball = i;
+    ASSERT_NE(ball, -1);
+    const int blasts = Blasts_Of(ball);
+    Click_At(ball);
+    EXPECT_EQ(Blasts_Of(ball), blasts + 1);
+    EXPECT_EQ(sprite[ball].alpha, 0.0f) << "shot down";
 }
 
 TEST_F(Gallery, TheClayShootRunsTwoPassesOfFourThrowsThenLeaves) {
