@@ -297,7 +297,9 @@ void Row_Names() {
         } else {
             Row_Text(names, size, row);
         }
-        if (shop[row] == 0 && shop_cost[row] != SHOP_NONE) Write(0, "^");
+        // An empty row keeps its line even when the list marks it, or the
+        // names below it would sit one button too high.
+        if (shop[row] == 0) Write(0, "^");
     }
 }
 

@@ -26,6 +26,9 @@ int64_t WndProc(unsigned message, uint64_t wParam, int64_t lParam);
 // Called after each keyboard phase: releases of keys it has now seen pressed
 // take effect.
 void Keys_Seen_By_Keyboard_Phase();
+// After a main tick: the left press it saw may be released now; a menu that
+// is still fading in keeps an unseen click for when it takes clicks.
+void Click_Seen_By_Main_Tick(bool menu_fading_in);
 
 // ---- Main tick steps ------------------------------------------------------------
 // Main tick upkeep between the boss step and the scene change.

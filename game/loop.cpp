@@ -189,6 +189,7 @@ void Run_Phases() {
         Main_Start = now;
         Main_Time = now + 4;
         Main_Tick_Body();
+        Click_Seen_By_Main_Tick(game_mode == game_mode_code::front && c_fade_in != 0 && fade < 0.7f && !next_scene);
     }
     packetSendPause ^= 1;
 }

@@ -1,4 +1,5 @@
 // The window procedure: records input state for the phases to read.
+#include <cmath>
 #include <cstdio>
 
 #include "ai/ai.h"
@@ -130,6 +131,26 @@ void Keys_Seen_By_Keyboard_Phase() {
     }
 }
 
+// The same for the left button: a press the main tick has not yet seen
+// keeps mouseleft through its release. A menu that is still fading in takes
+// no clicks, so there the press waits until the menu takes them, unless the
+// pointer moves on first: a click is not spent where it was not made.
+static bool click_unseen = false;
+static bool click_release_waiting = false;
+static float click_x = 0, click_y = 0;
+constexpr float CLICK_SLOP = 0.02f;  // about five pixels of a steady hand
+
+static void Drop_Waiting_Click() {
+    if (click_release_waiting) mouseleft = false;
+    click_release_waiting = false;
+    click_unseen = false;
+}
+
+void Click_Seen_By_Main_Tick(bool menu_fading_in) {
+    if (menu_fading_in && mouseleft && click_unseen) return;
+    Drop_Waiting_Click();
+}
+
 int64_t WndProc(unsigned message, uint64_t wParam, int64_t lParam) {
     switch (message) {
         case WM_KEYDOWN:
@@ -148,14 +169,25 @@ int64_t WndProc(unsigned message, uint64_t wParam, int64_t lParam) {
             return 0;
         case WM_MOUSEMOVE:
             Mouse_Move(Lo_Word(lParam), Hi_Word(lParam));
+            if (click_release_waiting &&
+                (std::fabs(real_mouseX - click_x) > CLICK_SLOP || std::fabs(real_mouseY - click_y) > CLICK_SLOP))
+                Drop_Waiting_Click();
             return 1;
         case WM_LBUTTONDOWN:
             UpdateMouseCursor();
-            if (!next_scene) mouseleft = true;
+            if (!next_scene) {
+                mouseleft = true;
+                click_unseen = true;
+                click_release_waiting = false;
+                click_x = real_mouseX;
+                click_y = real_mouseY;
+            }
             if (mode != PLAY_MODE) Editor_Button(false);
             return 1;
         case WM_LBUTTONUP:
-            mouseleft = false;
+            // A scene that is being left takes no click.
+            if (click_unseen && mouseleft && !next_scene) click_release_waiting = true;
+            else mouseleft = click_unseen = click_release_waiting = false;
             UpdateMouseCursor();
             return 1;
         case WM_RBUTTONDOWN:

@@ -3,7 +3,9 @@
 // the lamp, the way back to camp).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "camp/camp.h"
 #include "game/game.h"
@@ -13,6 +15,7 @@
 #include "scripts/scripts.h"
 #include "sound/sound.h"
 #include "tests/camp_screen_fixture.h"
+#include "tests/test_generated_data.h"
 #include "world/codes.h"
 #include "world/world.h"
 
@@ -235,6 +238,54 @@ TEST_F(TunnelTest, WithTheLampOffTheButtonsRestButTheWaterDrips) {
     Click(2);
     Tick();
     EXPECT_EQ(fade, 1.0f);
+}
+
+// The lamp's two looks come from the rows the board plays on it: lit while
+// on (animation 0), dark while off (animation 1), and never the water drop.
+TEST_F(TunnelTest, TheLampLooksLitWhenOnAndDarkWhenOff) {
+    current_act = 1;
+    Enter(1);
+    std::unique_ptr<texture_list> list(new texture_list{});
+    ASSERT_TRUE(Read_Texture_List("scene/episode1/scene31.txd", list.get()));
+    auto name_of = [&](int i) -> std::string {
+        const int slot = sprite[i].id;
+        return slot >= 0 && slot < list->count ? list->name[slot] : "";
+    };
+    // Opaque pixels of the first cell of animation anim on sprite i's sheet.
+    auto cell = [&](int i, int anim) {
+        std::vector<unsigned char> px;
+        const std::string name = name_of(i);
+        generated::Picture pic(name + ".tga", true);
+        auto lay = generated::Layout(name);
+        if (!pic.ok || !lay || anim >= lay->no_of_anims || lay->anim_frames[anim] < 1) return px;
+        sheet_cell c{};
+        if (!Sheet_Cell(*lay, lay->anims[anim][0], c)) return px;
+        const int cw = (int)pic.t.width / c.per_row, ch = (int)pic.t.height / c.rows;
+        const int first_row = (c.rows - 1 - c.row) * ch;  // file rows run bottom first
+        for (int y = 0; y < ch; ++y)
+            for (int x = 0; x < cw; ++x) {
+                const unsigned char* p =
+                    &pic.t.imageData[((size_t)(first_row + y) * pic.t.width + (size_t)(c.column * cw + x)) * 4];
+                if (p[3]) px.insert(px.end(), p, p + 3);
+            }
+        return px;
+    };
+    auto brightness = [](const std::vector<unsigned char>& px) {
+        double sum = 0;
+        for (unsigned char v : px) sum += v;
+        return px.empty() ? 0.0 : sum / (double)px.size();
+    };
+    constexpr int LAMP = 2, DROP = 3;
+    ASSERT_EQ(sprite[LAMP].grab_switch, false) << "the board opens with the lamp on";
+    const auto lit = cell(LAMP, 0), dark = cell(LAMP, 1), drop = cell(DROP, 0);
+    ASSERT_FALSE(lit.empty());
+    ASSERT_FALSE(dark.empty());
+    EXPECT_NE(lit, drop) << "the lit lamp must not be the water drop";
+    EXPECT_GT(brightness(lit), brightness(dark) + 60) << "lit " << brightness(lit) << " dark " << brightness(dark);
+    EXPECT_EQ(sprite[LAMP].anim, 0);
+    Click(LAMP);
+    Tick();
+    EXPECT_EQ(sprite[LAMP].anim, 1) << "switched off, it shows its dark row";
 }
 
 TEST_F(TunnelTest, TheSummerCampButtonFindsTheActsCamp) {

@@ -5,8 +5,10 @@
 // rotation and its end, and every scene played through its waves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "camp/gallery_local.h"
 #include "game/game.h"
@@ -61,6 +63,13 @@ struct Gallery : scene_fixture::Played_Scene_Test {
         mouseleft = true;
         Tick();
         mouseleft = false;
+    }
+    // Live effects drawn over sprite i (an explosion when a ball is shot).
+    static int Blasts_Of(int i) {
+        int n = 0;
+        for (int k = 0; k < no_fx; ++k)
+            if (Fx[k].linked_sprite == i && !Fx[k].turn_off) ++n;
+        return n;
     }
     // Sprite i rises as a wave entry of kind now.
     void Raise(int i, int kind) {
@@ -346,6 +355,38 @@ TEST_F(Gallery, AThrownBallLandsOnThePlayerUnlessShot) {
     }
 }
 
+// A ball waiting in its cannon is not there to be shot: a click where it is
+// stored spends nothing and blows nothing up. Once fired it can be hit.
+TEST_F(Gallery, AStoredBallCannotBeHitUntilFired) {
+    struct row {
+        int sc;
+        std::vector<int> balls;
+    } rows[] = {{73, {33, 34, 35}}, {98, {22, 23}}};
+    for (const row& r : rows)
+        for (int ball : r.balls) {
+            Open(r.sc);
+            cannon_timer = TimerNow() + 60000;
+            ASSERT_EQ(sprite[ball].alpha, 0.0f);
+            boss_sfx = false;
+            const int blasts = Blasts_Of(ball);
+            Click_At(ball);
+            EXPECT_EQ(Blasts_Of(ball), blasts) << "scene " << r.sc << " ball " << ball;
+            EXPECT_FALSE(boss_sfx) << "scene " << r.sc << " ball " << ball;
+            EXPECT_EQ(sprite[ball].alpha, 0.0f);
+        }
+    Open(73);
+    cannon_timer = 0;
+    Tick();
+    int ball = -1;
+    for (int i : {33, 34, 35})
+        if (sprite[i].alpha == 1.0f) ball = i;
+    ASSERT_NE(ball, -1);
+    const int blasts = Blasts_Of(ball);
+    Click_At(ball);
+    EXPECT_EQ(Blasts_Of(ball), blasts + 1);
+    EXPECT_EQ(sprite[ball].alpha, 0.0f) << "shot down";
+}
+
 TEST_F(Gallery, TheClayShootRunsTwoPassesOfFourThrowsThenLeaves) {
     pigeon_round = 0;
     targets_shot = 0;
@@ -406,6 +447,35 @@ TEST_F(Gallery, AClayHitInFlightCountsOnceAndFliesOnBroken) {
     EXPECT_EQ(sprite[clay].z, sprite[clay].y) << "its box follows";
     Click_At(clay);
     EXPECT_EQ(targets_shot, 1);
+}
+
+// The clays shrink as they fly off; on every scene of the shoot each of them
+// must still be big enough to hit on the last frame of its throw.
+TEST_F(Gallery, EveryClayCanBeHitUntilItsThrowEnds) {
+    for (int sc : {112, 113, 114, 115})
+        for (unsigned seed : {1u, 7u, 12345u}) {
+            Game_Srand(seed);
+            targets_shot = 0;
+            pigeon_round = 0;
+            Open(sc);
+            for (int t = 0; t < 4000 && !pigeon_launched; t += 16) Tick();
+            ASSERT_TRUE(pigeon_launched) << sc;
+            float smallest = 1;
+            while (TimerNow() + 80 < pigeon_timer) {
+                Tick();
+                for (int c : {28, 32, 33}) {
+                    smallest = std::min({smallest, sprite[c].box_width, sprite[c].box_height});
+                    EXPECT_EQ(sprite[c].box_width, sprite[c].width) << "the box follows the clay";
+                }
+            }
+            EXPECT_GE(smallest, 0.05f) << "scene " << sc << " seed " << seed;
+            for (int c : {28, 32, 33}) {
+                const int before = targets_shot;
+                Click_At(c);
+                EXPECT_EQ(targets_shot, before + 1) << "clay " << c << " in scene " << sc << " seed " << seed;
+            }
+            ASSERT_FALSE(next_scene) << "the throw ended before the last shot";
+        }
 }
 
 TEST_F(Gallery, TheVehiclesBackButtonIsNotOffered) {

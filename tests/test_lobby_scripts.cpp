@@ -12,6 +12,8 @@
 #include "game/game.h"
 #include "hud/hud.h"
 #include "net/net.h"
+#include "player/control_local.h"
+#include "player/player.h"
 #include "scene/scene_local.h"
 #include "scripts/scripts_local.h"
 #include "sound/sound.h"
@@ -279,6 +281,22 @@ TEST_F(LobbyScriptTest, DeathmatchMapsPlaceFourPlayersAndKeepTheirIndicesClear) 
         for (int k : {obj_kind::OBJ_PISTOL, obj_kind::OBJ_SHOTGUN, obj_kind::OBJ_MACHINE, obj_kind::OBJ_RIFLE,
                       obj_kind::OBJ_HEALTH, obj_kind::OBJ_GRENADE})
             EXPECT_EQ(supplies.count(k), 1u) << "3/" << sc << " supply " << k;
+        // Each supply can be pointed at and taken: the player, who starts
+        // empty-handed, walks up and arms himself.
+        for (int i = 0; i < no_sprites; ++i) {
+            if (sprite[i].type != object_kind::OBJ || !Supply_Of(sprite[i].sector_action)) continue;
+            EXPECT_GT(sprite[i].score, 0) << "3/" << sc << " supply " << i << " cannot be pointed at";
+            const int kind = sprite[i].sector_action;
+            const bool before = kind == obj_kind::OBJ_PISTOL ? has_pistol : false;
+            object& me = sprite[Player_Id(NET_PLAYER)];
+            const float dx = Centre_X(sprite[i]) - Centre_X(me), dy = Centre_Y(sprite[i]) - Centre_Y(me);
+            me.x += dx, me.w += dx, me.y += dy, me.z += dy;
+            Test_sprite_to_Obj(Player_Id(NET_PLAYER), i);
+            EXPECT_TRUE(sprite[i].mouseover) << "3/" << sc << " supply " << i << " was not taken";
+            if (kind == obj_kind::OBJ_PISTOL) {
+                EXPECT_TRUE(has_pistol && !before) << "3/" << sc;
+            }
+        }
         for (const auto& b : boxes.Boxes()) ADD_FAILURE() << "3/" << sc << ": " << b.text;
         boxes.Boxes().clear();
         Remove_Temps(0);

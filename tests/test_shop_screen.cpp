@@ -306,6 +306,32 @@ TEST_F(ShopScreen, UpgradeStationTunesTheGunOnItsPage) {
     EXPECT_EQ(tune_up_page, -1);
 }
 
+// A gun the station has no row for (the Sorrel) leaves an empty row in the
+// middle of the list: its line stays blank so every name sits on its button.
+TEST_F(ShopScreen, UpgradeListKeepsABlankLineForAnEmptyRow) {
+    player_rank = 1;
+    Give(0, ITEM_RIFLE_LEFT, rifle_model::RIFLE_SORREL, 0, 6);
+    Give(1, ITEM_RIFLE_RIGHT, rifle_model::RIFLE_SORREL, 0, 6);
+    Give(2, ITEM_PISTOL_INV, pistol_model::PISTOL_WESTON, 0, 12);
+    Give(3, ITEM_HELMET_INV, armour_variant::ARMOUR_PLAIN, 0, 0);
+    Give(4, ITEM_HELMET_INV, armour_variant::ARMOUR_FIRE, 0, 0);
+    Load(30);
+    ASSERT_EQ(shop_sequence, TAB_UPGRADE);
+    ASSERT_EQ(shop[0], 0);
+    ASSERT_NE(shop[1], 0);
+    ASSERT_EQ(shop[2], 0);
+    ASSERT_NE(shop[3], 0);
+    const std::string names = counter[0].word;
+    EXPECT_EQ(names.rfind("^^Upgrade - Weston Pistol^^Upgrade - Fire Vest", 0), 0u) << names;
+    // Scrolled by one, the pistol is on the first button.
+    shop_row = 1;
+    Tick();
+    EXPECT_EQ(std::string(counter[0].word).rfind("^Upgrade - Weston Pistol^^Upgrade - Fire Vest", 0), 0u)
+        << counter[0].word;
+    Click_Sprite(Row_Sprite(2));
+    EXPECT_EQ(tune_up_page, 4) << "the third button opens the vest named on its line";
+}
+
 TEST_F(ShopScreen, ReturnLeadsToTheTalkScreenOrTheActsCamp) {
     struct row {
         int scene, act, skip_shop, skip_tune;

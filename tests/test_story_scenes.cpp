@@ -6,6 +6,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "camp/camp.h"
 #include "game/game.h"
@@ -13,6 +16,7 @@
 #include "player/player.h"
 #include "render/render.h"
 #include "scene/scene.h"
+#include "scene/scene_local.h"
 #include "scripts/story_local.h"
 #include "sound/sound.h"
 #include "tests/script_fixture.h"
@@ -304,6 +308,37 @@ TEST_F(StoryTest, TheReturnToCampsSkipFadesFasterThanItsTimedExit) {
     fade_out = c_fade_out = own;
     for (int ms = 0; ms < 4100 && !next_scene; ms += 5) Tick(5);
     EXPECT_EQ(c_fade_out, own) << "the timed exit keeps the scene's own speed";
+}
+
+// Every story scene keeps its backdrop: one sprite shows it, drawn and
+// wide enough to fill the screen, and no button took its place.
+TEST_F(StoryTest, EveryStorySceneKeepsItsBackdropBesideItsButtons) {
+    std::vector<int> scenes;
+    for (const timed_scene& t : TIMED) scenes.push_back(t.scene);
+    for (const page_scene& p : PAGES) scenes.push_back(p.scene);
+    for (int sc : scenes) {
+        const std::string base = "scene/episode1/scene" + std::to_string(sc);
+        std::unique_ptr<texture_list> list(new texture_list{});
+        ASSERT_TRUE(Read_Texture_List((base + ".txd").c_str(), list.get())) << base;
+        ASSERT_TRUE(Load_Scene_Sprites((base + ".dat").c_str())) << base;
+        auto name_of = [&](int i) -> std::string {
+            const int slot = sprite[i].id;
+            return slot >= 0 && slot < list->count ? list->name[slot] : "";
+        };
+        const std::string backdrop = "data/story/bg_" + std::to_string(sc);
+        int shown = 0;
+        for (int i = 0; i < no_sprites; ++i)
+            if (name_of(i) == backdrop && sprite[i].alpha > 0 && sprite[i].width >= 2.0f) ++shown;
+        EXPECT_EQ(shown, 1) << Name(sc);
+    }
+    // 1/143: sprite 0 is the skip button's picture, sprite 2 its hover area.
+    std::unique_ptr<texture_list> list(new texture_list{});
+    ASSERT_TRUE(Read_Texture_List("scene/episode1/scene143.txd", list.get()));
+    ASSERT_TRUE(Load_Scene_Sprites("scene/episode1/scene143.dat"));
+    ASSERT_GT(no_sprites, 2);
+    EXPECT_NE(std::string(list->name[sprite[0].id]).find("btn"), std::string::npos) << list->name[sprite[0].id];
+    EXPECT_LT(sprite[0].width, 1.0f);
+    EXPECT_LT(sprite[2].width, 1.0f);
 }
 
 // ---- Mission-complete scenes ------------------------------------------------------------------

@@ -47,7 +47,8 @@ constexpr const char* BTN_BACK = "data/camp/btn_back_game";
 constexpr const char* BTN_STATS = "data/camp/btn_statistics";
 constexpr const char* TUNNEL_BG = "Data/gallery/tunnel_bg";  // the loader picks the page's picture
 constexpr const char* TUNNEL_SIGNS = "data/camp/tunnel_signs";  // 0 closed, 1 open, 2 marker
-constexpr const char* TUNNEL_BITS = "data/camp/tunnel_bits";    // 0 drop, 1 lamp on, 2 lamp off
+constexpr const char* TUNNEL_BITS = "data/camp/tunnel_bits";    // 0 drop
+constexpr const char* TUNNEL_LAMP = "data/camp/tunnel_lamp";    // 0 lamp on, 1 lamp off
 constexpr const char* TUNNEL_PAGES[3] = {"data/camp/btn_beach", "data/camp/btn_village",
                                          "data/camp/btn_farmland"};
 constexpr const char* TUNNEL_VILLAGE_OPEN = "data/camp/btn_village_open";
@@ -403,12 +404,15 @@ bool Tunnel_Art(const std::string& root) {
     });
     Sheet bits(8, 1, 32, 32);
     bits.draw_frames(0, 3, 70, [](const Canvas& c, int f) { Ellipse(c, 16, 6 + 9 * f, 4, 6, {120, 170, 230}); });
-    bits.draw_one(1, 500, [](const Canvas& c) {
+    // The board plays the lamp's rows 0 (on) and 1 (off) on its own sheet.
+    Sheet lamp(2, 1, 32, 32);
+    lamp.draw_one(0, 500, [](const Canvas& c) {
         Ellipse(c, 16, 16, 14, 14, {250, 230, 140});
         Rect(c, 12, 8, 20, 26, {255, 220, 90});
     });
-    bits.draw_one(2, 500, [](const Canvas& c) { Rect(c, 12, 8, 20, 26, {60, 60, 50}); });
+    lamp.draw_one(1, 500, [](const Canvas& c) { Rect(c, 12, 8, 20, 26, {60, 60, 50}); });
     return Write_Sheet(root, TUNNEL_SIGNS, signs) && Write_Sheet(root, TUNNEL_BITS, bits) &&
+           Write_Sheet(root, TUNNEL_LAMP, lamp) &&
            Button(root, TUNNEL_PAGES[0], "Beach", {40, 130, 170}) &&
            Button(root, TUNNEL_PAGES[1], "Village - locked", GREY) &&
            Button(root, TUNNEL_PAGES[2], "Farmland", {150, 120, 50}) &&
@@ -430,10 +434,11 @@ bool Write_Tunnels(const std::string& root) {
     if (s.texture(TEX_SHEET, TUNNEL_PAGES[2]) != village + 1 || s.texture(TEX_SHEET, TUNNEL_VILLAGE_OPEN) != village + 2)
         return false;
     if (!Boxes_At_14(s, TUNNEL_SIGNS)) return false;
+    const int lamp = s.texture(TEX_SHEET, TUNNEL_LAMP);
 
     Indexed x;
     x.at(0) = Front_Backdrop(bg);
-    x.at(2) = Element(-1.05f, 0.45f, 0.14f, 0.14f, bits, 1, 2);
+    x.at(2) = Element(-1.05f, 0.45f, 0.14f, 0.14f, lamp, 0, 2);
     x.at(3) = Element(-0.3f, 0.4f, 0.06f, 0.12f, bits, 0, 2);
     x.at(4) = Button_At(CAMP_SIGN_X, -0.62f, camp);
     for (int k = 0; k < 4; ++k) {

@@ -422,6 +422,15 @@ object Shootable(float x, float y, float w, float h, int kind, int base) {
     return o;
 }
 
+// A cannon ball waiting in its cannon: hidden, and not hittable until the
+// cannon fires it.
+object Stored_Ball(float x, float y) {
+    object o = Shootable(x, y, 0.08f, 0.08f, SHOOT_EXPLOSIVE, T_BALL);
+    o.alpha = 0;
+    o.grab_switch = false;
+    return o;
+}
+
 // What the script makes of each target sprite: the kind of its first entry
 // and its first launch time (ms after opening, pauses not counted).
 struct target_use {
@@ -550,7 +559,7 @@ bool Write_Gallery_Scene(const std::string& root, int index) {
         const int cannon[3] = {29, 28, 30};
         for (int c = 0; c < 3; ++c) {
             x.at(cannon[c]) = Thing(cx[c], -0.45f, 0.14f, 0.14f, S_CANNON, 0, 3);
-            x.at(33 + c) = Shootable(cx[c] + 0.03f, -0.3f, 0.08f, 0.08f, SHOOT_EXPLOSIVE, T_BALL);
+            x.at(33 + c) = Stored_Ball(cx[c] + 0.03f, -0.3f);
         }
         x.at(36) = Thing(0, -0.3f, 0.08f, 0.08f, S_THINGS, T_BALL, 3);
         x.at(36).alpha = 0;
@@ -562,8 +571,8 @@ bool Write_Gallery_Scene(const std::string& root, int index) {
         x.at(gs::BOSS_98).grab_switch = false;
         x.at(28) = Thing(0.45f, -0.3f, 0.14f, 0.14f, S_CANNON, 0, 3);
         x.at(29) = Thing(-0.6f, -0.3f, 0.14f, 0.14f, S_CANNON, 0, 3);
-        x.at(22) = Shootable(-0.57f, -0.2f, 0.08f, 0.08f, SHOOT_EXPLOSIVE, T_BALL);
-        x.at(23) = Shootable(0.48f, -0.2f, 0.08f, 0.08f, SHOOT_EXPLOSIVE, T_BALL);
+        x.at(22) = Stored_Ball(-0.57f, -0.2f);
+        x.at(23) = Stored_Ball(0.48f, -0.2f);
         x.at(24) = Thing(0, -0.2f, 0.08f, 0.08f, S_THINGS, T_BALL, 3);
         x.at(24).alpha = 0;
     }
@@ -574,9 +583,12 @@ bool Write_Gallery_Scene(const std::string& root, int index) {
         if (number == 113) start33 = -0.8f, start28 = -0.6f, start32 = -0.4f;
         if (number == 114) start33 = 0.7f, start28 = 0.5f, start32 = 0.3f;
         if (number == 115) start33 = 0.4f, start28 = -0.5f;
-        x.at(33) = Shootable(start33, -0.45f, 0.12f, 0.06f, SHOOT_CLAY, 0);
-        x.at(28) = Shootable(start28, -0.45f, 0.12f, 0.06f, SHOOT_CLAY, 0);
-        x.at(32) = Shootable(start32, -0.45f, 0.12f, 0.06f, SHOOT_CLAY, 0);
+        // A clay shrinks by up to 0.2025 over a throw (the fastest scenes);
+        // it starts big enough to end the throw no smaller than 0.12 x 0.06.
+        const float clay_w = 0.33f, clay_h = 0.27f;
+        x.at(33) = Shootable(start33, -0.45f, clay_w, clay_h, SHOOT_CLAY, 0);
+        x.at(28) = Shootable(start28, -0.45f, clay_w, clay_h, SHOOT_CLAY, 0);
+        x.at(32) = Shootable(start32, -0.45f, clay_w, clay_h, SHOOT_CLAY, 0);
         for (int c : {28, 32, 33}) x.at(c).id = S_CLAY;
     }
     x.write_to(s);

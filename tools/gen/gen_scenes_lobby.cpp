@@ -402,6 +402,7 @@ bool Write_Deathmatch_Map(const std::string& root, const dm_map& m) {
         object o = Play_Thing(supply_cell[k][0], supply_cell[k][1], 0.16f, 0.14f, DM_SLOT_PROPS, prop::SUPPLY,
                               object_kind::OBJ);
         o.sector_action = supplies[k];
+        o.score = message_id::MSG_RESUPPLY;  // a supply with no message cannot be pointed at
         s.add(o);
     }
     // Lamps at the corners, crates and barrels to shoot in the middle.

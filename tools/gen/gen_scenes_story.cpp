@@ -416,6 +416,7 @@ bool Write_Story_Scene(const std::string& root, int sc, const char* title, const
     int bg_index = 0;
     auto used = [&](int i) {
         if (i == button) return true;
+        if (sc == 143 && i == 0) return true;  // the skip button's picture, below
         for (const piece& p : pieces)
             if (p.index == i) return true;
         return false;
