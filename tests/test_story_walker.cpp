@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -71,11 +72,14 @@ struct StoryWalker : ::testing::Test {
         if (mode == editor_mode::PLAY_MODE && !text_select && (!quit_active || game_mode == game_mode_code::front))
             AI(TICK_MS);
         f_rate1 = TICK_MS;
-        const std::string before = Here();
         Main_Tick_Body();
+        // The frame: its cull gives the mouse step the list of what is in view.
+        render_sequence = 0;
+        double_main_code = 0;
+        DrawGLScene(false);
+        DrawGLScene(false);
         ++ticks;
         if (!next_scene && (trail.empty() || trail.back() != Here())) trail.push_back(Here());
-        (void)before;
     }
 
     // ---- The pointer and the keys ----
@@ -101,6 +105,126 @@ struct StoryWalker : ::testing::Test {
     void Let_Go() {
         if (button_down) WndProc(WM_LBUTTONUP, 0, 0);
         button_down = false;
+    }
+
+    // ---- Walking ----
+    // The next cell on a shortest walk over free ground from the hero's cell
+    // to any goal cell (diagonals only past two free sides); -1 none, the
+    // hero's own cell when he stands on a goal.
+    static bool Walkable(int cell) {
+        return cell >= 0 && (map_col[cell] == cell_code::CELL_FREE || map_col[cell] == cell_code::CELL_OCCUPIED);
+    }
+    static int Step_Toward(const std::vector<char>& goal, int lookahead) {
+        const int start = Unit_Cell(ply_id);
+        if (start < 0) return -1;
+        if (goal[start]) return start;
+        std::vector<int> from(MAP_MAX_TILES, -2);
+        std::deque<int> todo{start};
+        from[start] = -1;
+        int found = -1;
+        while (!todo.empty() && found < 0) {
+            const int cell = todo.front();
+            todo.pop_front();
+            const int c = cell % MAP_WIDTH, r = cell / MAP_WIDTH;
+            for (int dr = -1; dr <= 1 && found < 0; ++dr)
+                for (int dc = -1; dc <= 1 && found < 0; ++dc) {
+                    const int n = Cell_Index(c + dc, r + dr);
+                    if (n < 0 || from[n] != -2 || !Walkable(n)) continue;
+                    if (dr != 0 && dc != 0 && (!Walkable(Cell_Index(c + dc, r)) || !Walkable(Cell_Index(c, r + dr))))
+                        continue;
+                    from[n] = cell;
+                    if (goal[n]) found = n;
+                    todo.push_back(n);
+                }
+        }
+        if (found < 0) return -1;
+        std::vector<int> path;
+        for (int c = found; c != -1; c = from[c]) path.push_back(c);
+        // path runs goal .. start: the cell lookahead steps on.
+        const int at = (int)path.size() - 1 - lookahead;
+        return path[at < 0 ? 0 : at];
+    }
+    // Holds the walk keys toward the world point (x, y).
+    static void Steer(float x, float y) {
+        const object& p = sprite[ply_id];
+        const float dx = x - Centre_X(p), dy = y - Centre_Y(p);
+        const float dead = 0.02f;
+        Key('D', dx > dead);
+        Key('A', dx < -dead);
+        Key('W', dy > dead);
+        Key('S', dy < -dead);
+    }
+    static std::vector<char> Cells_In_Box(const object& o) {
+        std::vector<char> goal(MAP_MAX_TILES, 0);
+        for (int cell = 0; cell < MAP_MAX_TILES; ++cell) {
+            float x, y;
+            if (Cell_Centre(cell, x, y) && x > o.w && x < o.w + o.box_width && y > o.z && y < o.z + o.box_height)
+                goal[cell] = 1;
+        }
+        return goal;
+    }
+    static std::vector<char> Cells_Near(const object& o, int reach) {
+        std::vector<char> goal(MAP_MAX_TILES, 0);
+        int c, r;
+        if (!World_Column_Row(Centre_X(o), Centre_Y(o), c, r)) return goal;
+        for (int dr = -reach; dr <= reach; ++dr)
+            for (int dc = -reach; dc <= reach; ++dc) {
+                const int n = Cell_Index(c + dc, r + dr);
+                if (n >= 0) goal[n] = 1;
+            }
+        return goal;
+    }
+    static int Find(int type, int kind) {
+        for (int i = 0; i < no_sprites; ++i) {
+            const object& o = sprite[i];
+            if (o.type != type) continue;
+            if (type == object_kind::TRI && o.sector == kind) return i;
+            if (type == object_kind::OBJ && o.sector_action == kind) return i;
+        }
+        return -1;
+    }
+    // Walks on his keys into the exit to `level` until the scene changes.
+    bool Walk_Into_Exit(int level, int max_ticks = 6000) {
+        const int exit = Find(object_kind::TRI, level);
+        if (exit < 0) return false;
+        const std::vector<char> goal = Cells_In_Box(sprite[exit]);
+        const std::string here = Here();
+        const bool left = Run_Until([&] { return Here() != here; },
+                                    [&] {
+                                        if (!Valid_Sprite(ply_id)) return;
+                                        const int step = Step_Toward(goal, 2);
+                                        float x, y;
+                                        if (step >= 0 && Cell_Centre(step, x, y)) Steer(x, y);
+                                        else Release_Walk_Keys();
+                                    },
+                                    max_ticks);
+        Release_Walk_Keys();
+        return left;
+    }
+    // Walks up to sprite i, clicks it once near and goes on to it until the
+    // scene changes.
+    bool Use(int i, int max_ticks = 6000) {
+        if (!Valid_Sprite(i)) return false;
+        const std::vector<char> goal = Cells_Near(sprite[i], 1);
+        const std::string here = Here();
+        const bool left = Run_Until([&] { return Here() != here; },
+                                    [&] {
+                                        if (!Valid_Sprite(ply_id)) return;
+                                        const object& o = sprite[i];
+                                        const object& p = sprite[ply_id];
+                                        const float d = Node_Distance(Centre_X(p), Centre_Y(p), Centre_X(o), Centre_Y(o));
+                                        if (d < 0.6f && p.fire_target != i) Click_Tick(Centre_X(o), Centre_Y(o));
+                                        else Let_Go();
+                                        const int step = Step_Toward(goal, 2);
+                                        float x, y;
+                                        if (step >= 0 && Cell_Centre(step, x, y)) Steer(x, y);
+                                        else Steer(Centre_X(o), Centre_Y(o));
+                                        if (getenv("WALKER_DEBUG") && ticks % 100 == 0)
+                                            std::printf("t %d hero %.2f,%.2f cell %d step %d obj %.2f,%.2f status %d moving %d kd %.2f,%.2f lock %d fade %.2f\n", ticks, Centre_X(p), Centre_Y(p), Unit_Cell(ply_id), step, Centre_X(o), Centre_Y(o), p.status, p.moving, keys_diffX, keys_diffY, (int)lock_player, fade);
+                                    },
+                                    max_ticks);
+        Release_Walk_Keys();
+        return left;
     }
 
     // ---- Front screens ----
@@ -216,6 +340,15 @@ TEST_F(StoryWalker, FromANewProfileThroughTheFrontEndIntoTheCamp) {
     EXPECT_EQ(current_file, 0);
     EXPECT_STREQ(player_name, "rex");
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
+
+    // Betsy in the headquarters hands out the act's first orders.
+    const int betsy = Find(object_kind::OBJ, obj_kind::OBJ_BETSY);
+    ASSERT_GE(betsy, 0) << Dump();
+    ASSERT_TRUE(Use(betsy)) << "Betsy was not reached; the hero at " << Centre_X(sprite[ply_id]) << ","
+                            << Centre_Y(sprite[ply_id]);
+    EXPECT_TRUE(At(1, 0)) << Here();
+    ASSERT_TRUE(Answer_Talk()) << Dump();
+    std::printf("after Betsy: %s\n", Here().c_str());
 }
 
 }  // namespace
