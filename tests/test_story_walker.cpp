@@ -250,6 +250,14 @@ struct StoryWalker : ::testing::Test {
         return s.str();
     }
 
+    // Clicks at the screen point (x, y) (the camera left out) for `ticks` ticks.
+    void Click_Screen(float x, float y, int n) {
+        for (int t = 0; t < n && !done; ++t) {
+            Click_Tick(x - camX, y - camY);
+            Tick();
+        }
+        Let_Go();
+    }
     // Ticks with `act` run before each until `until` holds; false after max ticks.
     bool Run_Until(const std::function<bool()>& until, const std::function<void()>& act, int max_ticks) {
         for (int t = 0; t < max_ticks; ++t) {
@@ -318,7 +326,7 @@ void StoryWalker_Front_Input(StoryWalker& w, int& typed) {
     if (b >= 0) w.Click_Sprite_Tick(b);
 }
 
-TEST_F(StoryWalker, FromANewProfileThroughTheFrontEndIntoTheCamp) {
+TEST_F(StoryWalker, PlaysTheStoryFromANewProfile) {
     using namespace frontend_kind;
     episode = 10;
     scene = 0;
@@ -348,7 +356,26 @@ TEST_F(StoryWalker, FromANewProfileThroughTheFrontEndIntoTheCamp) {
                             << Centre_Y(sprite[ply_id]);
     EXPECT_TRUE(At(1, 0)) << Here();
     ASSERT_TRUE(Answer_Talk()) << Dump();
-    std::printf("after Betsy: %s\n", Here().c_str());
+    ASSERT_TRUE(At(2, 0)) << Here();
+    // She sends him to his tent first: a night's sleep.
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_TENT)) << Dump();
+    ASSERT_TRUE(At(1, 25)) << Here();
+    Run_Until([] { return fade >= 1.0f; }, [] {}, 200);
+    Click_Screen(-0.1f, -0.45f, 12);  // the bed
+    Run_Until([] { return false; }, [] {}, 300);
+    const bool out = Run_Until([] { return At(2, 0); }, [&] { Click_Tick(0.8f - camX, -0.57f - camY); }, 1000);
+    ASSERT_TRUE(out) << Dump();
+    EXPECT_EQ(global_objects[60], 1) << "no night in the tent";
+    // Now the training.
+    ASSERT_TRUE(Use(Find(object_kind::OBJ, obj_kind::OBJ_BETSY)));
+    ASSERT_TRUE(Answer_Talk()) << Dump();
+    ASSERT_TRUE(At(2, 0)) << Here();
+    EXPECT_EQ(main_mission[mission_id::MISSION_TRAINING], mission_state::MISSION_ACCEPTED);
+    // Out of the camp by the boot camp's lane.
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_TRANS_BOOT)) << Dump();
+    EXPECT_TRUE(At(1, 59)) << Here();
+    ASSERT_TRUE(Run_Until([] { return At(3, 1); }, [] {}, 2000)) << Here();
+    std::printf("in the boot camp\n");
 }
 
 }  // namespace
