@@ -32,6 +32,9 @@
 
 namespace {
 
+struct StoryWalker;
+void StoryWalker_Front_Input(StoryWalker& w, int& typed);
+
 constexpr int TICK_MS = 20;
 constexpr int WINDOW_W = 256, WINDOW_H = 192;
 
@@ -258,6 +261,12 @@ struct StoryWalker : ::testing::Test {
         }
         Let_Go();
     }
+    // Through front screens (talks, pages) until a walk scene is played.
+    bool Through_Front(int max_ticks = 20000) {
+        int typed = 12;
+        return Run_Until([] { return game_mode == game_mode_code::walk; },
+                         [&] { StoryWalker_Front_Input(*this, typed); }, max_ticks);
+    }
     // Ticks with `act` run before each until `until` holds; false after max ticks.
     bool Run_Until(const std::function<bool()>& until, const std::function<void()>& act, int max_ticks) {
         for (int t = 0; t < max_ticks; ++t) {
@@ -375,7 +384,27 @@ TEST_F(StoryWalker, PlaysTheStoryFromANewProfile) {
     ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_TRANS_BOOT)) << Dump();
     EXPECT_TRUE(At(1, 59)) << Here();
     ASSERT_TRUE(Run_Until([] { return At(3, 1); }, [] {}, 2000)) << Here();
-    std::printf("in the boot camp\n");
+    // The sergeant's briefing and the course's pages.
+    ASSERT_TRUE(Use(Find(object_kind::OBJ, obj_kind::OBJ_DRILL))) << Dump();
+    EXPECT_TRUE(At(1, 1)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(3, 1)) << Here();
+    ASSERT_EQ(on_course, 1);
+    // The course's crates: the count the shots would leave.
+    success_condition = total_success_condition;
+    ASSERT_TRUE(Run_Until([] { return At(1, 125); }, [] {}, 1000)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(3, 1)) << Here();
+    ASSERT_TRUE(Run_Until([] { return main_mission[mission_id::MISSION_TRAINING] == mission_state::MISSION_DONE; },
+                          [] {}, 300));
+    // Reported to the sergeant.
+    ASSERT_TRUE(Use(Find(object_kind::OBJ, obj_kind::OBJ_DRILL))) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(3, 1)) << Here();
+    std::printf("reported; exits:");
+    for (int i = 0; i < no_sprites; ++i)
+        if (sprite[i].type == object_kind::TRI) std::printf(" %d(gate %d)", sprite[i].sector, sprite[i].linked_sprite);
+    std::printf("\n");
 }
 
 }  // namespace
