@@ -62,6 +62,11 @@ struct StoryWalker : ::testing::Test {
         test_support::Reset_Game_State();
     }
 
+    std::string Trail() const {
+        std::string t;
+        for (const std::string& s : trail) t += " " + s;
+        return t;
+    }
     static std::string Here() { return std::to_string(episode) + "/" + std::to_string(scene); }
     static bool At(int ep, int sc) { return !next_scene && episode == ep && scene == sc; }
 
@@ -117,11 +122,19 @@ struct StoryWalker : ::testing::Test {
     static bool Walkable(int cell) {
         return cell >= 0 && (map_col[cell] == cell_code::CELL_FREE || map_col[cell] == cell_code::CELL_OCCUPIED);
     }
-    static int Step_Toward(const std::vector<char>& goal, int lookahead) {
+    static int Step_Toward(const std::vector<char>& goal, int lookahead, int target = -1, float keep_off = 0.12f) {
         const int start = Unit_Cell(ply_id);
         if (start < 0) return -1;
         if (goal[start]) return start;
         std::vector<int> from(MAP_MAX_TILES, -2);
+        // Other ways out are walked round, not through.
+        for (int i = 0; i < no_sprites; ++i) {
+            const object& o = sprite[i];
+            if ((o.type != object_kind::TRI && o.type != object_kind::LAD) || i == target) continue;
+            const std::vector<char> box = Cells_In_Box(o, keep_off);
+            for (int cell = 0; cell < MAP_MAX_TILES; ++cell)
+                if (box[cell] && !goal[cell] && cell != start) from[cell] = -3;
+        }
         std::deque<int> todo{start};
         from[start] = -1;
         int found = -1;
@@ -133,14 +146,16 @@ struct StoryWalker : ::testing::Test {
                 for (int dc = -1; dc <= 1 && found < 0; ++dc) {
                     const int n = Cell_Index(c + dc, r + dr);
                     if (n < 0 || from[n] != -2 || !Walkable(n)) continue;
-                    if (dr != 0 && dc != 0 && (!Walkable(Cell_Index(c + dc, r)) || !Walkable(Cell_Index(c, r + dr))))
+                    auto side = [&](int n2) { return Walkable(n2) && from[n2] != -3; };
+                    if (dr != 0 && dc != 0 && (!side(Cell_Index(c + dc, r)) || !side(Cell_Index(c, r + dr))))
                         continue;
                     from[n] = cell;
                     if (goal[n]) found = n;
                     todo.push_back(n);
                 }
         }
-        if (found < 0) return -1;
+        // Where keeping well off the other ways leaves no way, brushing past them.
+        if (found < 0) return keep_off > 0 ? Step_Toward(goal, lookahead, target, 0) : -1;
         std::vector<int> path;
         for (int c = found; c != -1; c = from[c]) path.push_back(c);
         // path runs goal .. start: the cell lookahead steps on.
@@ -157,11 +172,12 @@ struct StoryWalker : ::testing::Test {
         Key('W', dy > dead);
         Key('S', dy < -dead);
     }
-    static std::vector<char> Cells_In_Box(const object& o) {
+    static std::vector<char> Cells_In_Box(const object& o, float m = 0) {
         std::vector<char> goal(MAP_MAX_TILES, 0);
         for (int cell = 0; cell < MAP_MAX_TILES; ++cell) {
             float x, y;
-            if (Cell_Centre(cell, x, y) && x > o.w && x < o.w + o.box_width && y > o.z && y < o.z + o.box_height)
+            if (Cell_Centre(cell, x, y) && x > o.w - m && x < o.w + o.box_width + m && y > o.z - m &&
+                y < o.z + o.box_height + m)
                 goal[cell] = 1;
         }
         return goal;
@@ -186,19 +202,35 @@ struct StoryWalker : ::testing::Test {
         }
         return -1;
     }
+    // The first open exit whose way leads to (ep, sc) as the story stands; -1 none.
+    static int Exit_To(int ep, int sc) {
+        for (int i = 0; i < no_sprites; ++i) {
+            const object& o = sprite[i];
+            if (o.type != object_kind::TRI || o.sector == level_id::LVL_CLOSED || o.moving) continue;
+            const exit_destination d = Exit_Destination(o.sector);
+            if (d.found && d.episode == ep && d.scene == sc) return o.sector;
+        }
+        return -1;
+    }
     // Walks on his keys into the exit to `level` until the scene changes.
     bool Walk_Into_Exit(int level, int max_ticks = 6000) {
         const int exit = Find(object_kind::TRI, level);
         if (exit < 0) return false;
         const std::vector<char> goal = Cells_In_Box(sprite[exit]);
         const std::string here = Here();
+        if (getenv("WALKER_DEBUG"))
+            std::printf("exit %d level %d box %.2f,%.2f moving %d gate %d hero %.2f,%.2f\n", exit, level, sprite[exit].w,
+                        sprite[exit].z, sprite[exit].moving, sprite[exit].linked_sprite, Centre_X(sprite[ply_id]),
+                        Centre_Y(sprite[ply_id]));
         const bool left = Run_Until([&] { return Here() != here; },
                                     [&] {
                                         if (!Valid_Sprite(ply_id)) return;
-                                        const int step = Step_Toward(goal, 2);
+                                        const int step = Step_Toward(goal, 2, exit);
                                         float x, y;
                                         if (step >= 0 && Cell_Centre(step, x, y)) Steer(x, y);
                                         else Release_Walk_Keys();
+                                        if (getenv("WALKER_DEBUG") && ticks % 10 == 0)
+                                            std::printf("w %d hero %.2f,%.2f step %d\n", ticks, Centre_X(sprite[ply_id]), Centre_Y(sprite[ply_id]), step);
                                     },
                                     max_ticks);
         Release_Walk_Keys();
@@ -401,7 +433,32 @@ TEST_F(StoryWalker, PlaysTheStoryFromANewProfile) {
     ASSERT_TRUE(Use(Find(object_kind::OBJ, obj_kind::OBJ_DRILL))) << Dump();
     ASSERT_TRUE(Through_Front()) << Dump();
     ASSERT_TRUE(At(3, 1)) << Here();
-    std::printf("reported; exits:");
+    // Back in camp Betsy closes the training and sends him to the beach's antennas.
+    ASSERT_TRUE(Walk_Into_Exit(Exit_To(2, 0))) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 0)) << Here();
+    ASSERT_TRUE(Use(Find(object_kind::OBJ, obj_kind::OBJ_BETSY)));
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 0)) << Here();
+    EXPECT_EQ(main_mission[mission_id::MISSION_TRAINING], mission_state::MISSION_CLOSED);
+    EXPECT_EQ(main_mission[2], mission_state::MISSION_ACCEPTED);
+    EXPECT_EQ(current_main, 2);
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_TRANS_BEACH)) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(3, 3)) << Here() << Trail();
+    // The antennas' health shot away once the level's watch runs: it takes
+    // it from there.
+    ASSERT_TRUE(Run_Until([] { return title_sequence == 2 && sprite[177].score > 0; }, [] {}, 500));
+    for (int a : {177, 178}) {
+        ASSERT_TRUE(Valid_Sprite(a));
+        ASSERT_TRUE(sprite[a].grab_switch) << "antenna " << a << " not standing";
+        sprite[a].score = 0;
+    }
+    ASSERT_TRUE(Run_Until([] { return main_mission[2] == mission_state::MISSION_DONE; }, [] {}, 300))
+        << "flags " << (int)global_objects[18] << (int)global_objects[19] << " scores " << sprite[177].score << ","
+        << sprite[178].score << " current_main " << current_main << " state " << main_mission[2] << " title "
+        << title_sequence << " " << Here();
+    std::printf("antennas down; exits:");
     for (int i = 0; i < no_sprites; ++i)
         if (sprite[i].type == object_kind::TRI) std::printf(" %d(gate %d)", sprite[i].sector, sprite[i].linked_sprite);
     std::printf("\n");
