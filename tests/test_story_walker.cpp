@@ -458,10 +458,27 @@ TEST_F(StoryWalker, PlaysTheStoryFromANewProfile) {
         << "flags " << (int)global_objects[18] << (int)global_objects[19] << " scores " << sprite[177].score << ","
         << sprite[178].score << " current_main " << current_main << " state " << main_mission[2] << " title "
         << title_sequence << " " << Here();
-    std::printf("antennas down; exits:");
-    for (int i = 0; i < no_sprites; ++i)
-        if (sprite[i].type == object_kind::TRI) std::printf(" %d(gate %d)", sprite[i].sector, sprite[i].linked_sprite);
-    std::printf("\n");
+    // The mission's complete page, then the beach again.
+    ASSERT_TRUE(Run_Until([] { return game_mode == game_mode_code::front; }, [] {}, 500)) << Here();
+    EXPECT_TRUE(At(1, 126)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(3, 3)) << Here();
+    // Reported in camp: the antennas closed, the front bunkers given.
+    ASSERT_TRUE(Walk_Into_Exit(Exit_To(2, 0))) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 0)) << Here() << Trail();
+    ASSERT_TRUE(Use(Find(object_kind::OBJ, obj_kind::OBJ_BETSY)));
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 0)) << Here();
+    EXPECT_EQ(main_mission[2], mission_state::MISSION_CLOSED);
+    EXPECT_TRUE(Trail().find("1/0 1/124 2/0") != std::string::npos) << "no word on the antennas:" << Trail();
+    // Asked again, she gives the front bunkers.
+    ASSERT_TRUE(Use(Find(object_kind::OBJ, obj_kind::OBJ_BETSY)));
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 0)) << Here();
+    EXPECT_EQ(current_main, mission_id::MISSION_SUPPLIES) << Trail();
+    EXPECT_EQ(main_mission[mission_id::MISSION_SUPPLIES], mission_state::MISSION_ACCEPTED) << Trail();
+    EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
 }
 
 }  // namespace
