@@ -79,6 +79,9 @@ struct StoryWalker : ::testing::Test {
         if (!gallery_mode_active) Mouse_Code(TICK_MS);
         if (mode == editor_mode::PLAY_MODE && !text_select && (!quit_active || game_mode == game_mode_code::front))
             AI(TICK_MS);
+        // The fights are skipped, not lost: the hero is not worn down on his way.
+        if (game_mode == game_mode_code::walk && Valid_Sprite(ply_id) && sprite[ply_id].score > 0)
+            sprite[ply_id].score = 1000;
         f_rate1 = TICK_MS;
         Main_Tick_Body();
         // The frame: its cull gives the mouse step the list of what is in view.
@@ -478,6 +481,38 @@ TEST_F(StoryWalker, PlaysTheStoryFromANewProfile) {
     ASSERT_TRUE(At(2, 0)) << Here();
     EXPECT_EQ(current_main, mission_id::MISSION_SUPPLIES) << Trail();
     EXPECT_EQ(main_mission[mission_id::MISSION_SUPPLIES], mission_state::MISSION_ACCEPTED) << Trail();
+
+    // The front bunkers: by the beach's huts into the first and the third.
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_TRANS_BEACH)) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(3, 3)) << Here();
+    for (int bunker : {5, 7}) {
+        SCOPED_TRACE(testing::Message() << "bunker 3/" << bunker);
+        ASSERT_TRUE(Run_Until([] { return title_sequence == 2; }, [] {}, 500));
+        if (Exit_To(3, bunker) < 0) {
+            for (int i = 0; i < no_sprites; ++i)
+                if (sprite[i].type == object_kind::TRI)
+                    std::printf("exit %d level %d moving %d gate %d\n", i, sprite[i].sector, sprite[i].moving, sprite[i].linked_sprite);
+        }
+        ASSERT_GE(Exit_To(3, bunker), 0) << "the hut's door is shut";
+        ASSERT_TRUE(Walk_Into_Exit(Exit_To(3, bunker))) << Dump();
+        ASSERT_TRUE(At(3, bunker)) << Here();
+        // Its defenders' count down to none: the level's rule takes the bunker.
+        ASSERT_TRUE(Run_Until([] { return title_sequence >= 1; }, [] {}, 500));
+        enemy_count = 0;
+        const int mark = bunker == 5 ? 0 : 2;
+        ASSERT_TRUE(Run_Until([&] { return global_objective[mark] == 1 && title_sequence == 3; }, [] {}, 1000))
+            << "objective " << (int)global_objective[mark] << " step " << title_sequence;
+        if (bunker == 7) break;
+        // Out by the camp and the beach's lane again.
+        ASSERT_TRUE(Walk_Into_Exit(Exit_To(2, 0))) << Dump();
+        ASSERT_TRUE(Through_Front()) << Dump();
+        ASSERT_TRUE(At(2, 0)) << Here() << Trail();
+        ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_TRANS_BEACH)) << Dump();
+        ASSERT_TRUE(Through_Front()) << Dump();
+        ASSERT_TRUE(At(3, 3)) << Here();
+    }
+    std::printf("bunkers taken: %s\n", Trail().c_str());
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
 }
 
