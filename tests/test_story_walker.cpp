@@ -512,7 +512,25 @@ TEST_F(StoryWalker, PlaysTheStoryFromANewProfile) {
         ASSERT_TRUE(Through_Front()) << Dump();
         ASSERT_TRUE(At(3, 3)) << Here();
     }
-    std::printf("bunkers taken: %s\n", Trail().c_str());
+    // The last bunker ends the mission: its complete page, then reported in camp.
+    ASSERT_TRUE(Run_Until([] { return game_mode == game_mode_code::front; }, [] {}, 500)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(Run_Until([] { return main_mission[mission_id::MISSION_SUPPLIES] == mission_state::MISSION_DONE; },
+                          [] {}, 300))
+        << Trail();
+    ASSERT_TRUE(Walk_Into_Exit(Exit_To(2, 0))) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 0)) << Here() << Trail();
+    for (int talks = 0; talks < 3 && current_main != 4; ++talks) {
+        ASSERT_TRUE(Use(Find(object_kind::OBJ, obj_kind::OBJ_BETSY)));
+        ASSERT_TRUE(Through_Front()) << Dump();
+        ASSERT_TRUE(At(2, 0)) << Here();
+    }
+    EXPECT_NE(main_mission[mission_id::MISSION_SUPPLIES], mission_state::MISSION_ACCEPTED) << Trail();
+    EXPECT_EQ(current_main, 4) << Trail();
+    EXPECT_EQ(main_mission[4], mission_state::MISSION_ACCEPTED) << Trail();
+    EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
+    std::printf("%s\n", Trail().c_str());
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
 }
 
