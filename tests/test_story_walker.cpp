@@ -221,10 +221,6 @@ struct StoryWalker : ::testing::Test {
         if (exit < 0) return false;
         const std::vector<char> goal = Cells_In_Box(sprite[exit]);
         const std::string here = Here();
-        if (getenv("WALKER_DEBUG"))
-            std::printf("exit %d level %d box %.2f,%.2f moving %d gate %d hero %.2f,%.2f\n", exit, level, sprite[exit].w,
-                        sprite[exit].z, sprite[exit].moving, sprite[exit].linked_sprite, Centre_X(sprite[ply_id]),
-                        Centre_Y(sprite[ply_id]));
         const bool left = Run_Until([&] { return Here() != here; },
                                     [&] {
                                         if (!Valid_Sprite(ply_id)) return;
@@ -232,8 +228,6 @@ struct StoryWalker : ::testing::Test {
                                         float x, y;
                                         if (step >= 0 && Cell_Centre(step, x, y)) Steer(x, y);
                                         else Release_Walk_Keys();
-                                        if (getenv("WALKER_DEBUG") && ticks % 10 == 0)
-                                            std::printf("w %d hero %.2f,%.2f step %d\n", ticks, Centre_X(sprite[ply_id]), Centre_Y(sprite[ply_id]), step);
                                     },
                                     max_ticks);
         Release_Walk_Keys();
@@ -257,8 +251,6 @@ struct StoryWalker : ::testing::Test {
                                         float x, y;
                                         if (step >= 0 && Cell_Centre(step, x, y)) Steer(x, y);
                                         else Steer(Centre_X(o), Centre_Y(o));
-                                        if (getenv("WALKER_DEBUG") && ticks % 100 == 0)
-                                            std::printf("t %d hero %.2f,%.2f cell %d step %d obj %.2f,%.2f status %d moving %d kd %.2f,%.2f lock %d fade %.2f\n", ticks, Centre_X(p), Centre_Y(p), Unit_Cell(ply_id), step, Centre_X(o), Centre_Y(o), p.status, p.moving, keys_diffX, keys_diffY, (int)lock_player, fade);
                                     },
                                     max_ticks);
         Release_Walk_Keys();
@@ -529,6 +521,14 @@ TEST_F(StoryWalker, PlaysTheStoryFromANewProfile) {
     EXPECT_NE(main_mission[mission_id::MISSION_SUPPLIES], mission_state::MISSION_ACCEPTED) << Trail();
     EXPECT_EQ(current_main, 4) << Trail();
     EXPECT_EQ(main_mission[4], mission_state::MISSION_ACCEPTED) << Trail();
+    EXPECT_EQ(global_objects[3], 1) << "the bay's tunnel stop is not opened";
+
+    // Down the camp's tunnel to the board, and on to the bay.
+    ASSERT_GE(Exit_To(1, 31), 0) << "no tunnel in the camp";
+    ASSERT_TRUE(Walk_Into_Exit(Exit_To(1, 31))) << Dump();
+    ASSERT_TRUE(At(1, 31)) << Here();
+    constexpr int BAY_STOP = 7;
+    ASSERT_TRUE(Run_Until([] { return At(3, 16); }, [&] { Click_Sprite_Tick(BAY_STOP); }, 1000)) << Here() << Dump();
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
     std::printf("%s\n", Trail().c_str());
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
