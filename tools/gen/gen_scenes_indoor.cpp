@@ -303,8 +303,9 @@ std::vector<indoor_level> Levels() {
     l.push_back({2, CAMP, 20, tile::FLOOR, tile::HOUSE, 2, 1, 18, 14, {{5, FIGURE, 1, 8, 6, 0}},
                  {{3, 1, 8, 8, GLOBAL_MAP_PNT, YELLOW}}, 0, false, false, "The_kitchen.", "Mind_the_chef."});
     // 3/3 the supplies beach: huts with signal lights, antennas, the dump, gates to the camps.
+    // The two huts' doors lead down to the front bunkers the supplies mission takes.
     l.push_back({3, BEACH, 192, tile::SAND, tile::SHORE_ROCK, 3, 2, 24, 18,
-                 {{27, EXIT, 1, 20, 2, 0},      {165, GATE, 1, 17, 2, 0},    {29, EXIT, 2, 20, 2, 0},
+                 {{27, EXIT, 1, 20, 2, LVL_BUNKER_A}, {165, GATE, 1, 17, 2, 0}, {29, EXIT, 2, 20, 2, LVL_BUNKER_C},
                   {163, GATE, 2, 17, 2, 0},     {28, TUNNEL, 3, 3, 3, 0},    {33, TUNNEL, 4, 3, 3, 0},
                   {190, TUNNEL, 5, 3, 14, 0},   {191, TUNNEL, 2, 3, 14, 0},  {50, SIGNAL, 2, 10, 4, 0},
                   {52, SIGNAL, 3, 10, 4, 0},    {54, SIGNAL, 1, 10, 4, 0},   {82, FIGURE, 0, 4, 4, 0},
