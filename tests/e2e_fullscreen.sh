@@ -35,8 +35,24 @@ presents_at() {
   done
   return 1
 }
+# Mean grey level of the 1024 x 768 top-left corner of screenshot $1.
+lit_of() { convert "$shot_dir/${e2e_name}_$1.png" -crop 1024x768+0+0 -colorspace Gray -format "%[fx:mean]" info:; }
+# Shoots $1 until the picture is lit (not a black or empty frame), up to
+# $2 tries half a second apart; the last mean is left in $lit.
+shot_lit() {
+  for _ in $(seq 1 "$2"); do
+    kill -0 $pid 2>/dev/null || fail "the game ended"
+    shot "$1"
+    lit=$(lit_of "$1")
+    awk -v m="$lit" 'BEGIN { exit !(m > 0.05) }' && return 0
+    sleep 0.5
+  done
+  return 1
+}
 presents_at $((1024 * 768)) || fail "the windowed game presents no frames"
-shot 01_windowed
+# The level fades in from black; on a busy machine that takes seconds, so
+# F1 waits for the lit picture: a dark shot after it is then the mode change's.
+shot_lit 01_windowed 40 || fail "the windowed level is never drawn lit"
 
 for k in 1 2; do
   [ $k = 1 ] && size=$((1280 * 1024)) && name=02_full_screen
@@ -44,13 +60,13 @@ for k in 1 2; do
   xdotool windowfocus --sync "$win" 2>/dev/null
   xdotool key --window "$win" F1
   presents_at $size || fail "after F1 number $k no frames of $size pixels ($(cat "$run/state"))"
+  # The picture covers the window again within a few frames: not a black
+  # or empty frame.
   sleep 0.5
-  shot $name
-  # The picture covers the window: not a black or empty frame.
-  lit=$(convert "$shot_dir/${e2e_name}_$name.png" -crop 1024x768+0+0 -colorspace Gray -format "%[fx:mean]" info:)
-  awk -v m="$lit" 'BEGIN { exit !(m > 0.05) }' || fail "after F1 number $k the screen is dark (mean $lit)"
+  shot_lit $name 10 || fail "after F1 number $k the screen stays dark (mean $lit)"
   echo "F1 number $k: frames of $size pixels"
 done
-grep -q "X Error" "$run/game.log" && fail "X errors in the game's output"
+# Xlib's own report, or ours of an error the game went on past.
+grep -qi "X Error" "$run/game.log" && fail "X errors in the game's output"
 quit_game
 echo "exit code 0"
