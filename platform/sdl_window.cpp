@@ -28,6 +28,8 @@ static int swapped_w = -1, swapped_h = -1;
 // The windowed geometry full screen returns to.
 static int windowed_x = 0, windowed_y = 0, windowed_w = 0, windowed_h = 0;
 
+static bool Real_Size(int* width, int* height);
+
 static void Find_Copy_Sub_Buffer() {
     copy_sub_buffer = nullptr;
     x_display = nullptr;
@@ -37,6 +39,9 @@ static void Find_Copy_Sub_Buffer() {
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
     x_display = info.info.x11.display;
     x_window = info.info.x11.window;
+    // A new context starts at the window's size: the first frame may be
+    // presented in part.
+    if (!Real_Size(&swapped_w, &swapped_h)) swapped_w = swapped_h = -1;
     const char* ext = glXQueryExtensionsString(x_display, DefaultScreen(x_display));
     if (!ext || !std::strstr(ext, "GLX_MESA_copy_sub_buffer")) return;
     copy_sub_buffer = reinterpret_cast<copy_sub_buffer_fn>(
