@@ -602,7 +602,7 @@ const bubble_text BUBBLE_TEXTS[] = {
     {25, BK_MISSION + 15, "Off_to_the^village."},
     {25, BK_MISSION + 16, "These_troops^need_their_ammo."},
     {25, BK_MISSION + 17, "To_the_railway^station!"},
-    {25, BK_MISSION + 18, "Mauser&s_at_the^mine_shaft."},
+    {25, BK_MISSION + 18, "Vossel&s_at_the^mine_shaft."},
     {25, BK_MISSION + 19, "Biggs_is_at^the_village."},
     {25, BK_MISSION + 21, "Biggs_is_at^the_farmlands."},
     {25, BK_MISSION + 22, "Three_AA_guns^to_destroy."},
@@ -617,7 +617,7 @@ const bubble_text BUBBLE_TEXTS[] = {
     {25, BK_MISSION + 31, "Get_those_spy&s^documents."},
     {25, BK_MISSION + 32, "I_should_report_back_to^the_bald_officer."},
     {25, BK_MISSION + 34, "I&ve_got_to_stop^that_train!"},
-    {25, BK_MISSION + 35, "Mauser_won&t^get_away."},
+    {25, BK_MISSION + 35, "Vossel_won&t^get_away."},
     {25, BK_MISSION + 36, "I_should_report_back_to^Betsy."},
     {25, BK_MISSION + 37, "Intel_at_the^theatre."},
 };

@@ -276,7 +276,7 @@ void Biggs_Theatre(int step) {
     }
 }
 
-void Mauser_Takes_Betsy(int step) {
+void Vossel_Takes_Betsy(int step) {
     // Lines on steps 1-4 and 6-9: step 5 is a pause.
     const int T = 64;
     if (step >= 1 && step <= 4) Talk_Say(T, 0, step - 1);
@@ -309,7 +309,7 @@ bool Talk_Step(int type, int step) {
         case 48: Armourer(step); return true;
         case 50: Clerk(step); return true;
         case 54: Once_Then_Repeat(54, 27, step, 6); return true;
-        case 64: Mauser_Takes_Betsy(step); return true;
+        case 64: Vossel_Takes_Betsy(step); return true;
         case 67: Once_Then_Repeat(67, 33, step, 6); return true;
         case 70: Biggs_Palace(step); return true;
         case 77: Biggs_Windmill(step); return true;

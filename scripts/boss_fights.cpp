@@ -16,7 +16,7 @@ float boss_angle = 0, boss_speed = 0, boss_accel = 0;
 int boss_sequence = 0, boss_sequence_timer = 0;
 int machinegun_index = 0, machinegun_timer = 0;
 int bullet_count = 0, scripts_bullet_timer = 0;
-int mauser_index = -1;
+int vossel_index = -1;
 bool boss_front = false, reverse = false, silo_fired = false, silo1_fired = false;
 
 namespace {
@@ -89,7 +89,7 @@ void Tank_Setup(int now) {
     Boss_Show(TANK_TOP, false);
     for (int f : TANK_FLASHES) Boss_Show(f, false);
     for (int g : TANK_GUNS) sprite[g].grab_switch = false;
-    mauser_index = -1;
+    vossel_index = -1;
     boss_success = false;
     tank_track_sfx = true;
     title_sequence = 1;
@@ -182,12 +182,12 @@ void Tank_Crew() {
     const object& hull = sprite[TANK_HULL];
     const float cx = hull.x + hull.width / 2, cy = hull.y + hull.height / 2;
     using namespace sprite_role;
-    mauser_index = New_Sprite(cx, cy, cx, cy, 0, anim_mode::ANIM_ONCE, 0.1f, 0.1f, 0.1f, 0.1f, 2, object_kind::UNT,
+    vossel_index = New_Sprite(cx, cy, cx, cy, 0, anim_mode::ANIM_ONCE, 0.1f, 0.1f, 0.1f, 0.1f, 2, object_kind::UNT,
                               1.0f, -1, 0, unit_type::UNIT_SHOTGUN, 1, CREW_OFFICER_TEXTURE, -1, -1.0f,
                               ROLE_HUNTER_PLACED);
     New_Sprite(cx + 0.1f, cy, cx + 0.1f, cy, 0, anim_mode::ANIM_ONCE, 0.1f, 0.1f, 0.1f, 0.1f, 2, object_kind::UNT,
                1.0f, -1, 0, unit_type::CHIEF, 1, CREW_SOLDIER_TEXTURE, -1, -1.0f, ROLE_HUNTER);
-    if (Sprite_At(mauser_index)) level_calls.display_message(mauser_index, message_id::MSG_CHARGE_TANK);
+    if (Sprite_At(vossel_index)) level_calls.display_message(vossel_index, message_id::MSG_CHARGE_TANK);
     if (object* b = Sprite_At(p1_buddy)) {
         const object& part = sprite[TANK_OUTER[3]];
         b->sector_action = ai_type::AI_BUDDY;
@@ -344,7 +344,7 @@ void Tank_Fight(int f_rate) {
             title_sequence = 3;
             break;
         case 3: {
-            const object* officer = Sprite_At(mauser_index);
+            const object* officer = Sprite_At(vossel_index);
             if (officer && Has_Local_Player() && officer->score <= 0) {
                 Accomplished_Pose(2000);
                 title_sequence = 4;

@@ -177,7 +177,7 @@ extern float boss_accel;  // the submarine's current speed
 extern int boss_sequence, boss_sequence_timer;  // the tank's shelling: 0 ready, 1 firing
 extern int machinegun_index, machinegun_timer;  // the tank's guns: 0 opening, 1 waiting, 2 firing
 extern int bullet_count, scripts_bullet_timer;  // shots of the burst, next shot
-extern int mauser_index;  // the officer who leaves the tank, -1 none
+extern int vossel_index;  // the officer who leaves the tank, -1 none
 extern bool boss_front;   // the deck gun's next burst is the forward one
 extern bool reverse;      // the submarine runs toward the first end of its line
 extern bool silo_fired, silo1_fired;  // a silo's shell is due

@@ -167,7 +167,7 @@ TEST_F(TankTest, SetUpClearsTheBuddyOutAndHidesTheFlashes) {
     for (int k : {10, 13, 54}) EXPECT_EQ(sprite[k].alpha, 0.0f) << k;
     for (int g : TANK_GUNS) EXPECT_FALSE(sprite[g].grab_switch);
     EXPECT_TRUE(tank_track_sfx);
-    EXPECT_EQ(mauser_index, -1);
+    EXPECT_EQ(vossel_index, -1);
 }
 
 // Each lost outer part slows it by 0.00003 units a ms, never below 0.00014.
@@ -371,8 +371,8 @@ TEST_F(TankTest, CrewBailsOutAndTheOfficersDeathWinsTheFight) {
     EXPECT_EQ(title_sequence, 2);
     Run_For(20);
     ASSERT_EQ(title_sequence, 3);
-    ASSERT_TRUE(Valid_Sprite(mauser_index));
-    const object& officer = sprite[mauser_index];
+    ASSERT_TRUE(Valid_Sprite(vossel_index));
+    const object& officer = sprite[vossel_index];
     EXPECT_EQ(officer.sector, unit_type::UNIT_SHOTGUN);
     EXPECT_EQ(officer.linked_sprite, 1);
     EXPECT_EQ(officer.id, CREW_OFFICER_TEXTURE);
@@ -387,7 +387,7 @@ TEST_F(TankTest, CrewBailsOutAndTheOfficersDeathWinsTheFight) {
     EXPECT_EQ(sprite[BUDDY].sector_action, ai_type::AI_BUDDY);
     Run_For(100);
     EXPECT_EQ(title_sequence, 3);
-    sprite[mauser_index].score = 0;
+    sprite[vossel_index].score = 0;
     Tick(10);
     EXPECT_EQ(title_sequence, 4);
     EXPECT_EQ(sprite[PLAYER].status, unit_status::STATUS_ACCOMPLISHED);

@@ -107,15 +107,15 @@ TEST_F(BossLevels, TankIsStoppedAndItsOfficerKilled) {
     EXPECT_EQ(title_sequence, 2);
     Run(1200);
     ASSERT_EQ(title_sequence, 3);
-    ASSERT_TRUE(Valid_Sprite(mauser_index));
-    EXPECT_EQ(sprite[mauser_index].sector, unit_type::UNIT_SHOTGUN);
+    ASSERT_TRUE(Valid_Sprite(vossel_index));
+    EXPECT_EQ(sprite[vossel_index].sector, unit_type::UNIT_SHOTGUN);
     Run(2000);
     EXPECT_EQ(exploding_id, -1);  // the hull's blasts are over
     // He begs for mercy at the first shot and gets none at the second.
-    Shoot_Down(mauser_index);
+    Shoot_Down(vossel_index);
     Run(100);
     EXPECT_EQ(title_sequence, 3);
-    Shoot_Down(mauser_index);
+    Shoot_Down(vossel_index);
     Run(100);
     EXPECT_EQ(title_sequence, 4);
     EXPECT_EQ(sprite[ply_id].status, unit_status::STATUS_ACCOMPLISHED);

@@ -54,7 +54,7 @@ const Named NAMED[] = {
     {9, 16, OBJ, -1},     {9, 17, TRI, -1},     {9, 21, OBJ, -1},    {12, 121, OBJ, -1},   {14, 132, BAG, -1},
     {15, 10, OBJ, -1},    {15, 12, OBJ, -1},    {16, 36, object_kind::LAD, -1}, {16, 67, OBJ, -1},  {16, 91, OBJ, -1},
     {18, 28, BAG, TUNNEL}, {21, 14, BAG, TUNNEL}, {22, 123, OBJ, -1}, {22, 185, OBJ, -1},  {23, 128, OBJ, -1},
-    {23, 147, OBJ, -1},   {23, 175, BAG, -1},   {23, 176, BAG, -1},  {24, 6, BAG, -1},     {24, 15, BAG, -1},
+    {23, 147, OBJ, -1},   {23, 175, OBJ, -1},   {23, 176, OBJ, -1},  {24, 6, BAG, -1},     {24, 15, BAG, -1},
     {25, 71, BAG, -1},    {25, 73, BAG, -1},    {27, 37, UNT, -1},   {27, 102, UNT, -1},   {27, 103, UNT, -1},
     {27, 112, UNT, -1},   {27, 121, UNT, -1},   {27, 126, OBJ, -1},  {27, 128, TRI, -1},
 };
@@ -144,6 +144,42 @@ TEST_F(IndoorContent, TheSergeantsOpenTheirTalkScreen) {
         EXPECT_TRUE(next_scene);
         EXPECT_EQ(episode, 1);
         EXPECT_EQ(scene, 1);
+    }
+}
+
+// The bottom lab's two wall switches, each walked up to and used, set the
+// flag the secret lab waits for, once, and show the lever thrown.
+TEST_F(IndoorContent, TheBottomLabSwitchesSetTheSecretLabFlags) {
+    struct lab_switch {
+        int index, flag, other;
+    };
+    for (const lab_switch w : {lab_switch{175, 30, 31}, lab_switch{176, 31, 30}}) {
+        SCOPED_TRACE(testing::Message() << "sprite " << w.index);
+        global_objects[30] = global_objects[31] = 0;
+        Load(3, 23);
+        Start_Play();
+        ASSERT_TRUE(Valid_Sprite(w.index));
+        ASSERT_TRUE(Valid_Sprite(ply_id));
+        const object& s = sprite[w.index];
+        EXPECT_EQ(s.type, object_kind::OBJ);
+        EXPECT_EQ(s.sector_action, obj_kind::OBJ_SWITCH);
+        EXPECT_GT(s.score, 0) << "an unarmed switch does nothing";
+        const int ready = s.anim;
+        object& hero = sprite[ply_id];
+        // Out of reach nothing happens.
+        hero.w = s.w + 1.0f;
+        hero.z = s.z;
+        Test_sprite_to_Obj(ply_id, w.index);
+        EXPECT_EQ(global_objects[w.flag], 0);
+        hero.w = s.w + s.box_width / 2 - hero.box_width / 2;
+        hero.z = s.z + s.box_height / 2 - hero.box_height / 2;
+        Test_sprite_to_Obj(ply_id, w.index);
+        EXPECT_EQ(global_objects[w.flag], 1);
+        EXPECT_EQ(global_objects[w.other], 0) << "each switch sets its own flag";
+        EXPECT_EQ(s.anim, ready + 1) << "the lever shows thrown";
+        global_objects[w.flag] = 0;
+        Test_sprite_to_Obj(ply_id, w.index);
+        EXPECT_EQ(global_objects[w.flag], 0) << "a switch is thrown once";
     }
 }
 

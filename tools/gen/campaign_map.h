@@ -29,7 +29,7 @@ constexpr mission MISSIONS[] = {
     {2, 8, "Resupply the troops", 65, 2, 13},
     {2, 9, "Intel at the theatre", 65, 3, 54},
     {2, 10, "The railway station", 65, 3, 42},
-    {2, 11, "Mauser at the mine shaft", 65, 2, 8},
+    {2, 11, "Vossel at the mine shaft", 65, 2, 8},
     {2, 12, "Biggs at the village", 65, 2, 2},
     {2, 13, "Stop the train", 65, 2, 13},
     {3, 14, "Biggs at the windmill", 83, 3, 0},

@@ -414,6 +414,18 @@ bool Write_Props(const std::string& root) {
     };
     sh.draw_one(prop::COW, 700, [&](const Canvas& c) { cow(c, false); });
     sh.draw_one(prop::COW + 1, 700, [&](const Canvas& c) { cow(c, true); });
+    // A wall switch: a grey box with its lever up, then thrown down.
+    auto wall_switch = [&](const Canvas& c, bool thrown) {
+        shadow(c, 10);
+        Rect(c, M - 8, 12, M + 8, C - 10, {110, 114, 118});
+        Frame(c, M - 8, 12, M + 8, C - 10, 2, {60, 62, 66});
+        Rect(c, M - 2, M - 2, M + 2, M + 2, {40, 40, 44});
+        const int tip = thrown ? C - 14 : 16;
+        Line(c, M, M, M + 5, tip, 2.5f, {30, 30, 30});
+        Ellipse(c, M + 5, tip, 3, 3, thrown ? Rgb{60, 200, 80} : Rgb{220, 50, 40});
+    };
+    sh.draw_one(prop::SWITCH, 500, [&](const Canvas& c) { wall_switch(c, false); });
+    sh.draw_one(prop::SWITCH + 1, 500, [&](const Canvas& c) { wall_switch(c, true); });
     sh.fill_missing(prop::ROWS);
     return Write_Sheet(root, PROPS_SHEET, sh);
 }

@@ -35,6 +35,7 @@ enum what {
     FIGURE,   // a standing figure (an object, not a unit)
     SUPPLY,   // a pickup (value: its object kind)
     APPLES,   // a crate of apples, emptied two rows down
+    SWITCH,   // a wall switch the player throws once
 };
 // A thing at index in room, at (dc, dr) from the room's corner; dc -1: any
 // free cell of the room.
@@ -193,6 +194,11 @@ struct Builder {
             case APPLES:
                 o = Play_Thing(c, r, 0.16f, 0.14f, SLOT_PROPS, prop::SUPPLY + 2, object_kind::OBJ);
                 o.sector_action = obj_kind::OBJ_NONE;
+                break;
+            case SWITCH:
+                o = Play_Thing(c, r, 0.12f, 0.2f, SLOT_PROPS, prop::SWITCH, object_kind::OBJ);
+                o.sector_action = obj_kind::OBJ_SWITCH;
+                o.score = 1;  // armed; using it clears this
                 break;
         }
         o.base_anim = o.anim;
@@ -357,7 +363,7 @@ std::vector<indoor_level> Levels() {
                  "The_secret_lab.", "_"});
     l.push_back({23, DANGERS, 181, tile::FLOOR, tile::BRICK, 2, 2, 20, 16,
                  {{128, GATE, 3, 10, 8, 0}, {147, BLOCK, 1, 10, 8, 0}, {180, BLOCK, 2, 10, 8, 0},
-                  {175, TARGET, 3, 5, 10, 0}, {176, TARGET, 3, 15, 10, 0}},
+                  {175, SWITCH, 3, 5, 10, 0}, {176, SWITCH, 3, 15, 10, 0}},
                  {{2, 1, 10, 10, GLOBAL_MAP_PNT, RED}, {3, 3, 10, 12, GLOBAL_MAP_PNT, RED},
                   {6, 2, ANY, ANY, point_type::NON, 0}},
                  4, true, false, "The_bottom_lab.", "_"});
