@@ -126,7 +126,9 @@ to_betsy() {
   for try in 1 2 3; do
     walk_to 108 96 || walk_to 108 96
     click_figure 108 98
-    walk_axis y "$(cell 101)" w s
+    # Near enough, the click itself opens her talk; keys sent to walk on
+    # would go to the talk, so the hero walks up only while still outside it.
+    wait_scene 1 0 1 || walk_axis y "$(cell 101)" w s
     wait_scene 1 0 3 && break
     shot "$1_missed_$try"
     echo "Betsy did not answer (the hero at $(hero_at))"
