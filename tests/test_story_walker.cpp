@@ -130,11 +130,14 @@ struct StoryWalker : ::testing::Test {
         if (start < 0) return -1;
         if (goal[start]) return start;
         std::vector<int> from(MAP_MAX_TILES, -2);
-        // Other ways out are walked round, not through.
+        // Other ways out are walked round, not through; so are the figures
+        // standing about, which the hero cannot walk through.
         for (int i = 0; i < no_sprites; ++i) {
             const object& o = sprite[i];
-            if ((o.type != object_kind::TRI && o.type != object_kind::LAD) || i == target) continue;
-            const std::vector<char> box = Cells_In_Box(o, keep_off);
+            const bool figure = o.type == object_kind::OBJ && o.alpha > 0 && o.box_width > 0;
+            if ((o.type != object_kind::TRI && o.type != object_kind::LAD && !figure) || i == target) continue;
+            // A figure answers whoever walks up to it: pass it well wide.
+            const std::vector<char> box = Cells_In_Box(o, figure && keep_off > 0 ? 0.3f : keep_off);
             for (int cell = 0; cell < MAP_MAX_TILES; ++cell)
                 if (box[cell] && !goal[cell] && cell != start) from[cell] = -3;
         }
@@ -245,7 +248,8 @@ struct StoryWalker : ::testing::Test {
                                         const object& o = sprite[i];
                                         const object& p = sprite[ply_id];
                                         const float d = Node_Distance(Centre_X(p), Centre_Y(p), Centre_X(o), Centre_Y(o));
-                                        if (d < 0.6f && p.fire_target != i) Click_Tick(Centre_X(o), Centre_Y(o));
+                                        // Near, so that she stands well inside the view, clear of the panels.
+                                        if (d < 0.35f && p.fire_target != i) Click_Tick(Centre_X(o), Centre_Y(o));
                                         else Let_Go();
                                         const int step = Step_Toward(goal, 2);
                                         float x, y;

@@ -18,8 +18,15 @@ constexpr int N = MAP_MAX_SIDE;
 int Cell_Of(float v) { return (int)std::floor((v - PLAY_ORIGIN) / PLAY_CELL); }
 
 struct Ground {
-    std::vector<char> free, taken;
-    explicit Ground(const Scene& s) : free((size_t)(N * N), 0), taken((size_t)(N * N), 0) {
+    std::vector<char> free, taken, way;
+    explicit Ground(const Scene& s)
+        : free((size_t)(N * N), 0), taken((size_t)(N * N), 0), way((size_t)(N * N), 0) {
+        // Roads, paths and tracks are where people walk: a figure standing on
+        // one blocks the way on.
+        for (int i = 0; i < N * N; ++i) {
+            const int t = s.tiles[(size_t)i];
+            way[(size_t)i] = (t >= tile::ROAD && t < tile::PATH + 16) || (t >= tile::GRAVEL && t < tile::GRAVEL + 16);
+        }
         const bool was = in_dungeon;
         in_dungeon = Scene_Level_Of(s.episode, s.number, editor_mode::PLAY_MODE).in_dungeon;
         for (int i = 0; i < N * N; ++i) free[(size_t)i] = Collision_Of_Tile(s.tiles[(size_t)i]) == cell_code::CELL_FREE;
@@ -41,15 +48,17 @@ struct Ground {
             for (int dc = -margin; dc <= margin; ++dc)
                 if (Inside(c + dc, r + dr)) taken[(size_t)((r + dr) * N + c + dc)] = 1;
     }
-    bool Clear(int c, int r, int margin) const {
+    bool Clear(int c, int r, int margin, bool off_ways) const {
         for (int dr = -margin; dr <= margin; ++dr)
-            for (int dc = -margin; dc <= margin; ++dc)
+            for (int dc = -margin; dc <= margin; ++dc) {
                 if (!Free(c + dc, r + dr) || taken[(size_t)((r + dr) * N + c + dc)]) return false;
+                if (off_ways && way[(size_t)((r + dr) * N + c + dc)]) return false;
+            }
         return true;
     }
     // The nearest cell at least `steps` walking steps from (c, r) whose
     // surroundings are clear; false when the walk finds none.
-    bool Find(int c, int r, int steps, int margin, int& oc, int& orow) const {
+    bool Find(int c, int r, int steps, int margin, int& oc, int& orow, bool off_ways = false) const {
         if (!Free(c, r)) return false;
         std::vector<int> dist((size_t)(N * N), -1);
         std::deque<int> todo{r * N + c};
@@ -58,7 +67,7 @@ struct Ground {
             const int cell = todo.front();
             todo.pop_front();
             const int cc = cell % N, rr = cell / N;
-            if (dist[(size_t)cell] >= steps && Clear(cc, rr, margin)) {
+            if (dist[(size_t)cell] >= steps && Clear(cc, rr, margin, off_ways)) {
                 oc = cc;
                 orow = rr;
                 return true;
@@ -141,7 +150,11 @@ bool Place_Campaign(Scene& s, std::string& error) {
         if (w.episode != s.episode || w.scene != s.number) continue;
         int c, r, oc, orow;
         // Room about it where the level has it; a narrow corridor takes it with less.
-        if (!Near_Cell(s, w.near, c, r) || (!g.Find(c, r, 6, 2, oc, orow) && !g.Find(c, r, 4, 1, oc, orow))) {
+        // A figure stands beside the road, not on it; an exit may end one.
+        const bool figure = w.kind != campaign::WAY_EXIT;
+        if (!Near_Cell(s, w.near, c, r) ||
+            (!(figure && g.Find(c, r, 6, 2, oc, orow, true)) && !g.Find(c, r, 6, 2, oc, orow) &&
+             !g.Find(c, r, 4, 1, oc, orow))) {
             error = where + ": no ground for " + w.why;
             return false;
         }
