@@ -115,6 +115,7 @@ void Open_Message_Box(message_box_kind kind) {
             in_options = true;
             break;
         case BOX_NETWORK: Set_Sprite(hud_index::HUD_MESSAGE, 1, ANIM_ONCE, 1, true); break;
+        case BOX_HOST_LEFT: Set_Sprite(hud_index::HUD_MESSAGE, 3, ANIM_ONCE, 1, true); break;
     }
 }
 

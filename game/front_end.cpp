@@ -306,6 +306,14 @@ void Tooltip_Clearing() {
 
 void Front_End_Pass(int) {
     if (!sprite) return;
+    // A client whose host left lands on the network menu: say why there.
+    if (host_left_notice) {
+        host_left_notice = false;
+        if (episode == 0 && scene == 22) {
+            Open_Message_Box(BOX_HOST_LEFT);
+            return;
+        }
+    }
     menu_item = MENU_ITEM_NONE;
     Text_Entry_Pass();
     Slot_Button_Flags();

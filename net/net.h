@@ -95,6 +95,13 @@ extern int packetSendPause;  // in play the write phase runs on every other pass
 // Leaves the network game once the leave message has had its half second
 // (the network menu is requested with next_scene).
 void Quit_From_Multiplayer();
+// The host is gone (its leave message, or silence past the grace period):
+// a client goes to the network menu, and the notice below tells the player why.
+void Host_Left_Game();
+// Set when the host left; the front end shows the notice on the screen the
+// client lands on and clears it. Network_Close leaves it alone: the network
+// menu closes the game before its first front-end pass.
+extern bool host_left_notice;
 // Ends the network game and resets its state; nothing while dm_game is 0.
 void Network_Close();
 // Every entry into the lobby or the result screen: scores, event ids and the

@@ -25,6 +25,7 @@ int ping_this_order = 0;
 int stored_order = 0;
 bool game_over = false;
 bool ping_quit = false;
+bool host_left_notice = false;
 int quit_network_timer = 0;
 float p1_display_x = 0, p1_display_y = 0, p2_display_x = 0, p2_display_y = 0;
 float p3_display_x = 0, p3_display_y = 0, p4_display_x = 0, p4_display_y = 0;

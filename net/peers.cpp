@@ -87,6 +87,11 @@ void Go_To_Network_Menu() {
     next_scene = true;
 }
 
+void Host_Left_Game() {
+    host_left_notice = true;
+    Go_To_Network_Menu();
+}
+
 void Quit_From_Multiplayer() {
     if (!ping_quit || TimerNow() <= quit_network_timer) return;
     ping_quit = false;

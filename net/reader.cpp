@@ -108,11 +108,7 @@ void Apply_Quit(const read_context& c) {
     if (c.sender < 1) return;
     Player_Active(c.sender) = false;
     Player_Status(c.sender) = 0;
-    if (c.sender == 1) {
-        episode = 0;
-        scene = 22;
-        next_scene = true;
-    }
+    if (c.sender == 1) Host_Left_Game();
 }
 
 void Apply_Respawn(const read_context& c, int id) {

@@ -7,9 +7,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 
 #include "game/game.h"
+#include "game/game_local.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/control_local.h"
@@ -18,6 +20,7 @@
 #include "scripts/scripts_local.h"
 #include "sound/sound.h"
 #include "tests/script_fixture.h"
+#include "tests/test_generated_data.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 
@@ -122,6 +125,54 @@ TEST_F(LobbyScriptTest, AddressScreenClosesTheGameOncePerVisit) {
     dm_game = net_role::NET_CLIENT;
     for (int k = 0; k < 10; ++k) Tick();
     EXPECT_EQ(dm_game, net_role::NET_CLIENT);
+}
+
+// A client waits in the lobby and its host falls silent: the main loop's own
+// silence check drops the host, the client lands on the network menu, and
+// that screen says why, in a box of its own.
+TEST_F(LobbyScriptTest, AClientWhoseHostFallsSilentIsToldSoOnTheNetworkMenu) {
+    dm_game = net_role::NET_CLIENT;
+    NET_PLAYER = 2;
+    go_ahead = net_traffic::TRAFFIC_HEARD;
+    stored_order = net_order::NET_ORDER_LOBBY;
+    Load(0, 23);
+    // No socket is open: the loop's reads find nothing and its sends go nowhere.
+    p1_active = p2_active = true;
+    others1_status = net_status::NET_STATUS_LOBBY;
+    Player_Ping_Time(1) = TimerNow();
+    mode = editor_mode::PLAY_MODE;
+    fade = 1.0f;
+    Loop_Init_Deadlines();
+    bool landed = false;
+    int sent_at = -1;
+    for (int t = 2; t <= 12000 && !landed; t += 2) {
+        Clock_Fake_Advance(2);
+        Main_Loop_Pass();
+        if (sent_at < 0 && episode == 0 && scene == 22) sent_at = t;
+        landed = episode == 0 && scene == 22 && !next_scene && hud[hud_index::HUD_MESSAGE].alpha == 1.0f;
+    }
+    ASSERT_TRUE(landed) << "on " << episode << "/" << scene;
+    EXPECT_GT(sent_at, 4000) << "dropped before the grace period ran out";
+    EXPECT_EQ(dm_game, net_role::NET_SINGLE) << "the network menu ends the game";
+    EXPECT_FALSE(host_left_notice) << "shown once";
+    // The box shows the row the generated boxes sheet gives the host's leaving.
+    const object& box = hud[hud_index::HUD_MESSAGE];
+    EXPECT_EQ(box.id, 14);
+    EXPECT_EQ(box.anim, 3);
+    std::unique_ptr<texture_list> list(new texture_list);
+    ASSERT_TRUE(Read_Texture_List("scene/episode0/scene22.txd", list.get()));
+    ASSERT_GT(list->count, 14);
+    std::unique_ptr<animation_texture> lay = generated::Layout(list->name[14]);
+    ASSERT_TRUE(lay);
+    ASSERT_GT(lay->no_of_anims, 3);
+    ASSERT_GT(lay->anim_frames[3], 0);
+    for (int r = 0; r < 3; ++r) EXPECT_NE(lay->anims[3][0], lay->anims[r][0]) << "row 3 has a picture of its own";
+    // Box open, the network menu waits for the player's OK; the next visit is quiet.
+    hud[hud_index::HUD_MESSAGE].alpha = 0.0f;
+    Load(0, 22);
+    Tick();
+    Front_End_Pass(5);
+    EXPECT_EQ(hud[hud_index::HUD_MESSAGE].alpha, 0.0f);
 }
 
 // ---- Lobby 0/23 -------------------------------------------------------------------------------

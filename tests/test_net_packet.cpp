@@ -405,14 +405,22 @@ TEST_F(PacketTest, QuitFreesTheSlotOrLeavesTheLostHost) {
     EXPECT_FALSE(p3_active);
     EXPECT_TRUE(CNetwork::IsSAEqual(client[2], saZero));
     EXPECT_EQ(clientnum, 1);
+    EXPECT_FALSE(host_left_notice) << "only a client is told its host left";
 
     Be_Client(2, HOST, false);
     next_scene = false;
+    // Another client leaving, relayed by the host, sends nobody anywhere.
+    p3_active = true;
+    Read(Packet({Sender(3), {-105}, End()}), HOST);
+    EXPECT_FALSE(p3_active);
+    EXPECT_FALSE(next_scene);
+    EXPECT_FALSE(host_left_notice);
     Read(Packet({Server_Id(777), Sender(1), {-105}, End()}), HOST);
     EXPECT_FALSE(p1_active);
     EXPECT_TRUE(next_scene);
     EXPECT_EQ(episode, 0);
     EXPECT_EQ(scene, 22);
+    EXPECT_TRUE(host_left_notice) << "the network menu tells the player why he is there";
 }
 
 // ---- Hostile and broken datagrams --------------------------------------------------------

@@ -119,11 +119,14 @@ TEST_F(PeerTest, AClientThatLosesItsHostGoesToTheAddressScreen) {
     next_scene = false;
     // The scene asked for, seen as the main tick is about to carry it out.
     static int asked_episode, asked_scene;
+    static bool noticed;
     asked_episode = asked_scene = -1;
+    noticed = false;
     Loop_Set_Phase_Trace([](int phase) {
         if (phase == 14 && next_scene && asked_episode == -1) {
             asked_episode = episode;
             asked_scene = scene;
+            noticed = host_left_notice;
         }
     });
     Run(grace_period_time - 300);
@@ -134,6 +137,7 @@ TEST_F(PeerTest, AClientThatLosesItsHostGoesToTheAddressScreen) {
     EXPECT_EQ(others1_status, 0);
     EXPECT_EQ(asked_episode, 0);
     EXPECT_EQ(asked_scene, 22);
+    EXPECT_TRUE(noticed) << "the network menu is to say why";
 }
 
 // A peer that was loading (status neither lobby nor play) for longer than the
@@ -239,6 +243,7 @@ TEST_F(PeerTest, LeavingWaitsHalfASecondWithTheQuitMessage) {
     EXPECT_FALSE(ping_quit);
     EXPECT_TRUE(next_scene);
     EXPECT_EQ(scene, 22);
+    EXPECT_FALSE(host_left_notice) << "a player who leaves himself needs no notice";
 }
 
 TEST_F(PeerTest, ASearchingClientSendsNothing) {

@@ -180,6 +180,7 @@ void Reset_Game_State() {
     go_ahead = 0;
     clientnum = others_status = 0;
     ping_map_change = ping_time_change = ping_radar_change = ping_weapons_change = ping_quit = false;
+    host_left_notice = false;
     ping_this_order = quit_network_timer = 0;
     fe_weapons_selected = fe_kills_selected = fe_radar_selected = 0;
     current_new_game = 0;

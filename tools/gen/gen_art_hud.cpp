@@ -445,13 +445,15 @@ bool Write_Boxes(const std::string& root) {
     bubble.anim(9, {del});
     if (!Write_Sheet(root, HUD_BUBBLE, bubble)) return false;
     Sheet boxes(2, 2, 256, 128);
-    int options = boxes.cell(500), net = boxes.cell(500), wait = boxes.cell(500);
+    int options = boxes.cell(500), net = boxes.cell(500), wait = boxes.cell(500), left = boxes.cell(500);
     Box(boxes.at(options), "Options", "Effects and music volume");
     Box(boxes.at(net), "LAN game", "Every player needs the same version.");
     Box(boxes.at(wait), "Joining...", "Waiting for the server.");
+    Box(boxes.at(left), "Host left", "The host has left the game.");
     boxes.anim(0, {options});
     boxes.anim(1, {net});
     boxes.anim(2, {wait});
+    boxes.anim(3, {left});
     return Write_Sheet(root, HUD_BOXES, boxes);
 }
 

@@ -21,7 +21,7 @@ constexpr const char* HUD_PORTRAITS = "data/hud/portraits";  // rows 0..25
 constexpr const char* HUD_DIGITS = "data/hud/digits";  // rows 0..19, clip count
 constexpr const char* HUD_BARS = "data/hud/bars";      // 0 frame, 14 fill, 15 alarm fill
 constexpr const char* HUD_BUBBLE = "data/hud/bubble";  // 1, 2 speech bubbles, 9 delete question
-constexpr const char* HUD_BOXES = "data/hud/boxes";    // 0 options, 1 network notice, 2 waiting
+constexpr const char* HUD_BOXES = "data/hud/boxes";    // 0 options, 1 network notice, 2 waiting, 3 host left
 constexpr const char* HUD_RAIN = "data/hud/rain";
 constexpr const char* HUD_CLOUDS = "data/hud/clouds";
 constexpr int ITEM_ROWS = 100, PORTRAIT_ROWS = 26;
