@@ -7,8 +7,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "game/game_local.h"
@@ -25,6 +28,40 @@
 #include "world/world.h"
 
 namespace {
+
+// Opaque colours (0xRRGGBB) of a picture, or of the first cell of one row
+// of a sheet, with how often each occurs.
+using colour_counts = std::map<unsigned, int>;
+colour_counts Colours(const generated::Picture& p, int x0, int row0, int w, int h) {
+    colour_counts out;
+    const int bpp = p.bytes_per_pixel();
+    for (int row = row0; row < row0 + h; ++row)
+        for (int x = x0; x < x0 + w; ++x) {
+            if (p.alpha(x, row) == 0) continue;
+            const unsigned char* q = &p.t.imageData[((size_t)row * p.t.width + (size_t)x) * bpp];
+            ++out[(unsigned)q[0] << 16 | (unsigned)q[1] << 8 | q[2]];
+        }
+    return out;
+}
+colour_counts Picture_Colours(const std::string& name) {
+    generated::Picture p(name + ".tga", true);
+    if (!p.ok) return {};
+    return Colours(p, 0, 0, (int)p.t.width, (int)p.t.height);
+}
+colour_counts Cell_Colours(const std::string& name, int anim) {
+    generated::Picture p(name + ".tga", true);
+    std::unique_ptr<animation_texture> lay = generated::Layout(name);
+    if (!p.ok || !lay || anim < 0 || anim >= lay->no_of_anims || lay->anim_frames[anim] < 1) return {};
+    sheet_cell c{};
+    if (!Sheet_Cell(*lay, lay->anims[anim][0], c)) return {};
+    const int cw = (int)p.t.width / c.per_row, ch = (int)p.t.height / c.rows;
+    return Colours(p, c.column * cw, (c.rows - 1 - c.row) * ch, cw, ch);  // file rows run bottom first
+}
+int Colour_Distance(unsigned a, unsigned b) {
+    int d = 0;
+    for (int shift : {16, 8, 0}) d += std::abs((int)(a >> shift & 255) - (int)(b >> shift & 255));
+    return d;
+}
 
 struct LobbyScriptTest : script_scene::Script_Scene_Test {
     // A snapshot as play leaves one behind.
@@ -350,6 +387,60 @@ TEST_F(LobbyScriptTest, DeathmatchMapsPlaceFourPlayersAndKeepTheirIndicesClear) 
         }
         for (const auto& b : boxes.Boxes()) ADD_FAILURE() << "3/" << sc << ": " << b.text;
         boxes.Boxes().clear();
+        Remove_Temps(0);
+    }
+}
+
+
+// A network player's HUD portrait wears his own soldier's colours. Each
+// player's colours are those frequent on his soldier sheet and on no other
+// player's; the portrait loaded for player n shows player n's and no one else's.
+TEST_F(LobbyScriptTest, EachNetworkPlayersPortraitWearsHisOwnColours) {
+    const int sc = Deathmatch_Scene(0);
+    for (int n = 1; n <= MAX_PLAYERS; ++n) {
+        SCOPED_TRACE(testing::Message() << "player " << n);
+        test_support::Reset_Game_State();
+        dm_game = n == 1 ? net_role::NET_HOST : net_role::NET_CLIENT;
+        NET_PLAYER = n;
+        for (int k = 1; k <= MAX_PLAYERS; ++k) Player_Active(k) = true;
+        current_spawn = n == 1 ? 0 : 1;
+        Load(3, sc);
+        // The names as the loader took them, with the same choices made.
+        std::unique_ptr<texture_list> list(new texture_list);
+        ASSERT_TRUE(Read_Texture_List(("scene/episode3/scene" + std::to_string(sc) + ".txd").c_str(), list.get()));
+        auto name_of = [&](int slot) { return slot >= 0 && slot < list->count ? std::string(list->name[slot]) : ""; };
+        colour_counts soldier[MAX_PLAYERS + 1];
+        for (int k = 1; k <= MAX_PLAYERS; ++k) {
+            ASSERT_TRUE(Valid_Sprite(Player_Id(k)));
+            Set_Player_TexID(Player_Id(k));  // the sheet each player is drawn with
+            soldier[k] = Picture_Colours(name_of(sprite[Player_Id(k)].id));
+            ASSERT_FALSE(soldier[k].empty()) << name_of(sprite[Player_Id(k)].id);
+        }
+        auto frequent = [&](int k, unsigned c) {
+            int total = 0;
+            for (const auto& e : soldier[k]) total += e.second;
+            auto it = soldier[k].find(c);
+            return it != soldier[k].end() && it->second * 100 >= total;
+        };
+        const object& face = hud[hud_index::HUD_PORTRAIT];
+        const colour_counts portrait = Cell_Colours(name_of(face.id), face.anim);
+        ASSERT_FALSE(portrait.empty()) << "slot " << face.id << " " << name_of(face.id) << " row " << face.anim;
+        int shown[MAX_PLAYERS + 1] = {};
+        for (int k = 1; k <= MAX_PLAYERS; ++k)
+            for (const auto& own : soldier[k]) {
+                bool others = false;
+                for (int j = 1; j <= MAX_PLAYERS; ++j) others = others || (j != k && frequent(j, own.first));
+                if (!frequent(k, own.first) || others) continue;
+                for (const auto& px : portrait)
+                    if (Colour_Distance(px.first, own.first) <= 12) shown[k] += px.second;
+            }
+        EXPECT_GT(shown[n], 0) << name_of(face.id) << " shows none of player " << n << "'s colours";
+        for (int k = 1; k <= MAX_PLAYERS; ++k) {
+            if (k != n) {
+                EXPECT_EQ(shown[k], 0) << name_of(face.id) << " shows player " << k << "'s colours";
+            }
+        }
+
         Remove_Temps(0);
     }
 }

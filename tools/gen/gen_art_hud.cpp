@@ -348,9 +348,8 @@ void Face(const Canvas& c, const Unit_Style& s, int mood, bool wounded, int blin
     }
 }
 
-bool Write_Portraits(const std::string& root) {
+bool Write_Portrait_Sheet(const std::string& root, const std::string& name, const Unit_Style& player) {
     Sheet sh(8, 8, 64, 64);
-    const Unit_Style& player = Unit_Sheet_Named("data/chars/player").style;
     const Unit_Style& buddy = Unit_Sheet_Named("data/chars/buddy").style;
     for (int who = 0; who < 2; ++who)
         for (int wounded = 0; wounded < 2; ++wounded)
@@ -370,7 +369,22 @@ bool Write_Portraits(const std::string& root) {
     Line(sh.at(fallen), 6, 6, 58, 58, 4, {170, 30, 30});
     sh.anim(24, {fallen});
     sh.anim(25, {fallen});
-    return Write_Sheet(root, HUD_PORTRAITS, sh);
+    return Write_Sheet(root, name, sh);
+}
+
+// The hero's portraits; the deathmatch maps name the game's own portrait
+// sheet, which the loader swaps for the network player's own, in his colours.
+bool Write_Portraits(const std::string& root) {
+    const Unit_Style& hero = Unit_Sheet_Named("data/chars/player").style;
+    if (!Write_Portrait_Sheet(root, HUD_PORTRAITS, hero) || !Write_Portrait_Sheet(root, HUD_FACES, hero) ||
+        !Write_Portrait_Sheet(root, HUD_FACES_OTHER, hero))
+        return false;
+    for (int n = 1; n <= 4; ++n) {
+        const std::string soldier = "data/chars/net" + std::to_string(n);
+        if (!Write_Portrait_Sheet(root, HUD_NET_FACES + std::to_string(n), Unit_Sheet_Named(soldier.c_str()).style))
+            return false;
+    }
+    return true;
 }
 
 // ---- Slot 8: clip digits: row r shows 9 - r rounds (row 0 "9+"), rows 10..19 for shotguns.

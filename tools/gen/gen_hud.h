@@ -18,6 +18,11 @@ constexpr int LEFT = 0, RIGHT = 1, BOTTOM = 2, RADAR = 3, TOP = 4, BUDDY = 5, IN
 constexpr const char* HUD_AMMO = "data/hud/ammo";      // rows 0..19 by weapon family
 constexpr const char* HUD_ITEMS = "data/hud/items";    // rows 0..99, the inventory pictures
 constexpr const char* HUD_PORTRAITS = "data/hud/portraits";  // rows 0..25
+// The same rows under the names the loader picks by story flag and, in a
+// network game, by player number (HUD_NET_FACES + 1..4, his colours).
+constexpr const char* HUD_FACES = "Data/hud/faces";
+constexpr const char* HUD_FACES_OTHER = "Data/hud/faces4";
+constexpr const char* HUD_NET_FACES = "Data/hud/multi";
 constexpr const char* HUD_DIGITS = "data/hud/digits";  // rows 0..19, clip count
 constexpr const char* HUD_BARS = "data/hud/bars";      // 0 frame, 14 fill, 15 alarm fill
 constexpr const char* HUD_BUBBLE = "data/hud/bubble";  // 1, 2 speech bubbles, 9 delete question

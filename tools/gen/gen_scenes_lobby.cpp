@@ -320,7 +320,8 @@ Scene Deathmatch_Scene_Base(int number, int music) {
     Base_Textures(s);
     auto net = [](int p, const char* variant) { return "data/chars/net" + std::to_string(p) + variant; };
     const std::pair<int, std::string> list[] = {
-        {TEX_SHEET, HUD_PANELS}, {TEX_SHEET, HUD_AMMO}, {TEX_SHEET, HUD_ITEMS}, {TEX_SHEET, HUD_PORTRAITS},
+        // 7: the own portrait, in the network player's colours once the loader has picked it.
+        {TEX_SHEET, HUD_PANELS}, {TEX_SHEET, HUD_AMMO}, {TEX_SHEET, HUD_ITEMS}, {TEX_SHEET, HUD_FACES},
         {TEX_SHEET, MUZZLE_SHEET}, {TEX_SHEET, HUD_BARS}, {TEX_PLAIN, TILES_OUTDOOR}, {TEX_PLAIN, TILES_TOWN},
         {TEX_SHEET, HUD_DIGITS}, {TEX_SHEET, BARREL_SHEET}, {TEX_SHEET, VEHICLE_SHEET},
         // 15..19 player 1: plain, rifle, pistol, then in water, machine gun.
