@@ -288,7 +288,9 @@ void Front_End_Click() {
             break;
         case SECRET: Go_To(o.linked_sprite, o.score, false); break;
         case FE_BACK:
-            if (!(episode == 0 && scene == 23)) {
+            // Leaving the result screen of a network game tells the peers, as
+            // the lobby's back does: they would wait there for a host gone for good.
+            if (!(episode == 0 && (scene == 23 || (scene == 25 && dm_game != 0)))) {
                 Go_To(o.sector, o.score, true);
             } else if (dm_game != 0 && !ping_quit) {
                 quit_network_timer = now + 500;

@@ -13,7 +13,8 @@
 # intro and reach the map. The host's kill limit is 0 (a test setting), so
 # the match ends at once: every copy comes to the result screen, the host's
 # showing a win and the clients' a loss, and the clients keep their host
-# there.
+# there. On the map each client's HUD portrait wears his own colour. At the
+# end the host leaves, and every client is told so on the network menu.
 # Where each copy is after the start comes from the state file it writes
 # (episode and scene). Screenshots of each step are kept in the shot directory.
 set -u
@@ -260,6 +261,48 @@ wait_state() {  # wait_state SECONDS SCENE WHAT: until every copy has shown the 
 }
 wait_state 60 1/160 "no map intro"
 echo "every copy in the chosen map's intro"
+# On the map each client's portrait wears his own colour (the host's is
+# the game's own hero, green either way). The host ends the match on its
+# first tick there, so a client has a few seconds on the map: screenshots
+# of the clients on it, as fast as they come, until each has shown his.
+current() {
+  awk '{ for (i = 1; i < NF; ++i) if ($i == "episode") e = $(i + 1); else if ($i == "scene") s = $(i + 1)
+    print e "/" s }' "$work/${names[$1]}/state" 2>/dev/null
+}
+# The nearest player colour, by shares of red, green and blue (the frame
+# may still be fading in), of the portrait's shirt; 0 for a frame too dark.
+portrait_player() {
+  local rgb
+  rgb=$(mean "$1" -0.84 -0.578 -0.758 -0.555)
+  awk -v rgb="$rgb" -v cols="${slot_colours[*]}" 'BEGIN {
+    split(rgb, c, " "); split(cols, p, " ")
+    sum = c[1] + c[2] + c[3]; if (sum < 60) { print 0; exit }
+    best = 0; bestd = 9
+    for (k = 0; k < 4; ++k) {
+      ps = p[3 * k + 1] + p[3 * k + 2] + p[3 * k + 3]; d = 0
+      for (j = 1; j <= 3; ++j) { e = c[j] / sum - p[3 * k + j] / ps; d += e * e }
+      if (d < bestd) { bestd = d; best = k + 1 }
+    }
+    print best }'
+}
+end=$((SECONDS + 120))
+portraits=()
+left=$((copies - 1))
+while [ "$left" -gt 0 ]; do
+  alive || fail "a copy exited while its portrait was looked for"
+  for k in $(seq 1 $((copies - 1))); do
+    [ -n "${portraits[$k]:-}" ] && continue
+    if [ "$(current "$k")" = 3/53 ]; then
+      f="$shot_dir/e2e_lan${copies}_${names[$k]}_5_portrait.png"
+      shot "$k" "${names[$k]}_5_portrait"
+      [ "$(portrait_player "$f")" = $((k + 1)) ] && portraits[$k]=1 && left=$((left - 1))
+    elif visited "$k" 0/25; then
+      fail "${names[$k]} left the map before a screenshot showed its portrait in player $((k + 1))'s colour"
+    fi
+  done
+  [ "$SECONDS" -lt "$end" ] || fail "no client portrait seen on the map"
+done
+echo "every client's portrait in its own colour"
 wait_state 90 3/53 "the map intro never gave way to the map"
 echo "every copy on the map"
 wait_state 60 0/25 "the result screen never came"
@@ -278,4 +321,16 @@ for k in $(seq 0 $((copies - 1))); do
   result_screen "$shot_dir/e2e_lan${copies}_${names[$k]}_8_still_results.png" || fail "${names[$k]} left the result screen"
 done
 alive || fail "a copy exited after the match"
-echo "every copy still on the result screen after 9 s; screenshots in $shot_dir"
+echo "every copy still on the result screen after 9 s"
+# The host leaves: its clients land on the network menu, which tells them
+# why in a box of its own (its plain cream fill below the words); the host,
+# who left himself, gets no box.
+host_left_box() { near "$(mean "$1" -0.29 -0.18 0.28 -0.1)" 230 218 186 20; }
+click 0 -0.75 -0.58  # Leave
+for k in $(seq 1 $((copies - 1))); do
+  wait_shot "$k" 30 9_host_left host_left_box || fail "${names[$k]} was not told that the host left"
+done
+shot 0 host_9_left
+network_menu "$shot_dir/e2e_lan${copies}_host_9_left.png" || fail "the host did not go to the network menu"
+host_left_box "$shot_dir/e2e_lan${copies}_host_9_left.png" && fail "the host who left was told the host left"
+echo "every client told the host left; screenshots in $shot_dir"

@@ -466,6 +466,14 @@ TEST_F(FrontEndTest, ClickActionTable) {
              dm_game = 2;
          },
          [] { return ping_quit && quit_network_timer == TimerNow() + 500 && !next_scene; }},
+        {"leaving the result screen of a network game", FE_BACK, -1,
+         [] {
+             scene = 25;
+             dm_game = 1;
+         },
+         [] { return ping_quit && quit_network_timer == TimerNow() + 500 && !next_scene; }},
+        {"leaving the result screen outside a network game", FE_BACK, -1, [] { scene = 25; },
+         [] { return !ping_quit && next_scene; }},
         {"back in the lobby, leaving already", FE_BACK, -1,
          [] {
              scene = 23;
