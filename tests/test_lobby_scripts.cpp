@@ -279,6 +279,37 @@ TEST_F(LobbyScriptTest, PlayerSlotsShowWhoTakesPart) {
     EXPECT_EQ(bases.size(), 4u);
 }
 
+// The network screens keep every picture with words on it (captions,
+// buttons, the player slots in both their looks) inside the narrowest
+// window, 4:3, two units across; wider windows show more around it. Only
+// the set dressing (crates, sandbags) may stand off the edge.
+TEST_F(LobbyScriptTest, NetworkScreensKeepTheirWordsInsideTheWindow) {
+    for (int sc : {22, 23, 24, 25, 26}) {
+        std::unique_ptr<texture_list> list(new texture_list);
+        ASSERT_TRUE(Read_Texture_List(("scene/episode0/scene" + std::to_string(sc) + ".txd").c_str(), list.get()));
+        for (bool joined : {false, true}) {
+            test_support::Reset_Game_State();
+            dm_game = joined ? net_role::NET_CLIENT : net_role::NET_SINGLE;
+            NET_PLAYER = joined ? 3 : 1;
+            for (int n = 1; n <= MAX_PLAYERS; ++n) Player_Active(n) = joined;
+            Load(0, sc);
+            Tick();
+            for (int i = 1; i < no_sprites; ++i) {
+                const object& o = sprite[i];
+                if (o.alpha == 0.0f || (o.width >= 2.0f && o.height >= 1.5f)) continue;  // hidden, or a backdrop
+                if (o.id >= 0 && o.id < list->count && std::string(list->name[o.id]) == "data/front/scenery") continue;
+                const std::string where = "0/" + std::to_string(sc) + " sprite " + std::to_string(i) +
+                                          (joined ? " (joined)" : "");
+                EXPECT_GE(o.x, -1.0f) << where;
+                EXPECT_LE(o.x + o.width, 1.0f) << where;
+                EXPECT_GE(o.y, -0.75f) << where;
+                EXPECT_LE(o.y + o.height, 0.75f) << where;
+            }
+            Remove_Temps(0);
+        }
+    }
+}
+
 // ---- Result screen 0/25 -----------------------------------------------------------------------
 TEST_F(LobbyScriptTest, ResultScreenReadsTheKillsThenClearsTheMatch) {
     struct result_case {
