@@ -438,7 +438,7 @@ bool Write_Tunnels(const std::string& root) {
 
     Indexed x;
     x.at(0) = Front_Backdrop(bg);
-    x.at(2) = Element(-1.05f, 0.45f, 0.14f, 0.14f, lamp, 0, 2);
+    x.at(2) = Element(-0.96f, 0.3f, 0.14f, 0.14f, lamp, 0, 2);  // under the title
     x.at(3) = Element(-0.3f, 0.4f, 0.06f, 0.12f, bits, 0, 2);
     x.at(4) = Button_At(CAMP_SIGN_X, -0.62f, camp);
     for (int k = 0; k < 4; ++k) {
@@ -645,15 +645,15 @@ bool Death_Screen(const std::string& root, int number, const char* line) {
     x.at(1) = Front_Element(-0.15f, -0.5f, 0.3f, 0.3f, guy, frontend_kind::FE_DUCK, 0, 2);
     x.at(2) = Death_Thing(-0.6f, -0.4f, 0.2f, guy, 0);
     x.at(3) = Death_Thing(0.6f, -0.4f, 0.2f, art, 0);
-    x.at(4) = Element(0.62f, -0.62f, 0.4f, 0.1f, skip, 0, 1);
-    x.at(5) = Death_Thing(0.8f, -0.1f, 0.25f, art, 6);
+    x.at(4) = Element(0.56f, -0.62f, 0.4f, 0.1f, skip, 0, 1);
+    x.at(5) = Death_Thing(0.7f, -0.1f, 0.25f, art, 6);
     x.at(6) = Death_Thing(-0.6f, -0.2f, 0.2f, piece, 0);
     x.at(7) = Death_Thing(-0.2f, -0.2f, 0.2f, piece, 0);
     x.at(8) = Death_Thing(0.2f, -0.2f, 0.2f, piece, 0);
     for (int k = 0; k < 4; ++k) x.at(11 + k) = Death_Thing(-0.8f + 0.4f * (float)k, -0.7f, 0.08f, art, 8);
     if (number == 30) {
-        // The door slides in from the right until its edge passes the wall.
-        x.at(4) = Death_Thing(0.9f, -0.3f, 0.3f, art, 9);
+        // The door slides in from the right edge until its edge passes the wall.
+        x.at(4) = Death_Thing(0.7f, -0.3f, 0.3f, art, 9);
         x.at(5) = Death_Thing(0.0f, -0.3f, 0.3f, art, 10);
         x.at(6) = Death_Thing(0.0f, -0.3f, 0.3f, art, 11);
     }
