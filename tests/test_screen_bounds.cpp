@@ -118,3 +118,87 @@ TEST_F(Screen_Bounds, EveryElementOfTheFrontScreensLiesInsideTheView) {
 }
 
 }  // namespace
+
+// ---- Talk lines inside their boxes --------------------------------------------------------
+#include <algorithm>
+#include <cstring>
+
+#include "game/game_local.h"
+#include "hud/dialogue_local.h"
+#include "render/render.h"
+#include "tests/test_generated_data.h"
+#include "tests/test_played_tree.h"
+
+namespace {
+
+struct Talk_Lines : scene_fixture::Played_Scene_Test {
+    Talk_Lines() : Played_Scene_Test("scene/episode1/scene0.dat", "talk lines", 30000) {}
+    void Loaded() override { next_scene = false; }
+};
+
+// The part of a talk box's last frame (the box at rest) filled dark, as
+// fractions of the picture from its left and its bottom.
+struct Fill {
+    float x0, x1, y0, y1;
+};
+bool Box_Fill(int anim, Fill& out) {
+    generated::Picture p("data/talk/box.tga", true);
+    auto lay = generated::Layout("data/talk/box");
+    if (!p.ok || !lay || lay->anim_frames[anim] < 1) return false;
+    const int cw = (int)lay->width, ch = (int)lay->height, columns = (int)p.t.width / cw;
+    const int cell = lay->anims[anim][lay->anim_frames[anim] - 1];
+    const int left = cell % columns * cw, bottom = (int)p.t.height - (cell / columns + 1) * ch;
+    auto dark = [&](int x, int row) {
+        const unsigned char* q = &p.t.imageData[((size_t)row * p.t.width + (size_t)x) * p.bytes_per_pixel()];
+        return p.alpha(x, row) == 255 && q[0] + q[1] + q[2] < 3 * 90;
+    };
+    int x0 = cw, x1 = -1, y0 = ch, y1 = -1;
+    for (int x = 0; x < cw; ++x)
+        if (dark(left + x, bottom + ch / 2)) x0 = std::min(x0, x), x1 = std::max(x1, x);
+    for (int y = 0; y < ch; ++y)
+        if (dark(left + cw / 2, bottom + y)) y0 = std::min(y0, y), y1 = std::max(y1, y);
+    if (x1 < x0 || y1 < y0) return false;
+    out = {(float)x0 / cw, (float)(x1 + 1) / cw, (float)y0 / ch, (float)(y1 + 1) / ch};
+    return true;
+}
+
+// Every line of every conversation, with the longest name a hero may have
+// and a five-digit number, keeps to the dark fill of its box as the talk
+// screen places it.
+TEST_F(Talk_Lines, EveryTalkLineKeepsInsideItsBox) {
+    Load(1, 0);
+    fade = 1.0f;
+    for (int k = 0; k < 4000 && counter[0].alpha == 0.0f && counter[1].alpha == 0.0f; ++k) {
+        Clock_Fake_Advance(5);
+        Main_Tick_Body();
+        next_scene = false;
+    }
+    ASSERT_TRUE(counter[0].alpha != 0.0f || counter[1].alpha != 0.0f) << "the talk never placed a line";
+    const font placed[2] = {counter[0], counter[1]};
+    Fill fill[2];
+    for (int side = 0; side < 2; ++side) {
+        const object& box = sprite[side ? TALK_LOWER_BOX : TALK_UPPER_BOX];
+        ASSERT_TRUE(Box_Fill(box.anim, fill[side])) << "no dark fill in the box picture";
+        fill[side] = {box.x + fill[side].x0 * box.width, box.x + fill[side].x1 * box.width,
+                      box.y + fill[side].y0 * box.height, box.y + fill[side].y1 * box.height};
+    }
+    std::snprintf(player_name, sizeof player_name, "WWWWWWW");
+    int checked = 0;
+    for (int r = 0; r < TALK_TEXT_COUNT; ++r) {
+        const talk_text& row = TALK_TEXTS[r];
+        const int side = row.lower ? 1 : 0;
+        font f = placed[side];
+        Print_Line(f.word, sizeof f.word, row.line, 99999);
+        text_bounds tb;
+        if (!Text_Bounds(side, f, tb)) continue;
+        ++checked;
+        const Fill& b = fill[side];
+        const bool inside = tb.x0 >= b.x0 && tb.x1 <= b.x1 && tb.y0 >= b.y0 && tb.y1 <= b.y1;
+        EXPECT_TRUE(inside) << "talk " << row.type << " branch " << row.branch << " \"" << row.line << "\": x "
+                            << tb.x0 << ".." << tb.x1 << ", y " << tb.y0 << ".." << tb.y1 << " in a fill of x " << b.x0
+                            << ".." << b.x1 << ", y " << b.y0 << ".." << b.y1;
+    }
+    EXPECT_GT(checked, 300) << "fewer talk lines than the conversations have";
+}
+
+}  // namespace

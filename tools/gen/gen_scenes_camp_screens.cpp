@@ -373,14 +373,35 @@ bool Tunnel_Art(const std::string& root) {
     for (int page = 1; page <= 3; ++page) {
         Image img = Backdrop(512, 320, {60, 56, 50}, {30, 28, 26}, titles[page - 1], 31 + (uint32_t)page);
         Canvas c(img);
-        // The four destinations' names under their signs.
+        // The four destinations' names under their signs, a word or two a
+        // line as the board's captions break them, all in one size that
+        // leaves a gap between neighbours.
+        std::vector<std::string> lines[4];
         for (int k = 0; k < 4; ++k) {
-            const tunnel_stop* t = Tunnel_Stop(page, 5 + k);
-            std::string name = t->caption;
+            std::string name = Tunnel_Stop(page, 5 + k)->caption;
             for (char& ch : name)
-                if (ch == '^' || ch == '_') ch = ' ';
+                if (ch == '_') ch = ' ';
+            for (size_t from = 0;;) {
+                const size_t cut = name.find('^', from);
+                lines[k].push_back(name.substr(from, cut == std::string::npos ? std::string::npos : cut - from));
+                if (cut == std::string::npos) break;
+                from = cut + 1;
+            }
+        }
+        constexpr float NAME_W = 78;
+        int size = 20;
+        for (bool fits = false; !fits && size > 8;) {
+            fits = true;
+            for (const auto& l : lines)
+                for (const std::string& line : l) fits = fits && Text_Width(line, size) + 4 <= NAME_W;
+            if (!fits) --size;
+        }
+        for (int k = 0; k < 4; ++k) {
             const float cx = Backdrop_Px(Tunnel_Sign_X(k), 512);
-            Text_Box(c, cx - 46, 210, cx + 46, 232, name, CREAM);
+            for (size_t n = 0; n < lines[k].size(); ++n) {
+                const float top = 198 + (float)n * (size + 4);
+                Text_Box(c, cx - NAME_W / 2, top, cx + NAME_W / 2, top + size, lines[k][n], CREAM);
+            }
         }
         // The summer camp sign is the board's own: the board hides its button
         // (sprite 4) and keeps only the button's box.
