@@ -97,8 +97,20 @@ settle() {
   done
   return 1
 }
-# The main menu glides down from the sky, then its buttons come.
-menu_buttons() { [ "$(grey "$1" -0.93 0.14 -0.88 0.2)" -ge 80 ] && [ "$(grey "$1" -0.93 0.14 -0.88 0.2)" -le 140 ]; }
+# Mean colour "r g b" of a world rectangle.
+colour() {
+  local x0 y0 x1 y1
+  x0=$(sx "$2"); y0=$(sy "$5"); x1=$(sx "$4"); y1=$(sy "$3")
+  convert "$1" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" -resize 1x1! \
+    -format "%[fx:int(r*255)] %[fx:int(g*255)] %[fx:int(b*255)]" info:
+}
+# The main menu glides down from the sky, then its buttons come: the khaki
+# of Start where the sky and the green hills were.
+menu_buttons() {
+  local r g b
+  read -r r g b < <(colour "$1" -0.93 0.14 -0.88 0.2)
+  between "$r" 95 145 && between "$g" 90 135 && between "$b" 45 95
+}
 
 # shoot NAME EPISODE/SCENE [X Y]: starts the game in the scene, lets it
 # settle with the pointer in a corner and keeps the screenshot; with a

@@ -3,15 +3,22 @@
 // camp pages and the talk screens lies inside the view of a 4:3 window (two
 // units across, 1.5 high; a 5:4 window shows more above and below), and
 // inside the wider view of the 16:10 mode once the wide modes' sideways
-// nudges are applied.
+// nudges are applied. And every talk line keeps inside its box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "game/game.h"
+#include "game/game_local.h"
+#include "hud/dialogue_local.h"
+#include "render/render.h"
 #include "scene/scene_local.h"
+#include "tests/test_generated_data.h"
+#include "tests/test_played_tree.h"
 #include "tests/test_support.h"
 #include "world/codes.h"
 #include "world/world.h"
@@ -39,19 +46,21 @@ bool Backdrop(const object& o) {
            o.y + o.height >= 0.75f - SLACK;
 }
 
-// Elements that enter or leave by moving: they start outside on purpose.
+// Elements outside on purpose: they enter or leave by moving, or fill the
+// wide view's margins as a backdrop does.
 const struct {
     int episode, scene, sprite;
-} MOVERS[] = {
-    {0, 0, 2},                                                          // the pen slides in to the stamp
-    {0, 1, 27},  {0, 1, 28},  {0, 1, 29},                               // clouds of the sky the view glides down from
-    {0, 4, 6},   {0, 4, 7},                                             // the sea, two halves across the wide view
-    {0, 19, 3},                                                         // a cloud drifts in
-    {0, 20, 2},  {0, 20, 3},                                            // the marcher and a cloud come in from the right
-    {0, 32, 5},  {0, 32, 6},  {0, 32, 7}, {0, 32, 8}, {0, 32, 10}, {0, 32, 11}, {0, 32, 12},  // clouds and birds drift
+} MEANT_OUTSIDE[] = {
+    {0, 0, 2},                             // the pen slides in to the stamp
+    {0, 1, 27},  {0, 1, 28},  {0, 1, 29},  // clouds of the sky the view glides down from
+    {0, 4, 6},   {0, 4, 7},                // the sea, two halves across the wide view
+    {0, 19, 3},                            // a cloud drifts in
+    {0, 20, 2},  {0, 20, 3},               // the marcher and a cloud come in from the right
+    {0, 32, 5},  {0, 32, 6},  {0, 32, 7},  // clouds and birds drift across
+    {0, 32, 8},  {0, 32, 10}, {0, 32, 11}, {0, 32, 12},
 };
-bool Mover(int ep, int sc, int i) {
-    for (const auto& m : MOVERS)
+bool Meant_Outside(int ep, int sc, int i) {
+    for (const auto& m : MEANT_OUTSIDE)
         if (m.episode == ep && m.scene == sc && m.sprite == i) return true;
     return false;
 }
@@ -93,7 +102,7 @@ struct Screen_Bounds : ::testing::Test {
         std::ostringstream lines;
         for (int i = 0; i < no_sprites; ++i) {
             const object& o = sprite[i];
-            if (Place_Holder(o) || Backdrop(o) || Mover(ep, sc, i)) continue;
+            if (Place_Holder(o) || Backdrop(o) || Meant_Outside(ep, sc, i)) continue;
             if (o.x >= -v.half_w - SLACK && o.x + o.width <= v.half_w + SLACK && o.y >= -v.half_h - SLACK &&
                 o.y + o.height <= v.half_h + SLACK)
                 continue;
@@ -120,15 +129,6 @@ TEST_F(Screen_Bounds, EveryElementOfTheFrontScreensLiesInsideTheView) {
 }  // namespace
 
 // ---- Talk lines inside their boxes --------------------------------------------------------
-#include <algorithm>
-#include <cstring>
-
-#include "game/game_local.h"
-#include "hud/dialogue_local.h"
-#include "render/render.h"
-#include "tests/test_generated_data.h"
-#include "tests/test_played_tree.h"
-
 namespace {
 
 struct Talk_Lines : scene_fixture::Played_Scene_Test {
