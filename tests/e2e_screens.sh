@@ -1,15 +1,21 @@
 #!/bin/bash
 # Screenshots of the screens players read most (menus, lobby, camp screens,
-# card table, talk screen), each at 1024 x 768 and 1280 x 1024, some with the
-# pointer on an element so that its caption shows. Each screen is entered
-# with the bench scene setting; the game must reach it and keep running. The
-# pictures are kept in the shot directory for a look:
-# e2e_screens_WxH_NAME.png. A fourth argument shoots that screen alone.
+# card table, talk screen, the camp), each at 1024 x 768 and 1280 x 1024,
+# some with the pointer on an element so that its caption shows; the talk
+# screen also at 1280 x 800, the wide mode. Each screen is entered with the
+# bench scene setting; the game must reach it and keep running. A real talk
+# (Betsy's first, on a profile of the test's own, so that she names the
+# hero) is shot once its first line shows and checked on the picture: light
+# letters on a dark fill, none past the box. The camp at night on that
+# profile is shot and checked lit enough to find one's way. The pictures
+# are kept in the shot directory for a look: e2e_screens_WxH_NAME.png. A
+# fifth argument shoots that screen alone.
 set -u
 bin=$(realpath "$1")
 rundir=$2
 shot_dir=$(realpath "$3")
-only=${4:-}
+profile_tool=$(realpath "$4")
+only=${5:-}
 E2E_HELPERS_ONLY=1 . "$(dirname "$0")/e2e_lib.sh"
 if [ -z "${E2E_SCREENS_DISPLAY:-}" ]; then
   E2E_SCREENS_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
@@ -26,37 +32,52 @@ fail() {
   tail -20 "$run/game.log"
   exit 1
 }
+# Slot 0: a hero named REX in act 1, at two in the night.
+"$profile_tool" write "$run/data/save/fragfile0" || fail "the profile could not be written"
 
-# World point to screen pixel in a window of W x H (two units across).
-sx() { awk -v x="$1" -v w="$W" 'BEGIN { printf "%d", (x + 1) * w / 2 }'; }
-sy() { awk -v y="$1" -v w="$W" -v h="$H" 'BEGIN { printf "%d", h / 2 - y * w / 2 }'; }
+# World point to screen pixel in a window of W x H: the view is 2 Z units
+# across (Z 1.2 in the wide modes), centred on 0.
+sx() { awk -v x="$1" -v w="$W" -v z="$Z" 'BEGIN { printf "%d", (x + z) * w / (2 * z) }'; }
+sy() { awk -v y="$1" -v w="$W" -v h="$H" -v z="$Z" 'BEGIN { printf "%d", h / 2 - y * w / (2 * z) }'; }
+set_size() {
+  W=${1%x*}
+  H=${1#*x}
+  case $1 in 1280x768 | 1280x800) Z=1.2 ;; *) Z=1.0 ;; esac
+}
+shot_file() { echo "$shot_dir/e2e_screens_${W}x${H}_$1.png"; }
+# Grey levels of world rectangle x0 y0 x1 y1 of a picture, "count level" a line.
+levels() {
+  local x0 y0 x1 y1
+  x0=$(sx "$2"); y0=$(sy "$5"); x1=$(sx "$4"); y1=$(sy "$3")
+  convert "$1" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage -colorspace gray -format %c histogram:info:- |
+    sed -n 's/^ *\([0-9]*\): *(\([0-9.]*\),.*/\1 \2/p'
+}
+# Mean grey level (0..255) of a world rectangle.
+grey() { levels "$@" | awk '{ n += $1; s += $1 * $2 } END { print (n ? int(s / n) : 0) }'; }
 
-# shoot NAME EPISODE/SCENE [X Y]: starts the game in the scene, lets it fade
-# in, puts the pointer on world point X Y (in a corner when not given) and
-# keeps the screenshot.
-shoot() {
-  local name=$1 where=$2 x=${3:-} y=${4:-} k
-  [ -n "$only" ] && [ "$only" != "$name" ] && return 0
+# Starts the game in EPISODE/SCENE ($1; on slot 0's profile when $2 is
+# "profile") and waits until it shows.
+start() {
+  local where=$1 e=${1%/*} s=${1#*/} k slot=
+  [ "${2:-}" = profile ] && slot=0
   printf '0.1\n0.1\n%d\n%d\n32\n%s\n10\n0\n0\n0\n1\n1\n' "$W" "$H" \
     "$(awk -v w="$W" -v h="$H" 'BEGIN { print h / w }')" > data/save/zeru.cfg
   rm -f "$run/state"
-  KESTROVE_BENCH_SCENE=$where KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
+  KESTROVE_BENCH_SLOT=$slot KESTROVE_BENCH_SCENE=$where KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
   pid=$!
-  local e=${where%/*} s=${where#*/}
   for k in $(seq 1 120); do
-    kill -0 $pid 2>/dev/null || fail "the game exited before $name"
-    grep -q "episode $e scene $s\$" "$run/state" 2>/dev/null && break
+    kill -0 $pid 2>/dev/null || fail "the game exited before $where"
+    grep -q "episode $e scene $s\$" "$run/state" 2>/dev/null && return 0
     sleep 0.25
   done
-  grep -q "episode $e scene $s\$" "$run/state" 2>/dev/null || fail "$name ($where) never showed"
-  if [ -n "$x" ]; then
-    xdotool mousemove "$(sx "$x")" "$(sy "$y")"
-  else
-    xdotool mousemove $((W - 2)) 2
-  fi
-  sleep 2.5
-  kill -0 $pid 2>/dev/null || fail "the game exited on $name"
-  import -window root -crop "${W}x${H}+0+0" +repage "$shot_dir/e2e_screens_${W}x${H}_$name.png" 2>/dev/null
+  fail "$where never showed"
+}
+snap() {
+  kill -0 $pid 2>/dev/null || fail "the game exited on $1"
+  import -window root -crop "${W}x${H}+0+0" +repage "$(shot_file "$1")" 2>/dev/null
+}
+stop() {
+  local k
   kill -TERM $pid
   for k in $(seq 1 50); do
     kill -0 $pid 2>/dev/null || break
@@ -66,26 +87,119 @@ shoot() {
   wait $pid 2>/dev/null
   pid=
 }
+# Waits up to $1 seconds until check $3 passes on a fresh shot named $2.
+settle() {
+  local k
+  for k in $(seq 1 $(($1 * 2))); do
+    snap "$2"
+    $3 "$(shot_file "$2")" && return 0
+    sleep 0.5
+  done
+  return 1
+}
+# Mean colour "r g b" of a world rectangle.
+colour() {
+  local x0 y0 x1 y1
+  x0=$(sx "$2"); y0=$(sy "$5"); x1=$(sx "$4"); y1=$(sy "$3")
+  convert "$1" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" -resize 1x1! \
+    -format "%[fx:int(r*255)] %[fx:int(g*255)] %[fx:int(b*255)]" info:
+}
+# The main menu glides down from the sky, then its buttons come: the khaki
+# of Start where the sky and the green hills were.
+menu_buttons() {
+  local r g b
+  read -r r g b < <(colour "$1" -0.93 0.14 -0.88 0.2)
+  between "$r" 95 145 && between "$g" 90 135 && between "$b" 45 95
+}
 
-for size in 1024x768 1280x1024; do
-  W=${size%x*}
-  H=${size#*x}
-  shoot menu 0/1
-  shoot menu_tip 0/1 0.83 -0.59
-  shoot files 0/2
-  shoot files_tip 0/2 -0.25 0.35
-  shoot lobby 0/23
-  shoot lobby_tip 0/23 0.68 -0.58
-  shoot tent 1/25
-  shoot tent_tip 1/25 0.76 0.05
-  shoot medals 1/24
-  shoot medals_tip 1/24 0.47 0.34
-  shoot tunnels 1/31
-  shoot tunnels_tip 1/31 0.66 0.07
+# shoot NAME EPISODE/SCENE [X Y]: starts the game in the scene, lets it
+# settle with the pointer in a corner and keeps the screenshot; with a
+# world point X Y, puts the pointer there and keeps a second, NAME_tip.
+shoot() {
+  local name=$1 where=$2 x=${3:-} y=${4:-}
+  [ -n "$only" ] && [ "$only" != "$name" ] && return 0
+  start "$where"
+  xdotool mousemove $((W - 2)) 2
+  if [ "$where" = 0/1 ]; then
+    settle 25 "$name" menu_buttons || fail "the main menu's buttons never came into view"
+  else
+    sleep 2.5
+    snap "$name"
+  fi
+  if [ -n "$x" ]; then
+    xdotool mousemove "$(sx "$x")" "$(sy "$y")"
+    sleep 1.5
+    snap "${name}_tip"
+  fi
+  stop
+}
+
+# Betsy's first talk once faded in (the backdrop right of the boxes lit)
+# and the upper box popped in (sprite 3, at -0.31 0.1, 0.82 by 0.56): its
+# inner fill dark.
+talk_box_dark() {
+  [ "$(grey "$1" 0.54 0.22 0.76 0.6)" -ge 60 ] && [ "$(grey "$1" -0.2 0.3 0.3 0.6)" -le 90 ]
+}
+# Readable: letters light on the dark fill, with the contrast of black text
+# on white paper's grey (7:1 or more between the two levels' means), and
+# no letter past the box on the right (there only the backdrop, far
+# darker than the letters).
+talk_readable() {
+  local f=$1 verdict
+  verdict=$(levels "$f" -0.23 0.22 0.43 0.6 | awk '
+    function lin(v) { v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ^ 2.4 }
+    { n += $1; if ($2 >= 150) { light += $1; ls += $1 * $2 } else if ($2 <= 70) { dark += $1; ds += $1 * $2 } }
+    END {
+      if (!n || !light || !dark) { print "no letters or no fill"; exit }
+      c = (lin(ls / light) + 0.05) / (lin(ds / dark) + 0.05)
+      if (light / n < 0.01) print "too few letters: " light / n
+      else if (dark / n < 0.6) print "the fill is not dark: " dark / n
+      else if (c < 7) print "contrast " c
+      else print "ok"
+    }')
+  [ "$verdict" = ok ] || fail "$f: talk text: $verdict"
+  [ "$(levels "$f" 0.54 0.22 0.76 0.6 | awk '$2 >= 200 { n += $1 } END { print n + 0 }')" -eq 0 ] ||
+    fail "$f: talk text runs past its box"
+}
+shoot_talk() {
+  [ -n "$only" ] && [ "$only" != talk_line ] && return 0
+  start 1/0 profile
+  xdotool mousemove $((W - 2)) 2
+  settle 25 talk_line talk_box_dark || fail "Betsy's first line never showed"
+  stop
+  talk_readable "$(shot_file talk_line)"
+}
+
+# The camp at two in the night, the pointer in the middle so that the view
+# rests on the hero: lit enough to find one's way, the view as a whole and
+# the hero in its middle (a moonless night leaves both near black).
+shoot_camp() {
+  [ -n "$only" ] && [ "$only" != camp_night ] && return 0
+  local f
+  f=$(shot_file camp_night)
+  start 2/0 profile
+  xdotool mousemove $((W / 2)) $((H / 2))
+  sleep 3
+  snap camp_night
+  stop
+  [ "$(grey "$f" -1 -0.75 1 0.75)" -ge 45 ] || fail "$f: the camp is too dark to find one's way"
+  [ "$(grey "$f" -0.06 0.02 0.06 0.24)" -ge 40 ] || fail "$f: the hero is lost in the dark"
+}
+
+for size in 1024x768 1280x1024 1280x800; do
+  set_size $size
+  shoot_talk
+  [ $size = 1280x800 ] && continue
+  shoot_camp
+  shoot menu 0/1 0.83 0.5
+  shoot files 0/2 -0.25 0.35
+  shoot lobby 0/23 0.68 -0.58
+  shoot tent 1/25 0.76 0.05
+  shoot medals 1/24 0.47 0.34
+  shoot tunnels 1/31 0.66 0.07
   shoot album 1/18
   shoot stats 1/52
   shoot tent_stats 1/26
   shoot cards 1/4
-  shoot talk 1/122
 done
 echo "PASS; screenshots in $shot_dir"

@@ -373,14 +373,35 @@ bool Tunnel_Art(const std::string& root) {
     for (int page = 1; page <= 3; ++page) {
         Image img = Backdrop(512, 320, {60, 56, 50}, {30, 28, 26}, titles[page - 1], 31 + (uint32_t)page);
         Canvas c(img);
-        // The four destinations' names under their signs.
+        // The four destinations' names under their signs, a word or two a
+        // line as the board's captions break them, all in one size that
+        // leaves a gap between neighbours.
+        std::vector<std::string> lines[4];
         for (int k = 0; k < 4; ++k) {
-            const tunnel_stop* t = Tunnel_Stop(page, 5 + k);
-            std::string name = t->caption;
+            std::string name = Tunnel_Stop(page, 5 + k)->caption;
             for (char& ch : name)
-                if (ch == '^' || ch == '_') ch = ' ';
+                if (ch == '_') ch = ' ';
+            for (size_t from = 0;;) {
+                const size_t cut = name.find('^', from);
+                lines[k].push_back(name.substr(from, cut == std::string::npos ? std::string::npos : cut - from));
+                if (cut == std::string::npos) break;
+                from = cut + 1;
+            }
+        }
+        constexpr float NAME_W = 78;
+        int size = 20;
+        for (bool fits = false; !fits && size > 8;) {
+            fits = true;
+            for (const auto& l : lines)
+                for (const std::string& line : l) fits = fits && Text_Width(line, size) + 4 <= NAME_W;
+            if (!fits) --size;
+        }
+        for (int k = 0; k < 4; ++k) {
             const float cx = Backdrop_Px(Tunnel_Sign_X(k), 512);
-            Text_Box(c, cx - 46, 210, cx + 46, 232, name, CREAM);
+            for (size_t n = 0; n < lines[k].size(); ++n) {
+                const float top = 198 + (float)n * (size + 4);
+                Text_Box(c, cx - NAME_W / 2, top, cx + NAME_W / 2, top + size, lines[k][n], CREAM);
+            }
         }
         // The summer camp sign is the board's own: the board hides its button
         // (sprite 4) and keeps only the button's box.
@@ -438,7 +459,7 @@ bool Write_Tunnels(const std::string& root) {
 
     Indexed x;
     x.at(0) = Front_Backdrop(bg);
-    x.at(2) = Element(-1.05f, 0.45f, 0.14f, 0.14f, lamp, 0, 2);
+    x.at(2) = Element(-0.96f, 0.3f, 0.14f, 0.14f, lamp, 0, 2);  // under the title
     x.at(3) = Element(-0.3f, 0.4f, 0.06f, 0.12f, bits, 0, 2);
     x.at(4) = Button_At(CAMP_SIGN_X, -0.62f, camp);
     for (int k = 0; k < 4; ++k) {
@@ -645,15 +666,15 @@ bool Death_Screen(const std::string& root, int number, const char* line) {
     x.at(1) = Front_Element(-0.15f, -0.5f, 0.3f, 0.3f, guy, frontend_kind::FE_DUCK, 0, 2);
     x.at(2) = Death_Thing(-0.6f, -0.4f, 0.2f, guy, 0);
     x.at(3) = Death_Thing(0.6f, -0.4f, 0.2f, art, 0);
-    x.at(4) = Element(0.62f, -0.62f, 0.4f, 0.1f, skip, 0, 1);
-    x.at(5) = Death_Thing(0.8f, -0.1f, 0.25f, art, 6);
+    x.at(4) = Element(0.56f, -0.62f, 0.4f, 0.1f, skip, 0, 1);
+    x.at(5) = Death_Thing(0.7f, -0.1f, 0.25f, art, 6);
     x.at(6) = Death_Thing(-0.6f, -0.2f, 0.2f, piece, 0);
     x.at(7) = Death_Thing(-0.2f, -0.2f, 0.2f, piece, 0);
     x.at(8) = Death_Thing(0.2f, -0.2f, 0.2f, piece, 0);
     for (int k = 0; k < 4; ++k) x.at(11 + k) = Death_Thing(-0.8f + 0.4f * (float)k, -0.7f, 0.08f, art, 8);
     if (number == 30) {
-        // The door slides in from the right until its edge passes the wall.
-        x.at(4) = Death_Thing(0.9f, -0.3f, 0.3f, art, 9);
+        // The door slides in from the right edge until its edge passes the wall.
+        x.at(4) = Death_Thing(0.7f, -0.3f, 0.3f, art, 9);
         x.at(5) = Death_Thing(0.0f, -0.3f, 0.3f, art, 10);
         x.at(6) = Death_Thing(0.0f, -0.3f, 0.3f, art, 11);
     }

@@ -122,8 +122,8 @@ bool Write_New_Game(const std::string& root) {
     x.at(9) = Button(0.4f, -0.4f, soon, FE_MGUN, 0.4f, 0.1f);
     x.at(10) = Button(0.5f, -0.63f, go, FE_CREATE, 0.4f, 0.11f);
     x.at(11) = Scene_Button(-0.95f, -0.63f, back, FE_BACK, 2);
-    x.at(12) = Front_Element(-1.1f, 0.3f, 0.4f, 0.4f, scenery, NON, front::scenery::FLAG, 4);
-    x.at(13) = Front_Element(0.78f, 0.28f, 0.35f, 0.35f, scenery, NON, front::scenery::TENT, 4);
+    x.at(12) = Front_Element(-0.98f, 0.3f, 0.36f, 0.4f, scenery, NON, front::scenery::FLAG, 4);
+    x.at(13) = Front_Element(0.62f, 0.28f, 0.35f, 0.35f, scenery, NON, front::scenery::TENT, 4);
     x.at(24) = Button(-0.5f, 0.0f, mouse_only, FE_MONLY, 0.4f, 0.1f);
     x.at(25) = Button(-0.05f, 0.0f, mouse_keys, FE_MKEYBOARD, 0.4f, 0.1f);
     x.at(26) = Button(-0.5f, -0.2f, difficulty, FE_EASY, 0.4f, 0.1f);
@@ -201,11 +201,11 @@ bool Write_Second_Menu(const std::string& root) {
     x.at(7) = Camp_Menu_Button(t, 4, -0.44f, QUIT_GAME);
     const int props[4][2] = {{front::scenery::TENT, 3}, {front::scenery::TREE, 4}, {front::scenery::SANDBAGS, 1},
                              {front::scenery::FLAG, 3}};
-    const float prop_xy[4][2] = {{0.42f, -0.5f}, {-0.2f, -0.28f}, {-0.4f, -0.78f}, {0.0f, -0.34f}};
+    const float prop_xy[4][2] = {{0.42f, -0.5f}, {-0.2f, -0.28f}, {-0.4f, -0.75f}, {0.0f, -0.34f}};
     for (int k = 0; k < 4; ++k)
         x.at(8 + k) = Front_Element(prop_xy[k][0], prop_xy[k][1], 0.45f, 0.45f, scenery, NON, props[k][0], props[k][1]);
     x.at(16) = Front_Element(0.55f, -0.62f, 0.3f, 0.3f, sergeant, NON, 1, 2);
-    object hidden = Front_Element(0.3f, 0.72f, 0.04f, 0.04f, scenery, NON, front::scenery::LAMP, 0);
+    object hidden = Front_Element(0.3f, 0.7f, 0.04f, 0.04f, scenery, NON, front::scenery::LAMP, 0);
     hidden.alpha = 0;
     x.at(17) = hidden;
     x.at(18) = Front_Element(-0.98f, -0.74f, 0.3f, 0.075f, version, FE_VERSION, 0, 0);
@@ -246,8 +246,8 @@ bool Write_Network_Menu(const std::string& root) {
     // The field lies inside the box; the address is drawn at the box's
     // corner + (0.14, 0.07).
     x.at(9) = Button(-0.45f, 0.13f, field, FE_TEXT, 0.9f, 0.14f);
-    x.at(10) = Front_Element(-1.1f, -0.1f, 0.4f, 0.4f, scenery, NON, front::scenery::CRATES, 4);
-    x.at(11) = Front_Element(0.8f, -0.2f, 0.35f, 0.35f, scenery, NON, front::scenery::SANDBAGS, 4);
+    x.at(10) = Front_Element(-0.98f, -0.1f, 0.4f, 0.4f, scenery, NON, front::scenery::CRATES, 4);
+    x.at(11) = Front_Element(0.62f, -0.25f, 0.35f, 0.35f, scenery, NON, front::scenery::SANDBAGS, 4);
     x.at(13) = Front_Element(-0.5f, 0.1f, 1.0f, 0.2f, box, NON, 0, 3);
     x.write_to(s);
     return Write_Scene(root, s);

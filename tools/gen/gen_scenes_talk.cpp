@@ -436,11 +436,14 @@ bool Write_Talk_Scene(const std::string& root, const talk_scene& t) {
     s.add(Front_Backdrop(bg));                                                     // 1
     object left = Front_Element(-1.0f, -0.75f, 0.56f, 0.84f, left_face, NON, 0, 2);
     s.add(left);                                                                   // 2
-    // Each box's tail points at the portrait that says its line.
-    object up = Front_Element(-0.3f, 0.14f, 0.74f, 0.56f, box, NON, flipped ? 1 : 0, 1);
+    // Each box's tail points at the portrait that says its line. The boxes
+    // hold four lines of nineteen letters from where the talk writes them
+    // (-0.2, 0.56 and 0.0); the right one may reach over the portrait's
+    // empty upper corner.
+    object up = Front_Element(-0.31f, 0.1f, 0.82f, 0.56f, box, NON, flipped ? 1 : 0, 1);
     up.alpha = 0;
     s.add(up);                                                                     // 3
-    object low = Front_Element(-0.3f, -0.44f, 0.74f, 0.56f, box, NON, flipped ? 0 : 1, 1);
+    object low = Front_Element(-0.31f, -0.44f, 0.82f, 0.56f, box, NON, flipped ? 0 : 1, 1);
     low.alpha = 0;
     s.add(low);                                                                    // 4
     object right = Front_Element(0.44f, -0.75f, 0.56f, 0.84f, right_face, NON, 0, 2);

@@ -1,0 +1,204 @@
+// Every screen shows whole in every window shape the game opens: each
+// element of the generated front screens (menus, lobby, death screens), the
+// camp pages and the talk screens lies inside the view of a 4:3 window (two
+// units across, 1.5 high; a 5:4 window shows more above and below), and
+// inside the wider view of the 16:10 mode once the wide modes' sideways
+// nudges are applied. And every talk line keeps inside its box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "game/game.h"
+#include "game/game_local.h"
+#include "hud/dialogue_local.h"
+#include "render/render.h"
+#include "scene/scene_local.h"
+#include "tests/test_generated_data.h"
+#include "tests/test_played_tree.h"
+#include "tests/test_support.h"
+#include "world/codes.h"
+#include "world/world.h"
+
+namespace {
+
+struct View {
+    const char* name;
+    int screen_mode;  // 0 the 4:3 mode; a wide mode applies the nudges
+    float half_w, half_h;
+};
+// 1024 x 768 and 1280 x 800: zoom 1.0 and 1.2 across, the height by the
+// window's shape.
+constexpr View VIEWS[] = {{"4:3", 0, 1.0f, 0.75f}, {"16:10", 2, 1.2f, 0.75f}};
+constexpr float SLACK = 1e-4f;
+
+// The generator's place holders for unused indices: invisible specks far
+// outside every view.
+bool Place_Holder(const object& o) { return o.alpha == 0.0f && o.x <= -1.5f && o.width <= 0.011f; }
+
+// A backdrop covers the whole of the narrow view (and spills over into the
+// wide one's margins by design).
+bool Backdrop(const object& o) {
+    return o.x <= -1.0f + SLACK && o.x + o.width >= 1.0f - SLACK && o.y <= -0.75f + SLACK &&
+           o.y + o.height >= 0.75f - SLACK;
+}
+
+// Elements outside on purpose: they enter or leave by moving, or fill the
+// wide view's margins as a backdrop does.
+const struct {
+    int episode, scene, sprite;
+} MEANT_OUTSIDE[] = {
+    {0, 0, 2},                             // the pen slides in to the stamp
+    {0, 1, 27},  {0, 1, 28},  {0, 1, 29},  // clouds of the sky the view glides down from
+    {0, 4, 6},   {0, 4, 7},                // the sea, two halves across the wide view
+    {0, 19, 3},                            // a cloud drifts in
+    {0, 20, 2},  {0, 20, 3},               // the marcher and a cloud come in from the right
+    {0, 32, 5},  {0, 32, 6},  {0, 32, 7},  // clouds and birds drift across
+    {0, 32, 8},  {0, 32, 10}, {0, 32, 11}, {0, 32, 12},
+};
+bool Meant_Outside(int ep, int sc, int i) {
+    for (const auto& m : MEANT_OUTSIDE)
+        if (m.episode == ep && m.scene == sc && m.sprite == i) return true;
+    return false;
+}
+
+// The screens checked: the front end's (but the HUD layout 0/3, which is
+// no screen), the camp pages and every talk screen.
+bool Checked(int ep, int sc) {
+    if (ep == 0) return sc != 3;
+    if (Talk_Type_Of(ep, sc) > 0) return true;
+    const int camp_pages[] = {4, 18, 24, 25, 26, 31, 52, 54, 141, 170};
+    if (ep == 1)
+        for (int p : camp_pages)
+            if (p == sc) return true;
+    return false;
+}
+
+struct Screen_Bounds : ::testing::Test {
+    void SetUp() override {
+        if (!std::filesystem::exists("scene/episode1/scene31.dat"))
+            GTEST_SKIP() << "run kestrove_gen into the run directory first";
+        test_support::Reset_Game_State();
+        ASSERT_TRUE(Allocate_Objects());
+    }
+    void TearDown() override {
+        Free_Objects();
+        test_support::Reset_Game_State();
+    }
+    // The elements of scene ep/sc that reach outside the view, one per line;
+    // false when the scene is no front screen.
+    bool Outside(int ep, int sc, const View& v, std::string& out) {
+        if (!Checked(ep, sc)) return false;
+        const std::string path = "scene/episode" + std::to_string(ep) + "/scene" + std::to_string(sc) + ".dat";
+        if (!std::filesystem::exists(path) || !Load_Scene_Sprites(path.c_str())) return false;
+        if (game_mode != game_mode_code::front) return false;
+        episode = ep;
+        scene = sc;
+        screen_mode = v.screen_mode;
+        if (v.screen_mode != 0) Run_skip_diff();
+        std::ostringstream lines;
+        for (int i = 0; i < no_sprites; ++i) {
+            const object& o = sprite[i];
+            if (Place_Holder(o) || Backdrop(o) || Meant_Outside(ep, sc, i)) continue;
+            if (o.x >= -v.half_w - SLACK && o.x + o.width <= v.half_w + SLACK && o.y >= -v.half_h - SLACK &&
+                o.y + o.height <= v.half_h + SLACK)
+                continue;
+            lines << "  " << ep << "/" << sc << " sprite " << i << ": x " << o.x << ".." << o.x + o.width << ", y "
+                  << o.y << ".." << o.y + o.height << "\n";
+        }
+        out += lines.str();
+        return true;
+    }
+};
+
+TEST_F(Screen_Bounds, EveryElementOfTheFrontScreensLiesInsideTheView) {
+    for (const View& v : VIEWS) {
+        std::string outside;
+        int screens = 0;
+        for (int ep : {0, 1, 4})
+            for (int sc = 0; sc < 200; ++sc)
+                if (Outside(ep, sc, v, outside)) ++screens;
+        EXPECT_GE(screens, 90) << "fewer screens than the game has";
+        EXPECT_EQ(outside, "") << "in the " << v.name << " view:\n" << outside;
+    }
+}
+
+}  // namespace
+
+// ---- Talk lines inside their boxes --------------------------------------------------------
+namespace {
+
+struct Talk_Lines : scene_fixture::Played_Scene_Test {
+    Talk_Lines() : Played_Scene_Test("scene/episode1/scene0.dat", "talk lines", 30000) {}
+    void Loaded() override { next_scene = false; }
+};
+
+// The part of a talk box's last frame (the box at rest) filled dark, as
+// fractions of the picture from its left and its bottom.
+struct Fill {
+    float x0, x1, y0, y1;
+};
+bool Box_Fill(int anim, Fill& out) {
+    generated::Picture p("data/talk/box.tga", true);
+    auto lay = generated::Layout("data/talk/box");
+    if (!p.ok || !lay || lay->anim_frames[anim] < 1) return false;
+    const int cw = (int)lay->width, ch = (int)lay->height, columns = (int)p.t.width / cw;
+    const int cell = lay->anims[anim][lay->anim_frames[anim] - 1];
+    const int left = cell % columns * cw, bottom = (int)p.t.height - (cell / columns + 1) * ch;
+    auto dark = [&](int x, int row) {
+        const unsigned char* q = &p.t.imageData[((size_t)row * p.t.width + (size_t)x) * p.bytes_per_pixel()];
+        return p.alpha(x, row) == 255 && q[0] + q[1] + q[2] < 3 * 90;
+    };
+    int x0 = cw, x1 = -1, y0 = ch, y1 = -1;
+    for (int x = 0; x < cw; ++x)
+        if (dark(left + x, bottom + ch / 2)) x0 = std::min(x0, x), x1 = std::max(x1, x);
+    for (int y = 0; y < ch; ++y)
+        if (dark(left + cw / 2, bottom + y)) y0 = std::min(y0, y), y1 = std::max(y1, y);
+    if (x1 < x0 || y1 < y0) return false;
+    out = {(float)x0 / cw, (float)(x1 + 1) / cw, (float)y0 / ch, (float)(y1 + 1) / ch};
+    return true;
+}
+
+// Every line of every conversation, with the longest name a hero may have
+// and a five-digit number, keeps to the dark fill of its box as the talk
+// screen places it.
+TEST_F(Talk_Lines, EveryTalkLineKeepsInsideItsBox) {
+    Load(1, 0);
+    fade = 1.0f;
+    for (int k = 0; k < 4000 && counter[0].alpha == 0.0f && counter[1].alpha == 0.0f; ++k) {
+        Clock_Fake_Advance(5);
+        Main_Tick_Body();
+        next_scene = false;
+    }
+    ASSERT_TRUE(counter[0].alpha != 0.0f || counter[1].alpha != 0.0f) << "the talk never placed a line";
+    const font placed[2] = {counter[0], counter[1]};
+    Fill fill[2];
+    for (int side = 0; side < 2; ++side) {
+        const object& box = sprite[side ? TALK_LOWER_BOX : TALK_UPPER_BOX];
+        ASSERT_TRUE(Box_Fill(box.anim, fill[side])) << "no dark fill in the box picture";
+        fill[side] = {box.x + fill[side].x0 * box.width, box.x + fill[side].x1 * box.width,
+                      box.y + fill[side].y0 * box.height, box.y + fill[side].y1 * box.height};
+    }
+    std::snprintf(player_name, sizeof player_name, "WWWWWWW");
+    int checked = 0;
+    for (int r = 0; r < TALK_TEXT_COUNT; ++r) {
+        const talk_text& row = TALK_TEXTS[r];
+        const int side = row.lower ? 1 : 0;
+        font f = placed[side];
+        Print_Line(f.word, sizeof f.word, row.line, 99999);
+        text_bounds tb;
+        if (!Text_Bounds(side, f, tb)) continue;
+        ++checked;
+        const Fill& b = fill[side];
+        const bool inside = tb.x0 >= b.x0 && tb.x1 <= b.x1 && tb.y0 >= b.y0 && tb.y1 <= b.y1;
+        EXPECT_TRUE(inside) << "talk " << row.type << " branch " << row.branch << " \"" << row.line << "\": x "
+                            << tb.x0 << ".." << tb.x1 << ", y " << tb.y0 << ".." << tb.y1 << " in a fill of x " << b.x0
+                            << ".." << b.x1 << ", y " << b.y0 << ".." << b.y1;
+    }
+    EXPECT_GT(checked, 300) << "fewer talk lines than the conversations have";
+}
+
+}  // namespace
