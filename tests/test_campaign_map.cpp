@@ -206,6 +206,50 @@ TEST_F(Campaign, EveryWayOfTheMapIsPlacedWalkedToAndLeadsOn) {
     }
 }
 
+// An act's last door stays shut until its mission has been taken on: walked
+// into early it does nothing; once the mission is accepted it leads on.
+TEST_F(Campaign, GatedExitsOpenOnlyOnceTheirMissionIsTakenOn) {
+    int gated = 0;
+    for (const campaign::way& w : campaign::WAYS) {
+        if (w.gate == 0) continue;
+        ++gated;
+        SCOPED_TRACE(testing::Message() << w.episode << "/" << w.scene << ": " << w.why);
+        for (int state : {mission_state::MISSION_NOT_OFFERED, mission_state::MISSION_ACCEPTED}) {
+            test_support::Reset_Game_State();
+            current_spawn = -1;
+            Load(w.episode, w.scene);
+            ASSERT_TRUE(Valid_Sprite(ply_id));
+            int door = -1;
+            for (int i = 0; i < no_sprites; ++i)
+                if (sprite[i].type == object_kind::TRI && sprite[i].sector == w.code) door = i;
+            ASSERT_GE(door, 0) << "not placed";
+            EXPECT_EQ(sprite[door].linked_sprite, w.gate);
+            for (int i = 0; i < no_sprites; ++i)
+                if (i != door && (sprite[i].type == object_kind::TRI || sprite[i].type == object_kind::LAD))
+                    sprite[i].onCreate = -1;
+            main_mission[w.gate] = state;
+            object& hero = sprite[ply_id];
+            hero.w = sprite[door].w + sprite[door].box_width / 2 - hero.box_width / 2;
+            hero.z = sprite[door].z + sprite[door].box_height / 2 - hero.box_height / 2;
+            const int from_ep = episode, from_sc = scene;
+            const exit_destination d = Exit_Destination(w.code);
+            next_scene = false;
+            Test_sprite_to_trigger(ply_id);
+            if (state == mission_state::MISSION_NOT_OFFERED) {
+                EXPECT_FALSE(next_scene) << "walked through before the mission";
+                EXPECT_EQ(episode, from_ep);
+                EXPECT_EQ(scene, from_sc);
+            } else {
+                EXPECT_TRUE(next_scene) << "still shut with the mission taken on";
+                EXPECT_EQ(episode, d.episode);
+                EXPECT_EQ(scene, d.scene);
+            }
+        }
+    }
+    EXPECT_GE(gated, 3);
+    test_support::Reset_Game_State();
+}
+
 // The holes lead on through the exit table; the ambient things answer the
 // hero as the scenery's rules make them (a gull's cry, a buoy's bell).
 TEST_F(Campaign, TheMapsHolesAndAmbientThingsArePlacedWithinReach) {
@@ -337,9 +381,13 @@ struct CampaignReach : Campaign {
             std::vector<object> records(sprite, sprite + no_sprites);
             for (const object& o : records) {
                 if (front) {
-                    if (o.type == frontend_kind::FE_START || o.type == frontend_kind::FE_BACK)
-                        Edge(id, {o.sector, o.score});
-                    if (o.type == frontend_kind::SECRET) Edge(id, {o.linked_sprite, o.score});
+                    // The scene change steps a request for episode 4 on to its next page.
+                    auto button = [&](int ep, int sc) {
+                        Advance_Slide(ep, sc);
+                        Edge(id, {ep, sc});
+                    };
+                    if (o.type == frontend_kind::FE_START || o.type == frontend_kind::FE_BACK) button(o.sector, o.score);
+                    if (o.type == frontend_kind::SECRET) button(o.linked_sprite, o.score);
                     continue;
                 }
                 if ((o.type == object_kind::TRI || o.type == object_kind::LAD) && o.sector != level_id::LVL_CLOSED)
@@ -460,27 +508,16 @@ struct unreached {
     const char* why;
 };
 const unreached NOT_REACHED[] = {
-    // Screens whose way in no table gives: nothing the game runs asks for them.
-    {{0, 11}, "the act-two page of exit LVL_ACT2 (back to the title): no level of the campaign ends there"},
+    // Talk screens whose way in no table gives: no object kind, exit or
+    // story scene opens them.
     {{1, 9}, "a passage talk screen (back to camp) that no object or exit opens"},
-    {{1, 39}, "the talk screen that ends the game without a scene: no object or exit opens it"},
     {{1, 157}, "the partner's return talk: no object or exit opens it"},
     {{1, 171}, "the town's debriefing talk: no object or exit opens it"},
     {{1, 74}, "the second rescue talk: the rescue is entered by its figure (1/78) instead"},
     {{1, 77}, "the dungeon's guide talk: the dungeon is entered from the vaults instead"},
-    // Story scenes with no way in yet.
-    {{1, 63}, "the harbour, first of 1/63 - 1/61 - 1/60 - 1/62: no way in yet"},
-    {{1, 61}, "after the harbour 1/63"},
-    {{1, 60}, "after the harbour 1/63"},
-    {{1, 75}, "the fortress title card: no way in yet (the trench leads to 1/111)"},
-    {{1, 131}, "the nun's scene: no way in yet"},
-    {{1, 132}, "a break: no way in yet"},
-    {{1, 143}, "the return-to-camp scene: no way in yet (the death screens and tunnels return directly)"},
-    {{1, 71}, "the gallery's stage after 1/70, which no stage leads to"},
-    // Episode 4's pages.
-    {{4, 1}, "episode 4's pages: no way in yet"},
-    {{4, 2}, "episode 4's pages"}, {{4, 3}, "episode 4's pages"}, {{4, 4}, "episode 4's pages"},
-    {{4, 5}, "episode 4's pages"}, {{4, 6}, "episode 4's pages"},
+    // Story scenes left without a way in.
+    {{1, 131}, "marks mission 8 done: any way in would let the mission be won without its fight"},
+    {{1, 71}, "the gallery's stage after 1/70, which no stage leads to (1/69 goes on to 1/72)"},
 };
 
 TEST_F(CampaignReach, FromANewGameEveryNamedSceneIsReachedButTheListedOnes) {

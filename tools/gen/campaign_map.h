@@ -43,6 +43,8 @@ enum way_kind { WAY_EXIT, WAY_OBJECT };
 // A way in scene (episode, scene): an exit of `code` (a level) arriving at
 // spawn, or a walk-up figure of object kind `code`. It stands on free ground
 // reached on foot from point `near` of its scene, some steps away from it.
+// An exit with a gate stays shut until that main mission has been taken on,
+// so an act's last door cannot be walked through before the story gets there.
 struct way {
     int episode, scene;
     int kind;
@@ -50,15 +52,16 @@ struct way {
     int spawn;  // exits: the arrival point in the destination
     int near;   // the point it is placed by
     const char* why;
+    int gate = 0;  // exits: the main mission that opens it, 0 none
 };
 
 constexpr way WAYS[] = {
     // Act 1 to 2: under the professor's lab the submarine pen's door.
-    {3, 23, WAY_EXIT, level_id::LVL_SUB_PEN, -1, 0, "the professor's submarine: the pen below his lab"},
+    {3, 23, WAY_EXIT, level_id::LVL_SUB_PEN, -1, 0, "the professor's submarine: the pen below his lab", 7},
     // Act 2 to 3: Betsy held in the town's train yard, freed by the player.
     {2, 13, WAY_OBJECT, obj_kind::OBJ_RESCUE, -1, 25, "Betsy freed at the train yard"},
     // Act 3 to 4: from the missile silo's ground the road to the launch site.
-    {2, 1, WAY_EXIT, level_id::LVL_MISSILEL, -1, 10, "the missile launch site beyond the silo"},
+    {2, 1, WAY_EXIT, level_id::LVL_MISSILEL, -1, 10, "the missile launch site beyond the silo", 16},
     // The camp's trader, the weapon smith and the statistics: one of each in every camp.
     {2, 0, WAY_OBJECT, obj_kind::OBJ_DODGYDAN, -1, 0, "the trader by the pub"},
     {2, 3, WAY_OBJECT, obj_kind::OBJ_DODGYDAN, -1, 0, "the trader by the pub"},
@@ -146,7 +149,10 @@ constexpr way WAYS[] = {
     {3, 24, WAY_EXIT, level_id::LVL_SH00T_TRENCH, 0, 0, "the trench's gun"},
     {3, 9, WAY_EXIT, level_id::LVL_SUPPLIES, 0, 0, "the cave's way down to the beach"},
     // Out of the professor's last room the war is over: act 4.
-    {3, 51, WAY_EXIT, level_id::LVL_ACT3, 0, 0, "the war's end: the last act"},
+    {3, 51, WAY_EXIT, level_id::LVL_ACT3, 0, 0, "the war's end: the last act", 16},
+    // After the war the road home leaves the last camp: the closing page,
+    // then the title.
+    {2, 11, WAY_EXIT, level_id::LVL_ACT2, 0, 0, "the road home after the war"},
     {3, 49, WAY_EXIT, level_id::LVL_LIBRARY, 0, 0, "the castle's library"},
     {3, 26, WAY_EXIT, level_id::LVL_VAULTS, 0, 0, "the vaults below the library"},
     {3, 27, WAY_EXIT, level_id::LVL_DUNGEON, 0, 0, "the dungeon below the vaults"},

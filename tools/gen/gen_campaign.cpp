@@ -159,8 +159,10 @@ bool Place_Campaign(Scene& s, std::string& error) {
             return false;
         }
         if (w.kind == campaign::WAY_EXIT) {
-            s.add(Play_Exit(Cell_Edge(oc - 1), Cell_Edge(orow - 1), 3 * PLAY_CELL, 3 * PLAY_CELL, SLOT_PROPS, w.code,
-                            w.spawn));
+            object o = Play_Exit(Cell_Edge(oc - 1), Cell_Edge(orow - 1), 3 * PLAY_CELL, 3 * PLAY_CELL, SLOT_PROPS,
+                                 w.code, w.spawn);
+            o.linked_sprite = w.gate;
+            s.add(o);
         } else {
             object o = Play_Thing(oc, orow, 0.2f, 0.28f, gen_level::SLOT_BUDDY, 5, object_kind::OBJ);
             o.sector_action = w.code;
