@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "ai/ai_local.h"
 #include "camp/camp.h"
 #include "camp/gallery_local.h"
 #include "game/game.h"
@@ -193,17 +194,63 @@ TEST_F(Campaign, EveryWayOfTheMapIsPlacedWalkedToAndLeadsOn) {
         for (int i = 0; i < no_sprites && found < 0; ++i) {
             const object& o = sprite[i];
             if (w.kind == campaign::WAY_EXIT && o.type == object_kind::TRI && o.sector == w.code) found = i;
-            if (w.kind == campaign::WAY_OBJECT && o.type == object_kind::OBJ && o.sector_action == w.code) found = i;
+            if (w.kind != campaign::WAY_EXIT && o.type == object_kind::OBJ && o.sector_action == w.code) found = i;
         }
         ASSERT_GE(found, 0) << "not placed";
         EXPECT_TRUE(scene_fixture::Near_Reached(seen, sprite[found])) << "not reached on foot";
         if (w.kind == campaign::WAY_EXIT) {
             EXPECT_TRUE(Exit_Destination(w.code).found);
-        } else {
+        } else if (w.kind == campaign::WAY_OBJECT) {
             object_scene to{};
             EXPECT_TRUE(Object_Scene(w.code, to));
         }
     }
+}
+
+// Walked up to, the things used in place do their work: the medic heals
+// the hero, the counter opens his pack for selling, the vaults' lever
+// opens the way to the dungeon.
+TEST_F(Campaign, TheMapsThingsUsedInPlaceDoTheirWork) {
+    std::set<int> kinds;
+    for (const campaign::way& w : campaign::WAYS) {
+        if (w.kind != campaign::WAY_USE) continue;
+        kinds.insert(w.code);
+        SCOPED_TRACE(testing::Message() << w.episode << "/" << w.scene << ": " << w.why);
+        test_support::Reset_Game_State();
+        current_spawn = -1;
+        Load(w.episode, w.scene);
+        ASSERT_TRUE(Valid_Sprite(ply_id));
+        int found = -1;
+        for (int i = 0; i < no_sprites && found < 0; ++i)
+            if (sprite[i].type == object_kind::OBJ && sprite[i].sector_action == w.code) found = i;
+        ASSERT_GE(found, 0) << "not placed";
+        object& hero = sprite[ply_id];
+        const object& o = sprite[found];
+        hero.w = o.w + o.box_width / 2 - hero.box_width / 2;
+        hero.z = o.z + o.box_height / 2 - hero.box_height / 2;
+        hero.score = 1;
+        player_health = 1;
+        near_sell = false;
+        global_objects[35] = 0;
+        Test_sprite_to_Obj(ply_id, found);
+        switch (w.code) {
+            case obj_kind::OBJ_MEDIC:
+                EXPECT_EQ(hero.score, PLY_VITALITY);
+                EXPECT_EQ(player_health, PLY_VITALITY);
+                break;
+            case obj_kind::OBJ_SELL:
+                EXPECT_TRUE(near_sell);
+                EXPECT_EQ(hero.status, unit_status::STATUS_SELLING);
+                break;
+            case obj_kind::OBJ_SWITCH:
+                EXPECT_EQ(global_objects[35], 1) << "the lever did not open the way";
+                EXPECT_EQ(sprite[found].score, 0) << "a lever is thrown once";
+                break;
+            default: ADD_FAILURE() << "no check for kind " << w.code;
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<int>{obj_kind::OBJ_MEDIC, obj_kind::OBJ_SELL, obj_kind::OBJ_SWITCH}));
+    test_support::Reset_Game_State();
 }
 
 // An act's last door stays shut until its mission has been taken on: walked
@@ -279,6 +326,17 @@ TEST_F(Campaign, TheMapsHolesAndAmbientThingsArePlacedWithinReach) {
         ASSERT_GE(found, 0) << "not placed";
         const std::vector<char> seen = scene_fixture::Walkable_From(Unit_Cell(ply_id));
         EXPECT_TRUE(scene_fixture::Near_Reached(seen, sprite[found]));
+        // The hero comes near: it starts (a drip falls, a dog barks, a sniper fires).
+        object& it = sprite[found];
+        object& hero = sprite[ply_id];
+        hero.w = it.w + it.box_width / 2 - hero.box_width / 2 + 0.3f;
+        hero.z = it.z + it.box_height / 2 - hero.box_height / 2;
+        it.all_timer = 0;
+        Scenery_Creatures(found);
+        EXPECT_EQ(it.status, unit_status::STATUS_STARTLED);
+        if (a.linked != linked_kind::LINKED_BUOY) {
+            EXPECT_EQ(it.anim, it.base_anim + 1);
+        }
     }
 }
 

@@ -38,7 +38,9 @@ constexpr mission MISSIONS[] = {
 };
 
 // ---- Ways the generator places -----------------------------------------------------------
-enum way_kind { WAY_EXIT, WAY_OBJECT };
+// WAY_OBJECT opens its scene when walked up to; WAY_USE does its work where
+// it stands (a medic, a sale counter, a wall switch).
+enum way_kind { WAY_EXIT, WAY_OBJECT, WAY_USE };
 
 // A way in scene (episode, scene): an exit of `code` (a level) arriving at
 // spawn, or a walk-up figure of object kind `code`. It stands on free ground
@@ -157,6 +159,18 @@ constexpr way WAYS[] = {
     {3, 26, WAY_EXIT, level_id::LVL_VAULTS, 0, 0, "the vaults below the library"},
     {3, 27, WAY_EXIT, level_id::LVL_DUNGEON, 0, 0, "the dungeon below the vaults"},
     {3, 12, WAY_EXIT, level_id::LVL_BASEMENT_A, 0, 0, "the stairs up to the first basement"},
+    // Things used where they stand: the camps' medics and sale counters (the
+    // hero heals, and sells his loot at the counter), and the vaults' lever
+    // that opens the way on to the dungeon.
+    {2, 0, WAY_USE, obj_kind::OBJ_MEDIC, -1, 0, "the camp's medic"},
+    {2, 3, WAY_USE, obj_kind::OBJ_MEDIC, -1, 0, "the medic at the front's camp"},
+    {2, 10, WAY_USE, obj_kind::OBJ_MEDIC, -1, 0, "the farm camp's medic"},
+    {2, 11, WAY_USE, obj_kind::OBJ_MEDIC, -1, 0, "the camp's medic after the war"},
+    {2, 0, WAY_USE, obj_kind::OBJ_SELL, -1, 0, "the sale counter by the pub"},
+    {2, 3, WAY_USE, obj_kind::OBJ_SELL, -1, 0, "the sale counter by the pub"},
+    {2, 10, WAY_USE, obj_kind::OBJ_SELL, -1, 0, "the sale counter by the pub"},
+    {2, 11, WAY_USE, obj_kind::OBJ_SELL, -1, 0, "the sale counter by the pub"},
+    {3, 27, WAY_USE, obj_kind::OBJ_SWITCH, -1, 0, "the vaults' lever to the dungeon"},
 };
 
 // Holes and ladders: a trap door or shaft the hero falls or climbs through
@@ -181,6 +195,9 @@ struct ambient {
 constexpr ambient AMBIENTS[] = {
     {3, 3, linked_kind::LINKED_SEAGULL, 0, "a gull on the beach"},
     {3, 16, linked_kind::LINKED_BUOY, 0, "a buoy in the bay"},
+    {3, 9, linked_kind::LINKED_DRIP, 0, "water dripping in the cave"},
+    {3, 24, linked_kind::LINKED_SNIPER, 0, "a sniper's nest over the trench"},
+    {2, 2, linked_kind::LINKED_DOG, 0, "a village dog"},
 };
 
 // ---- Arrival points ------------------------------------------------------------------------

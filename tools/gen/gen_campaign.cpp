@@ -98,6 +98,26 @@ bool Padding(const Scene& s, int i) {
     return p.c1 == point_type::NON && p.x == middle && p.y == middle;
 }
 
+// Things by kind: people stand as figures, the rest as props.
+object Use_Art(int c, int r, int kind) {
+    switch (kind) {
+        case obj_kind::OBJ_SWITCH: return Play_Thing(c, r, 0.12f, 0.2f, SLOT_PROPS, prop::SWITCH, object_kind::OBJ);
+        case obj_kind::OBJ_SELL: return Play_Thing(c, r, 0.24f, 0.2f, SLOT_PROPS, prop::COUNTER, object_kind::OBJ);
+        default: return Play_Thing(c, r, 0.2f, 0.28f, gen_level::SLOT_BUDDY, 5, object_kind::OBJ);
+    }
+}
+
+object Ambient_Art(int c, int r, int linked) {
+    switch (linked) {
+        case linked_kind::LINKED_SEAGULL: return Play_Thing(c, r, 0.12f, 0.12f, SLOT_PROPS, prop::CROW, object_kind::OBJ);
+        case linked_kind::LINKED_DRIP: return Play_Thing(c, r, 0.12f, 0.14f, SLOT_PROPS, prop::DRIP, object_kind::OBJ);
+        case linked_kind::LINKED_DOG: return Play_Thing(c, r, 0.16f, 0.14f, SLOT_PROPS, prop::DOG, object_kind::OBJ);
+        case linked_kind::LINKED_SNIPER:
+            return Play_Thing(c, r, 0.2f, 0.16f, SLOT_PROPS, prop::SNIPER, object_kind::OBJ);
+        default: return Play_Thing(c, r, 0.12f, 0.12f, SLOT_PROPS, prop::BARREL, object_kind::OBJ);
+    }
+}
+
 int First_Start(const Scene& s) {
     for (size_t i = 0; i < s.points.size(); ++i)
         if (s.points[i].c1 == point_type::CAM_P1) return (int)i;
@@ -164,10 +184,10 @@ bool Place_Campaign(Scene& s, std::string& error) {
             o.linked_sprite = w.gate;
             s.add(o);
         } else {
-            object o = Play_Thing(oc, orow, 0.2f, 0.28f, gen_level::SLOT_BUDDY, 5, object_kind::OBJ);
+            object o = Use_Art(oc, orow, w.code);
             o.sector_action = w.code;
-            o.base_anim = 5;
-            o.score = 1;  // walked up to, it answers
+            o.base_anim = o.anim;
+            o.score = 1;  // walked up to, it answers (a switch: armed)
             s.add(o);
         }
         g.Take(oc, orow, 3);
@@ -192,8 +212,7 @@ bool Place_Campaign(Scene& s, std::string& error) {
             error = where + ": no ground for " + a.why;
             return false;
         }
-        const bool bird = a.linked == linked_kind::LINKED_SEAGULL;
-        object o = Play_Thing(oc, orow, 0.12f, 0.12f, SLOT_PROPS, bird ? prop::CROW : prop::BARREL, object_kind::OBJ);
+        object o = Ambient_Art(oc, orow, a.linked);
         o.sector_action = obj_kind::OBJ_SEAGULL;
         o.linked_sprite = a.linked;
         o.base_anim = o.anim;

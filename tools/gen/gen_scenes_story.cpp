@@ -455,7 +455,7 @@ bool Write_Story_Scene(const std::string& root, int sc, const char* title, const
     if (sc == MAP_SCENE) {  // the map table's places, each through its title card
         for (size_t k = 0; k < sizeof MAP_PLACES / sizeof MAP_PLACES[0]; ++k) {
             const map_place& m = MAP_PLACES[k];
-            object o = Front_Element(-0.96f + 0.46f * (float)k, 0.52f, BUTTON_W, BUTTON_H,
+            object o = Front_Element(-0.96f, 0.22f - 0.16f * (float)k, BUTTON_W, BUTTON_H,
                                      s.texture(TEX_SHEET, Button_Path(m.caption)), frontend_kind::FE_START, 0, 0);
             o.sector = 1;
             o.score = m.scene;
