@@ -20,6 +20,7 @@
 #include "ai/ai_local.h"
 #include "camp/camp.h"
 #include "camp/gallery_local.h"
+#include "game/game_local.h"
 #include "game/game.h"
 #include "hud/dialogue_local.h"
 #include "hud/hud.h"
@@ -439,6 +440,11 @@ struct CampaignReach : Campaign {
             std::vector<object> records(sprite, sprite + no_sprites);
             for (const object& o : records) {
                 if (front) {
+                    // The front end takes no clicks on its elements in the gallery, card
+                    // and shop screens (most episode-1 screens count as card screens).
+                    const int level = Scene_Level_Of(id.first, id.second, editor_mode::PLAY_MODE).level;
+                    if (level == level_id::LVL_GALLERY || level == level_id::LVL_CARDS || level == level_id::LVL_SHOP)
+                        continue;
                     // The scene change steps a request for episode 4 on to its next page.
                     auto button = [&](int ep, int sc) {
                         Advance_Slide(ep, sc);
@@ -573,7 +579,15 @@ const unreached NOT_REACHED[] = {
     {{1, 171}, "the town's debriefing talk: no object or exit opens it"},
     {{1, 74}, "the second rescue talk: the rescue is entered by its figure (1/78) instead"},
     {{1, 77}, "the dungeon's guide talk: the dungeon is entered from the vaults instead"},
-    // Story scenes left without a way in.
+    // Story scenes left without a way in: no object kind, exit, talk or
+    // story scene leads there, and the episode-1 screens that could offer a
+    // button take no front-end clicks (they count as card screens).
+    {{1, 63}, "the harbour, first of 1/63 - 1/61 - 1/60 - 1/62: no way in"},
+    {{1, 61}, "after the harbour 1/63"},
+    {{1, 60}, "after the harbour 1/63"},
+    {{1, 75}, "the fortress title card: no way in (the trench's gun leads to 1/111 instead)"},
+    {{1, 132}, "a break that returns to the level left: no way in"},
+    {{1, 143}, "the return-to-camp scene: no way in (death screens, tunnels and exits return directly)"},
     {{1, 131}, "marks mission 8 done: any way in would let the mission be won without its fight"},
     {{1, 71}, "the gallery's stage after 1/70, which no stage leads to (1/69 goes on to 1/72)"},
 };
@@ -628,6 +642,53 @@ TEST_F(Campaign, TheConvoysVanDrivesTowardItsDestination) {
     ASSERT_TRUE(Valid_Sprite(a_vehicle));
     EXPECT_GT(sprite[a_vehicle].x, start + 1.5f) << "the van did not drive east along the road";
     EXPECT_TRUE(sprite[a_vehicle].moving);
+}
+
+// ---- Buttons into the story ------------------------------------------------------------------
+
+// The front screens' buttons that lead into the story are taken by the game
+// as a player clicks them: the pointer on the button, one click, and the
+// scene change asks for the scene the button names (a request for episode
+// 4 steps on to its first page).
+TEST_F(Campaign, TheFrontScreensButtonsLeadIntoTheStory) {
+    struct button_case {
+        scene_id from, to;
+    };
+    const button_case cases[] = {{{0, 20}, {4, 1}}, {{0, 20}, {1, 39}}};
+    for (const button_case& c : cases) {
+        SCOPED_TRACE(Name(c.from) + " -> " + Name(c.to));
+        test_support::Reset_Game_State();
+        Load(c.from.first, c.from.second);
+        ASSERT_EQ(game_mode, game_mode_code::front);
+        int button = -1;
+        for (int i = 0; i < no_sprites && button < 0; ++i) {
+            const object& o = sprite[i];
+            int ep = o.type == frontend_kind::SECRET ? o.linked_sprite : o.sector, sc = o.score;
+            if (o.type != frontend_kind::FE_START && o.type != frontend_kind::SECRET) continue;
+            Advance_Slide(ep, sc);
+            if (scene_id{ep, sc} == c.to) button = i;
+        }
+        ASSERT_GE(button, 0) << "no button";
+        Loop_Init_Deadlines();
+        fade = 1.0f;
+        mouseX = mouseY = -5.0f;
+        for (int k = 0; k < 150 && fade < 1.0f; ++k) {  // faded in
+            Clock_Fake_Advance(20);
+            Main_Tick_Body();
+        }
+        ASSERT_FALSE(next_scene) << "left before the click";
+        mouseX = sprite[button].w + sprite[button].box_width / 2;
+        mouseY = sprite[button].z + sprite[button].box_height / 2;
+        Clock_Fake_Advance(20);
+        Main_Tick_Body();
+        mouseleft = true;
+        Clock_Fake_Advance(20);
+        Main_Tick_Body();
+        int ep = episode, sc = scene;
+        Advance_Slide(ep, sc);
+        EXPECT_EQ(Name({ep, sc}), Name(c.to));
+    }
+    test_support::Reset_Game_State();
 }
 
 // ---- The statistics screen ------------------------------------------------------------------

@@ -45,8 +45,6 @@ constexpr const char* BTN_COSTUME_OPEN = "data/camp/btn_costume";
 constexpr const char* BTN_RETURN = "data/camp/btn_return";  // the medal box's
 constexpr const char* BTN_BACK = "data/camp/btn_back_game";
 constexpr const char* BTN_STATS = "data/camp/btn_statistics";
-constexpr const char* BTN_TO_CAMP = "data/camp/btn_to_camp";
-constexpr const char* BTN_BREAK = "data/camp/btn_break";
 constexpr const char* TUNNEL_BG = "Data/gallery/tunnel_bg";  // the loader picks the page's picture
 constexpr const char* TUNNEL_SIGNS = "data/camp/tunnel_signs";  // 0 closed, 1 open, 2 marker
 constexpr const char* TUNNEL_BITS = "data/camp/tunnel_bits";    // 0 drop
@@ -540,8 +538,7 @@ bool Levelup_Art(const std::string& root) {
            Write_Sheet(root, "data/camp/levelup_hero", hero) && Write_Sheet(root, "data/camp/levelup_buddy", buddy) &&
            Write_Sheet(root, "data/camp/levelup_badge", badge) && Write_Sheet(root, "data/camp/levelup_bar", bar) &&
            Write_Picture(root, LEVELUP_BG, Backdrop(512, 320, {50, 50, 70}, {24, 24, 36}, "Level up", 141)) &&
-           Button(root, BTN_BACK, "Back", KHAKI) && Button(root, BTN_STATS, "Statistics", KHAKI) &&
-           Button(root, BTN_TO_CAMP, "Back to camp", OLIVE) && Button(root, BTN_BREAK, "Take a break", KHAKI);
+           Button(root, BTN_BACK, "Back", KHAKI) && Button(root, BTN_STATS, "Statistics", KHAKI);
 }
 
 bool Write_Levelup(const std::string& root) {
@@ -578,20 +575,6 @@ bool Write_Levelup(const std::string& root) {
     x.at(19) = Element(-0.9f, -0.5f, 0.8f, 0.05f, bar, 0, 2);
     // The way to the statistics screen, which returns to the game itself.
     x.at(20) = Button_At(0.1f, -0.62f, s.texture(TEX_SHEET, BTN_STATS));
-    // Leaving the level from its page: back to camp through the return
-    // scene (which reads the level left for the camp's spawn), or a short
-    // break that comes back to the level where the hero stood.
-    object to_camp = Button_At(-0.36f, -0.62f, s.texture(TEX_SHEET, BTN_TO_CAMP));
-    to_camp.type = frontend_kind::FE_START;
-    to_camp.sector = 1;
-    to_camp.score = 143;
-    to_camp.onDeath_action = button_target::TYPE_BACK;
-    x.at(21) = to_camp;
-    object pause = Button_At(-0.82f, -0.62f, s.texture(TEX_SHEET, BTN_BREAK));
-    pause.type = frontend_kind::SECRET;
-    pause.linked_sprite = 1;
-    pause.score = 132;
-    x.at(22) = pause;
     x.write_to(s);
     return Write_Scene(root, s);
 }

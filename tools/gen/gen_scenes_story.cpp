@@ -396,15 +396,6 @@ std::map<int, std::vector<piece>> Layouts() {
     return m;
 }
 
-// The camp's map table (1/62) names places a click travels to: the harbour
-// (1/63, on to the Admiral's fleet) and the fortress (1/75).
-constexpr int MAP_SCENE = 62;
-struct map_place {
-    const char* caption;
-    int scene;
-};
-constexpr map_place MAP_PLACES[] = {{"The^harbour", 63}, {"The^fortress", 75}};
-
 constexpr float BUTTON_X = 0.56f, BUTTON_Y = -0.72f, BUTTON_W = 0.4f, BUTTON_H = 0.11f;
 
 // The scene: backdrop, pictures, and the button (index button, -1 none).
@@ -451,17 +442,6 @@ bool Write_Story_Scene(const std::string& root, int sc, const char* title, const
     if (sc == 53) {  // a second button: back to the game
         const int tex = s.texture(TEX_SHEET, Button_Path("Return^to_game"));
         x.at(2) = Front_Element(-0.96f, BUTTON_Y, BUTTON_W, BUTTON_H, tex, NON, 0, 0);
-    }
-    if (sc == MAP_SCENE) {  // the map table's places, each through its title card
-        for (size_t k = 0; k < sizeof MAP_PLACES / sizeof MAP_PLACES[0]; ++k) {
-            const map_place& m = MAP_PLACES[k];
-            object o = Front_Element(-0.96f, 0.22f - 0.16f * (float)k, BUTTON_W, BUTTON_H,
-                                     s.texture(TEX_SHEET, Button_Path(m.caption)), frontend_kind::FE_START, 0, 0);
-            o.sector = 1;
-            o.score = m.scene;
-            o.onDeath_action = button_target::TYPE_MAP;
-            x.at(3 + (int)k) = o;
-        }
     }
     if (sc == 167) s.point(0.0f, 0.0f, point_type::TITLE_PNT);
     x.write_to(s);
@@ -515,7 +495,6 @@ bool Write_Story_Scenes(const std::string& root) {
     clear.draw_one(0, 500, [](const Canvas&) {});
     if (!Write_Sheet(root, CLEAR_AREA, clear)) return false;
     std::vector<std::string> captions = {"Skip^scene", "Return^to_game", "Back^to_album"};
-    for (const map_place& m : MAP_PLACES) captions.push_back(m.caption);
     for (const timed_scene& t : TIMED)
         if (t.skip >= 0) captions.push_back(t.caption);
     for (const page_scene& p : PAGES) captions.push_back(p.caption);

@@ -50,7 +50,7 @@ constexpr timed_scene TIMED[] = {
     {56, "The woods", 6000, false, CAMP, 0, KEEP, 2, SKIP_SCENE},
     {58, "The fields", 6000, false, CAMP, 0, KEEP, 2, SKIP_SCENE},
     {59, "The course", 6000, false, 3, 1, KEEP, 2, SKIP_SCENE},
-    {62, "The map", 12000, false, CAMP, 0, 27, 2, SKIP_SCENE},
+    {62, "Back to camp", 12000, false, CAMP, 0, 27, 2, SKIP_SCENE},
     {63, "The harbour", 12000, false, 1, 61, KEEP, 2, SKIP_SCENE},
     {66, "The sniper", 7000, false, 2, 13, 0, 2, SKIP_SCENE},
     {67, "The camp", 6000, false, CAMP, 0, 1, 2, SKIP_SCENE},
