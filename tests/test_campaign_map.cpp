@@ -6,6 +6,7 @@
 // tunnel board and the story scenes' own next scenes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -342,6 +343,30 @@ TEST_F(Campaign, TheMapsHolesAndAmbientThingsArePlacedWithinReach) {
 }
 
 // ---- Arrival points ----------------------------------------------------------------------
+
+// Back from a camp screen, the hero stands by the one who opened it.
+TEST_F(Campaign, ArrivalsBackFromAScreenStandByItsFigure) {
+    int checked = 0;
+    for (const campaign::arrival& a : campaign::ARRIVALS) {
+        if (a.beside == 0) continue;
+        SCOPED_TRACE(testing::Message() << a.episode << "/" << a.scene << " spawn " << a.spawn);
+        ++checked;
+        Remove_Temps(0);
+        current_spawn = a.spawn;
+        Load(a.episode, a.scene);
+        ASSERT_TRUE(Valid_Sprite(ply_id));
+        int figure = -1;
+        for (int i = 0; i < no_sprites; ++i)
+            if (sprite[i].type == object_kind::OBJ && sprite[i].sector_action == a.beside) figure = i;
+        ASSERT_GE(figure, 0);
+        const object& f = sprite[figure];
+        const object& hero = sprite[ply_id];
+        const float dx = (hero.w + hero.box_width / 2) - (f.w + f.box_width / 2);
+        const float dy = (hero.z + hero.box_height / 2) - (f.z + f.box_height / 2);
+        EXPECT_LT(std::sqrt(dx * dx + dy * dy), 0.6f) << "the hero arrives away from the figure";
+    }
+    EXPECT_GE(checked, 8);
+}
 
 TEST_F(Campaign, EveryDestinationsSpawnIsAMarkedPlaceFromWhichTheExitsAreReached) {
     std::vector<destination> all;

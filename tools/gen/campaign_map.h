@@ -204,8 +204,11 @@ constexpr ambient AMBIENTS[] = {
 // Named arrival points that must be real places: where a point of that
 // index is missing, an unmarked filler or on blocked ground, the generator
 // puts it on free ground reached from point `near`, marked as a start.
+// With `beside`, the point is put next to the walk-up object of that kind
+// (the hero comes back from its screen standing by it).
 struct arrival {
     int episode, scene, spawn, near;
+    int beside = 0;
 };
 
 constexpr arrival ARRIVALS[] = {
@@ -226,12 +229,14 @@ constexpr arrival ARRIVALS[] = {
     {3, 3, 2, 0}, {3, 3, 17, 0},                   // the beach's tunnel stops: lighthouse, pebble beach
     {3, 3, 18, 0}, {3, 3, 33, 0}, {3, 3, 34, 0},   // after the landing, the cliff, Betsy's news
     {3, 12, 10, 0},                                // the third basement after the plans
-    // Back in camp from its screens: the smith (9), the trader (12), a
-    // passage (13), the card table (14).
-    {2, 0, 9, 0}, {2, 0, 12, 0}, {2, 0, 13, 0}, {2, 0, 14, 0},
-    {2, 3, 9, 0}, {2, 3, 12, 0}, {2, 3, 13, 0}, {2, 3, 14, 0},
-    {2, 10, 9, 0}, {2, 10, 12, 0}, {2, 10, 13, 0}, {2, 10, 14, 0},
-    {2, 11, 9, 0}, {2, 11, 12, 0}, {2, 11, 13, 0}, {2, 11, 14, 0},
+    // Back in camp from its screens, by the one who opened it: the smith (9),
+    // the trader (12), the paymaster's passage (13), the card table (14).
+    {2, 0, 9, 0, obj_kind::OBJ_UPGRADE}, {2, 0, 12, 0, obj_kind::OBJ_DODGYDAN},
+    {2, 0, 13, 0, obj_kind::OBJ_WAGES}, {2, 0, 14, 0, obj_kind::OBJ_CASINO},
+    {2, 3, 9, 0, obj_kind::OBJ_UPGRADE}, {2, 3, 12, 0, obj_kind::OBJ_DODGYDAN},
+    {2, 3, 13, 0}, {2, 3, 14, 0, obj_kind::OBJ_CASINO},
+    {2, 10, 9, 0, obj_kind::OBJ_UPGRADE}, {2, 10, 12, 0, obj_kind::OBJ_DODGYDAN}, {2, 10, 13, 0}, {2, 10, 14, 0},
+    {2, 11, 9, 0, obj_kind::OBJ_UPGRADE}, {2, 11, 12, 0, obj_kind::OBJ_DODGYDAN}, {2, 11, 13, 0}, {2, 11, 14, 0},
     {3, 5, 2, 0},    // the first bunker with the new partner
     {3, 13, 13, 0},  // the cellar by the passage
     {3, 21, 5, 0},   // the cliffs from the captain of engineers
