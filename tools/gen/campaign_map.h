@@ -126,9 +126,10 @@ constexpr way WAYS[] = {
     {3, 44, WAY_OBJECT, obj_kind::OBJ_NUN1, -1, 0, "the nun in the last alley"},
     {3, 54, WAY_OBJECT, obj_kind::OBJ_SAW, -1, 0, "the projectionist's saw"},
     {3, 50, WAY_EXIT, level_id::LVL_GASLAB1, 0, 0, "the inner gas lab"},
-    // Act 3 on the farmland: the scarecrow, the windmill, the orchard, the
+    // Act 3 on the farmland: the windmill, the orchard, the
     // airstrip's aeroplane; the castle's kitchen, library and vaults.
-    {2, 9, WAY_OBJECT, obj_kind::OBJ_SCARECROW, -1, 0, "the scarecrow"},
+    // Biggs hides in the windmill (mission 14 is played there), dressed as its scarecrow.
+    {3, 0, WAY_OBJECT, obj_kind::OBJ_SCARECROW, -1, 0, "Biggs as the scarecrow in the windmill"},
     {2, 9, WAY_EXIT, level_id::LVL_WINDMILL, 0, 0, "the windmill"},
     {2, 9, WAY_EXIT, level_id::LVL_ORCHARD, 0, 0, "the orchard"},
     {2, 9, WAY_OBJECT, obj_kind::OBJ_AIRPLANE, -1, 0, "the aeroplane on the farm's strip"},
