@@ -6,6 +6,7 @@
 // tunnel board and the story scenes' own next scenes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,8 +18,10 @@
 #include <utility>
 #include <vector>
 
+#include "ai/ai_local.h"
 #include "camp/camp.h"
 #include "camp/gallery_local.h"
+#include "game/game_local.h"
 #include "game/game.h"
 #include "hud/dialogue_local.h"
 #include "hud/hud.h"
@@ -193,17 +196,107 @@ TEST_F(Campaign, EveryWayOfTheMapIsPlacedWalkedToAndLeadsOn) {
         for (int i = 0; i < no_sprites && found < 0; ++i) {
             const object& o = sprite[i];
             if (w.kind == campaign::WAY_EXIT && o.type == object_kind::TRI && o.sector == w.code) found = i;
-            if (w.kind == campaign::WAY_OBJECT && o.type == object_kind::OBJ && o.sector_action == w.code) found = i;
+            if (w.kind != campaign::WAY_EXIT && o.type == object_kind::OBJ && o.sector_action == w.code) found = i;
         }
         ASSERT_GE(found, 0) << "not placed";
         EXPECT_TRUE(scene_fixture::Near_Reached(seen, sprite[found])) << "not reached on foot";
         if (w.kind == campaign::WAY_EXIT) {
             EXPECT_TRUE(Exit_Destination(w.code).found);
-        } else {
+        } else if (w.kind == campaign::WAY_OBJECT) {
             object_scene to{};
             EXPECT_TRUE(Object_Scene(w.code, to));
         }
     }
+}
+
+// Walked up to, the things used in place do their work: the medic heals
+// the hero, the counter opens his pack for selling, the vaults' lever
+// opens the way to the dungeon.
+TEST_F(Campaign, TheMapsThingsUsedInPlaceDoTheirWork) {
+    std::set<int> kinds;
+    for (const campaign::way& w : campaign::WAYS) {
+        if (w.kind != campaign::WAY_USE) continue;
+        kinds.insert(w.code);
+        SCOPED_TRACE(testing::Message() << w.episode << "/" << w.scene << ": " << w.why);
+        test_support::Reset_Game_State();
+        current_spawn = -1;
+        Load(w.episode, w.scene);
+        ASSERT_TRUE(Valid_Sprite(ply_id));
+        int found = -1;
+        for (int i = 0; i < no_sprites && found < 0; ++i)
+            if (sprite[i].type == object_kind::OBJ && sprite[i].sector_action == w.code) found = i;
+        ASSERT_GE(found, 0) << "not placed";
+        object& hero = sprite[ply_id];
+        const object& o = sprite[found];
+        hero.w = o.w + o.box_width / 2 - hero.box_width / 2;
+        hero.z = o.z + o.box_height / 2 - hero.box_height / 2;
+        hero.score = 1;
+        player_health = 1;
+        near_sell = false;
+        global_objects[35] = 0;
+        Test_sprite_to_Obj(ply_id, found);
+        switch (w.code) {
+            case obj_kind::OBJ_MEDIC:
+                EXPECT_EQ(hero.score, PLY_VITALITY);
+                EXPECT_EQ(player_health, PLY_VITALITY);
+                break;
+            case obj_kind::OBJ_SELL:
+                EXPECT_TRUE(near_sell);
+                EXPECT_EQ(hero.status, unit_status::STATUS_SELLING);
+                break;
+            case obj_kind::OBJ_SWITCH:
+                EXPECT_EQ(global_objects[35], 1) << "the lever did not open the way";
+                EXPECT_EQ(sprite[found].score, 0) << "a lever is thrown once";
+                break;
+            default: ADD_FAILURE() << "no check for kind " << w.code;
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<int>{obj_kind::OBJ_MEDIC, obj_kind::OBJ_SELL, obj_kind::OBJ_SWITCH}));
+    test_support::Reset_Game_State();
+}
+
+// An act's last door stays shut until its mission has been taken on: walked
+// into early it does nothing; once the mission is accepted it leads on.
+TEST_F(Campaign, GatedExitsOpenOnlyOnceTheirMissionIsTakenOn) {
+    int gated = 0;
+    for (const campaign::way& w : campaign::WAYS) {
+        if (w.gate == 0) continue;
+        ++gated;
+        SCOPED_TRACE(testing::Message() << w.episode << "/" << w.scene << ": " << w.why);
+        for (int state : {mission_state::MISSION_NOT_OFFERED, mission_state::MISSION_ACCEPTED}) {
+            test_support::Reset_Game_State();
+            current_spawn = -1;
+            Load(w.episode, w.scene);
+            ASSERT_TRUE(Valid_Sprite(ply_id));
+            int door = -1;
+            for (int i = 0; i < no_sprites; ++i)
+                if (sprite[i].type == object_kind::TRI && sprite[i].sector == w.code) door = i;
+            ASSERT_GE(door, 0) << "not placed";
+            EXPECT_EQ(sprite[door].linked_sprite, w.gate);
+            for (int i = 0; i < no_sprites; ++i)
+                if (i != door && (sprite[i].type == object_kind::TRI || sprite[i].type == object_kind::LAD))
+                    sprite[i].onCreate = -1;
+            main_mission[w.gate] = state;
+            object& hero = sprite[ply_id];
+            hero.w = sprite[door].w + sprite[door].box_width / 2 - hero.box_width / 2;
+            hero.z = sprite[door].z + sprite[door].box_height / 2 - hero.box_height / 2;
+            const int from_ep = episode, from_sc = scene;
+            const exit_destination d = Exit_Destination(w.code);
+            next_scene = false;
+            Test_sprite_to_trigger(ply_id);
+            if (state == mission_state::MISSION_NOT_OFFERED) {
+                EXPECT_FALSE(next_scene) << "walked through before the mission";
+                EXPECT_EQ(episode, from_ep);
+                EXPECT_EQ(scene, from_sc);
+            } else {
+                EXPECT_TRUE(next_scene) << "still shut with the mission taken on";
+                EXPECT_EQ(episode, d.episode);
+                EXPECT_EQ(scene, d.scene);
+            }
+        }
+    }
+    EXPECT_GE(gated, 3);
+    test_support::Reset_Game_State();
 }
 
 // The holes lead on through the exit table; the ambient things answer the
@@ -235,10 +328,45 @@ TEST_F(Campaign, TheMapsHolesAndAmbientThingsArePlacedWithinReach) {
         ASSERT_GE(found, 0) << "not placed";
         const std::vector<char> seen = scene_fixture::Walkable_From(Unit_Cell(ply_id));
         EXPECT_TRUE(scene_fixture::Near_Reached(seen, sprite[found]));
+        // The hero comes near: it starts (a drip falls, a dog barks, a sniper fires).
+        object& it = sprite[found];
+        object& hero = sprite[ply_id];
+        hero.w = it.w + it.box_width / 2 - hero.box_width / 2 + 0.3f;
+        hero.z = it.z + it.box_height / 2 - hero.box_height / 2;
+        it.all_timer = 0;
+        Scenery_Creatures(found);
+        EXPECT_EQ(it.status, unit_status::STATUS_STARTLED);
+        if (a.linked != linked_kind::LINKED_BUOY) {
+            EXPECT_EQ(it.anim, it.base_anim + 1);
+        }
     }
 }
 
 // ---- Arrival points ----------------------------------------------------------------------
+
+// Back from a camp screen, the hero stands by the one who opened it.
+TEST_F(Campaign, ArrivalsBackFromAScreenStandByItsFigure) {
+    int checked = 0;
+    for (const campaign::arrival& a : campaign::ARRIVALS) {
+        if (a.beside == 0) continue;
+        SCOPED_TRACE(testing::Message() << a.episode << "/" << a.scene << " spawn " << a.spawn);
+        ++checked;
+        Remove_Temps(0);
+        current_spawn = a.spawn;
+        Load(a.episode, a.scene);
+        ASSERT_TRUE(Valid_Sprite(ply_id));
+        int figure = -1;
+        for (int i = 0; i < no_sprites; ++i)
+            if (sprite[i].type == object_kind::OBJ && sprite[i].sector_action == a.beside) figure = i;
+        ASSERT_GE(figure, 0);
+        const object& f = sprite[figure];
+        const object& hero = sprite[ply_id];
+        const float dx = (hero.w + hero.box_width / 2) - (f.w + f.box_width / 2);
+        const float dy = (hero.z + hero.box_height / 2) - (f.z + f.box_height / 2);
+        EXPECT_LT(std::sqrt(dx * dx + dy * dy), 0.6f) << "the hero arrives away from the figure";
+    }
+    EXPECT_GE(checked, 8);
+}
 
 TEST_F(Campaign, EveryDestinationsSpawnIsAMarkedPlaceFromWhichTheExitsAreReached) {
     std::vector<destination> all;
@@ -337,9 +465,18 @@ struct CampaignReach : Campaign {
             std::vector<object> records(sprite, sprite + no_sprites);
             for (const object& o : records) {
                 if (front) {
-                    if (o.type == frontend_kind::FE_START || o.type == frontend_kind::FE_BACK)
-                        Edge(id, {o.sector, o.score});
-                    if (o.type == frontend_kind::SECRET) Edge(id, {o.linked_sprite, o.score});
+                    // The front end takes no clicks on its elements in the gallery, card
+                    // and shop screens (most episode-1 screens count as card screens).
+                    const int level = Scene_Level_Of(id.first, id.second, editor_mode::PLAY_MODE).level;
+                    if (level == level_id::LVL_GALLERY || level == level_id::LVL_CARDS || level == level_id::LVL_SHOP)
+                        continue;
+                    // The scene change steps a request for episode 4 on to its next page.
+                    auto button = [&](int ep, int sc) {
+                        Advance_Slide(ep, sc);
+                        Edge(id, {ep, sc});
+                    };
+                    if (o.type == frontend_kind::FE_START || o.type == frontend_kind::FE_BACK) button(o.sector, o.score);
+                    if (o.type == frontend_kind::SECRET) button(o.linked_sprite, o.score);
                     continue;
                 }
                 if ((o.type == object_kind::TRI || o.type == object_kind::LAD) && o.sector != level_id::LVL_CLOSED)
@@ -460,27 +597,24 @@ struct unreached {
     const char* why;
 };
 const unreached NOT_REACHED[] = {
-    // Screens whose way in no table gives: nothing the game runs asks for them.
-    {{0, 11}, "the act-two page of exit LVL_ACT2 (back to the title): no level of the campaign ends there"},
+    // Talk screens whose way in no table gives: no object kind, exit or
+    // story scene opens them.
     {{1, 9}, "a passage talk screen (back to camp) that no object or exit opens"},
-    {{1, 39}, "the talk screen that ends the game without a scene: no object or exit opens it"},
     {{1, 157}, "the partner's return talk: no object or exit opens it"},
     {{1, 171}, "the town's debriefing talk: no object or exit opens it"},
     {{1, 74}, "the second rescue talk: the rescue is entered by its figure (1/78) instead"},
     {{1, 77}, "the dungeon's guide talk: the dungeon is entered from the vaults instead"},
-    // Story scenes with no way in yet.
-    {{1, 63}, "the harbour, first of 1/63 - 1/61 - 1/60 - 1/62: no way in yet"},
+    // Story scenes left without a way in: no object kind, exit, talk or
+    // story scene leads there, and the episode-1 screens that could offer a
+    // button take no front-end clicks (they count as card screens).
+    {{1, 63}, "the harbour, first of 1/63 - 1/61 - 1/60 - 1/62: no way in"},
     {{1, 61}, "after the harbour 1/63"},
     {{1, 60}, "after the harbour 1/63"},
-    {{1, 75}, "the fortress title card: no way in yet (the trench leads to 1/111)"},
-    {{1, 131}, "the nun's scene: no way in yet"},
-    {{1, 132}, "a break: no way in yet"},
-    {{1, 143}, "the return-to-camp scene: no way in yet (the death screens and tunnels return directly)"},
-    {{1, 71}, "the gallery's stage after 1/70, which no stage leads to"},
-    // Episode 4's pages.
-    {{4, 1}, "episode 4's pages: no way in yet"},
-    {{4, 2}, "episode 4's pages"}, {{4, 3}, "episode 4's pages"}, {{4, 4}, "episode 4's pages"},
-    {{4, 5}, "episode 4's pages"}, {{4, 6}, "episode 4's pages"},
+    {{1, 75}, "the fortress title card: no way in (the trench's gun leads to 1/111 instead)"},
+    {{1, 132}, "a break that returns to the level left: no way in"},
+    {{1, 143}, "the return-to-camp scene: no way in (death screens, tunnels and exits return directly)"},
+    {{1, 131}, "marks mission 8 done: any way in would let the mission be won without its fight"},
+    {{1, 71}, "the gallery's stage after 1/70, which no stage leads to (1/69 goes on to 1/72)"},
 };
 
 TEST_F(CampaignReach, FromANewGameEveryNamedSceneIsReachedButTheListedOnes) {
@@ -533,6 +667,53 @@ TEST_F(Campaign, TheConvoysVanDrivesTowardItsDestination) {
     ASSERT_TRUE(Valid_Sprite(a_vehicle));
     EXPECT_GT(sprite[a_vehicle].x, start + 1.5f) << "the van did not drive east along the road";
     EXPECT_TRUE(sprite[a_vehicle].moving);
+}
+
+// ---- Buttons into the story ------------------------------------------------------------------
+
+// The front screens' buttons that lead into the story are taken by the game
+// as a player clicks them: the pointer on the button, one click, and the
+// scene change asks for the scene the button names (a request for episode
+// 4 steps on to its first page).
+TEST_F(Campaign, TheFrontScreensButtonsLeadIntoTheStory) {
+    struct button_case {
+        scene_id from, to;
+    };
+    const button_case cases[] = {{{0, 20}, {4, 1}}, {{0, 20}, {1, 39}}};
+    for (const button_case& c : cases) {
+        SCOPED_TRACE(Name(c.from) + " -> " + Name(c.to));
+        test_support::Reset_Game_State();
+        Load(c.from.first, c.from.second);
+        ASSERT_EQ(game_mode, game_mode_code::front);
+        int button = -1;
+        for (int i = 0; i < no_sprites && button < 0; ++i) {
+            const object& o = sprite[i];
+            int ep = o.type == frontend_kind::SECRET ? o.linked_sprite : o.sector, sc = o.score;
+            if (o.type != frontend_kind::FE_START && o.type != frontend_kind::SECRET) continue;
+            Advance_Slide(ep, sc);
+            if (scene_id{ep, sc} == c.to) button = i;
+        }
+        ASSERT_GE(button, 0) << "no button";
+        Loop_Init_Deadlines();
+        fade = 1.0f;
+        mouseX = mouseY = -5.0f;
+        for (int k = 0; k < 150 && fade < 1.0f; ++k) {  // faded in
+            Clock_Fake_Advance(20);
+            Main_Tick_Body();
+        }
+        ASSERT_FALSE(next_scene) << "left before the click";
+        mouseX = sprite[button].w + sprite[button].box_width / 2;
+        mouseY = sprite[button].z + sprite[button].box_height / 2;
+        Clock_Fake_Advance(20);
+        Main_Tick_Body();
+        mouseleft = true;
+        Clock_Fake_Advance(20);
+        Main_Tick_Body();
+        int ep = episode, sc = scene;
+        Advance_Slide(ep, sc);
+        EXPECT_EQ(Name({ep, sc}), Name(c.to));
+    }
+    test_support::Reset_Game_State();
 }
 
 // ---- The statistics screen ------------------------------------------------------------------

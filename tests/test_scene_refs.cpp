@@ -233,8 +233,12 @@ struct SceneRefs : ::testing::Test {
                 const object& o = sprite[i];
                 const std::string what = where + " sprite " + std::to_string(i);
                 if (game_mode == game_mode_code::front) {
-                    if (o.type == frontend_kind::FE_START || (o.type == frontend_kind::FE_BACK && where != "0/23"))
-                        Add(o.sector, o.score, "button of " + what);
+                    if (o.type == frontend_kind::FE_START || (o.type == frontend_kind::FE_BACK && where != "0/23")) {
+                        // The scene change steps a request for episode 4 on to the next page.
+                        int ep = o.sector, sc = o.score;
+                        Advance_Slide(ep, sc);
+                        Add(ep, sc, "button of " + what);
+                    }
                     if (o.type == frontend_kind::SECRET) Add(o.linked_sprite, o.score, "secret of " + what);
                     continue;
                 }

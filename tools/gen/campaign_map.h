@@ -38,11 +38,15 @@ constexpr mission MISSIONS[] = {
 };
 
 // ---- Ways the generator places -----------------------------------------------------------
-enum way_kind { WAY_EXIT, WAY_OBJECT };
+// WAY_OBJECT opens its scene when walked up to; WAY_USE does its work where
+// it stands (a medic, a sale counter, a wall switch).
+enum way_kind { WAY_EXIT, WAY_OBJECT, WAY_USE };
 
 // A way in scene (episode, scene): an exit of `code` (a level) arriving at
 // spawn, or a walk-up figure of object kind `code`. It stands on free ground
 // reached on foot from point `near` of its scene, some steps away from it.
+// An exit with a gate stays shut until that main mission has been taken on,
+// so an act's last door cannot be walked through before the story gets there.
 struct way {
     int episode, scene;
     int kind;
@@ -50,15 +54,16 @@ struct way {
     int spawn;  // exits: the arrival point in the destination
     int near;   // the point it is placed by
     const char* why;
+    int gate = 0;  // exits: the main mission that opens it, 0 none
 };
 
 constexpr way WAYS[] = {
     // Act 1 to 2: under the professor's lab the submarine pen's door.
-    {3, 23, WAY_EXIT, level_id::LVL_SUB_PEN, -1, 0, "the professor's submarine: the pen below his lab"},
+    {3, 23, WAY_EXIT, level_id::LVL_SUB_PEN, -1, 0, "the professor's submarine: the pen below his lab", 7},
     // Act 2 to 3: Betsy held in the town's train yard, freed by the player.
     {2, 13, WAY_OBJECT, obj_kind::OBJ_RESCUE, -1, 25, "Betsy freed at the train yard"},
     // Act 3 to 4: from the missile silo's ground the road to the launch site.
-    {2, 1, WAY_EXIT, level_id::LVL_MISSILEL, -1, 10, "the missile launch site beyond the silo"},
+    {2, 1, WAY_EXIT, level_id::LVL_MISSILEL, -1, 10, "the missile launch site beyond the silo", 16},
     // The camp's trader, the weapon smith and the statistics: one of each in every camp.
     {2, 0, WAY_OBJECT, obj_kind::OBJ_DODGYDAN, -1, 0, "the trader by the pub"},
     {2, 3, WAY_OBJECT, obj_kind::OBJ_DODGYDAN, -1, 0, "the trader by the pub"},
@@ -121,9 +126,10 @@ constexpr way WAYS[] = {
     {3, 44, WAY_OBJECT, obj_kind::OBJ_NUN1, -1, 0, "the nun in the last alley"},
     {3, 54, WAY_OBJECT, obj_kind::OBJ_SAW, -1, 0, "the projectionist's saw"},
     {3, 50, WAY_EXIT, level_id::LVL_GASLAB1, 0, 0, "the inner gas lab"},
-    // Act 3 on the farmland: the scarecrow, the windmill, the orchard, the
+    // Act 3 on the farmland: the windmill, the orchard, the
     // airstrip's aeroplane; the castle's kitchen, library and vaults.
-    {2, 9, WAY_OBJECT, obj_kind::OBJ_SCARECROW, -1, 0, "the scarecrow"},
+    // Biggs hides in the windmill (mission 14 is played there), dressed as its scarecrow.
+    {3, 0, WAY_OBJECT, obj_kind::OBJ_SCARECROW, -1, 0, "Biggs as the scarecrow in the windmill"},
     {2, 9, WAY_EXIT, level_id::LVL_WINDMILL, 0, 0, "the windmill"},
     {2, 9, WAY_EXIT, level_id::LVL_ORCHARD, 0, 0, "the orchard"},
     {2, 9, WAY_OBJECT, obj_kind::OBJ_AIRPLANE, -1, 0, "the aeroplane on the farm's strip"},
@@ -146,11 +152,26 @@ constexpr way WAYS[] = {
     {3, 24, WAY_EXIT, level_id::LVL_SH00T_TRENCH, 0, 0, "the trench's gun"},
     {3, 9, WAY_EXIT, level_id::LVL_SUPPLIES, 0, 0, "the cave's way down to the beach"},
     // Out of the professor's last room the war is over: act 4.
-    {3, 51, WAY_EXIT, level_id::LVL_ACT3, 0, 0, "the war's end: the last act"},
+    {3, 51, WAY_EXIT, level_id::LVL_ACT3, 0, 0, "the war's end: the last act", 16},
+    // After the war the road home leaves the last camp: the closing page,
+    // then the title.
+    {2, 11, WAY_EXIT, level_id::LVL_ACT2, 0, 0, "the road home after the war"},
     {3, 49, WAY_EXIT, level_id::LVL_LIBRARY, 0, 0, "the castle's library"},
     {3, 26, WAY_EXIT, level_id::LVL_VAULTS, 0, 0, "the vaults below the library"},
     {3, 27, WAY_EXIT, level_id::LVL_DUNGEON, 0, 0, "the dungeon below the vaults"},
     {3, 12, WAY_EXIT, level_id::LVL_BASEMENT_A, 0, 0, "the stairs up to the first basement"},
+    // Things used where they stand: the camps' medics and sale counters (the
+    // hero heals, and sells his loot at the counter), and the vaults' lever
+    // that opens the way on to the dungeon.
+    {2, 0, WAY_USE, obj_kind::OBJ_MEDIC, -1, 0, "the camp's medic"},
+    {2, 3, WAY_USE, obj_kind::OBJ_MEDIC, -1, 0, "the medic at the front's camp"},
+    {2, 10, WAY_USE, obj_kind::OBJ_MEDIC, -1, 0, "the farm camp's medic"},
+    {2, 11, WAY_USE, obj_kind::OBJ_MEDIC, -1, 0, "the camp's medic after the war"},
+    {2, 0, WAY_USE, obj_kind::OBJ_SELL, -1, 0, "the sale counter by the pub"},
+    {2, 3, WAY_USE, obj_kind::OBJ_SELL, -1, 0, "the sale counter by the pub"},
+    {2, 10, WAY_USE, obj_kind::OBJ_SELL, -1, 0, "the sale counter by the pub"},
+    {2, 11, WAY_USE, obj_kind::OBJ_SELL, -1, 0, "the sale counter by the pub"},
+    {3, 27, WAY_USE, obj_kind::OBJ_SWITCH, -1, 0, "the vaults' lever to the dungeon"},
 };
 
 // Holes and ladders: a trap door or shaft the hero falls or climbs through
@@ -175,14 +196,20 @@ struct ambient {
 constexpr ambient AMBIENTS[] = {
     {3, 3, linked_kind::LINKED_SEAGULL, 0, "a gull on the beach"},
     {3, 16, linked_kind::LINKED_BUOY, 0, "a buoy in the bay"},
+    {3, 9, linked_kind::LINKED_DRIP, 0, "water dripping in the cave"},
+    {3, 24, linked_kind::LINKED_SNIPER, 0, "a sniper's nest over the trench"},
+    {2, 2, linked_kind::LINKED_DOG, 0, "a village dog"},
 };
 
 // ---- Arrival points ------------------------------------------------------------------------
 // Named arrival points that must be real places: where a point of that
 // index is missing, an unmarked filler or on blocked ground, the generator
 // puts it on free ground reached from point `near`, marked as a start.
+// With `beside`, the point is put next to the walk-up object of that kind
+// (the hero comes back from its screen standing by it).
 struct arrival {
     int episode, scene, spawn, near;
+    int beside = 0;
 };
 
 constexpr arrival ARRIVALS[] = {
@@ -203,12 +230,14 @@ constexpr arrival ARRIVALS[] = {
     {3, 3, 2, 0}, {3, 3, 17, 0},                   // the beach's tunnel stops: lighthouse, pebble beach
     {3, 3, 18, 0}, {3, 3, 33, 0}, {3, 3, 34, 0},   // after the landing, the cliff, Betsy's news
     {3, 12, 10, 0},                                // the third basement after the plans
-    // Back in camp from its screens: the smith (9), the trader (12), a
-    // passage (13), the card table (14).
-    {2, 0, 9, 0}, {2, 0, 12, 0}, {2, 0, 13, 0}, {2, 0, 14, 0},
-    {2, 3, 9, 0}, {2, 3, 12, 0}, {2, 3, 13, 0}, {2, 3, 14, 0},
-    {2, 10, 9, 0}, {2, 10, 12, 0}, {2, 10, 13, 0}, {2, 10, 14, 0},
-    {2, 11, 9, 0}, {2, 11, 12, 0}, {2, 11, 13, 0}, {2, 11, 14, 0},
+    // Back in camp from its screens, by the one who opened it: the smith (9),
+    // the trader (12), the paymaster's passage (13), the card table (14).
+    {2, 0, 9, 0, obj_kind::OBJ_UPGRADE}, {2, 0, 12, 0, obj_kind::OBJ_DODGYDAN},
+    {2, 0, 13, 0, obj_kind::OBJ_WAGES}, {2, 0, 14, 0, obj_kind::OBJ_CASINO},
+    {2, 3, 9, 0, obj_kind::OBJ_UPGRADE}, {2, 3, 12, 0, obj_kind::OBJ_DODGYDAN},
+    {2, 3, 13, 0}, {2, 3, 14, 0, obj_kind::OBJ_CASINO},
+    {2, 10, 9, 0, obj_kind::OBJ_UPGRADE}, {2, 10, 12, 0, obj_kind::OBJ_DODGYDAN}, {2, 10, 13, 0}, {2, 10, 14, 0},
+    {2, 11, 9, 0, obj_kind::OBJ_UPGRADE}, {2, 11, 12, 0, obj_kind::OBJ_DODGYDAN}, {2, 11, 13, 0}, {2, 11, 14, 0},
     {3, 5, 2, 0},    // the first bunker with the new partner
     {3, 13, 13, 0},  // the cellar by the passage
     {3, 21, 5, 0},   // the cliffs from the captain of engineers

@@ -426,6 +426,60 @@ bool Write_Props(const std::string& root) {
     };
     sh.draw_one(prop::SWITCH, 500, [&](const Canvas& c) { wall_switch(c, false); });
     sh.draw_one(prop::SWITCH + 1, 500, [&](const Canvas& c) { wall_switch(c, true); });
+    // A drip: a puddle on the floor under a hanging drop; then the drop falls and rings out.
+    auto puddle = [&](const Canvas& c) {
+        Ellipse(c, M, C - 12, 14, 5, {60, 110, 160});
+        Ellipse(c, M - 3, C - 13, 6, 2, {150, 200, 240});
+    };
+    sh.draw_one(prop::DRIP, 500, [&](const Canvas& c) {
+        puddle(c);
+        Ellipse(c, M, 8, 3, 4, {120, 180, 230});
+    });
+    sh.draw_frames(prop::DRIP + 1, 3, 120, [&](const Canvas& c, int f) {
+        puddle(c);
+        if (f < 2) Ellipse(c, M, 14 + f * 14, 3, 5, {120, 180, 230});
+        else Ring(c, M, C - 12, 9, 2, {200, 230, 255});
+    });
+    // A dog side on, brown with a dark ear, facing right; then barking with its mouth open.
+    auto dog = [&](const Canvas& c, bool bark) {
+        shadow(c, 16);
+        const Rgb fur = {150, 96, 48}, ear = {80, 50, 26};
+        for (int x : {M - 10, M - 5, M + 5, M + 10}) Rect(c, x, M + 8, x + 2, C - 8, fur);
+        Ellipse(c, M, M + 4, 14, 7, fur);
+        Line(c, M - 14, M + 2, M - 20, M - 6, 2.5f, fur);  // the tail up
+        Ellipse(c, M + 14, M - 4, 7, 6, fur);
+        Ellipse(c, M + 11, M - 6, 3, 5, ear);
+        Ellipse(c, M + 17, M - 6, 1.5f, 1.5f, {20, 20, 20});
+        if (bark) {
+            Poly(c, {(float)M + 19, (float)M - 2, (float)M + 26, (float)M - 5, (float)M + 26, (float)M + 3}, {120, 30, 30});
+            for (int k = 0; k < 3; ++k) Line(c, M + 26, M - 8 + k * 5, C - 2, M - 12 + k * 8, 1.5f, {250, 250, 250});
+        } else {
+            Ellipse(c, M + 21, M - 2, 3, 2, {40, 30, 26});
+        }
+    };
+    sh.draw_one(prop::DOG, 600, [&](const Canvas& c) { dog(c, false); });
+    sh.draw_frames(prop::DOG + 1, 2, 150, [&](const Canvas& c, int f) { dog(c, f == 0); });
+    // A sniper's nest: sandbags with a rifle barrel and a lens that glints; then the muzzle flash.
+    auto nest = [&](const Canvas& c, int flash) {
+        shadow(c, 20);
+        for (int k = 0; k < 3; ++k) Ellipse(c, M - 12 + k * 12, C - 14, 7, 5, {170, 150, 100});
+        Ellipse(c, M, M + 4, 7, 6, {70, 80, 50});  // the helmet behind the bags
+        Line(c, M + 2, M + 6, C - 6, M + 2, 2, {30, 30, 30});
+        Ellipse(c, M + 6, M + 4, 2, 2, flash ? Rgb{255, 255, 255} : Rgb{140, 200, 255});
+        if (flash) Puff(c, 5 + flash * 2, {255, 210, 90}, 50 + flash);
+    };
+    sh.draw_one(prop::SNIPER, 500, [&](const Canvas& c) { nest(c, 0); });
+    sh.draw_frames(prop::SNIPER + 1, 2, 100, [&](const Canvas& c, int f) { nest(c, f + 1); });
+    // A sale counter: a trestle table with coins and a price board.
+    sh.draw_one(prop::COUNTER, 500, [&](const Canvas& c) {
+        shadow(c, 22);
+        Rect(c, M - 20, M + 2, M + 20, M + 8, wood);
+        for (int x : {M - 17, M + 15}) Rect(c, x, M + 8, x + 2, C - 8, dark);
+        for (int k = 0; k < 3; ++k) Ellipse(c, M - 8 + k * 6, M, 3, 2, {230, 190, 60});
+        Rect(c, M - 10, 8, M + 10, M - 6, {240, 230, 200});
+        Frame(c, M - 10, 8, M + 10, M - 6, 2, dark);
+        Text_Box(c, M - 9, 10, M + 9, M - 8, "$", {40, 120, 40}, 0, false);
+    });
     sh.fill_missing(prop::ROWS);
     return Write_Sheet(root, PROPS_SHEET, sh);
 }

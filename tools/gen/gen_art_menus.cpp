@@ -41,7 +41,8 @@ bool Buttons(const std::string& root) {
         {BTN_LAUNCH, "Start match", OLIVE}, {BTN_ADDRESS, "Save address", KHAKI},
         {BTN_RIFLEMAN, "Rifleman", OLIVE}, {BTN_SOON, "Coming soon", {90, 90, 90}},
         {BTN_PRESS, "Press pack", STEEL}, {BTN_RATE, "Rate us", STEEL},  {BTN_UPDATES, "News", STEEL},
-        {BTN_NEXT, "Next", KHAKI},       {BTN_MENU, "Menu", KHAKI},         {MOUSE_ONLY, "Mouse only", STEEL},
+        {BTN_NEXT, "Next", KHAKI},       {BTN_MENU, "Menu", KHAKI},         {BTN_PAGES, "More pages", KHAKI},
+        {BTN_FAREWELL, "Farewell", RED},         {MOUSE_ONLY, "Mouse only", STEEL},
         {MOUSE_KEYS, "Mouse + keys", STEEL},
     };
     for (const spec& s : list)

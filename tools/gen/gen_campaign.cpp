@@ -98,6 +98,26 @@ bool Padding(const Scene& s, int i) {
     return p.c1 == point_type::NON && p.x == middle && p.y == middle;
 }
 
+// Things by kind: people stand as figures, the rest as props.
+object Use_Art(int c, int r, int kind) {
+    switch (kind) {
+        case obj_kind::OBJ_SWITCH: return Play_Thing(c, r, 0.12f, 0.2f, SLOT_PROPS, prop::SWITCH, object_kind::OBJ);
+        case obj_kind::OBJ_SELL: return Play_Thing(c, r, 0.24f, 0.2f, SLOT_PROPS, prop::COUNTER, object_kind::OBJ);
+        default: return Play_Thing(c, r, 0.2f, 0.28f, gen_level::SLOT_BUDDY, 5, object_kind::OBJ);
+    }
+}
+
+object Ambient_Art(int c, int r, int linked) {
+    switch (linked) {
+        case linked_kind::LINKED_SEAGULL: return Play_Thing(c, r, 0.12f, 0.12f, SLOT_PROPS, prop::CROW, object_kind::OBJ);
+        case linked_kind::LINKED_DRIP: return Play_Thing(c, r, 0.12f, 0.14f, SLOT_PROPS, prop::DRIP, object_kind::OBJ);
+        case linked_kind::LINKED_DOG: return Play_Thing(c, r, 0.16f, 0.14f, SLOT_PROPS, prop::DOG, object_kind::OBJ);
+        case linked_kind::LINKED_SNIPER:
+            return Play_Thing(c, r, 0.2f, 0.16f, SLOT_PROPS, prop::SNIPER, object_kind::OBJ);
+        default: return Play_Thing(c, r, 0.12f, 0.12f, SLOT_PROPS, prop::BARREL, object_kind::OBJ);
+    }
+}
+
 int First_Start(const Scene& s) {
     for (size_t i = 0; i < s.points.size(); ++i)
         if (s.points[i].c1 == point_type::CAM_P1) return (int)i;
@@ -123,7 +143,7 @@ bool Place_Campaign(Scene& s, std::string& error) {
     }
     Ground g(s);
     for (const campaign::arrival& a : campaign::ARRIVALS) {
-        if (a.episode != s.episode || a.scene != s.number) continue;
+        if (a.episode != s.episode || a.scene != s.number || a.beside != 0) continue;
         const bool missing = a.spawn >= (int)s.points.size();
         bool good = !missing && s.points[(size_t)a.spawn].c1 != point_type::NON;
         if (good) {
@@ -159,16 +179,34 @@ bool Place_Campaign(Scene& s, std::string& error) {
             return false;
         }
         if (w.kind == campaign::WAY_EXIT) {
-            s.add(Play_Exit(Cell_Edge(oc - 1), Cell_Edge(orow - 1), 3 * PLAY_CELL, 3 * PLAY_CELL, SLOT_PROPS, w.code,
-                            w.spawn));
+            object o = Play_Exit(Cell_Edge(oc - 1), Cell_Edge(orow - 1), 3 * PLAY_CELL, 3 * PLAY_CELL, SLOT_PROPS,
+                                 w.code, w.spawn);
+            o.linked_sprite = w.gate;
+            s.add(o);
         } else {
-            object o = Play_Thing(oc, orow, 0.2f, 0.28f, gen_level::SLOT_BUDDY, 5, object_kind::OBJ);
+            object o = Use_Art(oc, orow, w.code);
             o.sector_action = w.code;
-            o.base_anim = 5;
-            o.score = 1;  // walked up to, it answers
+            o.base_anim = o.anim;
+            o.score = 1;  // walked up to, it answers (a switch: armed)
             s.add(o);
         }
         g.Take(oc, orow, 3);
+    }
+    // Points by a placed figure: on free ground a step or two from it.
+    for (const campaign::arrival& a : campaign::ARRIVALS) {
+        if (a.episode != s.episode || a.scene != s.number || a.beside == 0) continue;
+        int c = -1, r = -1, oc, orow;
+        for (const object& o : s.sprites)
+            if (o.type == object_kind::OBJ && o.sector_action == a.beside) {
+                c = Cell_Of(o.w + o.box_width / 2);
+                r = Cell_Of(o.z + o.box_height / 2);
+            }
+        if (c < 0 || !g.Find(c, r, 2, 0, oc, orow, true)) {
+            error = where + ": no ground beside its figure for arrival point " + std::to_string(a.spawn);
+            return false;
+        }
+        s.point_at(a.spawn, Cell_Centre(oc), Cell_Centre(orow), point_type::CAM_P1, direction_code::DOWN);
+        g.Take(oc, orow, 1);
     }
     for (const campaign::hole& h : campaign::HOLES) {
         if (h.episode != s.episode || h.scene != s.number) continue;
@@ -190,8 +228,7 @@ bool Place_Campaign(Scene& s, std::string& error) {
             error = where + ": no ground for " + a.why;
             return false;
         }
-        const bool bird = a.linked == linked_kind::LINKED_SEAGULL;
-        object o = Play_Thing(oc, orow, 0.12f, 0.12f, SLOT_PROPS, bird ? prop::CROW : prop::BARREL, object_kind::OBJ);
+        object o = Ambient_Art(oc, orow, a.linked);
         o.sector_action = obj_kind::OBJ_SEAGULL;
         o.linked_sprite = a.linked;
         o.base_anim = o.anim;

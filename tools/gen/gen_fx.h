@@ -17,5 +17,6 @@ constexpr const char* PROPS_SHEET = "data/props/props";
 // cover broken or opened on its ladder, a cow fallen...).
 namespace prop {
 constexpr int DOOR = 0, CRATE = 3, BARREL = 5, LAMP = 7, CROW = 9, SUPPLY = 12, SIGN = 14, HATCH = 16, EXIT = 18,
-              RADIO = 19, TUNNEL = 20, COW = 23, SWITCH = 25, ROWS = 27;
+              RADIO = 19, TUNNEL = 20, COW = 23, SWITCH = 25, DRIP = 27, DOG = 29, SNIPER = 31, COUNTER = 33,
+              ROWS = 34;
 }

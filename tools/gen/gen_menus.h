@@ -20,6 +20,8 @@ constexpr const char* BTN_RATE = "data/menu/btn_rate";
 constexpr const char* BTN_UPDATES = "data/menu/btn_updates";
 constexpr const char* BTN_NEXT = "data/menu/btn_next";
 constexpr const char* BTN_MENU = "data/menu/btn_menu";
+constexpr const char* BTN_PAGES = "data/menu/btn_pages";
+constexpr const char* BTN_FAREWELL = "data/menu/btn_farewell";
 constexpr const char* MOUSE_ONLY = "data/menu/scheme_mouse";
 constexpr const char* MOUSE_KEYS = "data/menu/scheme_keys";
 // Difficulty: rows 0/1 easy, 2/3 normal, 4/5 hard (idle, chosen).

@@ -330,6 +330,13 @@ bool Write_Credits(const std::string& root) {
     y.at(3) = Front_Element(0.8f, 0.45f, 0.6f, 0.3f, cloud_b, NON, 0, 4);
     y.at(4) = Caption(captions_b, caption::THANKS, -0.5f, 0.05f, 1.0f, 0.12f);
     y.at(5) = Scene_Button(-0.95f, -0.62f, menu, FE_BACK, 1);
+    // On from the last page of credits: the numbered pages of episode 4 (a
+    // request for 4/0 opens 4/1; after 4/6 the menu), or the closing thanks
+    // that end the program.
+    y.at(6) = Scene_Button(0.6f, -0.62f, b.texture(TEX_SHEET, BTN_PAGES), FE_START, 0, button_target::TYPE_CREDITS);
+    y.at(6).sector = 4;
+    y.at(7) = Scene_Button(-0.16f, -0.62f, b.texture(TEX_SHEET, BTN_FAREWELL), SECRET, 39);
+    y.at(7).linked_sprite = 1;
     y.write_to(b);
     return Write_Scene(root, a) && Write_Scene(root, b);
 }
