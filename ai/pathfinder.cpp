@@ -22,7 +22,7 @@
 
 #include "ai/ai_local.h"
 #include "game/game.h"
-#include "player/player.h"
+#include "world/state_player.h"
 #include "world/world.h"
 
 int limit_value = 24;

@@ -4,7 +4,7 @@
 #include "ai/ai_local.h"
 #include "game/game.h"
 #include "net/net.h"
-#include "player/player.h"
+#include "world/state_player.h"
 #include "world/world.h"
 
 namespace {

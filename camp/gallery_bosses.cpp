@@ -7,10 +7,10 @@
 
 #include "camp/gallery_local.h"
 #include "game/game.h"
-#include "hud/hud.h"
+#include "world/state_hud.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
 

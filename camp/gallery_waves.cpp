@@ -9,7 +9,7 @@
 #include "game/game.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
 

@@ -3,10 +3,10 @@
 #include "camp/camp.h"
 #include "game/game.h"
 #include "hud/hud.h"
-#include "player/player.h"
+#include "world/state_player.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
 

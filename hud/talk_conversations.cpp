@@ -5,11 +5,11 @@
 #include "game/game.h"
 #include "hud/dialogue_local.h"
 #include "hud/hud.h"
-#include "camp/camp.h"
+#include "world/state_camp.h"
 #include "player/player.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_scripts.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 using namespace item_kind;

@@ -6,7 +6,7 @@
 #include "game/game.h"
 #include "hud/hud_local.h"
 #include "platform/platform.h"
-#include "render/render.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
 #include "world/codes.h"
 

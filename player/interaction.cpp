@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "ai/ai.h"
-#include "camp/camp.h"
+#include "world/state_camp.h"
 #include "game/game.h"
 #include "hud/hud.h"
 #include "net/net.h"

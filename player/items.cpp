@@ -8,7 +8,7 @@
 #include "hud/hud.h"
 #include "player/player_local.h"
 #include "scene/scene.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
 

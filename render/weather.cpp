@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 #include "render/render_local.h"
 #include "scene/scene.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 int wakeup_timer = 0;

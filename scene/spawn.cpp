@@ -10,7 +10,7 @@
 #include "player/player.h"
 #include "render/render.h"
 #include "scene/scene_local.h"
-#include "scripts/scripts.h"
+#include "world/state_scripts.h"
 #include "world/world.h"
 
 namespace {

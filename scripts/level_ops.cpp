@@ -6,10 +6,10 @@
 
 #include "game/game.h"
 #include "platform/platform.h"
-#include "player/player.h"
+#include "world/state_player.h"
 #include "scene/scene.h"
 #include "scripts/level_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 
 level_services level_calls;
 bool speak_txt = false;

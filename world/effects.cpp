@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "scene/scene.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/combat_local.h"
 
 using namespace fx_state;
