@@ -21,7 +21,7 @@
 #endif
 
 #include "ai/ai_local.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "world/state_player.h"
 #include "world/world.h"
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "camp/gallery_local.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "world/state_hud.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "camp/gallery_local.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
 #include "world/state_sound.h"

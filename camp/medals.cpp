@@ -1,7 +1,7 @@
 // The medal table: names, tasks and the conditions tested in play, the award
 // announcement and the fireworks show that follows it.
 #include "camp/camp.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud.h"
 #include "world/state_player.h"
 #include "scene/scene.h"

@@ -7,7 +7,7 @@
 
 #include "camp/camp.h"
 #include "camp/camp_local.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud.h"
 #include "player/player.h"
 #include "world/state_render.h"

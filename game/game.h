@@ -51,10 +51,6 @@ int Talk_Type_Of(int episode, int scene);
 struct object;
 bool Mouse_In_Box(const object& o);
 
-// ---- Random numbers ----------------------------------------------------------
-void Game_Srand(unsigned seed);
-int Game_Rand();  // 0..GAME_RAND_MAX
-
 // ---- Scene change ---------------------------------------------------------------
 // Per-scene state of the front end and the loop back to its starting values.
 void Reset_Game_Scene();

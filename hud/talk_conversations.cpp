@@ -2,7 +2,7 @@
 // state, what it changes, and the scene that follows. Lines live in
 // talk_texts.cpp by (conversation, branch); the commanders' briefings are in
 // talk_briefings.cpp.
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/dialogue_local.h"
 #include "hud/hud.h"
 #include "world/state_camp.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud_local.h"
 #include "platform/platform.h"
 #include "world/state_render.h"

@@ -6,7 +6,7 @@
 
 #include "ai/ai.h"
 #include "world/state_camp.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/control_local.h"

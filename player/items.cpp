@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "camp/camp.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud.h"
 #include "player/player_local.h"
 #include "scene/scene.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "ai/ai.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud.h"
 #include "platform/platform.h"
 #include "render/render_local.h"

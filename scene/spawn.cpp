@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "ai/ai.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "world/state_net.h"
 #include "platform/platform.h"
 #include "world/state_player.h"

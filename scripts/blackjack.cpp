@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "player/player.h"
 #include "scene/scene.h"
 #include "scripts/scripts_local.h"

@@ -3,7 +3,7 @@
 // and the patrol of figures that runs across the camp and knocks down
 // whoever stands in its way.
 #include "world/state_camp.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "world/state_hud.h"
 #include "world/state_player.h"
 #include "world/state_render.h"

@@ -4,7 +4,7 @@
 // thuds.
 #include <cstdio>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "platform/platform.h"
 #include "world/state_player.h"
 #include "scene/scene.h"

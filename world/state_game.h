@@ -1,5 +1,5 @@
 // The game's state: the loop's clocks and deadlines, the scene request, the
-// window, the input and the front end's choices.
+// window, the input, the front end's choices and the random generator.
 // The rules that work on it are declared in game/game.h.
 #pragma once
 
@@ -126,3 +126,5 @@ extern float bullet_start_y, bullet_bottom_y;
 // ---- Random numbers ----------------------------------------------------------
 // One game-wide generator behind every random choice; tests seed it.
 constexpr int GAME_RAND_MAX = 32767;
+void Game_Srand(unsigned seed);
+int Game_Rand();  // 0..GAME_RAND_MAX
