@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "ai/ai_local.h"
-#include "net/net.h"
-#include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_net.h"
+#include "world/state_scripts.h"
+#include "world/state_sound.h"
 
 namespace {
 

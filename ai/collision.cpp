@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "ai/ai_local.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "net/net.h"
-#include "player/player.h"
+#include "world/state_player.h"
 #include "scene/scene.h"
 #include "world/world.h"
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "ai/ai.h"
-#include "render/render.h"
+#include "world/state_render.h"
 #include "world/world.h"
 
 float Node_Distance(float x1, float y1, float x2, float y2) {

@@ -3,8 +3,8 @@
 #include "ai/ai_local.h"
 #include "hud/hud.h"
 #include "platform/platform.h"
-#include "player/player.h"
-#include "scripts/scripts.h"
+#include "world/state_player.h"
+#include "world/state_scripts.h"
 #include "world/world.h"
 
 void ShotIdle(int loop) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ai/ai_local.h"
-#include "player/player.h"
+#include "world/state_player.h"
 #include "world/world.h"
 
 

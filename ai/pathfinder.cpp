@@ -21,8 +21,8 @@
 #endif
 
 #include "ai/ai_local.h"
-#include "game/game.h"
-#include "player/player.h"
+#include "world/state_game.h"
+#include "world/state_player.h"
 #include "world/world.h"
 
 int limit_value = 24;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ai/ai_local.h"
-#include "render/render.h"
+#include "world/state_render.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // end, firing turns into the weapon-up phase and back to idle, and the
 // accomplished pose closes the mission.
 #include "ai/ai_local.h"
-#include "game/game.h"
-#include "net/net.h"
-#include "player/player.h"
+#include "world/state_game.h"
+#include "world/state_net.h"
+#include "world/state_player.h"
 #include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 namespace {

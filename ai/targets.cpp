@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "ai/ai_local.h"
-#include "net/net.h"
-#include "sound/sound.h"
+#include "world/state_net.h"
+#include "world/state_sound.h"
 
 namespace {
 

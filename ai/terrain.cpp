@@ -2,9 +2,9 @@
 // water, the end of a rising animation), and the digging, slashing, wood and
 // fog operations nothing in the game calls.
 #include "ai/ai_local.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "net/net.h"
-#include "player/player.h"
+#include "world/state_player.h"
 #include "world/world.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "ai/ai_local.h"
-#include "game/game.h"
-#include "player/player.h"
+#include "world/state_game.h"
+#include "world/state_player.h"
 #include "world/world.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "ai/ai_local.h"
 #include "net/net.h"
 #include "render/render.h"
-#include "scripts/scripts.h"
+#include "world/state_scripts.h"
 #include "sound/sound.h"
 
 ai_services ai_calls;

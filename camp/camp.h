@@ -1,6 +1,8 @@
 // Shop, upgrades and camp screens, the shooting gallery, and the medals.
 #pragma once
 
+#include "world/state_camp.h"
+
 // ---- Screens ----------------------------------------------------------------------
 // One frame of the shop (kind 0, episode 1 scene 7) or the upgrade station
 // (kind 1, scene 30): buy, sell and upgrade by mouse, each behind a
@@ -17,9 +19,6 @@ void Run_Cards(int f_rate);
 void Run_Medals(int f_rate);
 
 // ---- Medals and the award show ----------------------------------------------------
-constexpr int MEDALS = 36;       // medals 0..35 of global_medals
-constexpr int MEDAL_SLOTS = 12;  // medals per page of the box
-constexpr int MEDAL_PAGES = 3;
 // Medal m lies on page m / 12 + 1 in slot m % 12.
 inline int Medal_Of(int page, int slot) { return (page - 1) * MEDAL_SLOTS + slot; }
 // The medal box sprite showing slot (0..11), -1 outside; the animation a won
@@ -44,35 +43,13 @@ void Medal_Awarded(int type);
 // yet. False for a medal outside the table.
 bool Award_Medal(int medal);
 
-extern int fireworks;  // the sprite fireworks run around, -1 none
-extern int fireworks_type;   // award_kind of the last award
-extern int fireworks_timer;  // time of the next burst
-extern int fireworks_count;  // bursts so far in the running show
-extern int old_firework;     // pattern of the last burst, 0..5
 // One step of the show around sprite index: a burst every 400 ms, ten in
 // all, then fireworks is -1 again.
 void Do_Fireworks(int index);
 // Draws the shop's four specials anew, 0..4 each (nothing reads them yet).
 void Reset_Shop_Specials();
-extern int shop_special1, shop_special2, shop_special3, shop_special4;
-
-
-// ---- Statistics and the tent ------------------------------------------------------
-// Statistics screen: totals of the game and of the scene running.
-extern int scre_srange, temp_srange, scre_murders, temp_murders;
-extern int scre_demons_killed, temp_demons_killed, scre_marines_lost, temp_marines_lost;
-// Tent furniture by item index: 0 not found, 1 handed in, 2 placed (entries
-// 0..21 are furniture).
-constexpr int TENT_OBJECTS = 100;
-extern char tent_objects[TENT_OBJECTS];
 
 // ---- The tent ---------------------------------------------------------------------
-// One tick of the tent (episode 1 scene 25, or the act-4 house, scene 170):
-// hand-ins of cards and furniture at the first tick, the buttons (exit,
-// bicycle, medal box, album, bed, statistics), the lamp and the flashing.
-constexpr int TENT_SCENE = 25, HOUSE_SCENE = 170;
-constexpr int TENT_FURNITURE = 22;  // entries 0..21 of tent_objects
-constexpr int TENT_MAX_SPRITES = 2;  // sprites a piece of furniture shows
 struct tent_piece {
     int valuable;  // valuable_kind of the ITEM_VALUABLE that is handed in
     int entry;     // its tent_objects entry
@@ -83,16 +60,11 @@ extern const tent_piece TENT_PIECES[];
 extern const int TENT_PIECE_COUNT;
 // The life bar (sprite 11) from old_health: width, animation, hidden at 0.
 void Calculate_Tent_Lifebar();
-extern int was_sleeping_timer;   // end of the wake-up animation, -1 none
-extern float tent_health_width;  // the life bar's full width
-extern int tent_flash_timer;     // the common 150 ms beat of the flashing
 // Where the bicycle leads for a fall in ep/sc: the gallery's boss scenes
 // lead to their first rounds.
 void Bicycle_Target(int& ep, int& sc);
 
 // ---- Card album --------------------------------------------------------------------
-constexpr int CARDS = 36, CARD_SLOTS = 12, CARD_PAGES = 3;
-constexpr int CARD_SHEET_SLOT = 7;  // the card sprites draw from slot card_page + 7
 // The album sprite of slot (0..11), -1 outside; the animation an owned card
 // of that slot shows, -1 outside.
 int Card_Slot_Sprite(int slot);
@@ -107,7 +79,6 @@ void Card_Caption(int card, int condition, char* out, int size, int* length);
 int Card_Page_For(int carried_pages, int page);
 
 // ---- Tunnel board ------------------------------------------------------------------
-extern int tunnel_sequence, tunnel_sequence_timer;  // the drip cycle's step and deadline
 struct tunnel_stop {
     int flag;             // global_objects entry that opens it
     const char* caption;  // shown when open
@@ -135,18 +106,10 @@ void Stats_Left_Column(char* out, int size, bool gold_mark);
 // whole unit, else km) and the completion; percent appends the font's
 // percent glyph.
 void Stats_Right_Column(char* out, int size, int complete, bool percent);
-constexpr char FONT_PERCENT = (char)0xC0;
 // Both pages' three text slots at their places, glyph size and alpha.
 void Stats_Place_Columns();
 
 // ---- Shop -------------------------------------------------------------------------
-constexpr int SHOPS = 12;
-constexpr int SHOP_ROWS = 32;
-extern bool shop_sold[SHOPS][SHOP_ROWS];  // the Buy row was bought during this visit
-extern int shop_id;                      // the shop the shop screen opens
-// 0 when the player arrives at a trader's talk screen, 1 once it was used.
-extern int shop_intro_type;
-extern int purchased;  // something was bought during this shop visit
 // Armour value of the helmet or boxers in inventory slot item: helmets of
 // variants 0..4 give 2, 4, 6, 8, 10 by level 0..4, boxers 5, 10, 15, 20, 25;
 // the plain variant, other items and other slots 0.
@@ -154,14 +117,6 @@ float GetItemDefense(int item);
 // The gun in inventory slot loop has upgrade lines 1..5 at their top
 // (5, 1, 2, 5, 1; pistols 5, 2, 2, 5, 1), which opens its sixth.
 bool Check_For_Super(int loop);
-
-// ---- Screens reached from level objects ------------------------------------------
-extern int gun_entry;      // which shooting gallery the gallery screen runs
-// The clay-pigeon shoot: passes through its last scene, and clays hit in
-// the whole shoot; the gun range's entry sets both to 0.
-extern int pigeon_round, targets_shot;
-extern int map_type;       // which map the map screen shows
-extern int levelup_page;   // the stats screen opens on the player's (0) or the buddy's (1) page
 
 // ---- Scene change -----------------------------------------------------------------
 // Per-scene camp state back to its start; folds the scene's statistics into the totals.

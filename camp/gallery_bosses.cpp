@@ -6,11 +6,11 @@
 #include <cstdio>
 
 #include "camp/gallery_local.h"
-#include "game/game.h"
-#include "hud/hud.h"
+#include "world/state_game.h"
+#include "world/state_hud.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
 

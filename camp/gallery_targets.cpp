@@ -7,7 +7,7 @@
 #include "player/player.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
 

@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "camp/gallery_local.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
 

@@ -1,7 +1,7 @@
 // The armour value of a worn helmet or boxers, read by the player's stats
 // and the shop's texts.
 #include "camp/camp.h"
-#include "player/player.h"
+#include "world/state_player.h"
 #include "world/codes.h"
 
 float GetItemDefense(int item) {

@@ -9,8 +9,8 @@
 #include "game/game.h"
 #include "hud/hud.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_scripts.h"
+#include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
 

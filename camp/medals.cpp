@@ -1,12 +1,12 @@
 // The medal table: names, tasks and the conditions tested in play, the award
 // announcement and the fireworks show that follows it.
 #include "camp/camp.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud.h"
-#include "player/player.h"
+#include "world/state_player.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
 

@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "camp/shop_local.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "player/player.h"
 #include "scene/scene.h"
 #include "world/codes.h"

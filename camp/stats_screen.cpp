@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "camp/camp.h"
-#include "game/game.h"
-#include "hud/hud.h"
-#include "player/player.h"
+#include "world/state_game.h"
+#include "world/state_hud.h"
+#include "world/state_player.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
 #include "world/codes.h"

@@ -7,13 +7,13 @@
 
 #include "camp/camp.h"
 #include "camp/camp_local.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud.h"
 #include "player/player.h"
-#include "render/render.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
 

@@ -50,13 +50,6 @@ float hud_mouseX = 0, hud_mouseY = 0;
 bool mouse_stop = true;
 float hud27width = 0, hud27height = 0;
 
-static unsigned rand_state = 1;
-void Game_Srand(unsigned seed) { rand_state = seed; }
-int Game_Rand() {
-    rand_state = rand_state * 214013u + 2531011u;
-    return (int)((rand_state >> 16) & 0x7FFF);
-}
-
 int selection = 0;
 int pt_selection = 0;
 int nde_selection = 0;

@@ -5,14 +5,14 @@
 #include <initializer_list>
 
 #include "ai/ai.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud_local.h"
-#include "net/net.h"
+#include "world/state_net.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "render/render.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
+#include "world/state_scripts.h"
 #include "world/codes.h"
 #include "world/world.h"
 

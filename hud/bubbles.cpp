@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/dialogue_local.h"
 #include "hud/hud.h"
 #include "platform/platform.h"

@@ -6,12 +6,12 @@
 #include <initializer_list>
 
 #include "camp/camp.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud_local.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "scene/scene.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
 

@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "camp/camp.h"
-#include "game/game.h"
+#include "world/state_camp.h"
+#include "world/state_game.h"
 #include "hud/hud_local.h"
 #include "net/net.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
 

@@ -4,13 +4,13 @@
 // answer, a reminder, or the debriefing.
 #include <initializer_list>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/dialogue_local.h"
 #include "hud/hud.h"
 #include "player/player.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 using namespace item_kind;

@@ -2,14 +2,14 @@
 // state, what it changes, and the scene that follows. Lines live in
 // talk_texts.cpp by (conversation, branch); the commanders' briefings are in
 // talk_briefings.cpp.
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/dialogue_local.h"
 #include "hud/hud.h"
-#include "camp/camp.h"
+#include "world/state_camp.h"
 #include "player/player.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_scripts.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 using namespace item_kind;

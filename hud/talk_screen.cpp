@@ -6,14 +6,14 @@
 
 #include <initializer_list>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/dialogue_local.h"
 #include "hud/hud.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_scripts.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 int hud_sequence = 0;

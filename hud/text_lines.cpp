@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud_local.h"
 #include "platform/platform.h"
-#include "render/render.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
 #include "world/codes.h"
 

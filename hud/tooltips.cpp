@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "camp/camp.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud_local.h"
 #include "player/player.h"
 #include "render/render.h"

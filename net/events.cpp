@@ -9,7 +9,7 @@
 #include "net/net_local.h"
 #include "player/player.h"
 #include "scene/scene.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 
 static const net_gameplay game_calls = {Man_Shot,      Bomb_Run,        Create_Dust_Effect, New_FX,
                                          Turn_On_Torch, Display_Message, Start_Game};

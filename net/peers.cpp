@@ -1,6 +1,6 @@
 // The network game as a whole: the peer table, hosting and joining, the
 // status each copy reports, leaving, and the resets.
-#include "game/game.h"
+#include "world/state_game.h"
 #include "net/net_local.h"
 #include "platform/platform.h"
 #include "scene/scene.h"

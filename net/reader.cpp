@@ -9,9 +9,9 @@
 // carry the host's messages (slot, orders, lobby settings, ping times).
 #include <cstdio>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "net/net_local.h"
-#include "player/player.h"
+#include "world/state_player.h"
 #include "scene/scene.h"
 
 int net_reports_suppressed = 0;

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "net/net_local.h"
 #include "platform/platform.h"
-#include "render/render.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
 
 namespace {

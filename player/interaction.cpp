@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "ai/ai.h"
-#include "camp/camp.h"
-#include "game/game.h"
+#include "world/state_camp.h"
+#include "world/state_game.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/control_local.h"

@@ -5,16 +5,16 @@
 #include <initializer_list>
 
 #include "ai/ai.h"
-#include "camp/camp.h"
+#include "world/state_camp.h"
 #include "game/game.h"
 #include "hud/hud.h"
-#include "net/net.h"
+#include "world/state_net.h"
 #include "platform/keys.h"
 #include "player/control_local.h"
-#include "render/render.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_scripts.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 using namespace editor_mode;

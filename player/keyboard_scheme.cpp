@@ -2,12 +2,12 @@
 // and the knife on Space (keyboard scheme), and firing, throwing and
 // reloading with the mouse buttons (both schemes that are offered).
 #include "ai/ai.h"
-#include "game/game.h"
-#include "hud/hud.h"
+#include "world/state_game.h"
+#include "world/state_hud.h"
 #include "player/control_local.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_scripts.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 using namespace unit_status;

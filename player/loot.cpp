@@ -2,7 +2,7 @@
 // chosen by what the player carries and what already lies about.
 #include <initializer_list>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud.h"
 #include "player/player_local.h"
 #include "scene/scene.h"

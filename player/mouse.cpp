@@ -5,11 +5,11 @@
 #include <initializer_list>
 
 #include "ai/ai.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud.h"
 #include "platform/keys.h"
 #include "player/control_local.h"
-#include "render/render.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
 #include "world/world.h"
 

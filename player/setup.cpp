@@ -4,13 +4,13 @@
 #include <cstring>
 
 #include "camp/camp.h"
-#include "game/game.h"
-#include "hud/hud.h"
-#include "net/net.h"
+#include "world/state_game.h"
+#include "world/state_hud.h"
+#include "world/state_net.h"
 #include "player/player_local.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
 

@@ -2,7 +2,7 @@
 // field while it has the keyboard.
 #include <initializer_list>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "platform/keys.h"
 #include "player/player.h"
 #include "scene/scene.h"

@@ -1,12 +1,12 @@
 // The player's weapons: their numbers by model and upgrade digits, reloading,
 // the wheel and the grenade key, and taking a pickup within reach.
 #include "ai/ai.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud.h"
 #include "player/player_local.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_scripts.h"
+#include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
 

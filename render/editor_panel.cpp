@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "render/render_local.h"
 #include "scene/scene.h"
 #include "world/world.h"

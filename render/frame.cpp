@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/game.h"
-#include "hud/hud.h"
-#include "net/net.h"
+#include "world/state_game.h"
+#include "world/state_hud.h"
+#include "world/state_net.h"
 #include "platform/platform.h"
-#include "player/player.h"
+#include "world/state_player.h"
 #include "render/render_local.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
+#include "world/state_scripts.h"
 #include "world/world.h"
 
 frame_passes Frame_Passes(bool render_all, int now) {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "world/world.h"
 #include "render/render_local.h"
 

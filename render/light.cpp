@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "ai/ai.h"
-#include "game/game.h"
-#include "hud/hud.h"
+#include "world/state_game.h"
+#include "world/state_hud.h"
 #include "platform/platform.h"
 #include "render/render_local.h"
 #include "scene/scene.h"

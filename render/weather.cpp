@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "ai/ai.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud.h"
 #include "platform/platform.h"
 #include "render/render_local.h"
 #include "scene/scene.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 int wakeup_timer = 0;

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/game.h"
-#include "hud/hud.h"
+#include "world/state_game.h"
+#include "world/state_hud.h"
 #include "net/net.h"
-#include "player/player.h"
+#include "world/state_player.h"
 #include "render/render_local.h"
 #include "scene/scene.h"
 #include "world/world.h"

@@ -6,15 +6,15 @@
 #include <initializer_list>
 
 #include "ai/ai.h"
-#include "camp/camp.h"
-#include "game/game.h"
+#include "world/state_camp.h"
+#include "world/state_game.h"
 #include "hud/hud.h"
-#include "net/net.h"
-#include "player/player.h"
+#include "world/state_net.h"
+#include "world/state_player.h"
 #include "render/render.h"
 #include "scene/scene_local.h"
 #include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "camp/camp.h"
-#include "game/game.h"
-#include "hud/hud.h"
+#include "world/state_camp.h"
+#include "world/state_game.h"
+#include "world/state_hud.h"
 #include "player/player.h"
 #include "scene/data_file.h"
 #include "scene/scene_local.h"
-#include "scripts/scripts.h"
+#include "world/state_scripts.h"
 #include "world/world.h"
 
 namespace {

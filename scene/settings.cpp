@@ -8,7 +8,7 @@
 #include "game/game.h"
 #include "scene/data_file.h"
 #include "scene/scene_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 
 namespace {
 

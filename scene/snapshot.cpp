@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "ai/ai.h"
-#include "game/game.h"
-#include "player/player.h"
+#include "world/state_game.h"
+#include "world/state_player.h"
 #include "scene/data_file.h"
 #include "scene/scene_local.h"
-#include "scripts/scripts.h"
+#include "world/state_scripts.h"
 #include "world/world.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "ai/ai.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"
 #include "render/render.h"
 #include "scene/scene_local.h"
-#include "scripts/scripts.h"
+#include "world/state_scripts.h"
 #include "world/world.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
-#include "hud/hud.h"
+#include "world/state_game.h"
+#include "world/state_hud.h"
 #include "scene/data_file.h"
 #include "scene/scene_local.h"
 #include "world/world.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "net/net.h"
 #include "render/render.h"
 #include "scene/scene_local.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
-#include "net/net.h"
+#include "world/state_game.h"
+#include "world/state_net.h"
 #include "platform/platform.h"
-#include "player/player.h"
-#include "render/render.h"
+#include "world/state_player.h"
+#include "world/state_render.h"
 #include "scene/data_file.h"
 #include "scene/scene_local.h"
 #include "world/codes.h"

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "player/player.h"
 #include "scene/scene.h"
 #include "scripts/scripts_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
 

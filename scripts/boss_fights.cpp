@@ -4,10 +4,10 @@
 // takes apart; a scene too short to hold them runs no fight.
 #include <cmath>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "platform/platform.h"
 #include "player/player.h"
-#include "render/render.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
 #include "scripts/boss_local.h"
 #include "sound/sound.h"

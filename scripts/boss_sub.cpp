@@ -3,12 +3,12 @@
 // silo); each group destroyed speeds it up, the last target sinks it.
 #include <cmath>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "platform/platform.h"
-#include "render/render.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
 #include "scripts/boss_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // by the running mission, exits by the story, the pub's drinking contest,
 // and the patrol of figures that runs across the camp and knocks down
 // whoever stands in its way.
-#include "camp/camp.h"
-#include "game/game.h"
-#include "hud/hud.h"
-#include "player/player.h"
-#include "render/render.h"
+#include "world/state_camp.h"
+#include "world/state_game.h"
+#include "world/state_hud.h"
+#include "world/state_player.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
 #include "scripts/camp_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 
 using namespace camp_rules;
 using mission_state::MISSION_ACCEPTED;

@@ -1,7 +1,7 @@
 // The convoy level: the van waits five seconds, sets off for the destination
 // switch, and either arrives (success) or burns out in five blasts (failure).
-#include "game/game.h"
-#include "player/player.h"
+#include "world/state_game.h"
+#include "world/state_player.h"
 #include "scene/scene.h"
 #include "scripts/level_local.h"
 

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "game/game.h"
-#include "hud/hud.h"
+#include "world/state_game.h"
+#include "world/state_hud.h"
 #include "platform/platform.h"
-#include "player/player.h"
+#include "world/state_player.h"
 #include "scene/scene.h"
 #include "scripts/scripts_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
 

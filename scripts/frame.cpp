@@ -2,7 +2,7 @@
 // order, each tested once per call against its key.
 #include <initializer_list>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "scene/scene.h"
 #include "scripts/camp_local.h"
 #include "scripts/indoor_local.h"

@@ -3,11 +3,11 @@
 // floors, the two trenches of targets, and the vaults with their patrols.
 #include <algorithm>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "player/player.h"
-#include "render/render.h"
+#include "world/state_render.h"
 #include "scripts/indoor_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 
 using namespace indoor;
 

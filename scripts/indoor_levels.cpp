@@ -4,12 +4,12 @@
 // the library and the deathmatch beach.
 #include <algorithm>
 
-#include "camp/camp.h"
-#include "game/game.h"
-#include "player/player.h"
-#include "render/render.h"
+#include "world/state_camp.h"
+#include "world/state_game.h"
+#include "world/state_player.h"
+#include "world/state_render.h"
 #include "scripts/indoor_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 
 using namespace indoor;
 using mission_state::MISSION_ACCEPTED;

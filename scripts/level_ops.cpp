@@ -4,12 +4,12 @@
 // thuds.
 #include <cstdio>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "platform/platform.h"
-#include "player/player.h"
+#include "world/state_player.h"
 #include "scene/scene.h"
 #include "scripts/level_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 
 level_services level_calls;
 bool speak_txt = false;

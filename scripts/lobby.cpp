@@ -3,12 +3,12 @@
 // and the map intro (1/160). They decide when a network game is closed and
 // when a match starts from zero; the buttons are the front end's.
 #include "camp/camp.h"
-#include "game/game.h"
-#include "hud/hud.h"
+#include "world/state_game.h"
+#include "world/state_hud.h"
 #include "net/net.h"
 #include "scene/scene.h"
 #include "scripts/scripts_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 using anim_mode::ANIM_LOOP;

@@ -1,7 +1,7 @@
 // The story's bookkeeping: the state of each main mission, the act, the
 // accomplished pose that ends a mission in its level, the hand-over to the
 // mission-complete scene and the course and failure rules of a level.
-#include "game/game.h"
+#include "world/state_game.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
 #include "world/codes.h"

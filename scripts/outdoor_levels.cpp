@@ -1,11 +1,11 @@
 // The scripts of the outdoor levels of episode 2 (all but the camp): each
 // adapts its level to the story at setup and then watches the level's goals.
-#include "game/game.h"
-#include "player/player.h"
-#include "render/render.h"
+#include "world/state_game.h"
+#include "world/state_player.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
 #include "scripts/level_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Per-scene script state back to its start; story state is never touched.
 #include <initializer_list>
 
-#include "game/game.h"
-#include "hud/hud.h"
+#include "world/state_game.h"
+#include "world/state_hud.h"
 #include "scripts/camp_local.h"
 #include "scripts/scripts.h"
 

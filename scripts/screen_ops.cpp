@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "game/game.h"
-#include "hud/hud.h"
+#include "world/state_hud.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
 #include "world/codes.h"

@@ -1,5 +1,5 @@
 // Small operations every scene block uses.
-#include "game/game.h"
+#include "world/state_game.h"
 #include "scripts/scripts_local.h"
 #include "world/world.h"
 

@@ -2,9 +2,9 @@
 // entrance becoming an exit, one step of a scripted patrol, the way back to
 // camp after a death, and an emptied gold stack leaving the inventory.
 #include "ai/ai.h"
-#include "game/game.h"
-#include "hud/hud.h"
-#include "player/player.h"
+#include "world/state_game.h"
+#include "world/state_hud.h"
+#include "world/state_player.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
 #include "world/world.h"

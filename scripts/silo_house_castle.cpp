@@ -1,12 +1,12 @@
 // The episode 3 levels from the airfield on and the delivery houses: the
 // houses of the crate run, the silo complex with its two switch puzzles, the
 // underground's nine waves, the trap house, the castle and the theatre.
-#include "game/game.h"
-#include "hud/hud.h"
+#include "world/state_game.h"
+#include "world/state_hud.h"
 #include "player/player.h"
 #include "scene/scene.h"
 #include "scripts/camp_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 
 using namespace camp_rules;
 using mission_state::MISSION_ACCEPTED;

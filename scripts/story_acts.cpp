@@ -3,11 +3,11 @@
 // opening) and the return-to-camp scene 1/143.
 #include <initializer_list>
 
-#include "game/game.h"
-#include "render/render.h"
+#include "world/state_game.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
 #include "scripts/story_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 using anim_mode::ANIM_LOOP;

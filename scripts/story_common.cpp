@@ -2,7 +2,7 @@
 // motion, and their buttons.
 #include <cstdio>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud.h"
 #include "platform/platform.h"
 #include "player/player.h"

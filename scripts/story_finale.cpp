@@ -5,12 +5,12 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "game/game.h"
-#include "player/player.h"
-#include "render/render.h"
+#include "world/state_game.h"
+#include "world/state_player.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
 #include "scripts/story_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
 

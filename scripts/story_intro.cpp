@@ -3,10 +3,10 @@
 // the last leads to the landing (0/4). Sprite 2 of each skips to the landing.
 #include <initializer_list>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "scene/scene.h"
 #include "scripts/story_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 using anim_mode::ANIM_LOOP;

@@ -4,11 +4,11 @@
 // Each lasts 8 s from its set-up and cannot be skipped.
 #include <initializer_list>
 
-#include "game/game.h"
-#include "player/player.h"
+#include "world/state_game.h"
+#include "world/state_player.h"
 #include "scene/scene.h"
 #include "scripts/story_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 using anim_mode::ANIM_LOOP;

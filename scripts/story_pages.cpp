@@ -3,12 +3,12 @@
 // little the scripts add to three talk and house scenes.
 #include <cmath>
 
-#include "game/game.h"
-#include "hud/hud.h"
-#include "player/player.h"
+#include "world/state_game.h"
+#include "world/state_hud.h"
+#include "world/state_player.h"
 #include "scene/scene.h"
 #include "scripts/story_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 using anim_mode::ANIM_LOOP;

@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "camp/camp.h"
-#include "game/game.h"
+#include "world/state_camp.h"
+#include "world/state_game.h"
 #include "hud/hud.h"
-#include "render/render.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
 #include "scripts/level_local.h"
 #include "scripts/story_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 using anim_mode::ANIM_LOOP;

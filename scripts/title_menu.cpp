@@ -10,13 +10,13 @@
 
 #include "camp/camp.h"
 #include "game/game.h"
-#include "hud/hud.h"
+#include "world/state_hud.h"
 #include "net/net.h"
-#include "player/player.h"
-#include "render/render.h"
+#include "world/state_player.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
 #include "scripts/scripts_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 using anim_mode::ANIM_LOOP;

@@ -1,5 +1,5 @@
 // The trigger phase: one-shot triggers, ambient loop starts and stops.
-#include "game/game.h"
+#include "world/state_game.h"
 #include "sound/sound_local.h"
 
 namespace {

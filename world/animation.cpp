@@ -1,11 +1,11 @@
 // Sprite-sheet animation: Set_Sprite chooses what an object plays, Animate
 // advances whatever is due. Every animation number and position is checked
 // against the object's layout before it indexes the layout.
-#include "ai/ai.h"
-#include "hud/hud.h"
-#include "net/net.h"
+#include "world/state_ai.h"
+#include "world/state_hud.h"
+#include "world/state_net.h"
 #include "platform/platform.h"
-#include "render/render.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
 #include "world/world.h"
 

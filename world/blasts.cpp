@@ -3,11 +3,11 @@
 // that hurt whoever stands in them; projectiles that strike; knock-back.
 #include <cmath>
 
-#include "game/game.h"
-#include "render/render.h"
+#include "world/state_game.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_scripts.h"
+#include "world/state_sound.h"
 #include "world/combat_local.h"
 
 using namespace fx_state;

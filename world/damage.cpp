@@ -3,8 +3,8 @@
 // damage and the damage rules in their order; death, destruction, rewards
 // and the hit reaction follow in death.cpp.
 #include "scene/scene.h"
-#include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_scripts.h"
+#include "world/state_sound.h"
 #include "world/combat_local.h"
 
 using namespace unit_type;

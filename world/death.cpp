@@ -3,10 +3,10 @@
 // barrels, vehicles, tunnels and doors break; a unit that lives flinches.
 #include <initializer_list>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_scripts.h"
+#include "world/state_sound.h"
 #include "world/combat_local.h"
 
 using namespace unit_type;

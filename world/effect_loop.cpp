@@ -3,10 +3,10 @@
 // index held into the array pointing at the record it meant.
 #include <cmath>
 
-#include "game/game.h"
-#include "render/render.h"
+#include "world/state_game.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/combat_local.h"
 
 using namespace fx_state;

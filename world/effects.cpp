@@ -2,9 +2,9 @@
 // puff, flame and cloud is one Fx record made here.
 #include <cmath>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "scene/scene.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/combat_local.h"
 
 using namespace fx_state;

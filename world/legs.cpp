@@ -1,10 +1,10 @@
 // The players' separate legs sprites, and footstep sounds by the ground.
-#include "game/game.h"
-#include "net/net.h"
-#include "player/player.h"
+#include "world/state_game.h"
+#include "world/state_net.h"
+#include "world/state_player.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_scripts.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The four players: their sprite ids by number, and which sprite is whose.
-#include "net/net.h"
+#include "world/state_net.h"
 #include "world/world.h"
 
 namespace {

@@ -3,13 +3,13 @@
 // chance, and what a shot leaves where it lands.
 #include <cmath>
 
-#include "camp/camp.h"
-#include "game/game.h"
+#include "world/state_camp.h"
+#include "world/state_game.h"
 #include "hud/hud.h"
-#include "render/render.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_scripts.h"
+#include "world/state_sound.h"
 #include "world/combat_local.h"
 
 using namespace unit_type;

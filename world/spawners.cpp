@@ -1,10 +1,10 @@
 // Recipes that turn one event into a handful of effects: impact dust,
 // splinters, fragments, gibs, a sparkle, one blast of an explosion sequence
 // and the brief light of a fire.
-#include "render/render.h"
+#include "world/state_render.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_scripts.h"
+#include "world/state_sound.h"
 #include "world/combat_local.h"
 
 using namespace fx_state;

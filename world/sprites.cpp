@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "ai/ai.h"
-#include "game/game.h"
-#include "net/net.h"
-#include "player/player.h"
+#include "world/state_game.h"
+#include "world/state_net.h"
+#include "world/state_player.h"
 #include "scene/scene.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // A unit's picture from its status, facing and role, and the water, ladder
 // and weapon checks that change it.
 #include "hud/hud.h"
-#include "net/net.h"
-#include "player/player.h"
+#include "world/state_net.h"
+#include "world/state_player.h"
 #include "scene/scene.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 namespace {

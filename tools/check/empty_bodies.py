@@ -13,10 +13,11 @@ usage: empty_bodies.py [--root DIR] [FOLDER...]
 With no folders, the game's subsystem folders under the root (by default the
 tree this script lives in) are scanned.
 """
-import argparse
 import os
 import re
 import sys
+
+from source_text import listing_main, strip_source
 
 SUBSYSTEMS = ["platform", "game", "sound", "world", "scene", "render", "player", "ai", "hud", "scripts", "camp",
               "net"]
@@ -32,58 +33,6 @@ CONSTANT = re.compile(r"""^return\s*(?:
     | "" | '' | \{\s*\}                                      # string and character literals are emptied
     )\s*;$""", re.X)
 VOID_CAST = re.compile(r"\(\s*void\s*\)\s*[A-Za-z_]\w*\s*;")
-
-
-def strip_source(text):
-    """Blanks comments, preprocessor lines and the insides of string and
-    character literals, keeping every newline so line numbers hold."""
-    out = []
-    i, n = 0, len(text)
-    at_line_start = True
-    while i < n:
-        c = text[i]
-        if at_line_start and c in " \t":
-            out.append(c)
-            i += 1
-            continue
-        if at_line_start and c == "#":
-            # A directive runs to the end of the line, with continuations.
-            while i < n and text[i] != "\n":
-                if text[i] == "\\" and i + 1 < n and text[i + 1] == "\n":
-                    out.append("\n")
-                    i += 2
-                    continue
-                i += 1
-            continue
-        at_line_start = False
-        if text.startswith("//", i):
-            while i < n and text[i] != "\n":
-                i += 1
-            continue
-        if text.startswith("/*", i):
-            end = text.find("*/", i + 2)
-            end = n if end < 0 else end + 2
-            out.append("\n" * text.count("\n", i, end) or " ")
-            i = end
-            continue
-        if c in "\"'":
-            # A quote right after a digit or letter is a digit separator or a
-            # literal prefix; only the separator needs care.
-            if c == "'" and i > 0 and text[i - 1].isalnum() and i + 1 < n and text[i + 1].isalnum():
-                out.append(c)
-                i += 1
-                continue
-            j = i + 1
-            while j < n and text[j] != c and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            out.append(c + c)
-            i = j + 1
-            continue
-        if c == "\n":
-            at_line_start = True
-        out.append(c)
-        i += 1
-    return "".join(out)
 
 
 def match_close(text, i, opening, closing):
@@ -202,19 +151,15 @@ def scan(root, folders):
     return findings
 
 
+def show(finding):
+    path, line, name, what = finding
+    shown = {"empty": "empty", '""': "returns a string literal", "''": "returns a character literal"}
+    return f"{path}:{line} {name} ({shown.get(what, 'returns ' + what)})"
+
+
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--root", default=os.path.normpath(os.path.join(here, "..", "..")))
-    parser.add_argument("folders", nargs="*")
-    args = parser.parse_args(argv)
-    folders = args.folders or SUBSYSTEMS
-    findings = scan(args.root, folders)
-    for path, line, name, what in findings:
-        shown = {"empty": "empty", '""': "returns a string literal", "''": "returns a character literal"}
-        print(f"{path}:{line} {name} ({shown.get(what, 'returns ' + what)})")
-    print(f"{len(findings)} public function(s) with an empty or constant body")
-    return 0
+    return listing_main(argv, __doc__, SUBSYSTEMS, scan, show,
+                        lambda count: f"{count} public function(s) with an empty or constant body")
 
 
 if __name__ == "__main__":

@@ -31,10 +31,11 @@ usage: include_order.py [--root DIR] [FOLDER...]
 With no folders, every folder of the table under the root (by default the tree
 this script lives in) is scanned.
 """
-import argparse
 import os
 import re
 import sys
+
+from source_text import directives, listing_main
 
 FLOORS = {
     "platform": 0,
@@ -52,78 +53,6 @@ FLOORS = {
 }
 
 QUOTED_INCLUDE = re.compile(r'#\s*include\s*"([^"\n]+)"')
-RAW_STRING = re.compile(r'(?:u8|[uUL])?R"([^()\\\s"]{0,16})\(')
-
-
-def directives(text):
-    """Yields (line, text) for every preprocessor directive, leaving out what
-    stands in comments and literals; comments inside a directive are blanked."""
-    i, n = 0, len(text)
-    line = 1
-    at_line_start = True
-    while i < n:
-        c = text[i]
-        if c == "\n":
-            line += 1
-            at_line_start = True
-            i += 1
-            continue
-        if c in " \t\r\f\v":
-            i += 1
-            continue
-        if text.startswith("/*", i):
-            end = text.find("*/", i + 2)
-            end = n if end < 0 else end + 2
-            line += text.count("\n", i, end)
-            i = end
-            continue
-        if text.startswith("//", i):
-            while i < n and text[i] != "\n":
-                i += 1
-            continue
-        if at_line_start and c == "#":
-            start_line = line
-            parts = []
-            while i < n and text[i] != "\n":
-                if text[i] == "\\" and i + 1 < n and text[i + 1] == "\n":
-                    line += 1
-                    i += 2
-                    continue
-                if text.startswith("//", i):
-                    while i < n and text[i] != "\n":
-                        i += 1
-                    break
-                if text.startswith("/*", i):
-                    end = text.find("*/", i + 2)
-                    end = n if end < 0 else end + 2
-                    line += text.count("\n", i, end)
-                    parts.append(" ")
-                    i = end
-                    continue
-                parts.append(text[i])
-                i += 1
-            yield start_line, "".join(parts)
-            continue
-        at_line_start = False
-        raw = RAW_STRING.match(text, i)
-        if raw and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
-            close = ")" + raw.group(1) + '"'
-            end = text.find(close, raw.end())
-            end = n if end < 0 else end + len(close)
-            line += text.count("\n", i, end)
-            i = end
-            continue
-        if c in "\"'":
-            # A quote between two letters or digits is a digit separator.
-            if c == "'" and i > 0 and text[i - 1].isalnum() and i + 1 < n and text[i + 1].isalnum():
-                i += 1
-                continue
-            j = i + 1
-            while j < n and text[j] != c and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            i = j + 1 if j < n and text[j] == c else j
-            continue
-        i += 1
 
 
 def includes(text):
@@ -198,16 +127,9 @@ def scan(root, folders, floors=None):
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--root", default=os.path.normpath(os.path.join(here, "..", "..")))
-    parser.add_argument("folders", nargs="*")
-    args = parser.parse_args(argv)
-    findings = scan(args.root, args.folders or list(FLOORS))
-    for path, line, target, why in findings:
-        print(f"{path}:{line} includes {target} ({why})")
-    print(f"{len(findings)} include(s) against the floor order")
-    return 0
+    return listing_main(argv, __doc__, FLOORS, scan,
+                        lambda f: f"{f[0]}:{f[1]} includes {f[2]} ({f[3]})",
+                        lambda count: f"{count} include(s) against the floor order")
 
 
 if __name__ == "__main__":

@@ -68,6 +68,13 @@ class Bodies(unittest.TestCase):
         self.assertEqual([(n, k) for n, k, _ in found], [("f", "{"), ("g", ";")])
         self.assertEqual(empty_bodies.does_nothing(found[0][2]), '""')
 
+    def test_a_raw_string_holds_no_code(self):
+        text = 'int f() { return R"x(}{\n)")x"; }\nint g() { return 2; }\n'
+        stripped = empty_bodies.strip_source(text)
+        self.assertEqual(stripped.count("\n"), text.count("\n"))
+        found = [(n, empty_bodies.does_nothing(b)) for n, _, _, b in empty_bodies.functions(stripped)]
+        self.assertEqual(found, [("f", '""'), ("g", "2")])
+
     def test_digit_separator_is_not_a_character(self):
         stripped = empty_bodies.strip_source("int f() { return 1'000; }\nint g() { return 'x'; }\n")
         bodies = [b for _, _, _, b in empty_bodies.functions(stripped)]

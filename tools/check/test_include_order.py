@@ -77,6 +77,7 @@ class Includes(unittest.TestCase):
             ('/* x */ #include "a/b.h"\n', [(1, "a/b.h")]),
             ('int x; #include "a/b.h"\n', []),
             ('#include \\\n  "a/b.h"\n#include "c/d.h"\n', [(1, "a/b.h"), (3, "c/d.h")]),
+            ('#include /* a\n b */ "a/b.h"\n#include "c/d.h"\n', [(1, "a/b.h"), (3, "c/d.h")]),
             ('const char* s = "\\"/*";\n#include "a/b.h"\n', [(2, "a/b.h")]),
             ("char q = '\"';\n#include \"a/b.h\"\n", [(2, "a/b.h")]),
             ('auto r = R"(\n#include "a/b.h"\n)";\n#include "c/d.h"\n', [(4, "c/d.h")]),
