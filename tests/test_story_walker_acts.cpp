@@ -1,0 +1,34 @@
+// The later acts of the story, each played from a game saved at the act's
+// start and continued from the file select, through the game's own triggers
+// to the next act's start. Fights are settled by setting the result where the
+// fight's own rule would set it.
+#include "tests/story_walker_fixture.h"
+
+namespace {
+
+using story_walker::StoryWalker;
+
+// Act 2 begins where the submarine's sinking leaves the story: mission 7 done
+// in act 2, Betsy not yet taken.
+void Act_Two_Start() {
+    StoryWalker::Story_At_Act(2);
+    main_mission[7] = mission_state::MISSION_DONE;
+    current_main = 7;
+}
+
+TEST_F(StoryWalker, ContinuesActTwoAtItsReentryScene) {
+    Save_Story(Act_Two_Start);
+    ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
+    // The act's re-entry: the general takes Betsy, then the front camp.
+    EXPECT_TRUE(At(1, 48)) << Here() << Trail();
+    EXPECT_EQ(current_act, 2);
+    EXPECT_EQ(main_mission[7], mission_state::MISSION_DONE);
+    EXPECT_EQ(current_main, 7);
+    ASSERT_TRUE(Through_Front()) << Dump();
+    EXPECT_TRUE(At(2, 3)) << Here() << Trail();
+    EXPECT_EQ(global_objects[32], 1) << Trail();
+    EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
+    std::printf("%s\n", Trail().c_str());
+}
+
+}  // namespace
