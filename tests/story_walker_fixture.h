@@ -262,6 +262,18 @@ struct StoryWalker : ::testing::Test {
         return left;
     }
 
+    // Walks up to the first figure of object kind `kind` and uses it; the
+    // level-up page, which a rank won on the way may open first, is passed
+    // through and the figure sought again.
+    bool Use_Kind(int kind) {
+        for (int tries = 0; tries < 3; ++tries) {
+            if (!Use(Find(object_kind::OBJ, kind))) return false;
+            if (!At(1, 141)) return true;
+            if (!Through_Front()) return false;
+        }
+        return false;
+    }
+
     // ---- Front screens ----
     // The visible button of one of the kinds, in the order asked; -1 none.
     static int Button(std::initializer_list<int> kinds) {
@@ -363,6 +375,7 @@ struct StoryWalker : ::testing::Test {
         global_objects[60] = 1;  // the first night in the tent
         const int last_closed = act == 2 ? 6 : act == 3 ? 12 : 16;
         for (int m = 1; m <= last_closed; ++m) main_mission[m] = mission_state::MISSION_CLOSED;
+        if (act >= 3) global_objects[32] = 1;  // Betsy taken at act 2's re-entry
     }
 
     // Through a talk screen: every line skipped, a question accepted.

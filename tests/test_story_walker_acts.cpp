@@ -60,4 +60,102 @@ TEST_F(StoryWalker, PlaysActTwoToActThree) {
     std::printf("%s\n", Trail().c_str());
 }
 
+// Act 3 begins where Betsy's rescue leaves the story: mission 13 done in act 3.
+void Act_Three_Start() {
+    StoryWalker::Story_At_Act(3);
+    main_mission[13] = mission_state::MISSION_DONE;
+    current_main = 13;
+}
+
+TEST_F(StoryWalker, PlaysActThreeToTheFinale) {
+    Save_Story(Act_Three_Start);
+    ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
+    EXPECT_TRUE(At(1, 79)) << Here() << Trail();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 10)) << Here() << Trail();
+    // Captain Betsy closes the rescue and gives the act's missions in turn.
+    auto captain = [&](int mission) {
+        for (int talks = 0; talks < 3 && main_mission[mission] != mission_state::MISSION_ACCEPTED; ++talks) {
+            ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_BETSY)) << Dump();
+            EXPECT_TRUE(At(1, 83)) << Here();
+            ASSERT_TRUE(Through_Front()) << Dump();
+            ASSERT_TRUE(At(2, 10)) << Here() << Trail();
+        }
+        ASSERT_EQ(main_mission[mission], mission_state::MISSION_ACCEPTED) << mission << Trail();
+        EXPECT_EQ(current_main, mission);
+    };
+    // From the camp by the roadway to the farms.
+    auto to_farms = [&] {
+        ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_ROADWAY)) << Dump();
+        ASSERT_TRUE(Through_Front()) << Dump();
+        ASSERT_TRUE(At(2, 4)) << Here() << Trail();
+        ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_FARMS)) << Dump();
+        ASSERT_TRUE(Through_Front()) << Dump();
+        ASSERT_TRUE(At(2, 9)) << Here() << Trail();
+    };
+    // Back to the camp: by the level's own way to the base, else by the roadway.
+    auto to_camp = [&] {
+        if (Find(object_kind::TRI, level_id::LVL_BASE) < 0) {
+            ASSERT_TRUE(Walk_Into_Exit(Exit_To(2, 4))) << Dump();
+            ASSERT_TRUE(Through_Front()) << Dump();
+            ASSERT_TRUE(At(2, 4)) << Here() << Trail();
+        }
+        ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_BASE)) << Dump();
+        ASSERT_TRUE(Through_Front()) << Dump();
+        ASSERT_TRUE(At(2, 10)) << Here() << Trail();
+    };
+    ASSERT_NO_FATAL_FAILURE(captain(14));
+    EXPECT_EQ(main_mission[13], mission_state::MISSION_CLOSED);
+    // Biggs waits by the windmill, dressed as the farm's scarecrow.
+    ASSERT_NO_FATAL_FAILURE(to_farms());
+    ASSERT_TRUE(Use_Kind(obj_kind::OBJ_SCARECROW)) << Dump();
+    EXPECT_TRUE(At(1, 86)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    EXPECT_NE(main_mission[14], mission_state::MISSION_ACCEPTED) << Trail();
+    std::printf("%s\n", Trail().c_str());
+    if (!At(2, 10)) {
+        ASSERT_NO_FATAL_FAILURE(to_camp());
+    }
+    ASSERT_NO_FATAL_FAILURE(captain(15));
+    // The three guns on the farms, shot down: the level's rule ends the mission.
+    ASSERT_NO_FATAL_FAILURE(to_farms());
+    for (int gun : {320, 321, 322}) {
+        ASSERT_TRUE(Valid_Sprite(gun)) << Dump();
+        sprite[gun].score = 0;
+    }
+    ASSERT_TRUE(Run_Until([] { return main_mission[15] == mission_state::MISSION_DONE; }, [] {}, 500)) << Trail();
+    ASSERT_TRUE(Run_Until([] { return game_mode == game_mode_code::front; }, [] {}, 1000)) << Here();
+    EXPECT_TRUE(At(1, 136)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    std::printf("%s\n", Trail().c_str());
+    if (!At(2, 10)) {
+        ASSERT_NO_FATAL_FAILURE(to_camp());
+    }
+    ASSERT_NO_FATAL_FAILURE(captain(16));
+    EXPECT_EQ(main_mission[15], mission_state::MISSION_CLOSED);
+    std::printf("%s\n", Trail().c_str());
+    // By the roadway to the village, where the nun leads to Biggs.
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_ROADWAY)) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 4)) << Here() << Trail();
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_VILLAGE)) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 2)) << Here() << Trail();
+    ASSERT_TRUE(Use_Kind(obj_kind::OBJ_NUN)) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(3, 44)) << Here() << Trail();
+    ASSERT_TRUE(Use_Kind(obj_kind::OBJ_NUN1)) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 1)) << Here() << Trail();
+    // The launch site beyond the silos: the last act's chain.
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_MISSILEL)) << Dump();
+    std::printf("%s\n", Trail().c_str());
+    int typed = 12;
+    const bool end = Run_Until([] { return At(1, 116) || HAS_HARD_MODE; },
+                               [&] { story_walker::StoryWalker_Front_Input(*this, typed); }, 60000);
+    std::printf("%s\n", Trail().c_str());
+    ASSERT_TRUE(end) << Trail() << Dump();
+    EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
+}
+
 }  // namespace
