@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -136,9 +137,14 @@ struct StoryWalker : ::testing::Test {
         for (int i = 0; i < no_sprites; ++i) {
             const object& o = sprite[i];
             const bool figure = o.type == object_kind::OBJ && o.alpha > 0 && o.box_width > 0;
-            if ((o.type != object_kind::TRI && o.type != object_kind::LAD && !figure) || i == target) continue;
+            // Crates and other shootables still standing stop a walker without
+            // marking the ground: walked round, never through.
+            const bool standing = o.type == object_kind::BAG && o.grab_switch && o.alpha > 0 && o.score > 0;
+            if ((o.type != object_kind::TRI && o.type != object_kind::LAD && !figure && !standing) || i == target)
+                continue;
             // A figure answers whoever walks up to it: pass it well wide.
-            const std::vector<char> box = Cells_In_Box(o, figure && keep_off > 0 ? 0.3f : keep_off);
+            const std::vector<char> box =
+                Cells_In_Box(o, standing ? 0.1f : figure && keep_off > 0 ? 0.3f : keep_off);
             for (int cell = 0; cell < MAP_MAX_TILES; ++cell)
                 if (box[cell] && !goal[cell] && cell != start) from[cell] = -3;
         }
@@ -290,6 +296,9 @@ struct StoryWalker : ::testing::Test {
     static std::string Dump() {
         std::ostringstream s;
         s << " at " << Here() << " mode " << game_mode << " Level " << Level << " sprites " << no_sprites;
+        if (Valid_Sprite(ply_id))
+            s << " hero at " << Centre_X(sprite[ply_id]) << "," << Centre_Y(sprite[ply_id]) << " status "
+              << sprite[ply_id].status;
         for (int i = 0; i < no_sprites && i < 60; ++i)
             s << "\n  " << i << ": type " << sprite[i].type << " sector " << sprite[i].sector << " action "
               << sprite[i].sector_action << " alpha " << sprite[i].alpha << " box " << sprite[i].w << ","

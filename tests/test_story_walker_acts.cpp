@@ -2,6 +2,7 @@
 // start and continued from the file select, through the game's own triggers
 // to the next act's start. Fights are settled by setting the result where the
 // fight's own rule would set it.
+#include "camp/gallery_local.h"
 #include "tests/story_walker_fixture.h"
 
 namespace {
@@ -150,9 +151,20 @@ TEST_F(StoryWalker, PlaysActThreeToTheFinale) {
     // The launch site beyond the silos: the last act's chain.
     ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_MISSILEL)) << Dump();
     std::printf("%s\n", Trail().c_str());
+    // The finale's pages and its gallery stages: each stage's targets all
+    // down as the shots would leave them, the last boss's health shot away;
+    // the hero is not worn down on his way.
     int typed = 12;
     const bool end = Run_Until([] { return At(1, 116) || HAS_HARD_MODE; },
-                               [&] { story_walker::StoryWalker_Front_Input(*this, typed); }, 60000);
+                               [&] {
+                                   if (gallery_mode_active && title_sequence != 0) {
+                                       old_health = PLY_VITALITY;
+                                       if (scene == 98) boss_gallery_health = 0;
+                                       else targets_killed = gallery_count;
+                                   }
+                                   story_walker::StoryWalker_Front_Input(*this, typed);
+                               },
+                               20000);
     std::printf("%s\n", Trail().c_str());
     ASSERT_TRUE(end) << Trail() << Dump();
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
