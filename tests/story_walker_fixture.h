@@ -209,7 +209,8 @@ struct StoryWalker : ::testing::Test {
     static int Find(int type, int kind) {
         for (int i = 0; i < no_sprites; ++i) {
             const object& o = sprite[i];
-            if (o.type != type) continue;
+            if (o.type != type && !(type == object_kind::TRI && o.type == object_kind::LAD)) continue;
+            // An exit: a walk-on box or a hole (an opened tunnel).
             if (type == object_kind::TRI && o.sector == kind) return i;
             if (type == object_kind::OBJ && o.sector_action == kind) return i;
         }
@@ -378,10 +379,23 @@ struct StoryWalker : ::testing::Test {
         return Run_Until([] { return episode != 0 && episode != 10; },
                          [&] { StoryWalker_Front_Input(*this, typed); }, max_ticks);
     }
+    // The sergeant's gift at the boot camp, the hero's gun from then on: the
+    // pistol, two stacks of its rounds, in his hand.
+    static void Carry_Sergeants_Pistol() {
+        Calculate_Item(0, item_kind::ITEM_PISTOL, -1, -1, -1);
+        for (int stack = 0; stack < 2; ++stack) Calculate_Item(120, item_kind::ITEM_PISTOL_AMMO, -1, 0, 0);
+        for (int s = 0; s < INV_SLOTS; ++s)
+            if (player_inv[s] == item_kind::ITEM_PISTOL_INV) {
+                current_weapon = s;
+                break;
+            }
+        global_objects[11] = 1;
+    }
     // The act's story as the game leaves it, missions before `act` closed.
     static void Story_At_Act(int act) {
         current_act = act;
         global_objects[60] = 1;  // the first night in the tent
+        Carry_Sergeants_Pistol();
         const int last_closed = act == 2 ? 6 : act == 3 ? 12 : 16;
         for (int m = 1; m <= last_closed; ++m) main_mission[m] = mission_state::MISSION_CLOSED;
         if (act >= 3) global_objects[32] = 1;  // Betsy taken at act 2's re-entry

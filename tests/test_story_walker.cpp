@@ -7,6 +7,7 @@ namespace {
 
 using story_walker::StoryWalker;
 using story_walker::StoryWalker_Front_Input;
+using story_walker::TICK_MS;
 
 TEST_F(StoryWalker, PlaysTheStoryFromANewProfile) {
     using namespace frontend_kind;
@@ -178,6 +179,148 @@ TEST_F(StoryWalker, PlaysTheStoryFromANewProfile) {
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
     std::printf("%s\n", Trail().c_str());
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
+}
+
+// Act 1 after the front bunkers: the story as the first missions leave it,
+// saved and continued from the file select.
+void Front_Bunkers_Closed() {
+    current_act = 1;
+    for (int m = 1; m <= 3; ++m) main_mission[m] = mission_state::MISSION_CLOSED;
+    // The tent's night, the sergeant's pistol and the course, the grenades,
+    // the shotgun, the camp's words on the antennas and the bunkers, the
+    // course's complete page: what the first missions set on their way.
+    for (int f : {60, 11, 66, 29, 65, 95, 97, 4, 98}) global_objects[f] = 1;
+    StoryWalker::Carry_Sergeants_Pistol();
+}
+
+TEST_F(StoryWalker, PlaysActOneFromTheSpyToActTwo) {
+    Save_Story(Front_Bunkers_Closed);
+    ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 0)) << Here() << Trail();
+    // Betsy gives the spy's documents and opens the bay's tunnel stop.
+    auto betsy = [&](int mission) {
+        for (int talks = 0; talks < 3 && main_mission[mission] != mission_state::MISSION_ACCEPTED; ++talks) {
+            ASSERT_TRUE(Use_Kind(obj_kind::OBJ_BETSY)) << Dump();
+            ASSERT_TRUE(Through_Front()) << Dump();
+            ASSERT_TRUE(At(2, 0)) << Here() << Trail();
+        }
+        ASSERT_EQ(main_mission[mission], mission_state::MISSION_ACCEPTED) << mission << Trail();
+        EXPECT_EQ(current_main, mission);
+    };
+    auto camp_to = [&](int lane, int ep, int sc) {
+        ASSERT_TRUE(Walk_Into_Exit(lane)) << Dump();
+        ASSERT_TRUE(Through_Front()) << Dump();
+        ASSERT_TRUE(At(ep, sc)) << Here() << Trail();
+    };
+    auto to_camp = [&] { camp_to(level_id::LVL_BASE, 2, 0); };
+    // Down the camp's tunnel to the board, and on by a stop of page 1.
+    auto by_tunnel = [&](int stop, int ep, int sc) {
+        ASSERT_TRUE(Walk_Into_Exit(Exit_To(1, 31))) << Dump();
+        ASSERT_TRUE(At(1, 31)) << Here();
+        ASSERT_TRUE(Run_Until([&] { return At(ep, sc); }, [&] { Click_Sprite_Tick(stop); }, 1000)) << Here() << Dump();
+    };
+    constexpr int BAY_STOP = 7, BOAT_YARD_STOP = 8;
+    ASSERT_NO_FATAL_FAILURE(betsy(4));
+    EXPECT_EQ(global_objects[3], 1) << "the bay's tunnel stop is not opened";
+    EXPECT_NE(Trail().find(" 1/142 2/0"), std::string::npos) << Trail();
+
+    // The boat yard's stop: the boarded tunnel on the beach shot open. The
+    // hero's shots are resolved by the game's own shot rule.
+    ASSERT_NO_FATAL_FAILURE(camp_to(level_id::LVL_TRANS_BEACH, 3, 3));
+    constexpr int BOARDED_TUNNEL = 190;
+    ASSERT_TRUE(Valid_Sprite(BOARDED_TUNNEL));
+    ASSERT_EQ(sprite[BOARDED_TUNNEL].sector, unit_type::TUNNEL);
+    for (int shots = 0; shots < 100 && sprite[BOARDED_TUNNEL].type != object_kind::LAD; ++shots) {
+        Man_Shot(0, BOARDED_TUNNEL, ply_id, -1, TICK_MS);
+        Tick();
+    }
+    ASSERT_EQ(sprite[BOARDED_TUNNEL].type, object_kind::LAD);
+    EXPECT_EQ(global_objects[16], 1);
+    // Down it to the board, and to the boat yard, where the monkey leads
+    // to Biggs and the documents.
+    ASSERT_TRUE(Walk_Into_Exit(31)) << Dump();
+    ASSERT_TRUE(At(1, 31)) << Here();
+    ASSERT_TRUE(Run_Until([&] { return At(3, 18); }, [&] { Click_Sprite_Tick(BOAT_YARD_STOP); }, 1000)) << Dump();
+    ASSERT_TRUE(Use_Kind(obj_kind::OBJ_MONKEY)) << Dump();
+    EXPECT_TRUE(At(1, 148)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(3, 16)) << Here() << Trail();
+    EXPECT_NE(Trail().find(" 1/148 1/149 3/16"), std::string::npos) << Trail();
+    EXPECT_EQ(main_mission[4], mission_state::MISSION_DONE);
+    ASSERT_NO_FATAL_FAILURE(to_camp());
+    ASSERT_NO_FATAL_FAILURE(betsy(5));
+    EXPECT_EQ(main_mission[4], mission_state::MISSION_CLOSED);
+
+    // The enemy submarine: the captain of engineers on the beach sends the
+    // hero to the cliffs.
+    ASSERT_NO_FATAL_FAILURE(camp_to(level_id::LVL_TRANS_BEACH, 3, 3));
+    ASSERT_TRUE(Use_Kind(obj_kind::OBJ_SPY)) << Dump();
+    EXPECT_TRUE(At(1, 28)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(3, 21)) << Here() << Trail();
+    // The Admiral's fight is settled: its won stage sets the flag the
+    // beach's rule reads.
+    global_objects[17] = 1;
+    ASSERT_NO_FATAL_FAILURE(to_camp());
+    ASSERT_NO_FATAL_FAILURE(camp_to(level_id::LVL_TRANS_BEACH, 3, 3));
+    ASSERT_TRUE(Run_Until([] { return main_mission[5] == mission_state::MISSION_DONE; }, [] {}, 500)) << Trail();
+    ASSERT_TRUE(Walk_Into_Exit(Exit_To(2, 0))) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 0)) << Here() << Trail();
+    ASSERT_NO_FATAL_FAILURE(betsy(6));
+    EXPECT_EQ(main_mission[5], mission_state::MISSION_CLOSED);
+
+    // The professor's lab: by the bay's spy camp to the cave, where the
+    // madman's talk gives him away and drops the hero into the bottom lab.
+    auto to_bottom_lab = [&] {
+        ASSERT_NO_FATAL_FAILURE(by_tunnel(BAY_STOP, 3, 16));
+        ASSERT_TRUE(Use_Kind(obj_kind::OBJ_SPY_CAMP)) << Dump();
+        EXPECT_TRUE(At(1, 37)) << Here();
+        ASSERT_TRUE(Through_Front()) << Dump();
+        ASSERT_TRUE(At(3, 9)) << Here() << Trail();
+        ASSERT_TRUE(Use_Kind(obj_kind::OBJ_MADMAN)) << Dump();
+        EXPECT_TRUE(At(1, 38)) << Here();
+        ASSERT_TRUE(Through_Front()) << Dump();
+        ASSERT_TRUE(At(3, 23)) << Here() << Trail();
+        EXPECT_NE(Trail().find(" 1/38 1/46 3/23"), std::string::npos) << Trail();
+    };
+    ASSERT_NO_FATAL_FAILURE(to_bottom_lab());
+    EXPECT_EQ(global_objects[20], 1);
+    // Reported on the beach, where the mission's rule reads the lab's fall.
+    ASSERT_NO_FATAL_FAILURE(to_camp());
+    ASSERT_NO_FATAL_FAILURE(camp_to(level_id::LVL_TRANS_BEACH, 3, 3));
+    ASSERT_TRUE(Run_Until([] { return main_mission[6] == mission_state::MISSION_DONE; }, [] {}, 500)) << Trail();
+    ASSERT_TRUE(Walk_Into_Exit(Exit_To(2, 0))) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 0)) << Here() << Trail();
+    ASSERT_NO_FATAL_FAILURE(betsy(7));
+    EXPECT_EQ(main_mission[6], mission_state::MISSION_CLOSED);
+
+    // The professor's submarine: the pen's door under his lab.
+    ASSERT_NO_FATAL_FAILURE(to_bottom_lab());
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_SUB_PEN)) << Dump();
+    EXPECT_TRUE(At(1, 43)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(3, 20)) << Here() << Trail();
+    EXPECT_NE(Trail().find(" 1/43 1/34 3/20"), std::string::npos) << Trail();
+    // The submarine's guns, silos and target shot away: the fight's own
+    // steps sink it and lead on.
+    ASSERT_TRUE(Run_Until([] { return At(1, 44); },
+                          [] {
+                              if (title_sequence == 0) return;
+                              for (int part : {27, 28, 29, 30, 33, 36})
+                                  if (Valid_Sprite(part)) sprite[part].score = 0;
+                          },
+                          6000))
+        << Here() << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    EXPECT_NE(Trail().find(" 1/44 1/130 3/3"), std::string::npos) << Trail();
+    EXPECT_TRUE(At(3, 3)) << Here();
+    EXPECT_EQ(current_act, 2);
+    EXPECT_EQ(main_mission[7], mission_state::MISSION_DONE);
+    EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
+    std::printf("%s\n", Trail().c_str());
 }
 
 }  // namespace

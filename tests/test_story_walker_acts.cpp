@@ -155,18 +155,26 @@ TEST_F(StoryWalker, PlaysActThreeToTheFinale) {
     // down as the shots would leave them, the last boss's health shot away;
     // the hero is not worn down on his way.
     int typed = 12;
-    const bool end = Run_Until([] { return At(1, 116) || HAS_HARD_MODE; },
-                               [&] {
-                                   if (gallery_mode_active && title_sequence != 0) {
-                                       old_health = PLY_VITALITY;
-                                       if (scene == 98) boss_gallery_health = 0;
-                                       else targets_killed = gallery_count;
-                                   }
-                                   story_walker::StoryWalker_Front_Input(*this, typed);
-                               },
-                               20000);
-    std::printf("%s\n", Trail().c_str());
-    ASSERT_TRUE(end) << Trail() << Dump();
+    auto settle = [&] {
+        if (gallery_mode_active && title_sequence != 0) {
+            old_health = PLY_VITALITY;
+            if (scene == 98) boss_gallery_health = 0;
+            else targets_killed = gallery_count;
+        }
+        story_walker::StoryWalker_Front_Input(*this, typed);
+    };
+    ASSERT_TRUE(Run_Until([] { return At(1, 116); }, settle, 20000)) << Trail() << Dump();
+    for (const char* s : {" 1/165 1/166 1/93 ", " 1/98 1/99 1/167 1/100 1/101 1/168 1/144 1/116"})
+        EXPECT_NE(Trail().find(s), std::string::npos) << s << " not passed:" << Trail();
+    // The end: hard mode unlocked, the campaign closed in act 4 and saved,
+    // back to the front end.
+    ASSERT_TRUE(Run_Until([] { return episode == 0; }, settle, 3000)) << Trail() << Dump();
+    EXPECT_TRUE(HAS_HARD_MODE);
+    EXPECT_EQ(current_act, 4);
+    EXPECT_EQ(main_mission[mission_id::MISSION_SILO], mission_state::MISSION_CLOSED);
+    profile_preview saved;
+    ASSERT_TRUE(Preview_Profile("data/save/fragfile0", &saved));
+    EXPECT_EQ(saved.act, 4);
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
 }
 
