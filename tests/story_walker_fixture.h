@@ -391,6 +391,20 @@ struct StoryWalker : ::testing::Test {
             }
         global_objects[11] = 1;
     }
+    // Leaves the game by the quit key, which keeps the progress in the slot,
+    // and continues the slot from the file select with the live story
+    // cleared; true once a scene of the story is played again.
+    bool Quit_And_Continue() {
+        const bool quit = Run_Until([] { return At(1, 53); }, [&] { Key(27, (ticks / 3) % 2 == 0); }, 200);
+        Key(27, false);
+        if (!quit) return false;
+        std::memset(main_mission, 0, sizeof main_mission);
+        std::memset(global_objects, 0, sizeof global_objects);
+        current_act = 1;
+        current_main = 0;
+        trail.clear();
+        return Continue_Saved();
+    }
     // The act's story as the game leaves it, missions before `act` closed.
     static void Story_At_Act(int act) {
         current_act = act;

@@ -319,8 +319,14 @@ TEST_F(StoryWalker, PlaysActOneFromTheSpyToActTwo) {
     EXPECT_TRUE(At(3, 3)) << Here();
     EXPECT_EQ(current_act, 2);
     EXPECT_EQ(main_mission[7], mission_state::MISSION_DONE);
+    // Left where the act turns: the quit key keeps the progress, and the
+    // game continued from the file select opens on act 2's re-entry.
+    ASSERT_TRUE(Quit_And_Continue()) << Trail() << Dump();
+    EXPECT_TRUE(At(1, 48)) << Here() << Trail();
+    EXPECT_EQ(current_act, 2);
+    EXPECT_EQ(main_mission[7], mission_state::MISSION_DONE);
+    EXPECT_EQ(main_mission[6], mission_state::MISSION_CLOSED);
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
-    std::printf("%s\n", Trail().c_str());
 }
 
 }  // namespace

@@ -52,13 +52,17 @@ TEST_F(StoryWalker, PlaysActTwoToActThree) {
     ASSERT_GE(betsy, 0) << Dump();
     ASSERT_TRUE(Use(betsy)) << Dump();
     EXPECT_TRUE(At(1, 78)) << Here();
-    ASSERT_TRUE(Run_Until([] { return At(1, 133); }, [&] { Answer_Talk(1); }, 3000)) << Here() << Trail();
-    EXPECT_EQ(main_mission[13], mission_state::MISSION_DONE);
     ASSERT_TRUE(Through_Front()) << Dump();
     EXPECT_TRUE(At(2, 13)) << Here() << Trail();
+    EXPECT_NE(Trail().find(" 1/78 1/133 2/13"), std::string::npos) << Trail();
+    EXPECT_EQ(main_mission[13], mission_state::MISSION_DONE);
     EXPECT_EQ(current_act, 3);
+    // Left and continued where the act turns: act 3's re-entry.
+    ASSERT_TRUE(Quit_And_Continue()) << Trail() << Dump();
+    EXPECT_TRUE(At(1, 79)) << Here() << Trail();
+    EXPECT_EQ(current_act, 3);
+    EXPECT_EQ(main_mission[13], mission_state::MISSION_DONE);
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
-    std::printf("%s\n", Trail().c_str());
 }
 
 // Act 3 begins where Betsy's rescue leaves the story: mission 13 done in act 3.
@@ -113,7 +117,6 @@ TEST_F(StoryWalker, PlaysActThreeToTheFinale) {
     EXPECT_TRUE(At(1, 86)) << Here();
     ASSERT_TRUE(Through_Front()) << Dump();
     EXPECT_NE(main_mission[14], mission_state::MISSION_ACCEPTED) << Trail();
-    std::printf("%s\n", Trail().c_str());
     if (!At(2, 10)) {
         ASSERT_NO_FATAL_FAILURE(to_camp());
     }
@@ -128,13 +131,11 @@ TEST_F(StoryWalker, PlaysActThreeToTheFinale) {
     ASSERT_TRUE(Run_Until([] { return game_mode == game_mode_code::front; }, [] {}, 1000)) << Here();
     EXPECT_TRUE(At(1, 136)) << Here();
     ASSERT_TRUE(Through_Front()) << Dump();
-    std::printf("%s\n", Trail().c_str());
     if (!At(2, 10)) {
         ASSERT_NO_FATAL_FAILURE(to_camp());
     }
     ASSERT_NO_FATAL_FAILURE(captain(16));
     EXPECT_EQ(main_mission[15], mission_state::MISSION_CLOSED);
-    std::printf("%s\n", Trail().c_str());
     // By the roadway to the village, where the nun leads to Biggs.
     ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_ROADWAY)) << Dump();
     ASSERT_TRUE(Through_Front()) << Dump();
@@ -150,7 +151,6 @@ TEST_F(StoryWalker, PlaysActThreeToTheFinale) {
     ASSERT_TRUE(At(2, 1)) << Here() << Trail();
     // The launch site beyond the silos: the last act's chain.
     ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_MISSILEL)) << Dump();
-    std::printf("%s\n", Trail().c_str());
     // The finale's pages and its gallery stages: each stage's targets all
     // down as the shots would leave them, the last boss's health shot away;
     // the hero is not worn down on his way.
