@@ -111,12 +111,12 @@ TEST_F(StoryWalker, PlaysActThreeToTheFinale) {
     };
     ASSERT_NO_FATAL_FAILURE(captain(14));
     EXPECT_EQ(main_mission[13], mission_state::MISSION_CLOSED);
-    // Biggs waits by the windmill, dressed as the farm's scarecrow.
+    // On the farms the scarecrow opens Biggs's talk, which ends the mission.
     ASSERT_NO_FATAL_FAILURE(to_farms());
     ASSERT_TRUE(Use_Kind(obj_kind::OBJ_SCARECROW)) << Dump();
     EXPECT_TRUE(At(1, 86)) << Here();
     ASSERT_TRUE(Through_Front()) << Dump();
-    EXPECT_NE(main_mission[14], mission_state::MISSION_ACCEPTED) << Trail();
+    EXPECT_EQ(main_mission[14], mission_state::MISSION_DONE) << Trail();
     if (!At(2, 10)) {
         ASSERT_NO_FATAL_FAILURE(to_camp());
     }
