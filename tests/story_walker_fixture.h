@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "ai/ai.h"
+#include "camp/gallery_local.h"
 #include "game/game.h"
 #include "game/game_local.h"
 #include "hud/hud.h"
@@ -144,7 +146,7 @@ struct StoryWalker : ::testing::Test {
                 continue;
             // A figure answers whoever walks up to it: pass it well wide.
             const std::vector<char> box =
-                Cells_In_Box(o, standing ? 0.1f : figure && keep_off > 0 ? 0.3f : keep_off);
+                Cells_In_Box(o, standing ? std::min(keep_off, 0.1f) : figure && keep_off > 0 ? 0.3f : keep_off);
             for (int cell = 0; cell < MAP_MAX_TILES; ++cell)
                 if (box[cell] && !goal[cell] && cell != start) from[cell] = -3;
         }
@@ -404,6 +406,25 @@ struct StoryWalker : ::testing::Test {
         current_main = 0;
         trail.clear();
         return Continue_Saved();
+    }
+    // A gallery stage's fight settled: its targets all down, as the shots
+    // would leave them, the last boss's health shot away; the hero is not
+    // worn down.
+    static void Settle_Gallery_Stage() {
+        if (!gallery_mode_active || title_sequence == 0) return;
+        old_health = PLY_VITALITY;
+        if (scene == 98) boss_gallery_health = 0;
+        else targets_killed = gallery_count;
+    }
+    // Through front screens and gallery stages until `until` holds.
+    bool Through_Story(const std::function<bool()>& until, int max_ticks = 20000) {
+        int typed = 12;
+        return Run_Until(until,
+                         [&] {
+                             Settle_Gallery_Stage();
+                             StoryWalker_Front_Input(*this, typed);
+                         },
+                         max_ticks);
     }
     // The act's story as the game leaves it, missions before `act` closed.
     static void Story_At_Act(int act) {

@@ -259,8 +259,8 @@ TEST_F(StoryWalker, PlaysActOneFromTheSpyToActTwo) {
     EXPECT_TRUE(At(1, 28)) << Here();
     ASSERT_TRUE(Through_Front()) << Dump();
     ASSERT_TRUE(At(3, 21)) << Here() << Trail();
-    // The Admiral's fight is settled: its won stage sets the flag the
-    // beach's rule reads.
+    // The Admiral's fight is settled: the flag his beaten gallery stage
+    // (1/23) sets, which the beach's rule reads.
     global_objects[17] = 1;
     ASSERT_NO_FATAL_FAILURE(to_camp());
     ASSERT_NO_FATAL_FAILURE(camp_to(level_id::LVL_TRANS_BEACH, 3, 3));

@@ -2,7 +2,6 @@
 // start and continued from the file select, through the game's own triggers
 // to the next act's start. Fights are settled by setting the result where the
 // fight's own rule would set it.
-#include "camp/gallery_local.h"
 #include "tests/story_walker_fixture.h"
 
 namespace {
@@ -151,24 +150,13 @@ TEST_F(StoryWalker, PlaysActThreeToTheFinale) {
     ASSERT_TRUE(At(2, 1)) << Here() << Trail();
     // The launch site beyond the silos: the last act's chain.
     ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_MISSILEL)) << Dump();
-    // The finale's pages and its gallery stages: each stage's targets all
-    // down as the shots would leave them, the last boss's health shot away;
-    // the hero is not worn down on his way.
-    int typed = 12;
-    auto settle = [&] {
-        if (gallery_mode_active && title_sequence != 0) {
-            old_health = PLY_VITALITY;
-            if (scene == 98) boss_gallery_health = 0;
-            else targets_killed = gallery_count;
-        }
-        story_walker::StoryWalker_Front_Input(*this, typed);
-    };
-    ASSERT_TRUE(Run_Until([] { return At(1, 116); }, settle, 20000)) << Trail() << Dump();
+    // The finale's pages and its gallery stages.
+    ASSERT_TRUE(Through_Story([] { return At(1, 116); })) << Trail() << Dump();
     for (const char* s : {" 1/165 1/166 1/93 ", " 1/98 1/99 1/167 1/100 1/101 1/168 1/144 1/116"})
         EXPECT_NE(Trail().find(s), std::string::npos) << s << " not passed:" << Trail();
     // The end: hard mode unlocked, the campaign closed in act 4 and saved,
     // back to the front end.
-    ASSERT_TRUE(Run_Until([] { return episode == 0; }, settle, 3000)) << Trail() << Dump();
+    ASSERT_TRUE(Through_Story([] { return episode == 0; }, 3000)) << Trail() << Dump();
     EXPECT_TRUE(HAS_HARD_MODE);
     EXPECT_EQ(current_act, 4);
     EXPECT_EQ(main_mission[mission_id::MISSION_SILO], mission_state::MISSION_CLOSED);
