@@ -1,0 +1,169 @@
+// The later acts of the story, each played from a game saved at the act's
+// start and continued from the file select, through the game's own triggers
+// to the next act's start. Fights are settled by setting the result where the
+// fight's own rule would set it.
+#include "tests/story_walker_fixture.h"
+
+namespace {
+
+using story_walker::StoryWalker;
+
+// Act 2 begins where the submarine's sinking leaves the story: mission 7 done
+// in act 2, Betsy not yet taken.
+void Act_Two_Start() {
+    StoryWalker::Story_At_Act(2);
+    main_mission[7] = mission_state::MISSION_DONE;
+    current_main = 7;
+}
+
+TEST_F(StoryWalker, ContinuesActTwoAtItsReentryScene) {
+    Save_Story(Act_Two_Start);
+    ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
+    // The act's re-entry: the general takes Betsy, then the front camp.
+    EXPECT_TRUE(At(1, 48)) << Here() << Trail();
+    EXPECT_EQ(current_act, 2);
+    EXPECT_EQ(main_mission[7], mission_state::MISSION_DONE);
+    EXPECT_EQ(current_main, 7);
+    ASSERT_TRUE(Through_Front()) << Dump();
+    EXPECT_TRUE(At(2, 3)) << Here() << Trail();
+    EXPECT_EQ(global_objects[32], 1) << Trail();
+    EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
+    std::printf("%s\n", Trail().c_str());
+}
+
+TEST_F(StoryWalker, PlaysActTwoToActThree) {
+    Save_Story(Act_Two_Start);
+    ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 3)) << Here() << Trail();
+    // The bald commander in the headquarters: Betsy is taken, he takes over.
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_BETSY)) << Dump();
+    EXPECT_TRUE(At(1, 65)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 3)) << Here() << Trail();
+    EXPECT_EQ(main_mission[7], mission_state::MISSION_CLOSED);
+    // To the town by the front's road.
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_TRANS_FRONT)) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 13)) << Here() << Trail();
+    // Betsy held at the train yard: freed, she turns the war's third act.
+    const int betsy = Find(object_kind::OBJ, obj_kind::OBJ_RESCUE);
+    ASSERT_GE(betsy, 0) << Dump();
+    ASSERT_TRUE(Use(betsy)) << Dump();
+    EXPECT_TRUE(At(1, 78)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    EXPECT_TRUE(At(2, 13)) << Here() << Trail();
+    EXPECT_NE(Trail().find(" 1/78 1/133 2/13"), std::string::npos) << Trail();
+    EXPECT_EQ(main_mission[13], mission_state::MISSION_DONE);
+    EXPECT_EQ(current_act, 3);
+    // Left and continued where the act turns: act 3's re-entry.
+    ASSERT_TRUE(Quit_And_Continue()) << Trail() << Dump();
+    EXPECT_TRUE(At(1, 79)) << Here() << Trail();
+    EXPECT_EQ(current_act, 3);
+    EXPECT_EQ(main_mission[13], mission_state::MISSION_DONE);
+    EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
+}
+
+// Act 3 begins where Betsy's rescue leaves the story: mission 13 done in act 3.
+void Act_Three_Start() {
+    StoryWalker::Story_At_Act(3);
+    main_mission[13] = mission_state::MISSION_DONE;
+    current_main = 13;
+}
+
+TEST_F(StoryWalker, PlaysActThreeToTheFinale) {
+    Save_Story(Act_Three_Start);
+    ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
+    EXPECT_TRUE(At(1, 79)) << Here() << Trail();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 10)) << Here() << Trail();
+    // Captain Betsy closes the rescue and gives the act's missions in turn.
+    auto captain = [&](int mission) {
+        for (int talks = 0; talks < 3 && main_mission[mission] != mission_state::MISSION_ACCEPTED; ++talks) {
+            ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_BETSY)) << Dump();
+            EXPECT_TRUE(At(1, 83)) << Here();
+            ASSERT_TRUE(Through_Front()) << Dump();
+            ASSERT_TRUE(At(2, 10)) << Here() << Trail();
+        }
+        ASSERT_EQ(main_mission[mission], mission_state::MISSION_ACCEPTED) << mission << Trail();
+        EXPECT_EQ(current_main, mission);
+    };
+    // From the camp by the roadway to the farms.
+    auto to_farms = [&] {
+        ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_ROADWAY)) << Dump();
+        ASSERT_TRUE(Through_Front()) << Dump();
+        ASSERT_TRUE(At(2, 4)) << Here() << Trail();
+        ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_FARMS)) << Dump();
+        ASSERT_TRUE(Through_Front()) << Dump();
+        ASSERT_TRUE(At(2, 9)) << Here() << Trail();
+    };
+    // Back to the camp: by the level's own way to the base, else by the roadway.
+    auto to_camp = [&] {
+        if (Find(object_kind::TRI, level_id::LVL_BASE) < 0) {
+            ASSERT_TRUE(Walk_Into_Exit(Exit_To(2, 4))) << Dump();
+            ASSERT_TRUE(Through_Front()) << Dump();
+            ASSERT_TRUE(At(2, 4)) << Here() << Trail();
+        }
+        ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_BASE)) << Dump();
+        ASSERT_TRUE(Through_Front()) << Dump();
+        ASSERT_TRUE(At(2, 10)) << Here() << Trail();
+    };
+    ASSERT_NO_FATAL_FAILURE(captain(14));
+    EXPECT_EQ(main_mission[13], mission_state::MISSION_CLOSED);
+    // On the farms the scarecrow opens Biggs's talk, which ends the mission.
+    ASSERT_NO_FATAL_FAILURE(to_farms());
+    ASSERT_TRUE(Use_Kind(obj_kind::OBJ_SCARECROW)) << Dump();
+    EXPECT_TRUE(At(1, 86)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    EXPECT_EQ(main_mission[14], mission_state::MISSION_DONE) << Trail();
+    if (!At(2, 10)) {
+        ASSERT_NO_FATAL_FAILURE(to_camp());
+    }
+    ASSERT_NO_FATAL_FAILURE(captain(15));
+    // The three guns on the farms, shot down: the level's rule ends the mission.
+    ASSERT_NO_FATAL_FAILURE(to_farms());
+    for (int gun : {320, 321, 322}) {
+        ASSERT_TRUE(Valid_Sprite(gun)) << Dump();
+        sprite[gun].score = 0;
+    }
+    ASSERT_TRUE(Run_Until([] { return main_mission[15] == mission_state::MISSION_DONE; }, [] {}, 500)) << Trail();
+    ASSERT_TRUE(Run_Until([] { return game_mode == game_mode_code::front; }, [] {}, 1000)) << Here();
+    EXPECT_TRUE(At(1, 136)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    if (!At(2, 10)) {
+        ASSERT_NO_FATAL_FAILURE(to_camp());
+    }
+    ASSERT_NO_FATAL_FAILURE(captain(16));
+    EXPECT_EQ(main_mission[15], mission_state::MISSION_CLOSED);
+    // By the roadway to the village, where the nun leads to Biggs.
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_ROADWAY)) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 4)) << Here() << Trail();
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_VILLAGE)) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 2)) << Here() << Trail();
+    ASSERT_TRUE(Use_Kind(obj_kind::OBJ_NUN)) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(3, 44)) << Here() << Trail();
+    ASSERT_TRUE(Use_Kind(obj_kind::OBJ_NUN1)) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 1)) << Here() << Trail();
+    // The launch site beyond the silos: the last act's chain.
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_MISSILEL)) << Dump();
+    // The finale's pages and its gallery stages.
+    ASSERT_TRUE(Through_Story([] { return At(1, 116); })) << Trail() << Dump();
+    for (const char* s : {" 1/165 1/166 1/93 ", " 1/98 1/99 1/167 1/100 1/101 1/168 1/144 1/116"})
+        EXPECT_NE(Trail().find(s), std::string::npos) << s << " not passed:" << Trail();
+    // The end: hard mode unlocked, the campaign closed in act 4 and saved,
+    // back to the front end.
+    ASSERT_TRUE(Through_Story([] { return episode == 0; }, 3000)) << Trail() << Dump();
+    EXPECT_TRUE(HAS_HARD_MODE);
+    EXPECT_EQ(current_act, 4);
+    EXPECT_EQ(main_mission[mission_id::MISSION_SILO], mission_state::MISSION_CLOSED);
+    profile_preview saved;
+    ASSERT_TRUE(Preview_Profile("data/save/fragfile0", &saved));
+    EXPECT_EQ(saved.act, 4);
+    EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
+}
+
+}  // namespace
