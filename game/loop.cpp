@@ -76,9 +76,7 @@ static void Network_Write_Phase(int now) {
         temp_client1_ping_time > grace_period_time) {
         p1_active = false;
         others1_status = 0;
-        episode = 0;
-        scene = 22;
-        next_scene = true;
+        Request_Scene(0, 22);
     }
     for (int n = 2; n <= MAX_PLAYERS; ++n) {
         int& status = Player_Status(n);
