@@ -60,6 +60,9 @@ void Unit_Local_Steps(int u, int f_rate);  // k to v
 // A guard's call while it chases (at most one bubble per chase, not one per pass).
 void Guard_Call(int u, int message);
 void Reset_Guard_Calls();
+// A unit whose timed status ends: back to walking if it has somewhere to go,
+// else the idle after a shot.
+void Walk_On_Or_Idle(int u);
 
 // ---- Indexes of the unit loop ----------------------------------------------------------
 // Each pass the loop indexes what it would otherwise scan in full for every

@@ -94,13 +94,8 @@ void Chase(int u, object& o, int now) {
     if (o.moving) {
         o.emy_shooting = false;
         o.all_timer = now + 2000;
-        o.status = STATUS_WALK;
-        o.turning = false;
-        o.anim_state = anim_mode::ANIM_STOP;
-        o.update = true;
-    } else {
-        ShotIdle(u);
     }
+    Walk_On_Or_Idle(u);
 }
 
 bool Moves(int u, const object& o, int f_rate) {

@@ -74,6 +74,19 @@ void Close_Mission() {
 
 }  // namespace
 
+void Walk_On_Or_Idle(int u_id) {
+    if (!sprite || !Valid_Sprite(u_id)) return;
+    object& u = sprite[u_id];
+    if (!u.moving) {
+        ShotIdle(u_id);
+        return;
+    }
+    u.status = STATUS_WALK;
+    u.turning = false;
+    u.anim_state = anim_mode::ANIM_STOP;
+    u.update = true;
+}
+
 void Status_Timers(int u_id, int f_rate) {
     if (!sprite || !Valid_Sprite(u_id)) return;
     object& u = sprite[u_id];
@@ -149,16 +162,8 @@ void Status_Timers(int u_id, int f_rate) {
     }
     if (u.status == STATUS_ACCOMPLISHED) lock_player = true;
 
-    if ((u.status == STATUS_HIT || u.status == STATUS_FOOTSHOT) && passed() && u.score > 0 && !held()) {
-        if (u.moving) {
-            u.status = STATUS_WALK;
-            u.turning = false;
-            u.anim_state = anim_mode::ANIM_STOP;
-            u.update = true;
-        } else {
-            ShotIdle(u_id);
-        }
-    }
+    if ((u.status == STATUS_HIT || u.status == STATUS_FOOTSHOT) && passed() && u.score > 0 && !held())
+        Walk_On_Or_Idle(u_id);
 
     if (u.status == STATUS_KNOCKED_DOWN && passed() && !next_scene && !lock_player && u.score > 0) {
         if (Level == level_id::LVL_TANK_BOSS && boss_success) {

@@ -8,7 +8,7 @@
 #include "ai/ai_local.h"
 #include "net/net.h"
 #include "render/render.h"
-#include "world/state_scripts.h"
+#include "scripts/scripts.h"
 #include "sound/sound.h"
 
 ai_services ai_calls;
@@ -126,22 +126,6 @@ void Tunnel_Change() {
         episode = LAD_next_episode;
     }
     next_scene = true;
-}
-
-void Mission_Conditions() {
-    object* p = Sprite_Or_Null(ply_id);
-    if (!lock_player && success_condition >= total_success_condition && Level == level_id::LVL_TRAINING &&
-        current_main == mission_id::MISSION_TRAINING && main_mission[mission_id::MISSION_TRAINING] != 1 &&
-        !mission_accomplished_active && p) {
-        p->status = STATUS_ACCOMPLISHED;
-        p->update = true;
-        p->anim_state = anim_mode::ANIM_STOP;
-        p->moving = false;
-        p->all_timer = now + 1500;
-        success_condition = 0;
-    }
-    if (!lock_player && fail_condition >= total_fail_condition)
-        mission_objective = mission_outcome::OUTCOME_FAILED;
 }
 
 bool Player_Can_Act(const object& p) {
@@ -451,7 +435,7 @@ void AI(int f_rate) {
         Tunnel_Change();
         no_lights_on = 0;
         Get_Closest_Node(0);
-        Mission_Conditions();
+        Mission_Conditions(now, false);
         if (Passed(crouch_timer) && walk) {
             if (!lock_player && !ply_dead && p) Check_Crouch(ply_id);
             if (!ply_dead && Sprite_Or_Null(p1_buddy)) Check_Crouch(p1_buddy);

@@ -52,9 +52,7 @@ void Card_Sheets() {
 
 void Reload(int page) {
     card_page = page;
-    episode = 1;
-    scene = ALBUM_SCENE;
-    next_scene = true;
+    Request_Scene(1, ALBUM_SCENE);
 }
 
 void Set_Up(int carried) {
@@ -101,9 +99,7 @@ void Return_Button() {
     Show(RETURN_BUTTON, 1);
     Set_Caption(current_act == 4 ? "Return^to_House" : "Return^to_Tent", 1, false);
     if (!mouseleft) return;
-    episode = 1;
-    scene = current_act == 4 ? HOUSE_SCENE : TENT_SCENE;
-    next_scene = true;
+    Request_Scene(1, current_act == 4 ? HOUSE_SCENE : TENT_SCENE);
     shop_intro_type = 1;
     switch_n_sfx = true;
     mouseleft = false;

@@ -252,12 +252,8 @@ void Gallery_Cannons(int f, int now) {
 }
 
 void Gallery_Pigeon_Counter() {
+    Text_Slot(1, -0.92f, 0.66f);
     font& c = counter[1];
-    c.x = -0.92f;
-    c.y = 0.66f;
-    c.width = 0.016f;
-    c.height = 0.048f;
-    c.alpha = 1;
     std::snprintf(c.word, sizeof c.word, targets_shot < 10 ? "TARGETS^_%i-24" : "TARGETS^%i-24", targets_shot);
 }
 

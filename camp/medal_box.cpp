@@ -9,7 +9,7 @@
 #include "game/game.h"
 #include "hud/hud.h"
 #include "scene/scene.h"
-#include "world/state_scripts.h"
+#include "scripts/scripts.h"
 #include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
@@ -91,9 +91,7 @@ void Return_Button() {
         button_snd = true;
     }
     if (mouseleft) {
-        episode = 1;
-        scene = current_act == 4 ? HOUSE_SCENE : TENT_SCENE;
-        next_scene = true;
+        Request_Scene(1, current_act == 4 ? HOUSE_SCENE : TENT_SCENE);
         switch_n_sfx = true;
         mouseleft = false;
         sprite[RETURN_BUTTON].grab_switch = false;
@@ -123,9 +121,7 @@ void Layer_Buttons() {
         mouseleft = false;
         if (open) {
             medal_page = page;
-            episode = 1;
-            scene = MEDAL_BOX_SCENE;
-            next_scene = true;
+            Request_Scene(1, MEDAL_BOX_SCENE);
         }
     }
 }

@@ -11,7 +11,7 @@
 
 #include "camp/shop_local.h"
 #include "game/game.h"
-#include "world/state_hud.h"
+#include "hud/hud.h"
 #include "player/player.h"
 #include "world/state_render.h"
 #include "scene/scene.h"
@@ -47,7 +47,6 @@ constexpr int ROW_HOVERED = 0, ROW_MARKED = 1, ROW_NORMAL = 2, ROW_MARKED_HOVERE
 constexpr int PANEL_BUY = 0, PANEL_SELL = 6, PANEL_FULL = 7, PANEL_NO_GOLD = 8;
 constexpr int OK_IDLE = 14, OK_HOVER = 15, CANCEL_IDLE = 16, CANCEL_HOVER = 17;
 constexpr int SHOP_SCENE_TALK = 27, TUNE_SCENE_TALK = 29;
-constexpr int CAMP_SCENE_BY_ACT[4] = {0, 3, 10, 11};
 constexpr int SHOP_SPAWN = 12, TUNE_SPAWN = 9;
 
 bool Hovered(int i) { return Valid_Sprite(i) && Mouse_In_Box(sprite[i]); }
@@ -107,17 +106,9 @@ void Close_Panel() { hud[HUD_MESSAGE].alpha = hud[HUD_OK].alpha = hud[HUD_CANCEL
 
 void Leave(int kind) {
     shop_intro_type = 1;
-    const int act = current_act >= 1 && current_act <= 4 ? current_act : 1;
     const bool skip = kind == 0 ? skip_level_shop == 1 : skip_level_tune == 1;
-    if (skip) {
-        episode = 2;
-        scene = CAMP_SCENE_BY_ACT[act - 1];
-        current_spawn = kind == 0 ? SHOP_SPAWN : TUNE_SPAWN;
-    } else {
-        episode = 1;
-        scene = kind == 0 ? SHOP_SCENE_TALK : TUNE_SCENE_TALK;
-    }
-    next_scene = true;
+    if (skip) Request_Scene(2, Camp_Scene(), kind == 0 ? SHOP_SPAWN : TUNE_SPAWN);
+    else Request_Scene(1, kind == 0 ? SHOP_SCENE_TALK : TUNE_SCENE_TALK);
 }
 
 void Set_Up(int kind) {

@@ -98,9 +98,7 @@ void Run_Stats(int) {
     Set_Caption("Return^to_game", 1, false);
     Set_Sprite(RETURN_BUTTON, 1, anim_mode::ANIM_LOOP, 0, false);
     if (!mouseleft) return;
-    episode = stats_episode;
-    scene = stats_scene;
-    next_scene = true;
+    Request_Scene(stats_episode, stats_scene);
     in_stats = true;
     mouseleft = false;
 }

@@ -45,8 +45,6 @@ constexpr int DOLL = 1, LAMP = 3, SOCK = 4, MEDAL_BOX = 5, BED = 6, STATS = 7, D
               LIFE_BAR = 11, EXIT = 13, BICYCLE = 35, ALBUM = 36, LAST_FURNITURE = 33, EXTRA = 37;
 constexpr int FLASH_MS = 3000, WAKE_MS = 2000, BEAT_MS = 150, STAR_SLOT = 39;
 constexpr int ALBUM_SCENE = 18, MEDALS_SCENE = 24, TENT_STATS_SCENE = 26;
-// The camp level of acts 1..4 (episode 2).
-constexpr int CAMP_LEVEL[5] = {0, 0, 3, 10, 11};
 
 object& S(int i) {
     if (Valid_Sprite(i)) return sprite[i];
@@ -148,11 +146,7 @@ void Exit_Button() {
         Request_Scene_Faded(0, 1, 5);
         return;
     }
-    const int act = current_act >= 1 && current_act <= 4 ? current_act : 1;
-    episode = 2;
-    scene = CAMP_LEVEL[act];
-    current_spawn = 0;
-    next_scene = true;
+    Request_Scene(2, Camp_Scene(), 0);
     switch_n_sfx = true;
     mouseleft = false;
     if (global_objects[60] == 3) {
@@ -177,9 +171,7 @@ bool Latched_Hover(int i) {
 }
 
 void Leave_To(int sc) {
-    episode = 1;
-    scene = sc;
-    next_scene = true;
+    Request_Scene(1, sc);
     pick_up_sfx = true;
     title_sequence = 2;
 }
@@ -196,10 +188,7 @@ void Bicycle_Button() {
     if (!mouseleft || cycle_episode == -1 || cycle_scene == -1) return;
     int ep = cycle_episode, sc = cycle_scene;
     Bicycle_Target(ep, sc);
-    episode = ep;
-    scene = sc;
-    current_spawn = cycle_spawn;
-    next_scene = true;
+    Request_Scene(ep, sc, cycle_spawn);
     Refresh_Party();
     pick_up_sfx = true;
     title_sequence = 2;

@@ -23,7 +23,6 @@ using anim_mode::ANIM_LOOP;
 constexpr int LAMP = 2, DROP = 3, CAMP = 4, FIRST_STOP = 5, LAST_STOP = 8, FIRST_PAGE_BUTTON = 10,
               FIRST_MARKER = 15, LAST_MARKER = 17, PICTURE = 11;
 constexpr int TUNNEL_SCENE = 31, DRIP_WAIT = 4000, DRIP_FALL = 200;
-constexpr int CAMP_LEVEL[5] = {0, 0, 3, 10, 11};
 
 const tunnel_stop STOPS[3][4] = {
     {{14, "Pebble^Beach", 1, 3, 3, 17}, {13, "Light^House", 1, 3, 3, 2}, {3, "Pebble^Bay", 1, 3, 16, 0},
@@ -81,10 +80,7 @@ void Drip(int now) {
 }
 
 void Go(int ep, int sc, int spawn) {
-    episode = ep;
-    scene = sc;
-    current_spawn = spawn;
-    next_scene = true;
+    Request_Scene(ep, sc, spawn);
     switch_n_sfx = true;
     mouseleft = false;
 }
@@ -93,8 +89,7 @@ void Camp_Button() {
     if (!Mouse_Over(CAMP)) return;
     Set_Caption("Summer_Camp", 0, true);
     if (!mouseleft) return;
-    const int act = current_act >= 1 && current_act <= 4 ? current_act : 1;
-    int ep = 2, sc = CAMP_LEVEL[act];
+    int ep = 2, sc = Camp_Scene();
     if (current_act != 1 && global_objects[32] == 0) {
         ep = 1;
         sc = 48;
@@ -123,9 +118,7 @@ void Page_Buttons() {
         const int i = FIRST_PAGE_BUTTON + k;
         if (!S(i).grab_switch || !Camp_Page_Button(i, k + 1, names[k])) continue;
         tunnel_page = k + 1;
-        episode = 1;
-        scene = TUNNEL_SCENE;
-        next_scene = true;
+        Request_Scene(1, TUNNEL_SCENE);
     }
 }
 

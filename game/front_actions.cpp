@@ -38,9 +38,7 @@ void Open_Chosen_Slot() {
     if (current_file == -1) return;
     if (!sprite[file_selected].file_full) {
         current_new_game = 1;
-        episode = 0;
-        scene = 5;
-        next_scene = true;
+        Request_Scene(0, 5);
         return;
     }
     current_new_game = 0;
@@ -153,9 +151,7 @@ void Host_Or_Join() {
         go_ahead = 1;
         dm_game = 1;
         ping_this_order = 1;
-        episode = 0;
-        scene = 23;
-        next_scene = true;
+        Request_Scene(0, 23);
     } else if (network_selected == 2) {
         Network_Close();
         CNetwork::Initialise(serverport);
@@ -173,9 +169,7 @@ void Host_Or_Join() {
 }
 
 void Go_To(int ep, int sc, bool with_timer) {
-    scene = sc;
-    episode = ep;
-    next_scene = true;
+    Request_Scene(ep, sc);
     if (with_timer) {
         new_game_timer = TimerNow() + 1000;
         pick_up_sfx = true;
@@ -316,10 +310,7 @@ void Front_End_Click() {
             break;
         case QUIT_GAME:
             if (episode == 1) {
-                episode = 2;
-                scene = 0;
-                current_spawn = 8;
-                next_scene = true;
+                Request_Scene(2, 0, 8);
             } else {
                 done = true;
                 quitting = false;

@@ -48,10 +48,7 @@ static void Bench_Scene(const char* setting) {
     if (!setting || std::sscanf(setting, "%d/%d", &e, &s) != 2) return;
     Init_Player();
     mode = editor_mode::PLAY_MODE;
-    current_spawn = -1;
-    episode = e;
-    scene = s;
-    next_scene = true;
+    Request_Scene(e, s, -1);
 }
 
 // Benchmark and test only: the player carries that much gold in the bench

@@ -89,6 +89,8 @@ constexpr int MAX_POINTS = 400;
 constexpr int MAX_NODES = 100;
 extern a_point points[MAX_POINTS];
 extern int no_points;
+// i names one of the scene's points: below both the count the file gave and the array bound.
+inline bool Valid_Point(int i) { return i >= 0 && i < no_points && i < MAX_POINTS; }
 extern a_point nodes[MAX_NODES];
 extern int no_nodes;
 

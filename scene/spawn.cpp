@@ -20,8 +20,6 @@ using namespace book_kind;
 
 bool Walk() { return game_mode == game_mode_code::walk; }
 
-bool Valid_Point(int i) { return i >= 0 && i < no_points && i < MAX_POINTS; }
-
 void Special_Sale(int& kind, int& value2) {
     switch (Game_Rand() % 4) {
         case 0: kind = ITEM_RIFLE; value2 = 6; break;

@@ -96,6 +96,21 @@ bool Decode_Packets(byte_cursor& in, const tga_info& info, unsigned char* out, b
     unsigned out_bpp = keyed ? 4 : info.bytes_per_pixel;
     size_t current = 0;
     unsigned char px[4];
+    // File pixel src as image pixel at; raw: it came in a raw packet.
+    auto store = [&](size_t at, const unsigned char* src, bool raw) {
+        if (keyed) Store_Keyed(out + at * 4, src);
+        else Store_Plain(out + at * out_bpp, src, out_bpp, raw);
+    };
+    // One more pixel, counted against the header's size.
+    auto put = [&](bool raw) {
+        if (current >= info.pixels) {
+            Error_Box("Too many pixels read");
+            return false;
+        }
+        if (out) store(current, px, raw);
+        ++current;
+        return true;
+    };
     do {
         unsigned char header;
         if (!in.Take(&header, 1)) return Fail("Could not read RLE header");
@@ -105,10 +120,7 @@ bool Decode_Packets(byte_cursor& in, const tga_info& info, unsigned char* out, b
                 // The whole packet is there and fits: no per-pixel checks.
                 if (out) {
                     const unsigned char* src = in.p;
-                    for (size_t n = 0; n < n_pixels; ++n, src += info.bytes_per_pixel) {
-                        if (keyed) Store_Keyed(out + (current + n) * 4, src);
-                        else Store_Plain(out + (current + n) * out_bpp, src, out_bpp, true);
-                    }
+                    for (size_t n = 0; n < n_pixels; ++n, src += info.bytes_per_pixel) store(current + n, src, true);
                 }
                 in.p += n_pixels * info.bytes_per_pixel;
                 in.left -= n_pixels * info.bytes_per_pixel;
@@ -117,29 +129,12 @@ bool Decode_Packets(byte_cursor& in, const tga_info& info, unsigned char* out, b
             }
             for (int n = 0; n <= header; ++n) {
                 if (!in.Take(px, info.bytes_per_pixel)) return Fail("Could not read image data");
-                if (current >= info.pixels) {
-                    Error_Box("Too many pixels read");
-                    return false;
-                }
-                if (out) {
-                    if (keyed) Store_Keyed(out + current * 4, px);
-                    else Store_Plain(out + current * out_bpp, px, out_bpp, true);
-                }
-                ++current;
+                if (!put(true)) return false;
             }
         } else {
             if (!in.Take(px, info.bytes_per_pixel)) return Fail("Could not read from file");
-            for (int n = 0; n < header - 127; ++n) {
-                if (current >= info.pixels) {
-                    Error_Box("Too many pixels read");
-                    return false;
-                }
-                if (out) {
-                    if (keyed) Store_Keyed(out + current * 4, px);
-                    else Store_Plain(out + current * out_bpp, px, out_bpp, false);
-                }
-                ++current;
-            }
+            for (int n = 0; n < header - 127; ++n)
+                if (!put(false)) return false;
         }
     } while (current < info.pixels);
     return true;

@@ -44,15 +44,6 @@ void Dealer_Row(int row) {
     if (Table_Sprite(DEALER)) Set_Sprite(DEALER, row, anim_mode::ANIM_LOOP, 0, false);
 }
 
-void Text_Slot(int slot, float x, float y) {
-    font& f = counter[slot];
-    f.x = x;
-    f.y = y;
-    f.width = 0.016f;
-    f.height = 0.048f;
-    f.alpha = 1;
-}
-
 void Line(int slot, const char* word) { std::snprintf(counter[slot].word, sizeof counter[slot].word, "%s", word); }
 
 void Side_Line(int slot, const char* side, int total) {

@@ -29,8 +29,6 @@ namespace {
 // How a figure's arrival is answered in each camp.
 enum class arrival { group_returns, alone_returns, jumps_back };
 
-bool Valid_Point(int n) { return n >= 0 && n < no_points && n < MAX_POINTS; }
-
 void New_Rows() {
     chasers = Game_Rand() % 4;
     runners = Game_Rand() % 4 + 4;

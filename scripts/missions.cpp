@@ -21,6 +21,18 @@ bool Named_State(int state) {
            state == MISSION_CLOSED;
 }
 
+// The player cheers until the given time; the unit update ends the pose.
+bool Pose_Until(int until) {
+    if (!sprite || !Valid_Sprite(ply_id)) return false;
+    object& p = sprite[ply_id];
+    p.status = unit_status::STATUS_ACCOMPLISHED;
+    p.update = true;
+    p.anim_state = anim_mode::ANIM_STOP;
+    p.moving = false;
+    p.all_timer = until;
+    return true;
+}
+
 }  // namespace
 
 int Mission_State(int id) { return Mission_In_Table(id) ? main_mission[id] : -1; }
@@ -73,29 +85,26 @@ void Mission_Accomplished(bool) {
     stats_scene = scene;
     stats_episode = episode;
     mission_return_kept = true;
-    scene = next;
-    episode = 1;
+    Request_Scene(1, next);
     mission_accomplished_active = false;
-    next_scene = true;
 }
 
 bool Accomplished_Pose(int pose_ms) {
-    if (!sprite || !Valid_Sprite(ply_id)) return false;
-    object& p = sprite[ply_id];
-    p.status = unit_status::STATUS_ACCOMPLISHED;
-    p.update = true;
-    p.anim_state = anim_mode::ANIM_STOP;
-    p.moving = false;
-    p.all_timer = TimerNow() + pose_ms;
+    if (!Pose_Until(TimerNow() + pose_ms)) return false;
     lock_player = true;
     return true;
 }
 
-void Calculate_Act() {
+void Mission_Conditions(int now, bool lock_with_pose) {
+    if (lock_player) return;
     if (success_condition >= total_success_condition && Level == level_id::LVL_TRAINING &&
         current_main == mission_id::MISSION_TRAINING &&
         Mission_State(mission_id::MISSION_TRAINING) != mission_state::MISSION_DONE &&
-        !mission_accomplished_active && Accomplished_Pose(TRAINING_POSE_MS))
+        !mission_accomplished_active && Pose_Until(now + TRAINING_POSE_MS)) {
+        if (lock_with_pose) lock_player = true;
         success_condition = 0;
+    }
     if (fail_condition >= total_fail_condition) mission_objective = mission_outcome::OUTCOME_FAILED;
 }
+
+void Calculate_Act() { Mission_Conditions(TimerNow(), true); }

@@ -24,10 +24,18 @@ bool Set_Texture(int i, int slot) {
     return true;
 }
 
+void Text_Slot(int slot, float x, float y) {
+    if (slot < 0 || slot >= MAX_TEXT_SLOTS) return;
+    font& f = counter[slot];
+    f.x = x;
+    f.y = y;
+    f.width = 0.016f;
+    f.height = 0.048f;
+    f.alpha = 1;
+}
+
 void Request_Scene_Faded(int ep, int sc, int speed) {
-    episode = ep;
-    scene = sc;
-    next_scene = true;
+    Request_Scene(ep, sc);
     fade_out = speed;
     c_fade_out = speed;
 }

@@ -43,9 +43,13 @@ void Set_Caption(const char* text, int length, bool left);
 // Sprite i draws from texture slot (its sheet layout follows); a slot
 // outside the texture list changes nothing (false).
 bool Set_Texture(int i, int slot);
-// Asks for scene ep/sc (the main tick carries it out).
-void Request_Scene(int ep, int sc);
-// Asks for scene ep/sc with a fade-out of the given speed.
+// Text slot counter[slot] shown at (x, y) in the screens' small letters.
+void Text_Slot(int slot, float x, float y);
+// Asks for scene ep/sc (the main tick carries it out); the player comes in
+// at spawn, or at the current_spawn already set with KEEP_CURRENT_SPAWN.
+constexpr int KEEP_CURRENT_SPAWN = -100;
+void Request_Scene(int ep, int sc, int spawn = KEEP_CURRENT_SPAWN);
+// The same request with a fade-out of the given speed.
 void Request_Scene_Faded(int ep, int sc, int speed);
 // The HUD cursor: the hint pointer over a clickable picture, else the normal one.
 void Cursor_Hint(bool on);
@@ -78,10 +82,13 @@ bool Accomplished_Pose(int pose_ms);
 // without a player, without a running mission or for a mission without a
 // scene of its own. The argument is not read.
 void Mission_Accomplished(bool ma_active);
-// Called each walk tick while the player is free: the training course
-// ends in the pose once its kills reach the level's total (unless the
-// training is done or its hand-over runs), and a level's failure total
-// reached marks the mission failed.
+// While the player is free: the training course ends in the pose (until
+// now + 1500) once its kills reach the level's total, unless the training is
+// done or its hand-over runs; a level's failure total reached marks the
+// mission failed. Checked twice a pass: the world update first, leaving the
+// controls free (lock_with_pose false), then the walk tick's Calculate_Act,
+// which locks them with the pose.
+void Mission_Conditions(int now, bool lock_with_pose);
 void Calculate_Act();
 
 // ---- The card table ----------------------------------------------------------------

@@ -21,8 +21,6 @@ bool In_Trigger_List(int index) {
     return false;
 }
 
-bool Valid_Point(int p) { return p >= 0 && p < no_points && p < MAX_POINTS; }
-
 }  // namespace
 
 void Make_Tunnel(int index) {

@@ -19,12 +19,7 @@ int front_bomb_count = 0;
 int my_card_selected = 0;
 bool mission_return_kept = false;
 
-void Story_Go(const story_dest& d) {
-    episode = d.episode;
-    scene = d.scene;
-    if (d.spawn != STORY_KEEP_SPAWN) current_spawn = d.spawn;
-    next_scene = true;
-}
+void Story_Go(const story_dest& d) { Request_Scene(d.episode, d.scene, d.spawn); }
 
 story_dest Story_Camp(int spawn) { return {2, Camp_Scene(), spawn}; }
 

@@ -13,7 +13,7 @@ extern int front_bomb_count;  // flashes shown by the bombardment
 extern int my_card_selected;  // the card shown full size, 1..12 on its page
 
 // ---- Destinations ------------------------------------------------------------------------
-constexpr int STORY_KEEP_SPAWN = -100;  // the request leaves current_spawn as it is
+constexpr int STORY_KEEP_SPAWN = KEEP_CURRENT_SPAWN;  // the request leaves current_spawn as it is
 struct story_dest {
     int episode, scene, spawn;
 };

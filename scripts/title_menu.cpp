@@ -261,12 +261,8 @@ void Main_Menu_Block(int f_rate) {
 // pictures that come and go; 1 and 14 animate while the lamp is on.
 void File_Select_Block(int) {
     const int now = TimerNow();
+    Text_Slot(0, -0.16f, 0.37f);
     font& names = counter[0];
-    names.x = -0.16f;
-    names.y = 0.37f;
-    names.width = 0.016f;
-    names.height = 0.048f;
-    names.alpha = 1;
     names.word[0] = '\0';
     for (int k = 0; k < 6; ++k) {
         size_t used = std::strlen(names.word);

@@ -12,6 +12,7 @@
 #include "scripts/scripts.h"
 #include "tests/grid_fixture.h"
 #include "tests/grid_test.h"
+#include "tests/world_fixture.h"
 #include "world/world.h"
 
 namespace {
@@ -157,6 +158,82 @@ TEST_F(MissionTest, TheTrainingCourseEndsInThePoseOnce) {
         if (r.pose) {
             EXPECT_EQ(sprite[player].all_timer, TimerNow() + 1500);
         }
+    }
+}
+
+// The course and failure rule has two callers: the world update, which runs
+// first in a pass and leaves the controls to the player's status step (the
+// pose holds them from there), and the walk tick's act check, which locks
+// them with the pose. Each row goes through both.
+using MissionPassTest = world_fixture::World_Test;
+
+TEST_F(MissionPassTest, TheWorldUpdateAndTheActCheckShareOneCourseRule) {
+    struct caller {
+        const char* name;
+        void (*run)();
+    };
+    const caller callers[] = {
+        {"world update", [] { Pass(); }},
+        {"act check", [] { Calculate_Act(); }},
+    };
+    struct row {
+        const char* what;
+        int level, mission, state, kills, lost;
+        bool active, locked, pose, failed;
+    };
+    const row rows[] = {
+        {"course done", level_id::LVL_TRAINING, 1, MISSION_ACCEPTED, 9, 0, false, false, true, false},
+        {"one short", level_id::LVL_TRAINING, 1, MISSION_ACCEPTED, 8, 0, false, false, false, false},
+        {"training done", level_id::LVL_TRAINING, 1, MISSION_DONE, 9, 0, false, false, false, false},
+        {"hand-over running", level_id::LVL_TRAINING, 1, MISSION_ACCEPTED, 9, 0, true, false, false, false},
+        {"another level", level_id::LVL_CELLAR, 1, MISSION_ACCEPTED, 9, 0, false, false, false, false},
+        {"controls locked", level_id::LVL_TRAINING, 1, MISSION_ACCEPTED, 9, 1, false, true, false, false},
+        {"failure total", level_id::LVL_CELLAR, 3, MISSION_ACCEPTED, 0, 1, false, false, false, true},
+        {"both at once", level_id::LVL_TRAINING, 1, MISSION_ACCEPTED, 9, 1, false, false, true, true},
+    };
+    const int player = Player(50, 50);
+    for (const caller& c : callers) {
+        for (const row& r : rows) {
+            SCOPED_TRACE(testing::Message() << c.name << ": " << r.what);
+            object& p = sprite[player];
+            p.status = unit_status::STATUS_IDLE;
+            p.all_timer = 0;
+            Level = r.level;
+            current_main = r.mission;
+            main_mission[1] = r.state;
+            mission_accomplished_active = r.active;
+            lock_player = r.locked;
+            total_success_condition = 9;
+            success_condition = r.kills;
+            total_fail_condition = 1;
+            fail_condition = r.lost;
+            mission_objective = mission_outcome::OUTCOME_NONE;
+            c.run();
+            EXPECT_EQ(p.status == STATUS_ACCOMPLISHED, r.pose);
+            EXPECT_EQ(success_condition, r.pose ? 0 : r.kills);
+            if (r.pose) {
+                EXPECT_EQ(p.all_timer, Now() + 1500);
+                EXPECT_FALSE(p.moving);
+            }
+            EXPECT_EQ(lock_player, r.locked || r.pose);
+            EXPECT_EQ(mission_objective, r.failed ? 101 : -1);
+        }
+    }
+
+    // The world update's later steps in the same pass (crouch, grenade,
+    // reload) still see the controls free: the rule itself does not lock
+    // for it.
+    for (bool lock : {false, true}) {
+        SCOPED_TRACE(lock);
+        sprite[player].status = unit_status::STATUS_IDLE;
+        Level = level_id::LVL_TRAINING;
+        current_main = 1;
+        main_mission[1] = MISSION_ACCEPTED;
+        mission_accomplished_active = lock_player = false;
+        success_condition = 9;
+        Mission_Conditions(Now(), lock);
+        EXPECT_EQ(sprite[player].status, STATUS_ACCOMPLISHED);
+        EXPECT_EQ(lock_player, lock);
     }
 }
 
