@@ -93,12 +93,13 @@ case "$what" in
     # The end-to-end tests (each under an X server of its own) play the real
     # game at its pace in two lanes; the unit tests run beside them a step
     # lower in priority, so a game under test still gets the processor when
-    # it needs it and the unit tests take what the games leave.
+    # it needs it and the unit tests take what the games leave. Their X
+    # server too picks its display number itself: xvfb-run's guess could
+    # take one a game's server is taking at the same moment.
     ctest --test-dir build -L e2e -j "$jobs" --output-on-failure --timeout 300 > build/e2e.log 2>&1 &
     e2e=$!
     tests=0
-    nice -n 10 xvfb-run -a -s "-screen 0 1024x768x24" \
-      ctest --test-dir build -LE e2e -j "$jobs" --output-on-failure --timeout 300 || tests=$?
+    nice -n 10 tests/own_x.sh ctest --test-dir build -LE e2e -j "$jobs" --output-on-failure --timeout 300 || tests=$?
     wait $e2e || tests=$?
     cat build/e2e.log
     phase "normal tests"
