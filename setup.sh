@@ -31,11 +31,19 @@ jobs=$(nproc)
 # Where the machine keeps ccache's cache (~/.cache/ccache) from one run to the
 # next, both builds compile little but what changed; paths are hashed from
 # the clone's top, so a fresh clone elsewhere finds the same objects.
+# The depend mode takes the compiler's own list of included files instead of
+# running the preprocessor once more on every miss: a cold cache costs no
+# more than no cache.
 launcher=()
 if command -v ccache >/dev/null; then
-  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
+# Both trees keep line tables only: backtraces and sanitizer reports still
+# name files and lines, the code is the same, and the compile takes about a
+# third less.
+normal_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 build() {  # dir, extra cmake args...
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
@@ -55,7 +63,7 @@ generate() {  # build dir
 
 case "$what" in
   play)
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build build "${normal_flags[@]}"
     generate build
     cd build/run && exec ../kestrove
     ;;
@@ -63,7 +71,7 @@ case "$what" in
     # For review, not a gate: public functions whose body does nothing.
     python3 tools/check/empty_bodies.py
     python3 tools/check/include_order.py  # includes against the floor order, for review too
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build build "${normal_flags[@]}"
     generate build
     phase "normal build"
     # One clang tree serves the sanitizer run and the fuzzers: a third full
@@ -76,19 +84,35 @@ case "$what" in
       renice -n 19 -p $BASHPID >/dev/null
       start=$SECONDS
       CC=clang CXX=clang++ build build-san -DCMAKE_BUILD_TYPE=Debug -DKESTROVE_SANITIZE=ON \
-        -DKESTROVE_FUZZ=ON -DKESTROVE_BENCH=OFF
+        -DKESTROVE_FUZZ=ON -DKESTROVE_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
+        -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only
       generate build-san
       echo "(the sanitizer tree built in $((SECONDS - start)) s)"
     ) > build-san/build.log 2>&1 &
     san_build=$!
+    # The end-to-end tests (each under an X server of its own) play the real
+    # game at its pace in two lanes; the unit tests run beside them a step
+    # lower in priority, so a game under test still gets the processor when
+    # it needs it and the unit tests take what the games leave. Their X
+    # server too picks its display number itself: xvfb-run's guess could
+    # take one a game's server is taking at the same moment.
+    ctest --test-dir build -L e2e -j "$jobs" --output-on-failure --timeout 300 > build/e2e.log 2>&1 &
+    e2e=$!
     tests=0
-    xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300 || tests=$?
+    nice -n 10 tests/own_x.sh ctest --test-dir build -LE e2e -j "$jobs" --output-on-failure --timeout 300 || tests=$?
+    wait $e2e || tests=$?
+    cat build/e2e.log
     phase "normal tests"
     built=0
     wait $san_build || built=$?
     cat build-san/build.log
     [ $tests -eq 0 ] && [ $built -eq 0 ] || exit 1
     phase "sanitizer build, the part left after the normal tests"
+    # A fresh tree has no timings of its own: the normal run's start the
+    # longest tests first here too, rather than last at two at a time.
+    mkdir -p build-san/Testing/Temporary
+    [ -f build-san/Testing/Temporary/CTestCostData.txt ] ||
+      cp build/Testing/Temporary/CTestCostData.txt build-san/Testing/Temporary/ 2>/dev/null || true
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
       xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir build-san -j "$jobs" --output-on-failure --timeout 600
     phase "sanitizer tests"

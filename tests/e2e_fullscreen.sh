@@ -10,7 +10,7 @@ shot_dir=$3
 e2e_name=e2e_fullscreen
 # A screen larger than the window, so full screen changes the size.
 if [ -z "${E2E_OWN_DISPLAY:-}" ]; then
-  E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  E2E_OWN_DISPLAY=1 OWN_X_SCREEN=1280x1024x24 exec "$(dirname "$0")/own_x.sh" "$0" "$@"
 fi
 . "$(dirname "$0")/e2e_lib.sh"
 

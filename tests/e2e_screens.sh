@@ -18,7 +18,7 @@ profile_tool=$(realpath "$4")
 only=${5:-}
 E2E_HELPERS_ONLY=1 . "$(dirname "$0")/e2e_lib.sh"
 if [ -z "${E2E_SCREENS_DISPLAY:-}" ]; then
-  E2E_SCREENS_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  E2E_SCREENS_DISPLAY=1 OWN_X_SCREEN=1280x1024x24 exec "$(dirname "$0")/own_x.sh" "$0" "$@"
 fi
 export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
 rundir=$(cd "$rundir" && pwd) || exit 1

@@ -1,9 +1,10 @@
 #!/bin/bash
 # tests/own_x.sh COMMAND [ARGS...]: runs COMMAND under an X server of its own
-# (1024 x 768, 24 bits) and stops the server afterwards, answering COMMAND's
-# exit code. The server chooses a free display number itself and names it
-# once it takes connections (-displayfd), so tests that start theirs at the
-# same moment never pick the same number and need no lock between them.
+# (1024 x 768, 24 bits, or the screen OWN_X_SCREEN names, e.g. 1280x1024x24)
+# and stops the server afterwards, answering COMMAND's exit code. The server
+# chooses a free display number itself and names it once it takes
+# connections (-displayfd), so tests that start theirs at the same moment
+# never pick the same number and need no lock between them.
 set -u
 dir=$(mktemp -d) || exit 1
 xpid=
@@ -16,7 +17,7 @@ trap stop_x EXIT
 trap 'exit 143' TERM INT HUP
 # The server's output goes to a file: one holding the test's own output open
 # would keep the test runner waiting after the test has ended.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >"$dir/log" 2>&1 </dev/null &
+Xvfb -displayfd 3 -screen 0 "${OWN_X_SCREEN:-1024x768x24}" -nolisten tcp 3>"$dir/display" >"$dir/log" 2>&1 </dev/null &
 xpid=$!
 d=
 for _ in $(seq 1 600); do

@@ -60,18 +60,29 @@ printf '\237\0%s' NAME >"$s/fuzz_profile/name_line"
 printf '\1\0%s' 7 >"$s/fuzz_profile/episode_line"
 printf '0.5\n0.5\n1280\n800\n32\n0.625\n10\n1\n0\n0\n1\n1\n' >"$s/fuzz_profile/settings"
 
-status=0
-for t in "${targets[@]}"; do
-  echo "== $t (${seconds}s)"
+# Two targets at a time, each for its whole time: a target is one process on
+# one core, so a two-core machine runs them in half the wall time.
+fuzz_one() {  # target
+  local t=$1
   if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       "$build/tests/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=262144 \
       -print_final_stats=0 -artifact_prefix="$work/artifacts/$t-" \
       "$work/corpus/$t" "$work/seeds/$t" 2>"$work/$t.log"; then
     echo "$t: finding, see $work/$t.log and $work/artifacts/" >&2
     tail -40 "$work/$t.log" >&2
-    status=1
-  else
-    grep -E '^Done [0-9]+ runs' "$work/$t.log" | tail -1 || true
+    return 1
   fi
+  echo "$t: $(grep -E '^Done [0-9]+ runs' "$work/$t.log" | tail -1 || true)"
+}
+status=0
+for ((i = 0; i < ${#targets[@]}; i += 2)); do
+  pair=("${targets[@]:i:2}")
+  echo "== ${pair[*]} (${seconds}s each)"
+  pids=()
+  for t in "${pair[@]}"; do
+    fuzz_one "$t" &
+    pids+=($!)
+  done
+  for p in "${pids[@]}"; do wait "$p" || status=1; done
 done
 exit $status
