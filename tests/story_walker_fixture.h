@@ -141,14 +141,16 @@ struct StoryWalker : ::testing::Test {
             const bool figure = o.type == object_kind::OBJ && o.alpha > 0 && o.box_width > 0;
             // Crates and other shootables still standing stop a walker without
             // marking the ground: walked round, never through.
-            const bool standing = o.type == object_kind::BAG && o.grab_switch && o.alpha > 0 && o.score > 0;
+            const bool standing = (o.type == object_kind::BAG && o.grab_switch && o.alpha > 0 && o.score > 0) ||
+                                  // other soldiers (a partner at his heels, a guard) block him too
+                                  (o.type == object_kind::UNT && i != ply_id && o.alpha > 0);
             if ((o.type != object_kind::TRI && o.type != object_kind::LAD && !figure && !standing) || i == target)
                 continue;
             // A figure answers whoever walks up to it: pass it well wide.
-            const std::vector<char> box =
-                Cells_In_Box(o, standing ? std::min(keep_off, 0.1f) : figure && keep_off > 0 ? 0.3f : keep_off);
-            for (int cell = 0; cell < MAP_MAX_TILES; ++cell)
-                if (box[cell] && !goal[cell] && cell != start) from[cell] = -3;
+            For_Cells_In_Box(o, standing ? std::min(keep_off, 0.1f) : figure && keep_off > 0 ? 0.3f : keep_off,
+                             [&](int cell) {
+                                 if (!goal[cell] && cell != start) from[cell] = -3;
+                             });
         }
         std::deque<int> todo{start};
         from[start] = -1;
@@ -187,14 +189,32 @@ struct StoryWalker : ::testing::Test {
         Key('W', dy > dead);
         Key('S', dy < -dead);
     }
+    // Calls mark(cell) for every map cell whose centre lies inside o's box
+    // grown by m; only the rows and columns the box spans are looked at, as
+    // the walker plans every tick.
+    template <class Mark>
+    static void For_Cells_In_Box(const object& o, float m, Mark mark) {
+        auto inside = [&](int cell) {
+            float x, y;
+            return Cell_Centre(cell, x, y) && x > o.w - m && x < o.w + o.box_width + m && y > o.z - m &&
+                   y < o.z + o.box_height + m;
+        };
+        int c0, r0, c1, r1;
+        if (!World_Column_Row(o.w - m, o.z - m, c0, r0) ||
+            !World_Column_Row(o.w + o.box_width + m, o.z + o.box_height + m, c1, r1)) {
+            for (int cell = 0; cell < MAP_MAX_TILES; ++cell)
+                if (inside(cell)) mark(cell);
+            return;
+        }
+        for (int r = std::max(0, r0 - 1); r <= std::min(MAP_HEIGHT - 1, r1 + 1); ++r)
+            for (int c = std::max(0, c0 - 1); c <= std::min(MAP_WIDTH - 1, c1 + 1); ++c) {
+                const int cell = Cell_Index(c, r);
+                if (cell >= 0 && inside(cell)) mark(cell);
+            }
+    }
     static std::vector<char> Cells_In_Box(const object& o, float m = 0) {
         std::vector<char> goal(MAP_MAX_TILES, 0);
-        for (int cell = 0; cell < MAP_MAX_TILES; ++cell) {
-            float x, y;
-            if (Cell_Centre(cell, x, y) && x > o.w - m && x < o.w + o.box_width + m && y > o.z - m &&
-                y < o.z + o.box_height + m)
-                goal[cell] = 1;
-        }
+        For_Cells_In_Box(o, m, [&](int cell) { goal[cell] = 1; });
         return goal;
     }
     static std::vector<char> Cells_Near(const object& o, int reach) {

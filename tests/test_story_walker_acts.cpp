@@ -110,8 +110,11 @@ TEST_F(StoryWalker, PlaysActThreeToTheFinale) {
     };
     ASSERT_NO_FATAL_FAILURE(captain(14));
     EXPECT_EQ(main_mission[13], mission_state::MISSION_CLOSED);
-    // On the farms the scarecrow opens Biggs's talk, which ends the mission.
+    // Biggs hides in the farms' windmill as its scarecrow: his talk ends the mission.
     ASSERT_NO_FATAL_FAILURE(to_farms());
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_WINDMILL)) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(3, 0)) << Here() << Trail();
     ASSERT_TRUE(Use_Kind(obj_kind::OBJ_SCARECROW)) << Dump();
     EXPECT_TRUE(At(1, 86)) << Here();
     ASSERT_TRUE(Through_Front()) << Dump();
