@@ -17,6 +17,9 @@ deaths() { "$profile_tool" show "$run/data/save/fragfile0" | awk '$1 == "deaths"
 KESTROVE_BENCH_SLOT=0 KESTROVE_BENCH_SCENE=0/8 KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
 pid=$!
 wait_scene 0 8 60 || fail "the death screen did not come"
+# A skip before the screen's first step (after its fade-in) counts no death:
+# give it that step first.
+sleep 3
 win=$(xdotool search --pid $pid | head -1)
 [ -n "$win" ] && xdotool windowfocus --sync "$win" 2>/dev/null
 # Its skip button, unless the screen has already ended by itself.
