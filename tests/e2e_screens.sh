@@ -136,9 +136,10 @@ shoot() {
 
 # Betsy's first talk once faded in (the backdrop right of the boxes lit)
 # and the upper box popped in (sprite 3, at -0.31 0.1, 0.82 by 0.56): its
-# inner fill dark.
+# inner fill dark (about 50 with its letters; the wooden wall behind, with
+# no box yet, about 85).
 talk_box_dark() {
-  [ "$(grey "$1" 0.54 0.22 0.76 0.6)" -ge 60 ] && [ "$(grey "$1" -0.2 0.3 0.3 0.6)" -le 90 ]
+  [ "$(grey "$1" 0.54 0.22 0.76 0.6)" -ge 60 ] && [ "$(grey "$1" -0.2 0.3 0.3 0.6)" -le 68 ]
 }
 # Readable: letters light on the dark fill, with the contrast of black text
 # on white paper's grey (7:1 or more between the two levels' means), and
