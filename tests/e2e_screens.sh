@@ -138,16 +138,8 @@ shoot() {
 # and the upper box popped in (sprite 3, at -0.31 0.1, 0.82 by 0.56): its
 # inner fill dark (about 50 with its letters; the wooden wall behind, with
 # no box yet, about 85).
-talk_box_dark() {
-  [ "$(grey "$1" 0.54 0.22 0.76 0.6)" -ge 60 ] && [ "$(grey "$1" -0.2 0.3 0.3 0.6)" -le 68 ]
-}
-# Readable: letters light on the dark fill, with the contrast of black text
-# on white paper's grey (7:1 or more between the two levels' means), and
-# no letter past the box on the right (there only the backdrop, far
-# darker than the letters).
-talk_readable() {
-  local f=$1 verdict
-  verdict=$(levels "$f" -0.23 0.22 0.43 0.6 | awk '
+talk_verdict() {
+  levels "$1" -0.23 0.22 0.43 0.6 | awk '
     function lin(v) { v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ^ 2.4 }
     { n += $1; if ($2 >= 150) { light += $1; ls += $1 * $2 } else if ($2 <= 70) { dark += $1; ds += $1 * $2 } }
     END {
@@ -157,7 +149,21 @@ talk_readable() {
       else if (dark / n < 0.6) print "the fill is not dark: " dark / n
       else if (c < 7) print "contrast " c
       else print "ok"
-    }')
+    }'
+}
+# Shown: the backdrop faded in and letters on the box (a wall still fading
+# in passes for a dark fill, but carries no letters).
+talk_box_dark() {
+  [ "$(grey "$1" 0.54 0.22 0.76 0.6)" -ge 60 ] && [ "$(grey "$1" -0.2 0.3 0.3 0.6)" -le 68 ] &&
+    [ "$(talk_verdict "$1")" != "no letters or no fill" ]
+}
+# Readable: letters light on the dark fill, with the contrast of black text
+# on white paper's grey (7:1 or more between the two levels' means), and
+# no letter past the box on the right (there only the backdrop, far
+# darker than the letters).
+talk_readable() {
+  local f=$1 verdict
+  verdict=$(talk_verdict "$f")
   [ "$verdict" = ok ] || fail "$f: talk text: $verdict"
   [ "$(levels "$f" 0.54 0.22 0.76 0.6 | awk '$2 >= 200 { n += $1 } END { print n + 0 }')" -eq 0 ] ||
     fail "$f: talk text runs past its box"
