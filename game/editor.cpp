@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "game/game_local.h"
+#include "platform/keys.h"
 #include "player/player.h"
 #include "render/render_local.h"
 #include "scene/scene.h"
@@ -16,6 +17,7 @@ bool mouse_copy = false;
 int mouse_copied[BRUSH_COPY_CELLS];
 int mouse_set_copied[BRUSH_COPY_CELLS];
 int selection_candidate = 0;
+bool editor_allowed = false;
 
 namespace {
 
@@ -142,4 +144,30 @@ bool Editor_Save_Scene() {
     std::snprintf(path, sizeof path, "%s.nde", base);
     DumpNodes(path);
     return ok;
+}
+
+void Editor_Switch_Keys(bool* keys) {
+    if (!editor_allowed) return;
+    for (int m = editor_mode::PLACEMENT_MODE; m <= editor_mode::TILING_MODE; ++m) {
+        int key = VK_F2 + (m - editor_mode::PLACEMENT_MODE);
+        if (keys[key]) {
+            keys[key] = false;
+            mode = m;
+        }
+    }
+    if (keys[VK_F9]) {
+        keys[VK_F9] = false;
+        mode = editor_mode::PLAY_MODE;
+    }
+    // Read before the keyboard step: in edit mode it clears the movement letters.
+    if (mode != editor_mode::PLAY_MODE && keys[VK_CONTROL] && keys['S']) {
+        keys['S'] = false;
+        char base[200], text[300];
+        Scene_Base_Path(base, sizeof base, episode, scene);
+        if (Editor_Save_Scene())
+            std::snprintf(text, sizeof text, "Saved %s (.dat, .bg, .pt, .nde).", base);
+        else
+            std::snprintf(text, sizeof text, "Could not write %s.bg; the scene is not saved whole.", base);
+        Platform_Message_Box(text, "Scene editor", MB_OK, IDOK);
+    }
 }

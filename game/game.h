@@ -43,6 +43,10 @@ void GetDesktopResolution(int& horizontal, int& vertical);
 // tile map, points and nodes of episode, scene. False when the tile map
 // could not be written; the other writers say so in a message box.
 bool Editor_Save_Scene();
+// The editor's keys work only in a run started with --editor: F2 .. F8
+// pick the edit modes 1 .. 7, F9 goes back to play, Ctrl+S saves the scene.
+extern bool editor_allowed;
+void Editor_Switch_Keys(bool* keys);
 
 // ---- Front end ---------------------------------------------------------------------
 // Talk type of a talk-screen scene, 0 for any other scene.

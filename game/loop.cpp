@@ -144,6 +144,7 @@ void Run_Phases() {
     now = TimerNow();
     if (now > Key_Time) {
         Trace(6);
+        Editor_Switch_Keys(keys);
         Key_Handler(keys, sprite, now - Key_Start);
         Keys_Seen_By_Keyboard_Phase();
         if (!gallery_mode_active) Mouse_Code(f_rate1);

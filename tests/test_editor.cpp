@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/game_local.h"
+#include "platform/keys.h"
 #include "player/player.h"
 #include "render/render_local.h"
 #include "scene/scene_local.h"
@@ -332,6 +333,74 @@ TEST_F(Editor, SavedSceneReadsBackThroughTheReaders) {
     ASSERT_EQ(no_sprites, 2);
     EXPECT_EQ(sprite[1].sector_action, obj_kind::OBJ_LIGHT);
     EXPECT_FLOAT_EQ(sprite[1].x, 1.5f);
+}
+
+// ---- The way in -----------------------------------------------------------------------------
+
+struct Editor_Keys : Editor {
+    bool keys[256] = {};
+    void TearDown() override {
+        editor_allowed = false;
+        Editor::TearDown();
+    }
+    // Presses key (with Ctrl when asked) for one keyboard phase.
+    void Press(int key, bool ctrl = false) {
+        std::fill(std::begin(keys), std::end(keys), false);
+        keys[key] = true;
+        keys[VK_CONTROL] = ctrl;
+        Editor_Switch_Keys(keys);
+    }
+};
+
+TEST_F(Editor_Keys, WithoutTheOptionNoKeyLeavesPlay) {
+    for (int key = VK_F2; key <= VK_F9; ++key) {
+        Press(key);
+        EXPECT_EQ(mode, editor_mode::PLAY_MODE) << key;
+        EXPECT_TRUE(keys[key]) << "the key stays for the game: " << key;
+    }
+}
+
+TEST_F(Editor_Keys, FunctionKeysPickEachModeAndF9GoesBackToPlay) {
+    editor_allowed = true;
+    const struct {
+        int key, mode;
+    } cases[] = {{VK_F2, editor_mode::PLACEMENT_MODE}, {VK_F3, editor_mode::TEXTURE_MODE},
+                 {VK_F4, editor_mode::COLLISION_MODE}, {VK_F5, editor_mode::CAMERA_MODE},
+                 {VK_F6, editor_mode::WAYPOINT_MODE},  {VK_F7, editor_mode::NODES_MODE},
+                 {VK_F8, editor_mode::TILING_MODE},    {VK_F9, editor_mode::PLAY_MODE}};
+    for (auto c : cases) {
+        Press(c.key);
+        EXPECT_EQ(mode, c.mode) << c.key;
+        EXPECT_FALSE(keys[c.key]) << "taken: " << c.key;
+    }
+}
+
+TEST_F(Editor_Keys, CtrlSSavesTheSceneOnlyInAnEditMode) {
+    scene_fixture::Temp_Dir dir;
+    scene_fixture::Cwd_Guard cwd(dir.path);
+    std::filesystem::create_directories("scene/episode2");
+    test_support::Box_Recorder boxes;
+    editor_allowed = true;
+    episode = 2, scene = 7;
+    // In play, Ctrl+S is the player's S: nothing is written.
+    Press('S', true);
+    EXPECT_TRUE(keys['S']);
+    EXPECT_FALSE(std::filesystem::exists("scene/episode2/scene7.bg"));
+    EXPECT_EQ(boxes.Count(), 0u);
+
+    Press(VK_F8);
+    Press('S', true);
+    EXPECT_FALSE(keys['S']);
+    for (const char* ext : {".dat", ".bg", ".pt", ".nde"})
+        EXPECT_TRUE(std::filesystem::exists(std::string("scene/episode2/scene7") + ext)) << ext;
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_NE(boxes.Last().find("Saved"), std::string::npos) << boxes.Last();
+
+    // A folder that cannot take the files says so.
+    std::filesystem::remove_all("scene");
+    Press('S', true);
+    ASSERT_GE(boxes.Count(), 2u);
+    EXPECT_NE(boxes.Last().find("not saved"), std::string::npos) << boxes.Last();
 }
 
 }  // namespace
