@@ -12,6 +12,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -340,6 +341,75 @@ TEST_F(Campaign, TheMapsHolesAndAmbientThingsArePlacedWithinReach) {
             EXPECT_EQ(it.anim, it.base_anim + 1);
         }
     }
+}
+
+// ---- Figures -------------------------------------------------------------------------------
+
+// The people a player walks up to each look like themselves: the standing
+// picture of every placed figure, read from the sheet its scene names,
+// differs in a good part of its pixels from every other person's.
+TEST_F(Campaign, EachFigureWearsItsOwnLook) {
+    using namespace obj_kind;
+    const struct {
+        int kind;
+        const char* who;
+    } people[] = {{OBJ_RESCUE, "Betsy"},         {OBJ_BETSY_TIED, "Betsy"},  {OBJ_SPY, "the captain"},
+                  {OBJ_COMMAND, "the commander"}, {OBJ_SCARECROW, "Biggs"},   {OBJ_NUN, "the nun"},
+                  {OBJ_NUN1, "the nun"},          {OBJ_MONKEY, "the monkey"}, {OBJ_DODGYDAN, "the trader"},
+                  {OBJ_UPGRADE, "the smith"},     {OBJ_WAGES, "the paymaster"}, {OBJ_CASINO, "the card dealer"},
+                  {OBJ_GALLERY_START, "the gallery's host"}, {OBJ_CARD_START, "the card collector"},
+                  {OBJ_DOGMATE, "the dog's owner"}, {OBJ_BOATGIRL, "the boat girl"}, {OBJ_MADMAN, "the madman"},
+                  {OBJ_KNIFE, "the knife instructor"}, {OBJ_FATMAN, "the fat man"}, {OBJ_ARTY, "the officer"},
+                  {OBJ_GENERAL, "the General"}, {OBJ_CHEF, "the chef"}, {OBJ_MEDIC, "the medic"},
+                  {OBJ_PATCHES, "the lost dog"}, {OBJ_SPY_CAMP, "the spy"}, {OBJ_BATTLESHIP, "the lookout"}};
+    // Where each stands: the first way of the map that places it.
+    std::map<std::string, std::vector<unsigned char>> looks;
+    for (const auto& p : people) {
+        SCOPED_TRACE(p.who);
+        const campaign::way* at = nullptr;
+        for (const campaign::way& w : campaign::WAYS)
+            if (w.kind != campaign::WAY_EXIT && w.code == p.kind && !at) at = &w;
+        ASSERT_NE(at, nullptr) << "not on the map";
+        ASSERT_TRUE(Records({at->episode, at->scene}));
+        int found = -1;
+        for (int i = 0; i < no_sprites && found < 0; ++i)
+            if (sprite[i].type == object_kind::OBJ && sprite[i].sector_action == p.kind) found = i;
+        ASSERT_GE(found, 0) << "not placed";
+        std::unique_ptr<texture_list> list(new texture_list{});
+        const std::string txd = generated::Scene_Base({at->episode, at->scene}) + ".txd";
+        ASSERT_TRUE(Read_Texture_List(txd.c_str(), list.get())) << txd;
+        const object& o = sprite[found];
+        ASSERT_TRUE(o.id >= 0 && o.id < list->count);
+        const std::string name = list->name[o.id];
+        generated::Picture pic(name + ".tga", true);
+        auto lay = generated::Layout(name);
+        ASSERT_TRUE(pic.ok && lay) << name;
+        ASSERT_LT(o.anim, lay->no_of_anims) << name;
+        sheet_cell c{};
+        ASSERT_TRUE(Sheet_Cell(*lay, lay->anims[o.anim][0], c));
+        const int cw = (int)pic.t.width / c.per_row, ch = (int)pic.t.height / c.rows;
+        const int first_row = (c.rows - 1 - c.row) * ch;  // file rows run bottom first
+        std::vector<unsigned char> px;
+        for (int y = 0; y < ch; ++y)
+            for (int x = 0; x < cw; ++x) {
+                const unsigned char* q =
+                    &pic.t.imageData[((size_t)(first_row + y) * pic.t.width + (size_t)(c.column * cw + x)) * 4];
+                px.insert(px.end(), q, q + 4);
+            }
+        if (looks.count(p.who)) {
+            EXPECT_EQ(looks[p.who], px) << p.who << " looks different in two places";
+            continue;
+        }
+        for (const auto& other : looks) {
+            if (other.second.size() != px.size()) continue;  // another sheet's cell size: not the same picture
+            size_t differ = 0;
+            for (size_t k = 0; k < px.size(); k += 4)
+                differ += std::memcmp(&px[k], &other.second[k], 4) != 0;
+            EXPECT_GT(differ * 100, (px.size() / 4) * 8) << p.who << " looks like " << other.first;
+        }
+        looks[p.who] = px;
+    }
+    EXPECT_GE(looks.size(), 20u);
 }
 
 // ---- Arrival points ----------------------------------------------------------------------

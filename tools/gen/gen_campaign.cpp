@@ -8,6 +8,7 @@
 #include "scene/scene_local.h"
 #include "tools/gen/campaign_map.h"
 #include "tools/gen/gen_assets.h"
+#include "tools/gen/gen_figures.h"
 #include "tools/gen/gen_level.h"
 #include "tools/gen/gen_scene.h"
 
@@ -103,7 +104,7 @@ object Use_Art(int c, int r, int kind) {
     switch (kind) {
         case obj_kind::OBJ_SWITCH: return Play_Thing(c, r, 0.12f, 0.2f, SLOT_PROPS, prop::SWITCH, object_kind::OBJ);
         case obj_kind::OBJ_SELL: return Play_Thing(c, r, 0.24f, 0.2f, SLOT_PROPS, prop::COUNTER, object_kind::OBJ);
-        default: return Play_Thing(c, r, 0.2f, 0.28f, gen_level::SLOT_BUDDY, 5, object_kind::OBJ);
+        default: return Figure_At(c, r, figure::Look_Of_Kind(kind));
     }
 }
 
@@ -137,7 +138,7 @@ bool Place_Campaign(Scene& s, std::string& error) {
         any = any || (a.episode == s.episode && a.scene == s.number);
     if (!any) return true;
     const std::string where = std::to_string(s.episode) + "/" + std::to_string(s.number);
-    if ((int)s.textures.size() <= gen_level::SLOT_BUDDY || (int)s.textures.size() <= SLOT_PROPS) {
+    if ((int)s.textures.size() <= SLOT_FIGURES) {
         error = where + ": not a play texture list";
         return false;
     }

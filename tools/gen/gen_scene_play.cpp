@@ -178,7 +178,7 @@ void Build_Map(Scene& s) {
 bool Write_Roadway(const std::string& root) {
     Scene s = Play_Scene(2, 4, music_track::FRONT);
     // Texture slots the game and the HUD layout name (see the report's map).
-    if (s.textures.size() != 37 || s.textures[SLOT_TILES].second != TILES_OUTDOOR ||
+    if (s.textures.size() != SLOT_FIGURES + 1 || s.textures[SLOT_TILES].second != TILES_OUTDOOR ||
         s.textures[SLOT_DIGITS].second != HUD_DIGITS ||
         s.textures[SLOT_RAIN].second != HUD_RAIN || s.textures[SLOT_CLOUDS].second != HUD_CLOUDS)
         return false;

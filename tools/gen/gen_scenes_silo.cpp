@@ -2,6 +2,7 @@
 // of floor inside solid walls, joined by doorways, with the objects, units,
 // switches and spawn points their scripts name at their fixed indices. The
 // rooms where hunters appear have earth floors they can be spawned on.
+#include "tools/gen/gen_figures.h"
 #include "tools/gen/gen.h"
 #include "tools/gen/gen_level.h"
 
@@ -269,7 +270,7 @@ bool Write_Grand_Hall(const std::string& root) {
     object& bar = Prop(L, 79, door_c + 1, MID_ROW - 2, prop::SUPPLY + 1, 0.12f, 0.5f);
     bar.box_height = 5 * PLAY_CELL - 0.02f;
     bar.grab_switch = true;
-    object& guard = L.set(84, Play_Thing(door_c - 4, MID_ROW - 3, 0.2f, 0.28f, SLOT_BUDDY, 5, object_kind::OBJ));
+    object& guard = L.set(84, Figure_At(door_c - 4, MID_ROW - 3, figure::GUARD));
     guard.sector_action = obj_kind::OBJ_NONE;
     Map_Mark(L, 2, door_c - 2, MID_ROW);
     Map_Mark(L, 3, Room_Mid(0), MID_ROW - 6, map_colour::COLOR_YELLOW);
