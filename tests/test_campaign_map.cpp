@@ -414,21 +414,27 @@ TEST_F(Campaign, EachFigureWearsItsOwnLook) {
 
 // ---- Arrival points ----------------------------------------------------------------------
 
-// Back from a camp screen, the hero stands by the one who opened it.
+// Back from a camp screen, the hero stands by the one who opened it; out
+// of a tunnel, by the tunnel's mouth.
 TEST_F(Campaign, ArrivalsBackFromAScreenStandByItsFigure) {
-    int checked = 0;
+    int checked = 0, tunnels = 0;
     for (const campaign::arrival& a : campaign::ARRIVALS) {
-        if (a.beside == 0) continue;
+        if (a.beside == 0 && a.by_sprite < 0) continue;
         SCOPED_TRACE(testing::Message() << a.episode << "/" << a.scene << " spawn " << a.spawn);
         ++checked;
         Remove_Temps(0);
         current_spawn = a.spawn;
         Load(a.episode, a.scene);
         ASSERT_TRUE(Valid_Sprite(ply_id));
-        int figure = -1;
-        for (int i = 0; i < no_sprites; ++i)
+        int figure = a.by_sprite;
+        for (int i = 0; i < no_sprites && a.beside != 0; ++i)
             if (sprite[i].type == object_kind::OBJ && sprite[i].sector_action == a.beside) figure = i;
-        ASSERT_GE(figure, 0);
+        ASSERT_TRUE(Valid_Sprite(figure));
+        if (a.by_sprite >= 0) {
+            EXPECT_EQ(sprite[figure].type, object_kind::BAG);
+            EXPECT_EQ(sprite[figure].sector, unit_type::TUNNEL) << "not a tunnel's mouth";
+            ++tunnels;
+        }
         const object& f = sprite[figure];
         const object& hero = sprite[ply_id];
         const float dx = (hero.w + hero.box_width / 2) - (f.w + f.box_width / 2);
@@ -436,6 +442,7 @@ TEST_F(Campaign, ArrivalsBackFromAScreenStandByItsFigure) {
         EXPECT_LT(std::sqrt(dx * dx + dy * dy), 0.6f) << "the hero arrives away from the figure";
     }
     EXPECT_GE(checked, 8);
+    EXPECT_GE(tunnels, 7);
 }
 
 TEST_F(Campaign, EveryDestinationsSpawnIsAMarkedPlaceFromWhichTheExitsAreReached) {

@@ -144,7 +144,7 @@ bool Place_Campaign(Scene& s, std::string& error) {
     }
     Ground g(s);
     for (const campaign::arrival& a : campaign::ARRIVALS) {
-        if (a.episode != s.episode || a.scene != s.number || a.beside != 0) continue;
+        if (a.episode != s.episode || a.scene != s.number || a.beside != 0 || a.by_sprite >= 0) continue;
         const bool missing = a.spawn >= (int)s.points.size();
         bool good = !missing && s.points[(size_t)a.spawn].c1 != point_type::NON;
         if (good) {
@@ -193,15 +193,17 @@ bool Place_Campaign(Scene& s, std::string& error) {
         }
         g.Take(oc, orow, 3);
     }
-    // Points by a placed figure: on free ground a step or two from it.
+    // Points by a placed figure or sprite: on free ground a step or two from it.
     for (const campaign::arrival& a : campaign::ARRIVALS) {
-        if (a.episode != s.episode || a.scene != s.number || a.beside == 0) continue;
+        if (a.episode != s.episode || a.scene != s.number || (a.beside == 0 && a.by_sprite < 0)) continue;
         int c = -1, r = -1, oc, orow;
-        for (const object& o : s.sprites)
-            if (o.type == object_kind::OBJ && o.sector_action == a.beside) {
+        for (size_t i = 0; i < s.sprites.size(); ++i) {
+            const object& o = s.sprites[i];
+            if ((int)i == a.by_sprite || (a.beside != 0 && o.type == object_kind::OBJ && o.sector_action == a.beside)) {
                 c = Cell_Of(o.w + o.box_width / 2);
                 r = Cell_Of(o.z + o.box_height / 2);
             }
+        }
         if (c < 0 || !g.Find(c, r, 2, 0, oc, orow, true)) {
             error = where + ": no ground beside its figure for arrival point " + std::to_string(a.spawn);
             return false;
