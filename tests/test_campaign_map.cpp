@@ -691,7 +691,6 @@ const unreached NOT_REACHED[] = {
     {{1, 132}, "a break that returns to the level left: no way in"},
     {{1, 143}, "the return-to-camp scene: no way in (death screens, tunnels and exits return directly)"},
     {{1, 131}, "marks mission 8 done: any way in would let the mission be won without its fight"},
-    {{1, 71}, "the gallery's stage after 1/70, which no stage leads to (1/69 goes on to 1/72)"},
 };
 
 TEST_F(CampaignReach, FromANewGameEveryNamedSceneIsReachedButTheListedOnes) {
@@ -713,7 +712,8 @@ TEST_F(CampaignReach, FromANewGameEveryNamedSceneIsReachedButTheListedOnes) {
     // The story's spine and the camp's services by name: the acts' changes,
     // the finale's last scene, the shop, the upgrades, the statistics, the convoy.
     const scene_id spine[] = {{1, 44}, {1, 130}, {1, 78}, {1, 133}, {1, 165}, {0, 12}, {1, 99}, {1, 116},
-                              {1, 117}, {1, 170}, {1, 27}, {1, 7}, {1, 29}, {1, 30}, {1, 32}, {1, 52}, {3, 4}};
+                              {1, 117}, {1, 170}, {1, 27}, {1, 7}, {1, 29}, {1, 30}, {1, 32}, {1, 52}, {3, 4},
+                              {1, 69}, {1, 70}, {1, 71}, {1, 72}};
     for (const scene_id& s : spine) EXPECT_TRUE(reached.count(s)) << Name(s) << " is not reached";
     // Every play level the tree holds is one a player walks into.
     for (const scene_id& s : Tree_Scenes()) {
