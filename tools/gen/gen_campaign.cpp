@@ -127,6 +127,11 @@ int First_Start(const Scene& s) {
 
 }  // namespace
 
+namespace {
+bool Place_Beside(Scene& s, Ground& g, bool sprites, const std::string& where, std::string& error);
+bool Place_Holes_And_Ambients(Scene& s, Ground& g, const std::string& where, std::string& error);
+}  // namespace
+
 bool Place_Campaign(Scene& s, std::string& error) {
     if (!s.has_map || s.side != N) return true;
     bool any = false;
@@ -167,6 +172,7 @@ bool Place_Campaign(Scene& s, std::string& error) {
         s.point_at(a.spawn, Cell_Centre(oc), Cell_Centre(orow), point_type::CAM_P1, direction_code::DOWN);
         g.Take(oc, orow, 1);
     }
+    if (!Place_Beside(s, g, true, where, error)) return false;
     for (const campaign::way& w : campaign::WAYS) {
         if (w.episode != s.episode || w.scene != s.number) continue;
         int c, r, oc, orow;
@@ -193,9 +199,18 @@ bool Place_Campaign(Scene& s, std::string& error) {
         }
         g.Take(oc, orow, 3);
     }
-    // Points by a placed figure or sprite: on free ground a step or two from it.
+    if (!Place_Beside(s, g, false, where, error)) return false;
+    return Place_Holes_And_Ambients(s, g, where, error);
+}
+
+namespace {
+// Points by a placed figure or sprite: on free ground a step or two from it.
+// The level's own sprites are there before the ways (a way may stand by such
+// a point); the map's figures only after them.
+bool Place_Beside(Scene& s, Ground& g, bool sprites, const std::string& where, std::string& error) {
     for (const campaign::arrival& a : campaign::ARRIVALS) {
-        if (a.episode != s.episode || a.scene != s.number || (a.beside == 0 && a.by_sprite < 0)) continue;
+        if (a.episode != s.episode || a.scene != s.number) continue;
+        if (sprites ? a.by_sprite < 0 : a.beside == 0) continue;
         int c = -1, r = -1, oc, orow;
         for (size_t i = 0; i < s.sprites.size(); ++i) {
             const object& o = s.sprites[i];
@@ -211,6 +226,10 @@ bool Place_Campaign(Scene& s, std::string& error) {
         s.point_at(a.spawn, Cell_Centre(oc), Cell_Centre(orow), point_type::CAM_P1, direction_code::DOWN);
         g.Take(oc, orow, 1);
     }
+    return true;
+}
+
+bool Place_Holes_And_Ambients(Scene& s, Ground& g, const std::string& where, std::string& error) {
     for (const campaign::hole& h : campaign::HOLES) {
         if (h.episode != s.episode || h.scene != s.number) continue;
         int c, r, oc, orow;
@@ -241,3 +260,4 @@ bool Place_Campaign(Scene& s, std::string& error) {
     }
     return true;
 }
+}  // namespace
