@@ -54,7 +54,9 @@ constexpr gallery_row SCENES[GALLERY_SCENES] = {
 struct exit_row {
     int from, to;
 };
-constexpr exit_row EXITS[] = {{8, 21},  {21, 22}, {22, 40}, {23, 41}, {69, 72},  {70, 71}, {71, 72},
+// The train's first stage leads on to its second: its third and the talk
+// after it are where the second ends, and no other way reaches them.
+constexpr exit_row EXITS[] = {{8, 21},  {21, 22}, {22, 40}, {23, 41}, {69, 70},  {70, 71}, {71, 72},
                               {73, 78}, {95, 96}, {96, 97}, {97, 123}, {98, 99}, {146, 145}};
 
 // Where the back button leads by level; level 3 has none.

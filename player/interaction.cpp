@@ -346,6 +346,8 @@ void Use_Object(int loop, int target) {
             if (episode == 3 && scene == 23 && target == 175) global_objects[30] = 1;
             if (episode == 3 && scene == 23 && target == 176) global_objects[31] = 1;
             if (episode == 3 && scene == 27) global_objects[35] = 1;
+            // The launch room's console: the last silo's missile stood down.
+            if (episode == 3 && scene == 37) global_objects[57] = 1;
             return;
         case OBJ_INFO:
         case OBJ_DANCER:

@@ -215,7 +215,9 @@ void Sprite_Pass(bool has_snapshot) {
             LIST_APPEND(cpatrol_list, cpatrol_count, i);
             Set_Sprite(i, o.anim < 4 ? chasers : runners, anim_mode::ANIM_LOOP, 0, true);
         }
-        if (o.type == object_kind::UNT || Front()) LIST_APPEND(player_list, player_counter, i);
+        // Scrolling textures are moved by the unit loop, so a level's are listed too.
+        if (o.type == object_kind::UNT || Front() || (Walk() && o.type == object_kind::SCR))
+            LIST_APPEND(player_list, player_counter, i);
         if (Walk() && o.type == object_kind::BAG) {
             o.linked_sprite = 1;
             if (o.grab_switch && o.sector != unit_type::TUNNEL) Generate_Object_Collision(i, false);

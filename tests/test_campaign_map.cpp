@@ -12,6 +12,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -342,23 +343,98 @@ TEST_F(Campaign, TheMapsHolesAndAmbientThingsArePlacedWithinReach) {
     }
 }
 
+// ---- Figures -------------------------------------------------------------------------------
+
+// The people a player walks up to each look like themselves: the standing
+// picture of every placed figure, read from the sheet its scene names,
+// differs in a good part of its pixels from every other person's.
+TEST_F(Campaign, EachFigureWearsItsOwnLook) {
+    using namespace obj_kind;
+    const struct {
+        int kind;
+        const char* who;
+    } people[] = {{OBJ_RESCUE, "Betsy"},         {OBJ_BETSY_TIED, "Betsy"},  {OBJ_SPY, "the captain"},
+                  {OBJ_COMMAND, "the commander"}, {OBJ_SCARECROW, "Biggs"},   {OBJ_NUN, "the nun"},
+                  {OBJ_NUN1, "the nun"},          {OBJ_MONKEY, "the monkey"}, {OBJ_DODGYDAN, "the trader"},
+                  {OBJ_UPGRADE, "the smith"},     {OBJ_WAGES, "the paymaster"}, {OBJ_CASINO, "the card dealer"},
+                  {OBJ_GALLERY_START, "the gallery's host"}, {OBJ_CARD_START, "the card collector"},
+                  {OBJ_DOGMATE, "the dog's owner"}, {OBJ_BOATGIRL, "the boat girl"}, {OBJ_MADMAN, "the madman"},
+                  {OBJ_KNIFE, "the knife instructor"}, {OBJ_FATMAN, "the fat man"}, {OBJ_ARTY, "the officer"},
+                  {OBJ_GENERAL, "the General"}, {OBJ_CHEF, "the chef"}, {OBJ_MEDIC, "the medic"},
+                  {OBJ_PATCHES, "the lost dog"}, {OBJ_SPY_CAMP, "the spy"}, {OBJ_BATTLESHIP, "the lookout"}};
+    // Where each stands: the first way of the map that places it.
+    std::map<std::string, std::vector<unsigned char>> looks;
+    for (const auto& p : people) {
+        SCOPED_TRACE(p.who);
+        const campaign::way* at = nullptr;
+        for (const campaign::way& w : campaign::WAYS)
+            if (w.kind != campaign::WAY_EXIT && w.code == p.kind && !at) at = &w;
+        ASSERT_NE(at, nullptr) << "not on the map";
+        ASSERT_TRUE(Records({at->episode, at->scene}));
+        int found = -1;
+        for (int i = 0; i < no_sprites && found < 0; ++i)
+            if (sprite[i].type == object_kind::OBJ && sprite[i].sector_action == p.kind) found = i;
+        ASSERT_GE(found, 0) << "not placed";
+        std::unique_ptr<texture_list> list(new texture_list{});
+        const std::string txd = generated::Scene_Base({at->episode, at->scene}) + ".txd";
+        ASSERT_TRUE(Read_Texture_List(txd.c_str(), list.get())) << txd;
+        const object& o = sprite[found];
+        ASSERT_TRUE(o.id >= 0 && o.id < list->count);
+        const std::string name = list->name[o.id];
+        generated::Picture pic(name + ".tga", true);
+        auto lay = generated::Layout(name);
+        ASSERT_TRUE(pic.ok && lay) << name;
+        ASSERT_LT(o.anim, lay->no_of_anims) << name;
+        sheet_cell c{};
+        ASSERT_TRUE(Sheet_Cell(*lay, lay->anims[o.anim][0], c));
+        const int cw = (int)pic.t.width / c.per_row, ch = (int)pic.t.height / c.rows;
+        const int first_row = (c.rows - 1 - c.row) * ch;  // file rows run bottom first
+        std::vector<unsigned char> px;
+        for (int y = 0; y < ch; ++y)
+            for (int x = 0; x < cw; ++x) {
+                const unsigned char* q =
+                    &pic.t.imageData[((size_t)(first_row + y) * pic.t.width + (size_t)(c.column * cw + x)) * 4];
+                px.insert(px.end(), q, q + 4);
+            }
+        if (looks.count(p.who)) {
+            EXPECT_EQ(looks[p.who], px) << p.who << " looks different in two places";
+            continue;
+        }
+        for (const auto& other : looks) {
+            if (other.second.size() != px.size()) continue;  // another sheet's cell size: not the same picture
+            size_t differ = 0;
+            for (size_t k = 0; k < px.size(); k += 4)
+                differ += std::memcmp(&px[k], &other.second[k], 4) != 0;
+            EXPECT_GT(differ * 100, (px.size() / 4) * 8) << p.who << " looks like " << other.first;
+        }
+        looks[p.who] = px;
+    }
+    EXPECT_GE(looks.size(), 20u);
+}
+
 // ---- Arrival points ----------------------------------------------------------------------
 
-// Back from a camp screen, the hero stands by the one who opened it.
+// Back from a camp screen, the hero stands by the one who opened it; out
+// of a tunnel, by the tunnel's mouth.
 TEST_F(Campaign, ArrivalsBackFromAScreenStandByItsFigure) {
-    int checked = 0;
+    int checked = 0, tunnels = 0;
     for (const campaign::arrival& a : campaign::ARRIVALS) {
-        if (a.beside == 0) continue;
+        if (a.beside == 0 && a.by_sprite < 0) continue;
         SCOPED_TRACE(testing::Message() << a.episode << "/" << a.scene << " spawn " << a.spawn);
         ++checked;
         Remove_Temps(0);
         current_spawn = a.spawn;
         Load(a.episode, a.scene);
         ASSERT_TRUE(Valid_Sprite(ply_id));
-        int figure = -1;
-        for (int i = 0; i < no_sprites; ++i)
+        int figure = a.by_sprite;
+        for (int i = 0; i < no_sprites && a.beside != 0; ++i)
             if (sprite[i].type == object_kind::OBJ && sprite[i].sector_action == a.beside) figure = i;
-        ASSERT_GE(figure, 0);
+        ASSERT_TRUE(Valid_Sprite(figure));
+        if (a.by_sprite >= 0) {
+            EXPECT_EQ(sprite[figure].type, object_kind::BAG);
+            EXPECT_EQ(sprite[figure].sector, unit_type::TUNNEL) << "not a tunnel's mouth";
+            ++tunnels;
+        }
         const object& f = sprite[figure];
         const object& hero = sprite[ply_id];
         const float dx = (hero.w + hero.box_width / 2) - (f.w + f.box_width / 2);
@@ -366,6 +442,7 @@ TEST_F(Campaign, ArrivalsBackFromAScreenStandByItsFigure) {
         EXPECT_LT(std::sqrt(dx * dx + dy * dy), 0.6f) << "the hero arrives away from the figure";
     }
     EXPECT_GE(checked, 8);
+    EXPECT_GE(tunnels, 7);
 }
 
 TEST_F(Campaign, EveryDestinationsSpawnIsAMarkedPlaceFromWhichTheExitsAreReached) {
@@ -614,7 +691,6 @@ const unreached NOT_REACHED[] = {
     {{1, 132}, "a break that returns to the level left: no way in"},
     {{1, 143}, "the return-to-camp scene: no way in (death screens, tunnels and exits return directly)"},
     {{1, 131}, "marks mission 8 done: any way in would let the mission be won without its fight"},
-    {{1, 71}, "the gallery's stage after 1/70, which no stage leads to (1/69 goes on to 1/72)"},
 };
 
 TEST_F(CampaignReach, FromANewGameEveryNamedSceneIsReachedButTheListedOnes) {
@@ -636,7 +712,8 @@ TEST_F(CampaignReach, FromANewGameEveryNamedSceneIsReachedButTheListedOnes) {
     // The story's spine and the camp's services by name: the acts' changes,
     // the finale's last scene, the shop, the upgrades, the statistics, the convoy.
     const scene_id spine[] = {{1, 44}, {1, 130}, {1, 78}, {1, 133}, {1, 165}, {0, 12}, {1, 99}, {1, 116},
-                              {1, 117}, {1, 170}, {1, 27}, {1, 7}, {1, 29}, {1, 30}, {1, 32}, {1, 52}, {3, 4}};
+                              {1, 117}, {1, 170}, {1, 27}, {1, 7}, {1, 29}, {1, 30}, {1, 32}, {1, 52}, {3, 4},
+                              {1, 69}, {1, 70}, {1, 71}, {1, 72}};
     for (const scene_id& s : spine) EXPECT_TRUE(reached.count(s)) << Name(s) << " is not reached";
     // Every play level the tree holds is one a player walks into.
     for (const scene_id& s : Tree_Scenes()) {

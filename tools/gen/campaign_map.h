@@ -206,28 +206,33 @@ constexpr ambient AMBIENTS[] = {
 // index is missing, an unmarked filler or on blocked ground, the generator
 // puts it on free ground reached from point `near`, marked as a start.
 // With `beside`, the point is put next to the walk-up object of that kind
-// (the hero comes back from its screen standing by it).
+// (the hero comes back from its screen standing by it); with `by_sprite`,
+// next to that sprite of the level (the tunnel mouth he climbs out of).
 struct arrival {
     int episode, scene, spawn, near;
     int beside = 0;
+    int by_sprite = -1;
 };
 
 constexpr arrival ARRIVALS[] = {
     {3, 16, 3, 0},  // the hideout (after the spy's documents)
     {3, 55, 1, 0},  // the screening room (after the cinema)
     {3, 1, 7, 0},   // the knife lesson's place at the boot camp
-    {2, 1, 11, 10}, // the tunnel's stop at the missile silo's door
+    // The tunnel board's stops: out of the tunnel mouth the stop's flag opens.
+    {2, 1, 11, 10, 0, 241},                         // the missile silo (flag 48)
+    {2, 9, 7, 0, 0, 293}, {2, 9, 8, 0, 0, 294},     // the farms: vineyard (47), river bank (46)
+    {2, 13, 24, 0, 0, 111}, {2, 13, 25, 0, 0, 112},  // the town: cinema (40), train yard (41)
+    {3, 3, 2, 0, 0, 28}, {3, 3, 17, 0, 0, 33},      // the beach: lighthouse (13), pebble beach (14)
+    // Act three opens where Betsy was freed; the nun's scene ends by the nun.
+    {2, 13, 23, 0, obj_kind::OBJ_RESCUE}, {2, 2, 41, 0, obj_kind::OBJ_NUN},
     // Named arrivals the levels' own points lacked: by each level's start
     // until the level is given a place of its own for them.
     {2, 0, 4, 0}, {2, 0, 27, 0}, {2, 0, 30, 0},   // outside the HQ, back from the harbour, after training
     {2, 3, 27, 0}, {2, 10, 27, 0}, {2, 11, 27, 0},
     {2, 10, 30, 0}, {2, 11, 30, 0},
-    {2, 2, 40, 0}, {2, 2, 41, 0},                  // the village: the title card, the nun's scene
+    {2, 2, 40, 0},                                 // the village's title card
     {2, 8, 4, 0},                                  // the fortress from the trench
-    {2, 9, 7, 0}, {2, 9, 8, 0},                    // the farms' tunnel stops: vineyard, river bank
-    {2, 13, 16, 0}, {2, 13, 19, 0}, {2, 13, 23, 0},  // the town after the fortress, the tank, act three
-    {2, 13, 24, 0}, {2, 13, 25, 0},                // the town's tunnel stops: cinema, train yard
-    {3, 3, 2, 0}, {3, 3, 17, 0},                   // the beach's tunnel stops: lighthouse, pebble beach
+    {2, 13, 16, 0}, {2, 13, 19, 0},                // the town after the fortress, the tank
     {3, 3, 18, 0}, {3, 3, 33, 0}, {3, 3, 34, 0},   // after the landing, the cliff, Betsy's news
     {3, 12, 10, 0},                                // the third basement after the plans
     // Back in camp from its screens, by the one who opened it: the smith (9),

@@ -484,8 +484,26 @@ bool Write_Props(const std::string& root) {
     return Write_Sheet(root, PROPS_SHEET, sh);
 }
 
+// The river's current: pale ripples and foam streaks on clear ground, drawn
+// to repeat seamlessly across and along.
+bool Write_Current(const std::string& root) {
+    Image img(64, 32);
+    Canvas c(img);
+    const Rgb foam = {214, 236, 246}, ripple = {120, 176, 214};
+    for (int k = 0; k < 4; ++k) {
+        const float y = 4 + k * 8, x = (float)((k * 23) % 64);
+        for (int dx = -64; dx <= 64; dx += 64) {
+            Line(c, x + dx, y, x + dx + 14, y + 1, 1.5f, ripple);
+            Line(c, x + dx + 16, y + 1, x + dx + 24, y, 1.0f, foam);
+            Line(c, x + dx + 36, y + 4, x + dx + 46, y + 3, 1.0f, ripple);
+        }
+    }
+    return Write_Picture(root, CURRENT_PICTURE, img);
+}
+
 bool Write_All_Fx(const std::string& root) {
-    return Write_Effects(root) && Write_Small_Fx(root) && Write_Muzzle(root) && Write_Barrel(root) && Write_Vehicle(root) && Write_Props(root);
+    return Write_Effects(root) && Write_Small_Fx(root) && Write_Muzzle(root) && Write_Barrel(root) && Write_Vehicle(root) && Write_Props(root) &&
+           Write_Current(root);
 }
 
 Gen_Register reg("effects", 20, Write_All_Fx);

@@ -8,6 +8,7 @@
 #include "scene/scene_local.h"
 #include "tools/gen/campaign_map.h"
 #include "tools/gen/gen_assets.h"
+#include "tools/gen/gen_figures.h"
 #include "tools/gen/gen_level.h"
 #include "tools/gen/gen_scene.h"
 
@@ -103,7 +104,7 @@ object Use_Art(int c, int r, int kind) {
     switch (kind) {
         case obj_kind::OBJ_SWITCH: return Play_Thing(c, r, 0.12f, 0.2f, SLOT_PROPS, prop::SWITCH, object_kind::OBJ);
         case obj_kind::OBJ_SELL: return Play_Thing(c, r, 0.24f, 0.2f, SLOT_PROPS, prop::COUNTER, object_kind::OBJ);
-        default: return Play_Thing(c, r, 0.2f, 0.28f, gen_level::SLOT_BUDDY, 5, object_kind::OBJ);
+        default: return Figure_At(c, r, figure::Look_Of_Kind(kind));
     }
 }
 
@@ -126,6 +127,11 @@ int First_Start(const Scene& s) {
 
 }  // namespace
 
+namespace {
+bool Place_Beside(Scene& s, Ground& g, bool sprites, const std::string& where, std::string& error);
+bool Place_Holes_And_Ambients(Scene& s, Ground& g, const std::string& where, std::string& error);
+}  // namespace
+
 bool Place_Campaign(Scene& s, std::string& error) {
     if (!s.has_map || s.side != N) return true;
     bool any = false;
@@ -137,13 +143,13 @@ bool Place_Campaign(Scene& s, std::string& error) {
         any = any || (a.episode == s.episode && a.scene == s.number);
     if (!any) return true;
     const std::string where = std::to_string(s.episode) + "/" + std::to_string(s.number);
-    if ((int)s.textures.size() <= gen_level::SLOT_BUDDY || (int)s.textures.size() <= SLOT_PROPS) {
+    if ((int)s.textures.size() <= SLOT_FIGURES) {
         error = where + ": not a play texture list";
         return false;
     }
     Ground g(s);
     for (const campaign::arrival& a : campaign::ARRIVALS) {
-        if (a.episode != s.episode || a.scene != s.number || a.beside != 0) continue;
+        if (a.episode != s.episode || a.scene != s.number || a.beside != 0 || a.by_sprite >= 0) continue;
         const bool missing = a.spawn >= (int)s.points.size();
         bool good = !missing && s.points[(size_t)a.spawn].c1 != point_type::NON;
         if (good) {
@@ -166,6 +172,7 @@ bool Place_Campaign(Scene& s, std::string& error) {
         s.point_at(a.spawn, Cell_Centre(oc), Cell_Centre(orow), point_type::CAM_P1, direction_code::DOWN);
         g.Take(oc, orow, 1);
     }
+    if (!Place_Beside(s, g, true, where, error)) return false;
     for (const campaign::way& w : campaign::WAYS) {
         if (w.episode != s.episode || w.scene != s.number) continue;
         int c, r, oc, orow;
@@ -192,15 +199,26 @@ bool Place_Campaign(Scene& s, std::string& error) {
         }
         g.Take(oc, orow, 3);
     }
-    // Points by a placed figure: on free ground a step or two from it.
+    if (!Place_Beside(s, g, false, where, error)) return false;
+    return Place_Holes_And_Ambients(s, g, where, error);
+}
+
+namespace {
+// Points by a placed figure or sprite: on free ground a step or two from it.
+// The level's own sprites are there before the ways (a way may stand by such
+// a point); the map's figures only after them.
+bool Place_Beside(Scene& s, Ground& g, bool sprites, const std::string& where, std::string& error) {
     for (const campaign::arrival& a : campaign::ARRIVALS) {
-        if (a.episode != s.episode || a.scene != s.number || a.beside == 0) continue;
+        if (a.episode != s.episode || a.scene != s.number) continue;
+        if (sprites ? a.by_sprite < 0 : a.beside == 0) continue;
         int c = -1, r = -1, oc, orow;
-        for (const object& o : s.sprites)
-            if (o.type == object_kind::OBJ && o.sector_action == a.beside) {
+        for (size_t i = 0; i < s.sprites.size(); ++i) {
+            const object& o = s.sprites[i];
+            if ((int)i == a.by_sprite || (a.beside != 0 && o.type == object_kind::OBJ && o.sector_action == a.beside)) {
                 c = Cell_Of(o.w + o.box_width / 2);
                 r = Cell_Of(o.z + o.box_height / 2);
             }
+        }
         if (c < 0 || !g.Find(c, r, 2, 0, oc, orow, true)) {
             error = where + ": no ground beside its figure for arrival point " + std::to_string(a.spawn);
             return false;
@@ -208,6 +226,10 @@ bool Place_Campaign(Scene& s, std::string& error) {
         s.point_at(a.spawn, Cell_Centre(oc), Cell_Centre(orow), point_type::CAM_P1, direction_code::DOWN);
         g.Take(oc, orow, 1);
     }
+    return true;
+}
+
+bool Place_Holes_And_Ambients(Scene& s, Ground& g, const std::string& where, std::string& error) {
     for (const campaign::hole& h : campaign::HOLES) {
         if (h.episode != s.episode || h.scene != s.number) continue;
         int c, r, oc, orow;
@@ -238,3 +260,4 @@ bool Place_Campaign(Scene& s, std::string& error) {
     }
     return true;
 }
+}  // namespace

@@ -11,6 +11,8 @@ constexpr int MUZZLE_ROWS = 77;
 constexpr const char* BARREL_SHEET = "data/fx/barrel";
 constexpr const char* VEHICLE_SHEET = "data/fx/vehicle";
 constexpr const char* PROPS_SHEET = "data/props/props";
+// Ripples on clear ground, repeated along a river as its current scrolls them.
+constexpr const char* CURRENT_PICTURE = "data/props/current";
 
 // Rows of the props sheet: each object shows its row and the rows after it
 // (a door broken or open, a lamp lit, a crow pecking or flying, a tunnel

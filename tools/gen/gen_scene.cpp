@@ -1,3 +1,4 @@
+#include "tools/gen/gen_figures.h"
 #include "tools/gen/gen_scene.h"
 
 #include <cstdio>
@@ -178,7 +179,7 @@ Scene Play_Scene(int episode, int number, int music) {
         {TEX_SHEET, "data/chars/shield"}, {TEX_SHEET, SMALL_FX_SHEET}, {TEX_SHEET, "data/chars/mortar"},
         {TEX_SHEET, POSE_SHEET}, {TEX_SHEET, "data/chars/player_wading"}, {TEX_SHEET, "data/chars/player_mg"},
         {TEX_SPRITE, HUD_CLOUDS}, {TEX_SHEET, "data/chars/heavy"}, {TEX_SHEET, "data/chars/buddy_wading"},
-        {TEX_SHEET, "data/chars/legs"}, {TEX_SHEET, PROPS_SHEET}};
+        {TEX_SHEET, "data/chars/legs"}, {TEX_SHEET, PROPS_SHEET}, {TEX_SHEET, FIGURES_SHEET}};
     for (const auto& t : list) s.texture(t.first, t.second);
     return s;
 }

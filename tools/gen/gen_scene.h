@@ -81,7 +81,8 @@ struct Indexed {
 // them. Slots of that list the level writers place:
 Scene Play_Scene(int episode, int number, int music);
 constexpr int SLOT_GUNNER = 18, SLOT_CHIEF = 20, SLOT_GENERAL = 22, SLOT_SAILOR = 23, SLOT_ELITE = 24,
-              SLOT_DOG = 25, SLOT_SHIELD = 26, SLOT_MORTAR = 28, SLOT_HEAVY = 33, SLOT_PROPS = 36;
+              SLOT_DOG = 25, SLOT_SHIELD = 26, SLOT_MORTAR = 28, SLOT_HEAVY = 33, SLOT_PROPS = 36,
+              SLOT_FIGURES = 37;
 
 // Cells of a play level's full-size map: cell c starts at Cell_Edge(c) on
 // either axis; Cell_Centre(c) is its middle.
@@ -93,6 +94,8 @@ inline float Cell_Centre(int c) { return PLAY_ORIGIN + c * PLAY_CELL + PLAY_CELL
 object Play_Unit(int c, int r, int texture, int kind, int ai, int rank, float w = 0.275f, float h = 0.285f);
 // An object on cell (c, r): quad w x h standing on the cell, box the cell's middle.
 object Play_Thing(int c, int r, float w, float h, int texture, int anim, int type);
+// A person or thing walked up to, in its look of the figures sheet (figure::Look).
+object Figure_At(int c, int r, int look);
 // An exit to level, arriving at its spawn point.
 object Play_Exit(float x, float y, float w, float h, int texture, int level, int spawn);
 

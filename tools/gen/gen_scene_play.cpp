@@ -178,7 +178,7 @@ void Build_Map(Scene& s) {
 bool Write_Roadway(const std::string& root) {
     Scene s = Play_Scene(2, 4, music_track::FRONT);
     // Texture slots the game and the HUD layout name (see the report's map).
-    if (s.textures.size() != 37 || s.textures[SLOT_TILES].second != TILES_OUTDOOR ||
+    if (s.textures.size() != SLOT_FIGURES + 1 || s.textures[SLOT_TILES].second != TILES_OUTDOOR ||
         s.textures[SLOT_DIGITS].second != HUD_DIGITS ||
         s.textures[SLOT_RAIN].second != HUD_RAIN || s.textures[SLOT_CLOUDS].second != HUD_CLOUDS)
         return false;
@@ -268,6 +268,24 @@ bool Write_Roadway(const std::string& root) {
     v[38] = Play_Unit(61, 7, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
     v[38].onDeath_action = 0;  // asleep
     for (const object& o : v) s.add(o);
+    // The river's current: ripples scrolling downstream over the deep water,
+    // in pieces short enough that the view's cull always sees one of their points.
+    const int current = s.texture(TEX_SPRITE, CURRENT_PICTURE);
+    constexpr float RIPPLE_LENGTH = 0.8f;  // world units one picture covers along the river
+    const int banks[2][2] = {{0, 70}, {79, N}};  // west and east of the bridge
+    for (const auto& b : banks)
+        for (int c0 = b[0]; c0 < b[1]; c0 += 14) {
+            const int c1 = std::min(c0 + 14, b[1]);
+            object o = Sprite_At(Cell_Edge(c0), Cell_Edge(97), (c1 - c0) * PLAY_CELL, 4 * PLAY_CELL, current);
+            o.type = object_kind::SCR;
+            o.priority = 0;
+            o.alpha = 0.7f;
+            o.score = 30;     // 0.3 of a picture per second
+            o.onCreate = 0;   // along u: with the flow
+            for (int k = 0; k < 4; ++k) o.u[k] = (k == 0 || k == 3 ? Cell_Edge(c0) : Cell_Edge(c1)) / RIPPLE_LENGTH;
+            for (int k = 0; k < 4; ++k) o.v[k] = k < 2 ? 0.0f : 2.0f;
+            s.add(o);
+        }
 
     // Points: 0 the spawn at the south end of the road; 2 and 5 the map
     // markers the level script lights by mission; waypoint chains; rooms.

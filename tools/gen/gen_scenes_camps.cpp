@@ -3,6 +3,7 @@
 // the roadway), with the figures, exits and map points each act's script
 // names at their fixed indices. The patrol figures run along the open track
 // south of the tents.
+#include "tools/gen/gen_figures.h"
 #include "tools/gen/gen.h"
 #include "tools/gen/gen_level.h"
 
@@ -81,12 +82,11 @@ Level Camp_Ground(int sc, int sprites) {
     return L;
 }
 
-// A camp figure standing at (c, r): not a unit, drawn from the buddy sheet.
+// A camp figure standing at (c, r): not a unit, in the look of its kind.
 object& Figure(Level& L, int i, int c, int r, int kind) {
     L.reserve(c - 1, r - 1, c + 1, r + 1);
-    object& o = L.set(i, Play_Thing(c, r, 0.2f, 0.28f, SLOT_BUDDY, 5, object_kind::OBJ));
+    object& o = L.set(i, Figure_At(c, r, figure::Look_Of_Kind(kind)));
     o.sector_action = kind;
-    o.base_anim = 5;
     return o;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "tools/gen/gen_figures.h"
 #include "tools/gen/gen.h"
 #include "tools/gen/gen_assets.h"
 #include "tools/gen/gen_draw.h"
@@ -182,7 +183,7 @@ struct Builder {
                 }
                 break;
             case FIGURE:
-                o = Play_Thing(c, r, 0.2f, 0.28f, SLOT_BUDDY, 5, object_kind::OBJ);
+                o = Figure_At(c, r, figure::Look_Of_Kind(value));
                 // A figure with a value answers the pointer: its talk screen.
                 o.sector_action = value ? value : obj_kind::OBJ_NONE;
                 o.score = 5;

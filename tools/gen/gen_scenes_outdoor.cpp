@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "tools/gen/gen_figures.h"
 #include "tools/gen/gen.h"
 #include "tools/gen/gen_assets.h"
 #include "tools/gen/gen_draw.h"
@@ -203,7 +204,7 @@ bool Write_Farms(const std::string& root) {
     L.point(3, 125, 82, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_RED);
     L.point(2, 90, 42, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_RED);
     // The farmer waiting by the barn, and the sentry the escort mission moves.
-    object& farmer = L.set(323, Play_Thing(90, 95, 0.2f, 0.28f, SLOT_BUDDY, 5, object_kind::OBJ));
+    object& farmer = L.set(323, Figure_At(90, 95, figure::FARMER));
     farmer.sector_action = obj_kind::OBJ_NONE;
     L.reserve(88, 93, 92, 97);
     L.point(1, 88, 95, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
@@ -245,7 +246,7 @@ bool Write_Town(const std::string& root) {
     L.point(12, 80, 20, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);  // the crate store
     // The church tower where Betsy is held, her guards, the barricade.
     L.building(100, 119, 114, 128, tile::BRICK, 107, 119, tile::FLOOR);
-    object& betsy = L.set(74, Play_Thing(107, 125, 0.2f, 0.28f, SLOT_BUDDY, 5, object_kind::OBJ));
+    object& betsy = L.set(74, Figure_At(107, 125, figure::BETSY));
     betsy.sector_action = obj_kind::OBJ_NONE;
     L.unit(72, 103, 121, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 2);
     L.unit(73, 111, 121, SLOT_CHIEF, unit_type::CHIEF, ai_type::AI_DEFEND, 3);

@@ -2,6 +2,7 @@
 // of floor inside solid walls, joined by doorways, with the objects, units,
 // switches and spawn points their scripts name at their fixed indices. The
 // rooms where hunters appear have earth floors they can be spawned on.
+#include "tools/gen/gen_figures.h"
 #include "tools/gen/gen.h"
 #include "tools/gen/gen_level.h"
 
@@ -173,6 +174,20 @@ bool Write_Silo_Points(const std::string& root, int sc, Way back, Way on, std::i
     return Finish(L, root, name, "Deeper_into_the_silo.");
 }
 
+// The last room of the silo run: the launch console at its far end (point 2
+// marks it) stands the missile down, the highway's last silo mark goes out.
+constexpr int LAUNCH_CONSOLE = 20;
+bool Write_Launch_Room(const std::string& root) {
+    Level L = Silo_Chamber(37, 30, {0, level_id::LVL_SUPER, ARRIVE_BACK}, {-1, 0, 0});
+    const int c = Room_C0(1) + ROOM_W - 5;
+    object& console = Prop(L, LAUNCH_CONSOLE, c, ROOM_TOP + 1, prop::SWITCH, 0.12f, 0.2f);
+    console.sector_action = obj_kind::OBJ_SWITCH;
+    console.score = 1;
+    L.reserve(c - 2, ROOM_TOP + 1, c + 2, ROOM_TOP + 4);
+    Map_Mark(L, 2, c, ROOM_TOP + 3);
+    return Finish(L, root, "The_launch_room.", "Deeper_into_the_silo.");
+}
+
 // Three switches on the far wall of the second room; point 1 marks them.
 bool Write_Switch_Room(const std::string& root, int sc, Way back, Way on, const char* name) {
     Level L = Silo_Chamber(sc, 50, back, on);
@@ -255,7 +270,7 @@ bool Write_Grand_Hall(const std::string& root) {
     object& bar = Prop(L, 79, door_c + 1, MID_ROW - 2, prop::SUPPLY + 1, 0.12f, 0.5f);
     bar.box_height = 5 * PLAY_CELL - 0.02f;
     bar.grab_switch = true;
-    object& guard = L.set(84, Play_Thing(door_c - 4, MID_ROW - 3, 0.2f, 0.28f, SLOT_BUDDY, 5, object_kind::OBJ));
+    object& guard = L.set(84, Figure_At(door_c - 4, MID_ROW - 3, figure::GUARD));
     guard.sector_action = obj_kind::OBJ_NONE;
     Map_Mark(L, 2, door_c - 2, MID_ROW);
     Map_Mark(L, 3, Room_Mid(0), MID_ROW - 6, map_colour::COLOR_YELLOW);
@@ -324,7 +339,7 @@ bool Write_Silo_House_Castle(const std::string& root) {
            Write_Silo_Points(root, 34, {0, LVL_SILO2, ARRIVE_BACK}, {1, LVL_SILO4, 0}, {2, 3}, "Silo_three.") &&
            Write_Switch_Room(root, 35, {0, LVL_SILO3, ARRIVE_BACK}, {1, LVL_SUPER, 0}, "Silo_four.") &&
            Write_Silo_Points(root, 36, {0, LVL_SILO4, ARRIVE_BACK}, {1, LVL_SUPER1, 0}, {8}, "The_super_silo.") &&
-           Write_Silo_Points(root, 37, {0, LVL_SUPER, ARRIVE_BACK}, {-1, 0, 0}, {2}, "The_launch_room.") &&
+           Write_Launch_Room(root) &&
            Write_Underground(root) &&
            Write_Trap(root, 45, {0, LVL_TOWN, 0}, {1, LVL_HOUSE_TRAP1, 0}, {3, 5, 6}, {2, 4}, -1, "The_trap_house.") &&
            Write_Trap(root, 46, {0, LVL_HOUSE_TRAP, ARRIVE_BACK}, {1, LVL_HOUSE_TRAP2, 0}, {2, 3}, {1}, 79,
