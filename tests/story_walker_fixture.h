@@ -77,17 +77,8 @@ struct StoryWalker : ::testing::Test {
     // One pass of the loop's phases that play: input, the unit update and
     // the main tick.
     void Tick() {
-        Clock_Fake_Advance(TICK_MS);
-        Key_Handler(keys, sprite, TICK_MS);
-        Keys_Seen_By_Keyboard_Phase();
-        if (!gallery_mode_active) Mouse_Code(TICK_MS);
-        if (mode == editor_mode::PLAY_MODE && !text_select && (!quit_active || game_mode == game_mode_code::front))
-            AI(TICK_MS);
         // The fights are skipped, not lost: the hero is not worn down on his way.
-        if (game_mode == game_mode_code::walk && Valid_Sprite(ply_id) && sprite[ply_id].score > 0)
-            sprite[ply_id].score = 1000;
-        f_rate1 = TICK_MS;
-        Main_Tick_Body();
+        test_support::Play_Pass(TICK_MS, test_support::hero_health::kept_while_alive);
         // The frame: its cull gives the mouse step the list of what is in view.
         render_sequence = 0;
         double_main_code = 0;

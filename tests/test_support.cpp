@@ -354,4 +354,18 @@ void Reset_Game_State() {
     selection_candidate = 0;
 }
 
+void Play_Pass(int ms, hero_health health) {
+    Clock_Fake_Advance(ms);
+    Key_Handler(keys, sprite, ms);
+    Keys_Seen_By_Keyboard_Phase();
+    if (!gallery_mode_active) Mouse_Code(ms);
+    if (mode == editor_mode::PLAY_MODE && !text_select && (!quit_active || game_mode == game_mode_code::front))
+        AI(ms);
+    if (game_mode == game_mode_code::walk && Valid_Sprite(ply_id) &&
+        (health == hero_health::undying || sprite[ply_id].score > 0))
+        sprite[ply_id].score = 1000;
+    f_rate1 = ms;
+    Main_Tick_Body();
+}
+
 }  // namespace test_support
