@@ -433,7 +433,9 @@ struct StoryWalker : ::testing::Test {
         return Run_Until(until,
                          [&] {
                              Settle_Gallery_Stage();
-                             StoryWalker_Front_Input(*this, typed);
+                             // A stage's only button is its way back out.
+                             if (gallery_mode_active) Let_Go();
+                             else StoryWalker_Front_Input(*this, typed);
                          },
                          max_ticks);
     }

@@ -174,6 +174,20 @@ constexpr way WAYS[] = {
     {3, 27, WAY_USE, obj_kind::OBJ_SWITCH, -1, 0, "the vaults' lever to the dungeon"},
 };
 
+// Exits a level already holds whose way the story decides: the sprite at
+// `index` of scene (episode, scene) leads to `level`, arriving at `spawn`.
+struct aimed_exit {
+    int episode, scene;
+    int index;
+    int level, spawn;
+    const char* why;
+};
+constexpr aimed_exit AIMED_EXITS[] = {
+    // Mission 5: the beach's gate, opened while the Admiral is unbeaten,
+    // leads aboard his battleship (the gallery's deck, then the Admiral).
+    {3, 3, 138, level_id::LVL_BATTLESHIP, 0, "aboard the Admiral's battleship"},
+};
+
 // Holes and ladders: a trap door or shaft the hero falls or climbs through
 // to another level (a LAD trigger), placed as the ways are.
 struct hole {

@@ -135,8 +135,19 @@ bool Place_Campaign(Scene& s, std::string& error) {
     for (const campaign::hole& h : campaign::HOLES) any = any || (h.episode == s.episode && h.scene == s.number);
     for (const campaign::ambient& a : campaign::AMBIENTS)
         any = any || (a.episode == s.episode && a.scene == s.number);
+    for (const campaign::aimed_exit& e : campaign::AIMED_EXITS)
+        any = any || (e.episode == s.episode && e.scene == s.number);
     if (!any) return true;
     const std::string where = std::to_string(s.episode) + "/" + std::to_string(s.number);
+    for (const campaign::aimed_exit& e : campaign::AIMED_EXITS) {
+        if (e.episode != s.episode || e.scene != s.number) continue;
+        if (e.index < 0 || e.index >= (int)s.sprites.size() || s.sprites[(size_t)e.index].type != object_kind::TRI) {
+            error = where + ": no exit at " + std::to_string(e.index) + " for " + e.why;
+            return false;
+        }
+        s.sprites[(size_t)e.index].sector = e.level;
+        s.sprites[(size_t)e.index].score = e.spawn;
+    }
     if ((int)s.textures.size() <= gen_level::SLOT_BUDDY || (int)s.textures.size() <= SLOT_PROPS) {
         error = where + ": not a play texture list";
         return false;
