@@ -31,18 +31,67 @@ TEST_F(StoryWalker, ContinuesActTwoAtItsReentryScene) {
     std::printf("%s\n", Trail().c_str());
 }
 
-TEST_F(StoryWalker, PlaysActTwoToActThree) {
+// The bald commander in the front camp's headquarters, asked until he has
+// given `mission` and it is taken on.
+void Commander_Gives(StoryWalker& w, int mission) {
+    for (int talks = 0; talks < 3 && main_mission[mission] != mission_state::MISSION_ACCEPTED; ++talks) {
+        ASSERT_TRUE(w.Walk_Into_Exit(level_id::LVL_BETSY)) << w.Dump();
+        EXPECT_TRUE(StoryWalker::At(1, 65)) << StoryWalker::Here();
+        ASSERT_TRUE(w.Through_Front()) << w.Dump();
+        ASSERT_TRUE(StoryWalker::At(2, 3)) << StoryWalker::Here() << w.Trail();
+    }
+    ASSERT_EQ(main_mission[mission], mission_state::MISSION_ACCEPTED)
+        << mission << " current " << current_main << " states " << main_mission[7] << main_mission[8]
+        << main_mission[9] << main_mission[10] << main_mission[11] << main_mission[12] << main_mission[13] << w.Trail();
+    EXPECT_EQ(current_main, mission);
+}
+
+TEST_F(StoryWalker, PlaysActTwoFromItsStartToTheTownWhereBetsyWaitsForTheTrain) {
     Save_Story(Act_Two_Start);
     ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
     ASSERT_TRUE(Through_Front()) << Dump();
     ASSERT_TRUE(At(2, 3)) << Here() << Trail();
-    // The bald commander in the headquarters: Betsy is taken, he takes over.
+    // The bald commander in the headquarters: Betsy is taken, he takes over
+    // and gives the act's first orders.
     ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_BETSY)) << Dump();
     EXPECT_TRUE(At(1, 65)) << Here();
     ASSERT_TRUE(Through_Front()) << Dump();
     ASSERT_TRUE(At(2, 3)) << Here() << Trail();
     EXPECT_EQ(main_mission[7], mission_state::MISSION_CLOSED);
+    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 8));
     // To the town by the front's road.
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_TRANS_FRONT)) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 13)) << Here() << Trail();
+    // Betsy is held at the train yard, but the train is not yet his to
+    // stop: walked up to, her figure does not free her.
+    const int betsy = Find(object_kind::OBJ, obj_kind::OBJ_RESCUE);
+    ASSERT_GE(betsy, 0) << Dump();
+    EXPECT_FALSE(Use(betsy, 800)) << Here() << Trail();
+    EXPECT_TRUE(At(2, 13)) << Here();
+    EXPECT_LT(Node_Distance(Centre_X(sprite[ply_id]), Centre_Y(sprite[ply_id]), Centre_X(sprite[betsy]),
+                            Centre_Y(sprite[betsy])),
+              0.15f)
+        << "the hero did not reach her";
+    EXPECT_EQ(main_mission[13], mission_state::MISSION_NOT_OFFERED);
+    EXPECT_EQ(current_act, 2);
+    EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
+}
+
+// Act 2's last mission: missions 8 to 12 closed, the commander gives the train.
+void Act_Two_Train() {
+    StoryWalker::Story_At_Act(2);
+    global_objects[32] = 1;  // Betsy taken at the act's re-entry
+    for (int m = 7; m <= 12; ++m) main_mission[m] = mission_state::MISSION_CLOSED;
+    current_main = 12;
+}
+
+TEST_F(StoryWalker, PlaysActTwosTrainToActThree) {
+    Save_Story(Act_Two_Train);
+    ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 3)) << Here() << Trail();
+    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 13));
     ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_TRANS_FRONT)) << Dump();
     ASSERT_TRUE(Through_Front()) << Dump();
     ASSERT_TRUE(At(2, 13)) << Here() << Trail();
