@@ -260,10 +260,15 @@ struct StoryWalker : ::testing::Test {
     // Walks up to sprite i, clicks it once near and goes on to it until the
     // scene changes.
     bool Use(int i, int max_ticks = 6000) {
+        const std::string here = Here();
+        return Use_Until(i, [&] { return Here() != here; }, max_ticks);
+    }
+    // Walks up to sprite i, clicks it once near and goes on to it until
+    // `until` holds.
+    bool Use_Until(int i, const std::function<bool()>& until, int max_ticks = 6000) {
         if (!Valid_Sprite(i)) return false;
         const std::vector<char> goal = Cells_Near(sprite[i], 1);
-        const std::string here = Here();
-        const bool left = Run_Until([&] { return Here() != here; },
+        const bool left = Run_Until(until,
                                     [&] {
                                         if (!Valid_Sprite(ply_id)) return;
                                         const object& o = sprite[i];

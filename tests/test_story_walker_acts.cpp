@@ -46,7 +46,7 @@ void Commander_Gives(StoryWalker& w, int mission) {
     EXPECT_EQ(current_main, mission);
 }
 
-TEST_F(StoryWalker, PlaysActTwoFromItsStartToTheTownWhereBetsyWaitsForTheTrain) {
+TEST_F(StoryWalker, PlaysActTwoFromItsStartThroughTheResupply) {
     Save_Story(Act_Two_Start);
     ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
     ASSERT_TRUE(Through_Front()) << Dump();
@@ -75,6 +75,48 @@ TEST_F(StoryWalker, PlaysActTwoFromItsStartToTheTownWhereBetsyWaitsForTheTrain) 
         << "the hero did not reach her";
     EXPECT_EQ(main_mission[13], mission_state::MISSION_NOT_OFFERED);
     EXPECT_EQ(current_act, 2);
+
+    // Mission 8: the crate carried to the four houses, the stairwell's off
+    // the town and the first three alleys' one after the other.
+    EXPECT_TRUE(has_crate_equipped);
+    auto deliver = [&](int house) {
+        int drop = -1;
+        for (int i = 0; i < no_sprites && drop < 0; ++i)
+            if (sprite[i].type == object_kind::OBJ && sprite[i].sector_action == obj_kind::OBJ_INFO &&
+                sprite[i].score == message_id::MSG_RESUPPLY)
+                drop = i;
+        ASSERT_GE(drop, 0) << "no place for the crate" << Dump();
+        // The fourth delivery ends the mission at once: the entries are
+        // cleared with the crate.
+        ASSERT_TRUE(Use_Until(drop, [&] { return time_objective[house] == 1 || !has_crate_equipped; }))
+            << house << Dump();
+    };
+    auto walk_to = [&](int level, int ep, int sc) {
+        ASSERT_TRUE(Walk_Into_Exit(level)) << Dump();
+        ASSERT_TRUE(Through_Front()) << Dump();
+        ASSERT_TRUE(At(ep, sc)) << Here() << Trail();
+    };
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_STAIRWELL, 3, 19));
+    ASSERT_NO_FATAL_FAILURE(deliver(0));
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TOWN, 2, 13));
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_ALLEY1, 3, 38));
+    ASSERT_NO_FATAL_FAILURE(deliver(1));
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_ALLEY2, 3, 39));
+    ASSERT_NO_FATAL_FAILURE(deliver(2));
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_ALLEY3, 3, 40));
+    EXPECT_NE(main_mission[8], mission_state::MISSION_DONE) << "done before the last delivery";
+    ASSERT_NO_FATAL_FAILURE(deliver(3));
+    // The house's rule ends the mission with the fourth.
+    ASSERT_TRUE(Run_Until([] { return main_mission[8] == mission_state::MISSION_DONE; }, [] {}, 500)) << Trail();
+    EXPECT_FALSE(has_crate_equipped);
+    // The mission's complete page, then the house again.
+    ASSERT_TRUE(Through_Story([] { return At(3, 40) && game_mode == game_mode_code::walk; }, 1000)) << Dump();
+    EXPECT_NE(Trail().find(" 3/40 1/150 3/40"), std::string::npos) << Trail();
+    // Reported in camp: the commander closes it and gives the theatre.
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TOWN, 2, 13));
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TRANS_CAMP2, 2, 3));
+    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 9));
+    EXPECT_EQ(main_mission[8], mission_state::MISSION_CLOSED);
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
 }
 

@@ -55,6 +55,7 @@ struct way {
     int near;   // the point it is placed by
     const char* why;
     int gate = 0;  // exits: the main mission that opens it, 0 none
+    int message = 0;  // a sign used in place: the line it shows (its work)
 };
 
 constexpr way WAYS[] = {
@@ -172,6 +173,13 @@ constexpr way WAYS[] = {
     {2, 10, WAY_USE, obj_kind::OBJ_SELL, -1, 0, "the sale counter by the pub"},
     {2, 11, WAY_USE, obj_kind::OBJ_SELL, -1, 0, "the sale counter by the pub"},
     {3, 27, WAY_USE, obj_kind::OBJ_SWITCH, -1, 0, "the vaults' lever to the dungeon"},
+    // Mission 8's deliveries: the stairwell's house off the town, and in it
+    // and in the first three alleys' houses the place the crate is put down.
+    {2, 13, WAY_EXIT, level_id::LVL_STAIRWELL, 0, 0, "the stairwell's house in the town"},
+    {3, 19, WAY_USE, obj_kind::OBJ_INFO, -1, 0, "the crate's place in the stairwell", 0, message_id::MSG_RESUPPLY},
+    {3, 38, WAY_USE, obj_kind::OBJ_INFO, -1, 0, "the crate's place in the first house", 0, message_id::MSG_RESUPPLY},
+    {3, 39, WAY_USE, obj_kind::OBJ_INFO, -1, 0, "the crate's place in the second house", 0, message_id::MSG_RESUPPLY},
+    {3, 40, WAY_USE, obj_kind::OBJ_INFO, -1, 0, "the crate's place in the third house", 0, message_id::MSG_RESUPPLY},
 };
 
 // Exits a level already holds whose way the story decides: the sprite at

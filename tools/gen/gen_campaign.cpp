@@ -103,6 +103,7 @@ object Use_Art(int c, int r, int kind) {
     switch (kind) {
         case obj_kind::OBJ_SWITCH: return Play_Thing(c, r, 0.12f, 0.2f, SLOT_PROPS, prop::SWITCH, object_kind::OBJ);
         case obj_kind::OBJ_SELL: return Play_Thing(c, r, 0.24f, 0.2f, SLOT_PROPS, prop::COUNTER, object_kind::OBJ);
+        case obj_kind::OBJ_INFO: return Play_Thing(c, r, 0.16f, 0.2f, SLOT_PROPS, prop::SIGN, object_kind::OBJ);
         default: return Play_Thing(c, r, 0.2f, 0.28f, gen_level::SLOT_BUDDY, 5, object_kind::OBJ);
     }
 }
@@ -198,7 +199,7 @@ bool Place_Campaign(Scene& s, std::string& error) {
             object o = Use_Art(oc, orow, w.code);
             o.sector_action = w.code;
             o.base_anim = o.anim;
-            o.score = 1;  // walked up to, it answers (a switch: armed)
+            o.score = w.message ? w.message : 1;  // walked up to, it answers (a switch: armed; a sign: its line)
             s.add(o);
         }
         g.Take(oc, orow, 3);
