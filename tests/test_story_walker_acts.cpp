@@ -7,6 +7,7 @@
 namespace {
 
 using story_walker::StoryWalker;
+using story_walker::TICK_MS;
 
 // Act 2 begins where the submarine's sinking leaves the story: mission 7 done
 // in act 2, Betsy not yet taken.
@@ -46,7 +47,7 @@ void Commander_Gives(StoryWalker& w, int mission) {
     EXPECT_EQ(current_main, mission);
 }
 
-TEST_F(StoryWalker, PlaysActTwoFromItsStartThroughTheResupply) {
+TEST_F(StoryWalker, PlaysActTwoFromItsStartThroughItsFirstMissions) {
     Save_Story(Act_Two_Start);
     ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
     ASSERT_TRUE(Through_Front()) << Dump();
@@ -117,6 +118,49 @@ TEST_F(StoryWalker, PlaysActTwoFromItsStartThroughTheResupply) {
     ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TRANS_CAMP2, 2, 3));
     ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 9));
     EXPECT_EQ(main_mission[8], mission_state::MISSION_CLOSED);
+
+    // Mission 9: the intel at the theatre, from Biggs behind the
+    // projectionist's saw in the town's cinema.
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TRANS_FRONT, 2, 13));
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_CINEMA, 3, 54));
+    ASSERT_TRUE(Use_Kind(obj_kind::OBJ_SAW)) << Dump();
+    EXPECT_TRUE(At(1, 161)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    EXPECT_EQ(main_mission[9], mission_state::MISSION_DONE) << Trail();
+    ASSERT_TRUE(At(3, 55)) << Here() << Trail();
+    EXPECT_NE(Trail().find(" 3/54 1/161 1/163 3/55"), std::string::npos) << Trail();
+    // Out by the stage door and the town's road, reported in camp.
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TOWN, 2, 13));
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TRANS_CAMP2, 2, 3));
+    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 10));
+    EXPECT_EQ(main_mission[9], mission_state::MISSION_CLOSED);
+
+    // Mission 10: the railway station's underground, held through its
+    // waves. Each soldier who comes is shot down by the game's own shot rule.
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TRANS_FRONT, 2, 13));
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_STATION)) << Dump();
+    EXPECT_TRUE(At(1, 158)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(3, 42)) << Here() << Trail();
+    ASSERT_TRUE(Run_Until([] { return main_mission[10] == mission_state::MISSION_DONE; },
+                          [&] {
+                              for (int i = 0; i < no_sprites; ++i) {
+                                  const object& o = sprite[i];
+                                  if (o.type == object_kind::UNT && i != ply_id && i != p1_buddy && o.score > 0 &&
+                                      o.linked_sprite != player_type)
+                                      Man_Shot(0, i, ply_id, -1, TICK_MS);
+                              }
+                          },
+                          12000))
+        << "step " << title_sequence << " enemies " << enemy_count << Dump();
+    // Its complete page, then out by the station's way to the town and
+    // reported in camp.
+    ASSERT_TRUE(Through_Story([] { return At(3, 42) && game_mode == game_mode_code::walk; }, 1000)) << Dump();
+    EXPECT_NE(Trail().find(" 1/158 3/42 1/152 3/42"), std::string::npos) << Trail();
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TOWN, 2, 13));
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TRANS_CAMP2, 2, 3));
+    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 11));
+    EXPECT_EQ(main_mission[10], mission_state::MISSION_CLOSED);
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
 }
 

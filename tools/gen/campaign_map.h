@@ -126,6 +126,8 @@ constexpr way WAYS[] = {
     {3, 40, WAY_EXIT, level_id::LVL_ALLEY4, 0, 0, "the next alley"},
     {3, 44, WAY_OBJECT, obj_kind::OBJ_NUN1, -1, 0, "the nun in the last alley"},
     {3, 54, WAY_OBJECT, obj_kind::OBJ_SAW, -1, 0, "the projectionist's saw"},
+    // The stage behind the screen (mission 9 ends there) has a door back to the town.
+    {3, 55, WAY_EXIT, level_id::LVL_TOWN, 24, 0, "the stage door back to the town"},
     {3, 50, WAY_EXIT, level_id::LVL_GASLAB1, 0, 0, "the inner gas lab"},
     // Act 3 on the farmland: the windmill, the orchard, the
     // airstrip's aeroplane; the castle's kitchen, library and vaults.
