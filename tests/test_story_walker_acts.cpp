@@ -161,6 +161,19 @@ TEST_F(StoryWalker, PlaysActTwoFromItsStartThroughItsFirstMissions) {
     ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TRANS_CAMP2, 2, 3));
     ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 11));
     EXPECT_EQ(main_mission[10], mission_state::MISSION_CLOSED);
+
+    // Mission 11: by the roadway to the fortress, where Vossel is found on arrival.
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_ROADWAY, 2, 4));
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_FORTRESS)) << Dump();
+    ASSERT_TRUE(At(2, 8)) << Here() << Trail();
+    ASSERT_TRUE(Run_Until([] { return main_mission[11] == mission_state::MISSION_DONE; }, [] {}, 500)) << Trail();
+    ASSERT_TRUE(Through_Story([] { return At(2, 8) && game_mode == game_mode_code::walk; }, 1000)) << Dump();
+    EXPECT_NE(Trail().find(" 2/3 2/4 2/8"), std::string::npos) << Trail();
+    // Reported in camp by the fortress's own way back.
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_BASE, 2, 3));
+    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 12));
+    EXPECT_EQ(main_mission[11], mission_state::MISSION_CLOSED);
+    EXPECT_EQ(global_objects[42], 1) << "no word on the mine shaft";
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
 }
 
