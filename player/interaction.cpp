@@ -410,6 +410,16 @@ void Use_Object(int loop, int target) {
     if (Object_Scene(kind, to)) Go_To_Object_Scene(to);
 }
 
+// Betsy's rescue ends mission 13 (the train stopped): her figure answers only
+// while that mission is in hand, so the act cannot be cut short before it or
+// its end played again after it.
+constexpr int MISSION_TRAIN = 13;
+
+bool Object_Gate_Open(int kind) {
+    if (kind == OBJ_RESCUE) return main_mission[MISSION_TRAIN] == mission_state::MISSION_ACCEPTED;
+    return true;
+}
+
 }  // namespace
 
 void Test_sprite_to_Obj(int loop, int target) {
@@ -425,6 +435,7 @@ void Test_sprite_to_Obj(int loop, int target) {
     u.fire_target = -1;
     if (o.type != object_kind::OBJ) return;
     const int kind = o.sector_action;
+    if (!Object_Gate_Open(kind)) return;
     if (!Supply_Of(kind)) o.all_timer = TimerNow() + 1500;
     Use_Object(loop, target);
     const int message = o.score;

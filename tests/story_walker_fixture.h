@@ -77,17 +77,8 @@ struct StoryWalker : ::testing::Test {
     // One pass of the loop's phases that play: input, the unit update and
     // the main tick.
     void Tick() {
-        Clock_Fake_Advance(TICK_MS);
-        Key_Handler(keys, sprite, TICK_MS);
-        Keys_Seen_By_Keyboard_Phase();
-        if (!gallery_mode_active) Mouse_Code(TICK_MS);
-        if (mode == editor_mode::PLAY_MODE && !text_select && (!quit_active || game_mode == game_mode_code::front))
-            AI(TICK_MS);
         // The fights are skipped, not lost: the hero is not worn down on his way.
-        if (game_mode == game_mode_code::walk && Valid_Sprite(ply_id) && sprite[ply_id].score > 0)
-            sprite[ply_id].score = 1000;
-        f_rate1 = TICK_MS;
-        Main_Tick_Body();
+        test_support::Play_Pass(TICK_MS, test_support::hero_health::kept_while_alive);
         // The frame: its cull gives the mouse step the list of what is in view.
         render_sequence = 0;
         double_main_code = 0;
@@ -269,10 +260,15 @@ struct StoryWalker : ::testing::Test {
     // Walks up to sprite i, clicks it once near and goes on to it until the
     // scene changes.
     bool Use(int i, int max_ticks = 6000) {
+        const std::string here = Here();
+        return Use_Until(i, [&] { return Here() != here; }, max_ticks);
+    }
+    // Walks up to sprite i, clicks it once near and goes on to it until
+    // `until` holds.
+    bool Use_Until(int i, const std::function<bool()>& until, int max_ticks = 6000) {
         if (!Valid_Sprite(i)) return false;
         const std::vector<char> goal = Cells_Near(sprite[i], 1);
-        const std::string here = Here();
-        const bool left = Run_Until([&] { return Here() != here; },
+        const bool left = Run_Until(until,
                                     [&] {
                                         if (!Valid_Sprite(ply_id)) return;
                                         const object& o = sprite[i];
@@ -442,7 +438,9 @@ struct StoryWalker : ::testing::Test {
         return Run_Until(until,
                          [&] {
                              Settle_Gallery_Stage();
-                             StoryWalker_Front_Input(*this, typed);
+                             // A stage's only button is its way back out.
+                             if (gallery_mode_active) Let_Go();
+                             else StoryWalker_Front_Input(*this, typed);
                          },
                          max_ticks);
     }

@@ -235,6 +235,8 @@ TEST_F(Campaign, TheMapsThingsUsedInPlaceDoTheirWork) {
         player_health = 1;
         near_sell = false;
         global_objects[35] = 0;
+        has_crate_equipped = true;
+        std::memset(time_objective, 0, sizeof time_objective);
         Test_sprite_to_Obj(ply_id, found);
         switch (w.code) {
             case obj_kind::OBJ_MEDIC:
@@ -249,10 +251,18 @@ TEST_F(Campaign, TheMapsThingsUsedInPlaceDoTheirWork) {
                 EXPECT_EQ(global_objects[35], 1) << "the lever did not open the way";
                 EXPECT_EQ(sprite[found].score, 0) << "a lever is thrown once";
                 break;
+            case obj_kind::OBJ_INFO: {
+                // The crate put down in a delivery house counts that house's delivery.
+                const int house = w.scene == 19 ? 0 : w.scene - 37;
+                for (int h = 0; h < 4; ++h) EXPECT_EQ(time_objective[h], h == house ? 1 : 0) << h;
+                break;
+            }
             default: ADD_FAILURE() << "no check for kind " << w.code;
         }
     }
-    EXPECT_EQ(kinds, (std::set<int>{obj_kind::OBJ_MEDIC, obj_kind::OBJ_SELL, obj_kind::OBJ_SWITCH}));
+    has_crate_equipped = false;
+    EXPECT_EQ(kinds,
+              (std::set<int>{obj_kind::OBJ_MEDIC, obj_kind::OBJ_SELL, obj_kind::OBJ_SWITCH, obj_kind::OBJ_INFO}));
     test_support::Reset_Game_State();
 }
 

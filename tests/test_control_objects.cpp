@@ -237,6 +237,38 @@ TEST_F(UseObject, SellPointMedicAndSceneDoors) {
     EXPECT_EQ(scene, 62);
 }
 
+// Betsy's figure in the train yard frees her only while the train's mission
+// is in hand: before it is taken on the act cannot be cut short, after it is
+// done her rescue is not played again.
+TEST_F(UseObject, BetsysRescueAnswersOnlyWhileTheTrainsMissionIsInHand) {
+    constexpr int TRAIN = 13;
+    struct {
+        int state;
+        bool rescues;
+    } cases[] = {
+        {mission_state::MISSION_NOT_OFFERED, false},
+        {mission_state::MISSION_ACCEPTED, true},
+        {mission_state::MISSION_DONE, false},
+        {mission_state::MISSION_CLOSED, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        std::fill(std::begin(main_mission), std::end(main_mission), mission_state::MISSION_CLOSED);
+        main_mission[TRAIN] = c.state;
+        episode = 2, scene = 13, next_scene = false;
+        const int betsy = Object_Beside(obj_kind::OBJ_RESCUE, 0.1f);
+        sprite[0].fire_target = betsy;
+        Test_sprite_to_Obj(0, betsy);
+        EXPECT_EQ(next_scene, c.rescues);
+        EXPECT_EQ(scene, c.rescues ? 78 : 13);
+        EXPECT_EQ(episode, c.rescues ? 1 : 2);
+        // Walked up to, the hero stops by her either way; she is not marked used.
+        EXPECT_EQ(sprite[0].fire_target, -1);
+        EXPECT_EQ(sprite[betsy].selected, c.rescues);
+    }
+    std::fill(std::begin(main_mission), std::end(main_mission), 0);
+}
+
 TEST_F(UseObject, LampsSwitchedByPeersAndQueuedForThem) {
     int lamp = Object_Beside(obj_kind::OBJ_LIGHT1, 0.1f);
     sprite[lamp].onCreate_action = light_kind::LIGHT_ELECTRIC;

@@ -182,20 +182,10 @@ struct Soak_Fixture : Base {
         Loop_Init_Deadlines();
         return true;
     }
-    // One pass: input, the unit update and the main tick, TICK_MS on.
-    static void Tick() {
-        Clock_Fake_Advance(TICK_MS);
-        Key_Handler(keys, sprite, TICK_MS);
-        Keys_Seen_By_Keyboard_Phase();
-        if (!gallery_mode_active) Mouse_Code(TICK_MS);
-        if (mode == editor_mode::PLAY_MODE && !text_select && (!quit_active || game_mode == game_mode_code::front))
-            AI(TICK_MS);
-        // A soldier who does not die: the scene itself is soaked, not the
-        // death screens (they are soaked as scenes of their own).
-        if (game_mode == game_mode_code::walk && Valid_Sprite(ply_id)) sprite[ply_id].score = 1000;
-        f_rate1 = TICK_MS;
-        Main_Tick_Body();
-    }
+    // One pass: input, the unit update and the main tick, TICK_MS on. A
+    // soldier who does not die: the scene itself is soaked, not the death
+    // screens (they are soaked as scenes of their own).
+    static void Tick() { test_support::Play_Pass(TICK_MS, test_support::hero_health::undying); }
 };
 
 struct SoakTest : Soak_Fixture<::testing::TestWithParam<slice>> {

@@ -259,11 +259,19 @@ TEST_F(StoryWalker, PlaysActOneFromTheSpyToActTwo) {
     EXPECT_TRUE(At(1, 28)) << Here();
     ASSERT_TRUE(Through_Front()) << Dump();
     ASSERT_TRUE(At(3, 21)) << Here() << Trail();
-    // The Admiral's fight is settled: the flag his beaten gallery stage
-    // (1/23) sets, which the beach's rule reads.
-    global_objects[17] = 1;
+    // The Admiral: on the beach the mission's gate stands open and leads
+    // aboard his battleship, through the deck's stages to him and his own
+    // stage; beaten, he leaves the flag the beach's rule reads.
     ASSERT_NO_FATAL_FAILURE(to_camp());
     ASSERT_NO_FATAL_FAILURE(camp_to(level_id::LVL_TRANS_BEACH, 3, 3));
+    EXPECT_EQ(global_objects[17], 0);
+    ASSERT_TRUE(Run_Until([] { return title_sequence >= 1; }, [] {}, 500));
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_BATTLESHIP)) << Dump();
+    EXPECT_TRUE(At(1, 110)) << Here();
+    ASSERT_TRUE(Through_Story([] { return game_mode == game_mode_code::walk; })) << Trail() << Dump();
+    EXPECT_NE(Trail().find(" 3/3 1/110 1/8 1/21 1/22 1/40 1/23 1/41 1/42 1/128 3/3"), std::string::npos) << Trail();
+    ASSERT_TRUE(At(3, 3)) << Here();
+    EXPECT_EQ(global_objects[17], 1) << Trail();
     ASSERT_TRUE(Run_Until([] { return main_mission[5] == mission_state::MISSION_DONE; }, [] {}, 500)) << Trail();
     ASSERT_TRUE(Walk_Into_Exit(Exit_To(2, 0))) << Dump();
     ASSERT_TRUE(Through_Front()) << Dump();

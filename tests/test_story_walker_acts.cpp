@@ -7,6 +7,7 @@
 namespace {
 
 using story_walker::StoryWalker;
+using story_walker::TICK_MS;
 
 // Act 2 begins where the submarine's sinking leaves the story: mission 7 done
 // in act 2, Betsy not yet taken.
@@ -31,18 +32,165 @@ TEST_F(StoryWalker, ContinuesActTwoAtItsReentryScene) {
     std::printf("%s\n", Trail().c_str());
 }
 
-TEST_F(StoryWalker, PlaysActTwoToActThree) {
+// The bald commander in the front camp's headquarters, asked until he has
+// given `mission` and it is taken on.
+void Commander_Gives(StoryWalker& w, int mission) {
+    for (int talks = 0; talks < 3 && main_mission[mission] != mission_state::MISSION_ACCEPTED; ++talks) {
+        ASSERT_TRUE(w.Walk_Into_Exit(level_id::LVL_BETSY)) << w.Dump();
+        EXPECT_TRUE(StoryWalker::At(1, 65)) << StoryWalker::Here();
+        ASSERT_TRUE(w.Through_Front()) << w.Dump();
+        ASSERT_TRUE(StoryWalker::At(2, 3)) << StoryWalker::Here() << w.Trail();
+    }
+    ASSERT_EQ(main_mission[mission], mission_state::MISSION_ACCEPTED)
+        << mission << " current " << current_main << " states " << main_mission[7] << main_mission[8]
+        << main_mission[9] << main_mission[10] << main_mission[11] << main_mission[12] << main_mission[13] << w.Trail();
+    EXPECT_EQ(current_main, mission);
+}
+
+TEST_F(StoryWalker, PlaysActTwoFromItsStartThroughItsFirstMissions) {
     Save_Story(Act_Two_Start);
     ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
     ASSERT_TRUE(Through_Front()) << Dump();
     ASSERT_TRUE(At(2, 3)) << Here() << Trail();
-    // The bald commander in the headquarters: Betsy is taken, he takes over.
+    // The bald commander in the headquarters: Betsy is taken, he takes over
+    // and gives the act's first orders.
     ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_BETSY)) << Dump();
     EXPECT_TRUE(At(1, 65)) << Here();
     ASSERT_TRUE(Through_Front()) << Dump();
     ASSERT_TRUE(At(2, 3)) << Here() << Trail();
     EXPECT_EQ(main_mission[7], mission_state::MISSION_CLOSED);
+    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 8));
     // To the town by the front's road.
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_TRANS_FRONT)) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 13)) << Here() << Trail();
+    // Betsy is held at the train yard, but the train is not yet his to
+    // stop: walked up to, her figure does not free her.
+    const int betsy = Find(object_kind::OBJ, obj_kind::OBJ_RESCUE);
+    ASSERT_GE(betsy, 0) << Dump();
+    EXPECT_FALSE(Use(betsy, 3000)) << Here() << Trail();
+    EXPECT_TRUE(At(2, 13)) << Here();
+    EXPECT_LT(Node_Distance(Centre_X(sprite[ply_id]), Centre_Y(sprite[ply_id]), Centre_X(sprite[betsy]),
+                            Centre_Y(sprite[betsy])),
+              0.15f)
+        << "the hero did not reach her";
+    EXPECT_EQ(main_mission[13], mission_state::MISSION_NOT_OFFERED);
+    EXPECT_EQ(current_act, 2);
+
+    // Mission 8: the crate carried to the four houses, the stairwell's off
+    // the town and the first three alleys' one after the other.
+    EXPECT_TRUE(has_crate_equipped);
+    auto deliver = [&](int house) {
+        int drop = -1;
+        for (int i = 0; i < no_sprites && drop < 0; ++i)
+            if (sprite[i].type == object_kind::OBJ && sprite[i].sector_action == obj_kind::OBJ_INFO &&
+                sprite[i].score == message_id::MSG_RESUPPLY)
+                drop = i;
+        ASSERT_GE(drop, 0) << "no place for the crate" << Dump();
+        // The fourth delivery ends the mission at once: the entries are
+        // cleared with the crate.
+        ASSERT_TRUE(Use_Until(drop, [&] { return time_objective[house] == 1 || !has_crate_equipped; }))
+            << house << Dump();
+    };
+    auto walk_to = [&](int level, int ep, int sc) {
+        ASSERT_TRUE(Walk_Into_Exit(level)) << Dump();
+        ASSERT_TRUE(Through_Front()) << Dump();
+        ASSERT_TRUE(At(ep, sc)) << Here() << Trail();
+    };
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_STAIRWELL, 3, 19));
+    ASSERT_NO_FATAL_FAILURE(deliver(0));
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TOWN, 2, 13));
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_ALLEY1, 3, 38));
+    ASSERT_NO_FATAL_FAILURE(deliver(1));
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_ALLEY2, 3, 39));
+    ASSERT_NO_FATAL_FAILURE(deliver(2));
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_ALLEY3, 3, 40));
+    EXPECT_NE(main_mission[8], mission_state::MISSION_DONE) << "done before the last delivery";
+    ASSERT_NO_FATAL_FAILURE(deliver(3));
+    // The house's rule ends the mission with the fourth.
+    ASSERT_TRUE(Run_Until([] { return main_mission[8] == mission_state::MISSION_DONE; }, [] {}, 500)) << Trail();
+    EXPECT_FALSE(has_crate_equipped);
+    // The mission's complete page, then the house again.
+    ASSERT_TRUE(Through_Story([] { return At(3, 40) && game_mode == game_mode_code::walk; }, 1000)) << Dump();
+    EXPECT_NE(Trail().find(" 3/40 1/150 3/40"), std::string::npos) << Trail();
+    // Reported in camp: the commander closes it and gives the theatre.
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TOWN, 2, 13));
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TRANS_CAMP2, 2, 3));
+    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 9));
+    EXPECT_EQ(main_mission[8], mission_state::MISSION_CLOSED);
+
+    // Mission 9: the intel at the theatre, from Biggs behind the
+    // projectionist's saw in the town's cinema.
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TRANS_FRONT, 2, 13));
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_CINEMA, 3, 54));
+    ASSERT_TRUE(Use_Kind(obj_kind::OBJ_SAW)) << Dump();
+    EXPECT_TRUE(At(1, 161)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    EXPECT_EQ(main_mission[9], mission_state::MISSION_DONE) << Trail();
+    ASSERT_TRUE(At(3, 55)) << Here() << Trail();
+    EXPECT_NE(Trail().find(" 3/54 1/161 1/163 3/55"), std::string::npos) << Trail();
+    // Out by the stage door and the town's road, reported in camp.
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TOWN, 2, 13));
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TRANS_CAMP2, 2, 3));
+    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 10));
+    EXPECT_EQ(main_mission[9], mission_state::MISSION_CLOSED);
+
+    // Mission 10: the railway station's underground, held through its
+    // waves. Each soldier who comes is shot down by the game's own shot rule.
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TRANS_FRONT, 2, 13));
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_STATION)) << Dump();
+    EXPECT_TRUE(At(1, 158)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(3, 42)) << Here() << Trail();
+    ASSERT_TRUE(Run_Until([] { return main_mission[10] == mission_state::MISSION_DONE; },
+                          [&] {
+                              for (int i = 0; i < no_sprites; ++i) {
+                                  const object& o = sprite[i];
+                                  if (o.type == object_kind::UNT && i != ply_id && i != p1_buddy && o.score > 0 &&
+                                      o.linked_sprite != player_type)
+                                      Man_Shot(0, i, ply_id, -1, TICK_MS);
+                              }
+                          },
+                          12000))
+        << "step " << title_sequence << " enemies " << enemy_count << Dump();
+    // Its complete page, then out by the station's way to the town and
+    // reported in camp.
+    ASSERT_TRUE(Through_Story([] { return At(3, 42) && game_mode == game_mode_code::walk; }, 1000)) << Dump();
+    EXPECT_NE(Trail().find(" 1/158 3/42 1/152 3/42"), std::string::npos) << Trail();
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TOWN, 2, 13));
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TRANS_CAMP2, 2, 3));
+    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 11));
+    EXPECT_EQ(main_mission[10], mission_state::MISSION_CLOSED);
+
+    // Mission 11: by the roadway to the fortress, where Vossel is found on arrival.
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_ROADWAY, 2, 4));
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_FORTRESS)) << Dump();
+    ASSERT_TRUE(At(2, 8)) << Here() << Trail();
+    ASSERT_TRUE(Run_Until([] { return main_mission[11] == mission_state::MISSION_DONE; }, [] {}, 500)) << Trail();
+    ASSERT_TRUE(Through_Story([] { return At(2, 8) && game_mode == game_mode_code::walk; }, 1000)) << Dump();
+    EXPECT_NE(Trail().find(" 2/3 2/4 2/8"), std::string::npos) << Trail();
+    // Reported in camp by the fortress's own way back.
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_BASE, 2, 3));
+    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 12));
+    EXPECT_EQ(main_mission[11], mission_state::MISSION_CLOSED);
+    EXPECT_EQ(global_objects[42], 1) << "no word on the mine shaft";
+    EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
+}
+
+// Act 2's last mission: missions 8 to 12 closed, the commander gives the train.
+void Act_Two_Train() {
+    StoryWalker::Story_At_Act(2);
+    global_objects[32] = 1;  // Betsy taken at the act's re-entry
+    for (int m = 7; m <= 12; ++m) main_mission[m] = mission_state::MISSION_CLOSED;
+    current_main = 12;
+}
+
+TEST_F(StoryWalker, PlaysActTwosTrainToActThree) {
+    Save_Story(Act_Two_Train);
+    ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 3)) << Here() << Trail();
+    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 13));
     ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_TRANS_FRONT)) << Dump();
     ASSERT_TRUE(Through_Front()) << Dump();
     ASSERT_TRUE(At(2, 13)) << Here() << Trail();

@@ -67,6 +67,8 @@ void Reset_Game_State() {
     Clear_Id_Lists();
     Sound_At_Start();
     scre_srange = scre_murders = scre_demons_killed = scre_marines_lost = 0;
+    // The generator as a fresh process has it: a test draws alike whatever ran before it.
+    Game_Srand(1);
 
     // No objects, and no sprite named by the ids the scene reset keeps.
     no_sprites = original_no_sprites = no_fx = hud_no_sprites = new_no_sprites = 0;
@@ -352,6 +354,20 @@ void Reset_Game_State() {
     mouse_brush = mouse_brush_size = 0;
     mouse_copy = false;
     selection_candidate = 0;
+}
+
+void Play_Pass(int ms, hero_health health) {
+    Clock_Fake_Advance(ms);
+    Key_Handler(keys, sprite, ms);
+    Keys_Seen_By_Keyboard_Phase();
+    if (!gallery_mode_active) Mouse_Code(ms);
+    if (mode == editor_mode::PLAY_MODE && !text_select && (!quit_active || game_mode == game_mode_code::front))
+        AI(ms);
+    if (game_mode == game_mode_code::walk && Valid_Sprite(ply_id) &&
+        (health == hero_health::undying || sprite[ply_id].score > 0))
+        sprite[ply_id].score = 1000;
+    f_rate1 = ms;
+    Main_Tick_Body();
 }
 
 }  // namespace test_support

@@ -31,6 +31,16 @@ struct Fake_Clock {
 // (Allocate_Objects gives zero records).
 void Reset_Game_State();
 
+// What a played pass does to the hero's health before the main tick: the
+// soak keeps him standing whatever hit him, the story walker keeps him from
+// being worn down but lets a fallen hero stay fallen.
+enum class hero_health { undying, kept_while_alive };
+
+// One pass of the loop's phases that play, ms on the fake clock: the keys,
+// the pointer (not during a gallery stage, which reads it itself), the unit
+// update, then the main tick. Nothing is drawn.
+void Play_Pass(int ms, hero_health health);
+
 // Puts the sprite's 0.05 x 0.05 box with its centre at (cx, cy); the quad
 // starts 0.1 left of and 0.04 below the box, as a unit's does.
 inline void Place_Box(object& s, float cx, float cy) {

@@ -55,6 +55,7 @@ struct way {
     int near;   // the point it is placed by
     const char* why;
     int gate = 0;  // exits: the main mission that opens it, 0 none
+    int message = 0;  // a sign used in place: the line it shows (its work)
 };
 
 constexpr way WAYS[] = {
@@ -111,6 +112,9 @@ constexpr way WAYS[] = {
     {2, 4, WAY_EXIT, level_id::LVL_BEACH_ROAD, 0, 0, "the beach road"},
     {2, 4, WAY_EXIT, level_id::LVL_CONVOY, 0, 0, "the convoy's road"},
     {2, 4, WAY_OBJECT, obj_kind::OBJ_FATMAN, -1, 0, "the fat man on the roadway"},
+    // Mission 11 (Vossel at the mine shaft) is met at the fortress: its road
+    // off the roadway opens once the mission is taken on.
+    {2, 4, WAY_EXIT, level_id::LVL_FORTRESS, 4, 0, "the road to the fortress", 11},
     {2, 5, WAY_OBJECT, obj_kind::OBJ_ARTY, -1, 0, "the artillery officer"},
     {2, 5, WAY_OBJECT, obj_kind::OBJ_DUMMY, -1, 0, "the dummy in the coastal town"},
     {2, 5, WAY_EXIT, level_id::LVL_CHEF, 0, 0, "the chef's kitchen"},
@@ -125,6 +129,8 @@ constexpr way WAYS[] = {
     {3, 40, WAY_EXIT, level_id::LVL_ALLEY4, 0, 0, "the next alley"},
     {3, 44, WAY_OBJECT, obj_kind::OBJ_NUN1, -1, 0, "the nun in the last alley"},
     {3, 54, WAY_OBJECT, obj_kind::OBJ_SAW, -1, 0, "the projectionist's saw"},
+    // The stage behind the screen (mission 9 ends there) has a door back to the town.
+    {3, 55, WAY_EXIT, level_id::LVL_TOWN, 24, 0, "the stage door back to the town"},
     {3, 50, WAY_EXIT, level_id::LVL_GASLAB1, 0, 0, "the inner gas lab"},
     // Act 3 on the farmland: the windmill, the orchard, the
     // airstrip's aeroplane; the castle's kitchen, library and vaults.
@@ -172,6 +178,27 @@ constexpr way WAYS[] = {
     {2, 10, WAY_USE, obj_kind::OBJ_SELL, -1, 0, "the sale counter by the pub"},
     {2, 11, WAY_USE, obj_kind::OBJ_SELL, -1, 0, "the sale counter by the pub"},
     {3, 27, WAY_USE, obj_kind::OBJ_SWITCH, -1, 0, "the vaults' lever to the dungeon"},
+    // Mission 8's deliveries: the stairwell's house off the town, and in it
+    // and in the first three alleys' houses the place the crate is put down.
+    {2, 13, WAY_EXIT, level_id::LVL_STAIRWELL, 0, 0, "the stairwell's house in the town"},
+    {3, 19, WAY_USE, obj_kind::OBJ_INFO, -1, 0, "the crate's place in the stairwell", 0, message_id::MSG_RESUPPLY},
+    {3, 38, WAY_USE, obj_kind::OBJ_INFO, -1, 0, "the crate's place in the first house", 0, message_id::MSG_RESUPPLY},
+    {3, 39, WAY_USE, obj_kind::OBJ_INFO, -1, 0, "the crate's place in the second house", 0, message_id::MSG_RESUPPLY},
+    {3, 40, WAY_USE, obj_kind::OBJ_INFO, -1, 0, "the crate's place in the third house", 0, message_id::MSG_RESUPPLY},
+};
+
+// Exits a level already holds whose way the story decides: the sprite at
+// `index` of scene (episode, scene) leads to `level`, arriving at `spawn`.
+struct aimed_exit {
+    int episode, scene;
+    int index;
+    int level, spawn;
+    const char* why;
+};
+constexpr aimed_exit AIMED_EXITS[] = {
+    // Mission 5: the beach's gate, opened while the Admiral is unbeaten,
+    // leads aboard his battleship (the gallery's deck, then the Admiral).
+    {3, 3, 138, level_id::LVL_BATTLESHIP, 0, "aboard the Admiral's battleship"},
 };
 
 // Holes and ladders: a trap door or shaft the hero falls or climbs through

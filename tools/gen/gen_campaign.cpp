@@ -104,6 +104,7 @@ object Use_Art(int c, int r, int kind) {
     switch (kind) {
         case obj_kind::OBJ_SWITCH: return Play_Thing(c, r, 0.12f, 0.2f, SLOT_PROPS, prop::SWITCH, object_kind::OBJ);
         case obj_kind::OBJ_SELL: return Play_Thing(c, r, 0.24f, 0.2f, SLOT_PROPS, prop::COUNTER, object_kind::OBJ);
+        case obj_kind::OBJ_INFO: return Play_Thing(c, r, 0.16f, 0.2f, SLOT_PROPS, prop::SIGN, object_kind::OBJ);
         default: return Figure_At(c, r, figure::Look_Of_Kind(kind));
     }
 }
@@ -141,8 +142,19 @@ bool Place_Campaign(Scene& s, std::string& error) {
     for (const campaign::hole& h : campaign::HOLES) any = any || (h.episode == s.episode && h.scene == s.number);
     for (const campaign::ambient& a : campaign::AMBIENTS)
         any = any || (a.episode == s.episode && a.scene == s.number);
+    for (const campaign::aimed_exit& e : campaign::AIMED_EXITS)
+        any = any || (e.episode == s.episode && e.scene == s.number);
     if (!any) return true;
     const std::string where = std::to_string(s.episode) + "/" + std::to_string(s.number);
+    for (const campaign::aimed_exit& e : campaign::AIMED_EXITS) {
+        if (e.episode != s.episode || e.scene != s.number) continue;
+        if (e.index < 0 || e.index >= (int)s.sprites.size() || s.sprites[(size_t)e.index].type != object_kind::TRI) {
+            error = where + ": no exit at " + std::to_string(e.index) + " for " + e.why;
+            return false;
+        }
+        s.sprites[(size_t)e.index].sector = e.level;
+        s.sprites[(size_t)e.index].score = e.spawn;
+    }
     if ((int)s.textures.size() <= SLOT_FIGURES) {
         error = where + ": not a play texture list";
         return false;
@@ -194,7 +206,7 @@ bool Place_Campaign(Scene& s, std::string& error) {
             object o = Use_Art(oc, orow, w.code);
             o.sector_action = w.code;
             o.base_anim = o.anim;
-            o.score = 1;  // walked up to, it answers (a switch: armed)
+            o.score = w.message ? w.message : 1;  // walked up to, it answers (a switch: armed; a sign: its line)
             s.add(o);
         }
         g.Take(oc, orow, 3);
