@@ -4,6 +4,7 @@
 // pathfinder, the line test, movement and turning.
 #pragma once
 
+#include "world/measure.h"
 #include "world/state_ai.h"
 
 struct object;
@@ -73,9 +74,6 @@ void Run_Mud_Check(int j);
 // moved centre is off the map. Stepping into a glass cell breaks it.
 // bullet and quick_test are not used.
 int Test_Collision(const object& collision, float x, float y, bool bullet, int no_test, bool quick_test);
-// The code a cell goes back to when a unit leaves it (walks on, dies, is
-// knocked away): water on the deep-water pictures, else free.
-char Vacated_Code(int cell);
 // Stamps sprite loop's footprint (the cells under its collision box that lie
 // on the grid) into map_col; col_test true frees them.
 void Generate_Object_Collision(int loop, bool col_test);
@@ -95,10 +93,6 @@ bool Is_Guy_In_Range(int loop, int target, float range);
 void Move_Vehicle(int loop, float x_pos, float y_pos, int f_rate);
 
 // ---- Paths ------------------------------------------------------------------------------
-// Half the sum of the x and y distances (the cheap measure).
-float Node_Distance(float x1, float y1, float x2, float y2);
-// The straight-line distance.
-float Node_Distance1(float x1, float y1, float x2, float y2);
 // Move order for sprite loop to (destX, destY); -1 for either reuses the
 // stored destination (a repeat order). Straight when the line is clear,
 // else a grid search within limit_value cells; true when the unit has a way.

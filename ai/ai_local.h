@@ -8,30 +8,21 @@
 #include <initializer_list>
 
 #include "ai/ai.h"
-#include "camp/camp.h"
-#include "game/game.h"
-#include "hud/hud.h"
-#include "player/player.h"
 #include "scene/scene.h"
 #include "world/codes.h"
+#include "world/state_ai.h"
+#include "world/measure.h"
+#include "world/state_camp.h"
+#include "world/state_game.h"
+#include "world/state_hud.h"
+#include "world/state_net.h"
+#include "world/state_player.h"
 #include "world/world.h"
 
 // ---- The world update's neighbours ---------------------------------------------------
 // Services of other subsystems the unit loop calls. Defaults are the real
 // ones; a test swaps an entry for a recorder and puts the table back.
-struct ai_services {
-    int (*display_message)(int index, int message) = Display_Message;
-    void (*test_sprite_to_trigger)(int loop) = Test_sprite_to_trigger;
-    void (*test_sprite_to_obj)(int loop, int target) = Test_sprite_to_Obj;
-    void (*test_sprite_to_fx)(int loop, int f_rate) = Test_Sprite_to_Fx;
-    void (*calculate_health)(int amount, bool share, int index) = Calculate_Health;
-    void (*do_player_accel)(int f_rate) = Do_Player_Accel;
-    void (*medal_check)() = Medal_Check;
-    void (*check_for_grenade)() = Check_For_Grenade;
-    void (*calculate_inventory)() = Calculate_Inventory;
-    void (*start_game)() = Start_Game;
-};
-extern ai_services ai_calls;
+#include "ai/ai_calls.h"
 
 // v is one of the listed values (statuses, kinds, levels).
 inline bool Any_Of(int v, std::initializer_list<int> list) {

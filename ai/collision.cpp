@@ -9,10 +9,6 @@
 #include "scene/scene.h"
 #include "world/world.h"
 
-char Vacated_Code(int cell) {
-    return Is_Water_Cell(cell) ? cell_code::CELL_WATER : cell_code::CELL_FREE;
-}
-
 bool Can_Swim(int loop, bool with_crate) {
     if (loop < 0 || !has_water) return false;
     if (loop == ply_id) return with_crate || !has_crate_equipped;
@@ -24,7 +20,6 @@ int Bounded_Steps(float ratio, int cap) {
     if (ratio >= (float)cap) return cap;
     return (int)ratio;
 }
-
 
 int Test_Collision(const object& collision, float x, float y, bool, int no_test, bool) {
     if (mode != editor_mode::PLAY_MODE) return 0;

@@ -5,6 +5,9 @@
 // the target blink. Costly steps run only when their deadline has passed.
 #include <cmath>
 
+#include "world/view.h"
+#include "player/player.h"
+#include "hud/hud.h"
 #include "ai/ai_local.h"
 #include "net/net.h"
 #include "render/render.h"

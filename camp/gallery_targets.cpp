@@ -3,7 +3,7 @@
 // burst or react. One click hits every target under the pointer but only
 // the first shootable object.
 #include "camp/gallery_local.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "player/player.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"

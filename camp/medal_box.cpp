@@ -6,7 +6,8 @@
 
 #include "camp/camp.h"
 #include "camp/camp_local.h"
-#include "game/game.h"
+#include "world/state_game.h"
+#include "world/view.h"
 #include "hud/hud.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"

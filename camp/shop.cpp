@@ -10,7 +10,7 @@
 #include <initializer_list>
 
 #include "camp/shop_local.h"
-#include "game/game.h"
+#include "world/state_game.h"
 #include "hud/hud.h"
 #include "player/player.h"
 #include "world/state_render.h"

@@ -198,10 +198,6 @@ bool Front_Option_Selected(const object& o) {
     }
 }
 
-bool Mouse_In_Box(const object& o) {
-    return o.w < mouseX && mouseX < o.w + o.box_width && o.z < mouseY && mouseY < o.z + o.box_height;
-}
-
 namespace {
 
 void Row(int i, int row, int state) { Set_Sprite(i, row, state, 0, false); }

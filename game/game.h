@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "world/state_game.h"
+#include "world/view.h"
 
 // ---- Scene request and modes ------------------------------------------------
 // A quit is under way (quitting, done, or asked for from outside: a quit
@@ -26,7 +27,6 @@ int CreateGLWindow(const char* title, int width, int height, int bits, bool full
 void KillGLWindow();
 int InitGL();
 void ReSizeGLScene(int width, int height);
-void Zoom(float fzoom);
 // F1: full screen on or off in place; the context and the scene survive.
 void Toggle_Fullscreen();
 // Applies a video change: the window is made again at the chosen resolution,
@@ -35,7 +35,6 @@ void Toggle_Fullscreen();
 // worked stays the chosen one and the game ends as a quit does (the loop
 // stops; shutdown saves the settings and releases everything); false then.
 bool Apply_Video_Change();
-void Set_Screen_Ratio();
 void GetDesktopResolution(int& horizontal, int& vertical);
 
 // ---- Editor selection ------------------------------------------------------------
@@ -51,9 +50,6 @@ void Editor_Switch_Keys(bool* keys);
 // ---- Front end ---------------------------------------------------------------------
 // Talk type of a talk-screen scene, 0 for any other scene.
 int Talk_Type_Of(int episode, int scene);
-// The mouse lies strictly inside the object's hover box (w, z, box size).
-struct object;
-bool Mouse_In_Box(const object& o);
 
 // ---- Scene change ---------------------------------------------------------------
 // Per-scene state of the front end and the loop back to its starting values.

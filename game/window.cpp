@@ -91,19 +91,6 @@ void ReSizeGLScene(int width, int height) {
     glLoadIdentity();
 }
 
-void Zoom(float fzoom) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    if (fzoom == 101.0f)
-        glOrtho(-1, 1, -1, 1, -1, 1);
-    else if (fzoom == 102.0f)
-        glOrtho(-1, 1, -0.75, 0.75, -1, 1);
-    else
-        glOrtho(-fzoom, fzoom, -fzoom * sc_ratio, fzoom * sc_ratio, -fzoom, fzoom);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
 void Toggle_Fullscreen() {
     if (!Platform_Has_Window()) return;
     if (!Platform_Set_Fullscreen(!fullscreen)) return;
@@ -132,16 +119,6 @@ bool Apply_Video_Change() {
     Set_Screen_Ratio();
     done = true;
     return false;
-}
-
-void Set_Screen_Ratio() {
-    ZOOM_AMOUNT = org_zoom_factor = 1.0f;
-    if (new_sc_width != 0) sc_ratio = (float)new_sc_height / (float)new_sc_width;
-    if (new_sc_width == 1024 && new_sc_height == 768) screen_mode = 0;
-    else if (new_sc_width == 1280 && new_sc_height == 768) screen_mode = 1;
-    else if (new_sc_width == 1280 && new_sc_height == 800) screen_mode = 2;
-    ZOOM_AMOUNT = org_zoom_factor = screen_mode == 0 ? 1.0f : 1.2f;
-    zoom_factor = org_zoom_factor;
 }
 
 void GetDesktopResolution(int& horizontal, int& vertical) {

@@ -3,19 +3,15 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "ai/ai.h"
-#include "game/game.h"
-#include "hud/hud.h"
 #include "net/net_local.h"
-#include "player/player.h"
+#include "world/measure.h"
+#include "world/state_player.h"
 #include "scene/scene.h"
 #include "world/state_sound.h"
 
-static const net_gameplay game_calls = {Man_Shot,      Bomb_Run,        Create_Dust_Effect, New_FX,
-                                         Turn_On_Torch, Display_Message, Start_Game};
-net_gameplay net_calls = game_calls;
+net_gameplay net_calls = net_wired;
 
-void Restore_Net_Gameplay() { net_calls = game_calls; }
+void Restore_Net_Gameplay() { net_calls = net_wired; }
 
 // ---- Event ids ------------------------------------------------------------------------
 

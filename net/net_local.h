@@ -153,19 +153,4 @@ void Reset_Uid_Counters();
 void Apply_Remote_Shot(int shooter_field, int victim_field, int attack, int bullet, int zone, int firepower);
 void Apply_Remote_Sound(int kind, float x, float y, int sender_sprite);
 
-// ---- Gameplay the reader calls ----------------------------------------------------------
-// Tests swap in recorders; the defaults are the game's own functions.
-struct net_gameplay {
-    int (*man_shot)(int guy_status, int guy_shot, int guy_shooting, int bullet_type, int f_rate);
-    void (*bomb_run)(float x, float y, int the_guy, int f_rate);
-    void (*create_dust_effect)(float x, float y, bool is_shotgun);
-    bool (*new_fx)(float x, float y, float w, float z, int anim, int anim_state, float box_width,
-                   float box_height, float width, float height, int priority, int type, float alpha,
-                   int i_value, int i_type, int state, int linked_sprite, int tex_id, int i_value1,
-                   int i_value2);
-    void (*turn_on_torch)(int index, bool on_off);
-    int (*display_message)(int index, int message);
-    void (*start_game)();
-};
-extern net_gameplay net_calls;
-void Restore_Net_Gameplay();
+#include "net/net_calls.h"

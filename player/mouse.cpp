@@ -167,21 +167,6 @@ void UpdateMouseCursor() {
 
 // ---- Map cell under the pointer, the way ahead ------------------------------------------
 
-// Whole cells from the grid's edge held on the grid: 0 below (and for no
-// number at all), count - 1 at or past the far edge.
-static int Held_Cell(float world, float start, int count) {
-    float v = (world + start) * 10.0f;
-    if (count <= 0 || !(v >= 0.0f)) return 0;
-    if (v >= (float)count) return count - 1;
-    return (int)v;
-}
-
-int Get_Mouse_Row() {
-    mouse_row_x = Held_Cell(mouseX, map_startX, MAP_WIDTH);
-    mouse_row_y = Held_Cell(mouseY, map_startY, MAP_HEIGHT);
-    mouse_row = mouse_row_y * MAP_HEIGHT + mouse_row_x;
-    return mouse_row;
-}
 
 float Calculate_Offset(bool is_a_sprite) { return is_a_sprite ? 0.0f : HOVER_MARGIN; }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "world/state_player.h"
+#include "world/view.h"
 
 struct object;
 
@@ -16,9 +17,6 @@ struct object;
 void Mouse_Code(int f_rate);
 // Places the cursor hud[1] at the pointer (real_mouseX, real_mouseY).
 void UpdateMouseCursor();
-// The map cell under the pointer into mouse_row_x, mouse_row_y (held on
-// the grid) and mouse_row. Returns mouse_row.
-int Get_Mouse_Row();
 // The cells just ahead of sprite k toward (x2, y2) are free or water. The
 // sprite's own cell reads as free during the test and keeps its code.
 bool Get_Next_Tile(int k, float x2, float y2);

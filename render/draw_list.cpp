@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "game/game.h"
+#include "world/state_game.h"
 #include "platform/platform.h"
 #include "render/render_local.h"
 #include "scene/scene.h"
@@ -492,6 +492,19 @@ void DL_Begin_Frame(bool first_half) {
         colour[0] = colour[1] = colour[2] = colour[3] = 1.0f;
     }
     prim_mode = -1;
+}
+
+void Zoom(float fzoom) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (fzoom == 101.0f)
+        glOrtho(-1, 1, -1, 1, -1, 1);
+    else if (fzoom == 102.0f)
+        glOrtho(-1, 1, -0.75, 0.75, -1, 1);
+    else
+        glOrtho(-fzoom, fzoom, -fzoom * sc_ratio, fzoom * sc_ratio, -fzoom, fzoom);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
 }
 
 void DL_View(float fzoom, float tx, float ty) {

@@ -17,6 +17,9 @@ bool DrawGLScene(bool render_all);
 void Present_Black_Frame();
 // The loop's present step: shows the frame the two halves drew.
 void Present_Frame();
+// Projection of the view: 101 the square -1..1 box, 102 the 4:3 box, any
+// other value that half width at the window's proportions.
+void Zoom(float fzoom);
 // Debug counters for the frame benchmark (frames drawn and presented, pixels
 // filled), rewritten to the file at path a few times a second; null or empty
 // turns them off.

@@ -1,7 +1,7 @@
 // The camera on the player, kept on the map, and the sideways nudges of
 // story screens on wide screens.
 #include "world/state_game.h"
-#include "player/player.h"
+#include "world/view.h"
 #include "world/state_render.h"
 #include "scene/scene_local.h"
 #include "world/world.h"

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "world/state_game.h"
+#include "world/view.h"
 #include "scene/data_file.h"
 #include "scene/scene_local.h"
 #include "world/state_sound.h"
@@ -106,7 +107,7 @@ void LoadCFG() {
         return;
     }
     int horizontal = 0, vertical = 0;
-    GetDesktopResolution(horizontal, vertical);
+    Platform_Desktop_Size(&horizontal, &vertical);
     Apply_Default_Settings(horizontal, vertical);
 }
 

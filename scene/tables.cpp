@@ -8,7 +8,6 @@
 #include "net/net.h"
 #include "render/render.h"
 #include "scene/scene_local.h"
-#include "scripts/scripts.h"
 #include "sound/sound.h"
 
 namespace {

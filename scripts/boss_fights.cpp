@@ -4,6 +4,7 @@
 // takes apart; a scene too short to hold them runs no fight.
 #include <cmath>
 
+#include "ai/ai.h"
 #include "world/state_game.h"
 #include "platform/platform.h"
 #include "player/player.h"

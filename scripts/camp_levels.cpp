@@ -2,6 +2,7 @@
 // by the running mission, exits by the story, the pub's drinking contest,
 // and the patrol of figures that runs across the camp and knocks down
 // whoever stands in its way.
+#include "ai/ai.h"
 #include "world/state_camp.h"
 #include "world/state_game.h"
 #include "world/state_hud.h"

@@ -1,5 +1,6 @@
 // The convoy level: the van waits five seconds, sets off for the destination
 // switch, and either arrives (success) or burns out in five blasts (failure).
+#include "ai/ai.h"
 #include "world/state_game.h"
 #include "world/state_player.h"
 #include "scene/scene.h"

@@ -5,23 +5,18 @@
 
 #include <initializer_list>
 
-#include "ai/ai.h"
-#include "camp/camp.h"
-#include "hud/hud.h"
 #include "scripts/scripts_local.h"
+#include "world/state_ai.h"
+#include "world/measure.h"
+#include "world/state_camp.h"
+#include "world/state_game.h"
+#include "world/state_hud.h"
+#include "world/state_net.h"
+#include "world/state_player.h"
 #include "world/world.h"
 
 // ---- Neighbouring services ------------------------------------------------------------
-struct level_services {
-    int (*display_message)(int index, int message) = Display_Message;
-    int (*camera_shake)(int type) = Camera_Shake;
-    bool (*award_medal)(int medal) = Award_Medal;
-    void (*shell_landed)(float x, float y, int shooter, int f_rate, int type) = Shell_Landed;
-    int (*man_shot)(int guy_status, int guy_shot, int guy_shooting, int bullet_type, int f_rate) = Man_Shot;
-    void (*set_heading)(int loop, float x1, float y1, bool hulk_ladder) = Set_Heading;
-    bool (*spawn_a_guy)(int number, int best_point, bool buddy, int trap) = Spawn_A_Guy;
-};
-extern level_services level_calls;
+#include "scripts/level_calls.h"
 
 // ---- Switches on the level's objects and points -------------------------------------
 // Scripts name sprites and points by the fixed indices of their scene; an

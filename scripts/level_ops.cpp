@@ -4,6 +4,7 @@
 // thuds.
 #include <cstdio>
 
+#include "ai/ai.h"
 #include "world/state_game.h"
 #include "platform/platform.h"
 #include "world/state_player.h"

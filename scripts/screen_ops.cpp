@@ -2,7 +2,8 @@
 // screens alike.
 #include <cstdio>
 
-#include "game/game.h"
+#include "world/state_game.h"
+#include "world/view.h"
 #include "world/state_hud.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"

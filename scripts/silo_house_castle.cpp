@@ -1,6 +1,7 @@
 // The episode 3 levels from the airfield on and the delivery houses: the
 // houses of the crate run, the silo complex with its two switch puzzles, the
 // underground's nine waves, the trap house, the castle and the theatre.
+#include "ai/ai.h"
 #include "world/state_game.h"
 #include "world/state_hud.h"
 #include "player/player.h"

@@ -9,7 +9,8 @@
 #include <initializer_list>
 
 #include "camp/camp.h"
-#include "game/game.h"
+#include "world/state_game.h"
+#include "world/view.h"
 #include "world/state_hud.h"
 #include "net/net.h"
 #include "world/state_player.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "camp/camp.h"
 #include "game/game.h"
 #include "player/player.h"
 #include "render/render.h"

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "ai/ai.h"
 #include "tests/play_level_fixture.h"
 #include "world/combat_local.h"
 

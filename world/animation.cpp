@@ -6,7 +6,7 @@
 #include "world/state_net.h"
 #include "platform/platform.h"
 #include "world/state_render.h"
-#include "scene/scene.h"
+#include "world/state_scene.h"
 #include "world/world.h"
 
 namespace {

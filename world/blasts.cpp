@@ -5,7 +5,7 @@
 
 #include "world/state_game.h"
 #include "world/state_render.h"
-#include "scene/scene.h"
+#include "world/state_scene.h"
 #include "world/state_scripts.h"
 #include "world/state_sound.h"
 #include "world/combat_local.h"

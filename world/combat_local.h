@@ -5,33 +5,19 @@
 
 #include <cmath>
 
-#include "ai/ai.h"
-#include "hud/hud.h"
-#include "net/net.h"
-#include "player/player.h"
+#include "world/state_ai.h"
+#include "world/measure.h"
+#include "world/state_camp.h"
+#include "world/state_game.h"
+#include "world/state_hud.h"
+#include "world/state_net.h"
+#include "world/state_player.h"
 #include "world/world.h"
 
 // ---- Neighbouring services ----------------------------------------------------------
 // The calls whose work lies in other subsystems. Defaults are the real ones;
 // a test swaps an entry for a recorder and puts the table back afterwards.
-struct combat_services {
-    void (*calculate_exp)(int index, int experience) = Calculate_Exp;
-    void (*calculate_health)(int amount, bool share, int index) = Calculate_Health;
-    void (*spawn_pickup)(int index, int type) = Spawn_Pickup;
-    bool (*has_this_item)(int type, int value) = Has_This_Item;
-    int (*calculate_anim)(int type, int value, int value1) = Calculate_Anim;
-    int (*display_message)(int index, int message) = Display_Message;
-    int (*camera_shake)(int type) = Camera_Shake;
-    void (*rank_timer)(int index, int status) = Rank_Timer;
-    int (*test_collision)(const object& collision, float x, float y, bool bullet, int no_test, bool quick_test) =
-        Test_Collision;
-    void (*generate_object_collision)(int loop, bool clear) = Generate_Object_Collision;
-    bool (*spawn_a_guy)(int number, int best_point, bool buddy, int trap) = Spawn_A_Guy;
-    void (*set_heading)(int loop, float x1, float y1, bool hulk_ladder) = Set_Heading;
-    void (*ping_this)(int ping_type, int ping_value, int ping_value1, float x, float y) = Ping_This;
-    int (*get_uid_range)(int player, int type) = GetUIDRange;
-};
-extern combat_services combat_calls;
+#include "world/combat_calls.h"
 
 // ---- Shared rules -------------------------------------------------------------------
 // Now in whole ms.

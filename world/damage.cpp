@@ -2,7 +2,8 @@
 // The network report of the player's shots, the hit zone, the attacker's
 // damage and the damage rules in their order; death, destruction, rewards
 // and the hit reaction follow in death.cpp.
-#include "scene/scene.h"
+#include "net/net.h"
+#include "world/state_scene.h"
 #include "world/state_scripts.h"
 #include "world/state_sound.h"
 #include "world/combat_local.h"

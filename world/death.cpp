@@ -3,8 +3,9 @@
 // barrels, vehicles, tunnels and doors break; a unit that lives flinches.
 #include <initializer_list>
 
+#include "hud/hud.h"
 #include "world/state_game.h"
-#include "scene/scene.h"
+#include "world/state_scene.h"
 #include "world/state_scripts.h"
 #include "world/state_sound.h"
 #include "world/combat_local.h"

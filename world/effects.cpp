@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "world/state_game.h"
-#include "scene/scene.h"
+#include "world/state_scene.h"
 #include "world/state_sound.h"
 #include "world/combat_local.h"
 

@@ -2,7 +2,7 @@
 #include "world/state_game.h"
 #include "world/state_net.h"
 #include "world/state_player.h"
-#include "scene/scene.h"
+#include "world/state_scene.h"
 #include "world/state_scripts.h"
 #include "world/state_sound.h"
 #include "world/world.h"

@@ -3,11 +3,13 @@
 // chance, and what a shot leaves where it lands.
 #include <cmath>
 
+#include "net/net.h"
+#include "player/player.h"
+#include "hud/hud.h"
 #include "world/state_camp.h"
 #include "world/state_game.h"
-#include "hud/hud.h"
 #include "world/state_render.h"
-#include "scene/scene.h"
+#include "world/state_scene.h"
 #include "world/state_scripts.h"
 #include "world/state_sound.h"
 #include "world/combat_local.h"

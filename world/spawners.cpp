@@ -2,7 +2,7 @@
 // splinters, fragments, gibs, a sparkle, one blast of an explosion sequence
 // and the brief light of a fire.
 #include "world/state_render.h"
-#include "scene/scene.h"
+#include "world/state_scene.h"
 #include "world/state_scripts.h"
 #include "world/state_sound.h"
 #include "world/combat_local.h"

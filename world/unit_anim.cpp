@@ -3,7 +3,7 @@
 #include "hud/hud.h"
 #include "world/state_net.h"
 #include "world/state_player.h"
-#include "scene/scene.h"
+#include "world/state_scene.h"
 #include "world/state_sound.h"
 #include "world/world.h"
 

@@ -1,7 +1,7 @@
 // The map cell under a unit and the centre of a cell, checked against the
 // grid: units at or past the map's edge must not index tiles or map_col
 // outside it.
-#include "scene/scene.h"
+#include "world/state_scene.h"
 #include "world/world.h"
 
 int Unit_Cell(int loop) {

@@ -2,7 +2,7 @@
 // the three arrays that hold them, and the id lists kept for fast walks.
 #pragma once
 
-#include "scene/scene.h"
+#include "world/state_scene.h"
 #include "world/codes.h"
 
 constexpr int MAX_SPRITES = 750;

@@ -15,17 +15,17 @@ finds.
 
 The floors, from the ground up:
   0  platform: the only code that talks to the system and its libraries.
-  1  the shared state and the file formats. They stand side by side: the
-     state is plain arrays with no file code, a format reads and writes a
-     file's shape without knowing the game's arrays, and what copies one into
-     the other is a loader on the floor above.
-  2  the systems. Each uses only floors 0 and 1; it calls a sibling or the
+  1  world: the shared state (world/state_*.h, the object arrays, the codes)
+     and the small pure rules on it (sheet cells, cells of a point).
+  2  scene: the file formats and their readers and writers, which fill the
+     state of floor 1.
+  3  the systems. Each uses only the floors below; it calls a sibling or the
      game only through a call table it is handed, never by including its
      header, so any one of them builds and is tested over the state alone.
-  3  game: the loop, the scene change and start-up, which wire the tables.
-world/ and scene/ still hold state and formats mixed with system code (combat,
-loading, the camera); they sit on floor 1 until they are split, and their
-system parts show in the listing until then. A move edits the table only.
+  4  game: the loop, the scene change and start-up, which wire the tables.
+world/ still holds the combat and effect rules and scene/ the loader's
+orchestration of every subsystem's reset; their system parts show in the
+listing until they are split. A move edits the table only.
 
 usage: include_order.py [--root DIR] [FOLDER...]
 With no folders, every folder of the table under the root (by default the tree
@@ -40,16 +40,16 @@ from source_text import directives, listing_main
 FLOORS = {
     "platform": 0,
     "world": 1,
-    "scene": 1,
-    "sound": 2,
-    "render": 2,
-    "ai": 2,
-    "player": 2,
-    "hud": 2,
-    "net": 2,
-    "camp": 2,
-    "scripts": 2,
-    "game": 3,
+    "scene": 2,
+    "sound": 3,
+    "render": 3,
+    "ai": 3,
+    "player": 3,
+    "hud": 3,
+    "net": 3,
+    "camp": 3,
+    "scripts": 3,
+    "game": 4,
 }
 
 QUOTED_INCLUDE = re.compile(r'#\s*include\s*"([^"\n]+)"')

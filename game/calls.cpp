@@ -1,0 +1,56 @@
+// The call tables each system is handed, filled with the real functions.
+// Tests swap single entries and put these back.
+#include "ai/ai.h"
+#include "ai/ai_calls.h"
+#include "camp/camp.h"
+#include "game/game.h"
+#include "hud/hud.h"
+#include "net/net.h"
+#include "net/net_calls.h"
+#include "player/player.h"
+#include "scripts/level_calls.h"
+#include "scripts/scripts.h"
+#include "world/combat_calls.h"
+#include "world/world.h"
+
+const ai_services ai_wired = {
+    Display_Message,
+    Test_sprite_to_trigger,
+    Test_sprite_to_Obj,
+    Test_Sprite_to_Fx,
+    Calculate_Health,
+    Do_Player_Accel,
+    Medal_Check,
+    Check_For_Grenade,
+    Calculate_Inventory,
+    Start_Game,
+};
+
+const combat_services combat_wired = {
+    Calculate_Exp,
+    Calculate_Health,
+    Spawn_Pickup,
+    Has_This_Item,
+    Calculate_Anim,
+    Display_Message,
+    Camera_Shake,
+    Rank_Timer,
+    Test_Collision,
+    Generate_Object_Collision,
+    Spawn_A_Guy,
+    Set_Heading,
+    Ping_This,
+    GetUIDRange,
+};
+
+const level_services level_wired = {
+    Display_Message,
+    Camera_Shake,
+    Award_Medal,
+    Shell_Landed,
+    Man_Shot,
+    Set_Heading,
+    Spawn_A_Guy,
+};
+
+const net_gameplay net_wired = {Man_Shot, Bomb_Run, Create_Dust_Effect, New_FX, Turn_On_Torch, Display_Message, Start_Game};
