@@ -90,6 +90,16 @@ inline void Store_Keyed(unsigned char* out, const unsigned char* px) {
     }
 }
 
+// The pixel at dst repeated to fill count pixels, in doubling copies.
+void Repeat_Pixel(unsigned char* dst, size_t bpp, size_t count) {
+    const size_t total = bpp * count;
+    for (size_t filled = bpp; filled < total;) {
+        const size_t n = filled < total - filled ? filled : total - filled;
+        std::memcpy(dst + filled, dst, n);
+        filled += n;
+    }
+}
+
 // Run-length packets into out (or only parsed when out is null). keyed:
 // sprite output; otherwise plain with the raw-packet magenta fix.
 bool Decode_Packets(byte_cursor& in, const tga_info& info, unsigned char* out, bool keyed) {
@@ -133,7 +143,17 @@ bool Decode_Packets(byte_cursor& in, const tga_info& info, unsigned char* out, b
             }
         } else {
             if (!in.Take(px, info.bytes_per_pixel)) return Fail("Could not read from file");
-            for (int n = 0; n < header - 127; ++n)
+            size_t n_pixels = (size_t)header - 127;
+            if (current + n_pixels <= info.pixels) {
+                // The run fits: its pixel is made once and copied along.
+                if (out) {
+                    store(current, px, false);
+                    Repeat_Pixel(out + current * out_bpp, out_bpp, n_pixels);
+                }
+                current += n_pixels;
+                continue;
+            }
+            for (size_t n = 0; n < n_pixels; ++n)
                 if (!put(false)) return false;
         }
     } while (current < info.pixels);

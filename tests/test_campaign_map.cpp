@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,20 @@ using scene_id = std::pair<int, int>;
 struct destination {
     int episode, scene, spawn;
     std::string from;
+    bool operator<(const destination& o) const {
+        return std::tie(episode, scene, spawn, from) < std::tie(o.episode, o.scene, o.spawn, o.from);
+    }
+};
+
+// The destinations in the order first found, each once: most story states
+// name the same ones, and the checks that follow look at each only once.
+struct Destination_List {
+    std::vector<destination>& out;
+    std::set<destination> seen;
+    explicit Destination_List(std::vector<destination>& out) : out(out) {}
+    void Add(const destination& d) {
+        if (seen.insert(d).second) out.push_back(d);
+    }
 };
 
 bool In_Tree(int ep, int sc) {
@@ -129,7 +144,8 @@ struct Campaign : scene_fixture::Played_Level_Test {
     static bool Is_Play(scene_id id) { return (id.first == 2 || id.first == 3) && id != scene_id{3, 8}; }
 
     // Where the placed exits of the play levels lead, with the spawn each names.
-    static void Exit_Destinations(std::vector<destination>& out) {
+    static void Exit_Destinations(std::vector<destination>& all) {
+        Destination_List out(all);
         for (const scene_id& id : Tree_Scenes()) {
             if (!Is_Play(id) || !Records(id)) continue;
             for (int i = 0; i < no_sprites; ++i) {
@@ -142,12 +158,13 @@ struct Campaign : scene_fixture::Played_Level_Test {
                     episode = id.first;
                     scene = id.second;
                     const exit_destination d = Exit_Destination(o.sector);
-                    if (d.found) out.push_back({d.episode, d.scene, o.score, what});
+                    if (d.found) out.Add({d.episode, d.scene, o.score, what});
                 });
             }
         }
     }
-    static void Talk_Destinations(std::vector<destination>& out) {
+    static void Talk_Destinations(std::vector<destination>& all) {
+        Destination_List out(all);
         for (const scene_id& id : Tree_Scenes()) {
             const int type = Talk_Type_Of(id.first, id.second);
             if (type == 0) continue;
@@ -159,7 +176,7 @@ struct Campaign : scene_fixture::Played_Level_Test {
                 // The finish names the next scene; the talk engine then asks for it.
                 Talk_Finish(type);
                 if (!(episode == id.first && scene == id.second))
-                    out.push_back({episode, scene, current_spawn, "talk " + std::to_string(type)});
+                    out.Add({episode, scene, current_spawn, "talk " + std::to_string(type)});
                 CONTROL_SCHEME = 0;
             }, true);
         }

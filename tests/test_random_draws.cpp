@@ -67,12 +67,15 @@ TEST_F(RandomDraws, RiflemenThrowAGrenadeAboutOneAttackInEight) {
     s.onDeath_action = -1;
     Attacks::Shooter() = shooter;
     combat_calls.rank_timer = Attacks::Record;
-    fade = 0;  // no drawing: only the loop's other phases and their draws
 
     int attacks = 0, grenades = 0;
     // A pass every 2 ms: every phase still runs in each pass.
     for (int ms = 0; ms < 600000 && attacks < 250; ms += 2) {
         Attacks::Seen() = Attacks::Threw() = false;
+        // No drawing: only the loop's other phases and their draws. The tick's
+        // fade-in lights the screen again once its timer is past, so each pass
+        // starts dark.
+        fade = 0;
         Main_Loop_Pass();
         Clock_Fake_Advance(2);
         if (Attacks::Seen()) {

@@ -88,6 +88,33 @@ TEST(Tga, RunsCrossRowsAndPacketsSpanTheWholeImage) {
     }
 }
 
+TEST(Tga, EveryRunLengthFillsItsPixelsAndNoMore) {
+    // One run of n, then a raw pixel that must stay where it is, for each reader.
+    for (int n : {1, 2, 3, 7, 64, 127, 128}) {
+        for (int bits : {24, 32}) {
+            for (bool sprite : {false, true}) {
+                SCOPED_TRACE(testing::Message() << n << " pixels, " << bits << " bits" << (sprite ? ", sprite" : ""));
+                Bytes file = Tga_Header(10, n + 1, 1, bits);
+                file.push_back((unsigned char)(0x80 + n - 1));
+                Bytes run_px = {10, 20, 30, 40}, last_px = {50, 60, 70, 80};
+                file.insert(file.end(), run_px.begin(), run_px.begin() + bits / 8);
+                file.push_back(0x00);
+                file.insert(file.end(), last_px.begin(), last_px.begin() + bits / 8);
+                Decoded d = Decode(file, sprite);
+                ASSERT_TRUE(d.ok);
+                const size_t bpp = sprite ? 4 : bits / 8;
+                Bytes run = sprite ? Bytes{30, 20, 10, 255} : Bytes{30, 20, 10, 40};
+                Bytes last = sprite ? Bytes{70, 60, 50, 255} : Bytes{70, 60, 50, 80};
+                run.resize(bpp), last.resize(bpp);
+                ASSERT_EQ(d.pixels.size(), bpp * (n + 1));
+                for (int i = 0; i < n; ++i)
+                    ASSERT_EQ(Bytes(d.pixels.begin() + i * bpp, d.pixels.begin() + (i + 1) * bpp), run) << i;
+                EXPECT_EQ(Bytes(d.pixels.end() - bpp, d.pixels.end()), last);
+            }
+        }
+    }
+}
+
 TEST(Tga, SpriteReaderColourKeys) {
     struct {
         unsigned char b, g, r;
