@@ -54,7 +54,6 @@ int GetUpgradeSell(int slot);
 // The description of an upgrade id appended to text slot 2; false for an id
 // that is no upgrade (nothing appended).
 bool Upgrade_Description(int id);
-bool Is_Upgrade_Id(int id);
 
 // ---- Stock, prices, texts -----------------------------------------------------------
 // Caps, then the Buy stock of shop_id into shop, shop_s and shop_count.

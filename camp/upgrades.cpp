@@ -351,13 +351,6 @@ int GetUpgradeSell(int slot) {
     return bonus;
 }
 
-bool Is_Upgrade_Id(int id) {
-    if (Find_Upgrade(id).family) return true;
-    for (int k = 0; k < ARMOUR_TOP; ++k)
-        if (id == HEADWEAR_LEVELS[k].id || id == BOXERS_LEVELS[k].id) return true;
-    return id == HEADWEAR_SPECIAL || id == BOXERS_SPECIAL;
-}
-
 bool Upgrade_Description(int id) {
     char* panel = counter[2].word;
     const size_t size = sizeof counter[2].word;

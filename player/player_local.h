@@ -22,7 +22,4 @@ struct weapon_stats {
 // Stats of a weapon of family (its loose id) and model at upgrade digits
 // value1; false (stats zero) for a family or model without a row.
 bool Weapon_Stats_Of(int family, int model, int value1, weapon_stats& out);
-// Levels of upgrade digit 1..4 in the row of family and model (the maximum
-// digit is one less); 0 for no row.
-int Weapon_Digit_Levels(int family, int model, int digit);
 

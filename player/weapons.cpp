@@ -145,18 +145,6 @@ bool Weapon_Stats_Of(int family, int model, int value1, weapon_stats& out) {
     return true;
 }
 
-int Weapon_Digit_Levels(int family, int model, int digit) {
-    const stat_row* r = Stat_Row(family, model);
-    if (!r) return 0;
-    switch (digit) {
-        case 1: return 6;
-        case 2: return r->firerate_levels;
-        case 3: return r->reload_levels;
-        case 4: return r->capacity_levels;
-        default: return 0;
-    }
-}
-
 float Get_Weapon_Stats(int the_value, int type) {
     if (!Valid_Slot(the_value)) return 0;
     const int family = Weapon_Family(player_inv[the_value]);

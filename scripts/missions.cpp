@@ -43,12 +43,6 @@ bool Set_Mission_State(int id, int state) {
     return true;
 }
 
-bool Advance_Act(int act) {
-    if (act < 1 || act > 4 || act <= current_act) return false;
-    current_act = act;
-    return true;
-}
-
 void New_Game_Story() {
     for (int& m : main_mission) m = mission_state::MISSION_NOT_OFFERED;
     current_main = mission_id::MISSION_TRAINING;

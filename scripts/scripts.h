@@ -64,9 +64,6 @@ int Mission_State(int id);
 // Sets mission id to a named mission_state; an id outside the table or an
 // unnamed state changes nothing (false).
 bool Set_Mission_State(int id, int state);
-// The story moves on to act (2..4); never back and never past 4 (false,
-// nothing changed).
-bool Advance_Act(int act);
 // The story values of a new game: no mission offered, the training running,
 // act 1, both objective tables clear.
 void New_Game_Story();

@@ -270,19 +270,6 @@ TEST_F(MissionTest, MissionStatesStayInsideTheTable) {
     }
 }
 
-TEST_F(MissionTest, ActsOnlyMoveForward) {
-    const struct {
-        int from, to, after;
-        bool moved;
-    } rows[] = {{1, 2, 2, true}, {1, 4, 4, true}, {3, 4, 4, true}, {2, 2, 2, false},
-                {3, 2, 3, false}, {4, 5, 4, false}, {1, 0, 1, false}};
-    for (const auto& r : rows) {
-        current_act = r.from;
-        EXPECT_EQ(Advance_Act(r.to), r.moved) << r.from << " -> " << r.to;
-        EXPECT_EQ(current_act, r.after);
-    }
-}
-
 TEST_F(MissionTest, ANewGameStartsTheTrainingInActOne) {
     for (int& m : main_mission) m = MISSION_CLOSED;
     current_main = 12;

@@ -495,7 +495,6 @@ TEST_F(ShopTables, UpgradeDescriptions) {
         EXPECT_STREQ(counter[2].word, r.text);
     }
     for (int id : {0, 1, 6, 66, 142, 234}) {
-        EXPECT_FALSE(Is_Upgrade_Id(id)) << id;
         EXPECT_FALSE(Upgrade_Description(id)) << id;
     }
 }

@@ -228,7 +228,7 @@ TEST_F(StoryCampaign, CampToTheFarmsACowMedalAndItsMissionDone) {
     // The farms' road opens in the third act, when this mission is given.
     // The camp of that act is not among the generated scenes: the first
     // act's camp, with the same road to the roadway, stands in for it.
-    ASSERT_TRUE(Advance_Act(3));
+    current_act = 3;
     main_mission[15] = MISSION_ACCEPTED;
     current_main = 15;
 
