@@ -154,26 +154,14 @@ steady_shot 4_sentry_dead
 [ "$(blood "$(file 4_sentry_dead)")" -ge 40 ] || fail "the sentry's blood is gone: he was only hit"
 echo "sentry killed by shot $dead"
 
-# The view follows the hero across: the road moves the other way. First
-# a few steps north up the road, clear of the exits along the map's south
-# edge, which a walk west from the arrival point can reach on a busy machine
-# (the next map's road edge would then stand where this one's stood).
-read -r _ y0 < <(hero_at)
-xdotool keydown w
-for _ in $(seq 1 100); do
-  hero_at | awk -v y0="$y0" '{ exit !($2 - y0 >= 0.3) }' && break
-  sleep 0.05
-done
-xdotool keyup w
-hero_at | awk -v y0="$y0" '{ exit !($2 - y0 >= 0.3) }' || fail "the hero did not walk north up the road (at $(hero_at))"
-in_scene 2 4 || fail "the hero is no longer on the roadway"
+# The view follows the hero across: the road moves the other way.
 rest 0.5
 steady_shot 4_view_on_hero
 f=$(file 4_view_on_hero)
 e0=$(road_edge "$f")
 # The key is held 0.2 s and on until the state line shows him on his way (a
 # busy machine's game may not see a short press at all), then let go at
-# once: a much longer hold walks him into the exit to the west.
+# once, so that the walk stays a short one.
 read -r x0 _ < <(hero_at)
 hold_until_moved() {  # key, sign of the x change, what fails
   local x
@@ -195,7 +183,7 @@ f=$(file 5_walked)
 e1=$(road_edge "$f")
 in_scene 2 4 || fail "the hero walked off the roadway"
 [ "$e0" -gt 0 ] && [ "$e1" -gt 0 ] || fail "the road is not in view ($e0, $e1)"
-# Before the walk the view rests on the hero on the road's axis, the road's
+# Before the walk the view rests on the hero where he arrived, the road's
 # edge 0.25 west of him.
 [ $((e0 - 396)) -le 8 ] && [ $((396 - e0)) -le 8 ] || fail "the view does not rest on the hero (road edge at x $e0)"
 [ $((e1 - e0)) -ge 40 ] || fail "the hero did not walk west (road edge at x $e0 before, $e1 after)"
