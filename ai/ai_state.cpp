@@ -25,3 +25,4 @@ int next_cam = 0;
 float temp_speed = 0;
 int reload_count = 0;
 int game_over_timer = 0;
+int game_over_hold = 4000;

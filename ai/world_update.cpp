@@ -45,7 +45,7 @@ void Match_Steps() {
             for (int n = 1; n <= MAX_PLAYERS; ++n)
                 if (Player_Kills(n) >= no_game_kills) {
                     game_over = true;
-                    game_over_timer = now + 4000;
+                    game_over_timer = now + game_over_hold;
                     ping_this_order = net_order::NET_ORDER_GAME_OVER;
                     break;
                 }

@@ -10,6 +10,7 @@
 #include "scene/scene.h"
 #include "scripts/scripts.h"
 #include "sound/sound.h"
+#include "world/state_ai.h"
 #include "world/world.h"
 
 void Loading_Step(int k) {
@@ -59,12 +60,18 @@ static void Bench_Gold(const char* setting) {
     Calculate_Item(gold, item_kind::ITEM_GOLD, -1, 0, 0);
 }
 
-// Benchmark and test only: the match's kill limit, so that a test can watch
-// a match end without fighting it out (0: the first tick on the map decides it).
+// Benchmark and test only: "LIMIT[,MS]", the match's kill limit, so that a
+// test can watch a match end without fighting it out (0: the first tick on
+// the map decides it), and how long the ended match stays on the map before
+// its result screen (4000 ms otherwise): a test that looks at the map on a
+// busy machine needs longer.
 static void Bench_Kill_Limit(const char* setting) {
-    int limit = 0;
-    if (!setting || std::sscanf(setting, "%d", &limit) != 1 || limit < 0) return;
+    int limit = 0, hold = 0;
+    if (!setting) return;
+    const int read = std::sscanf(setting, "%d,%d", &limit, &hold);
+    if (read < 1 || limit < 0) return;
     no_game_kills = limit;
+    if (read == 2 && hold >= 0) game_over_hold = hold;
 }
 
 // End-to-end tests only: the boot camp's course asks that many crates (0..9)

@@ -100,12 +100,21 @@ stage 2 0 20 09_camp
 echo "arrived at $(hero_at)"
 
 # Clicks on the figure standing at map cell $1 $2: the pointer is put on
-# him by what the state line reads back (a hero with a gun who clicks
+# him by what the state line reads back, and the click waits until the
+# view has settled with the pointer on him (a hero with a gun who clicks
 # beside a figure fires at it). Clicked on, a figure is talked to as the
-# hero walks up to him.
+# hero walks up to him. Answers 1, without a click, when the pointer does
+# not come to rest on him.
 click_figure() {
-  point_at "$(cell "$1")" "$(awk -v y="$(cell "$2")" 'BEGIN { print y + 0.1 }')" 0.04 ||
+  local x y try
+  x=$(cell "$1")
+  y=$(awk -v y="$(cell "$2")" 'BEGIN { print y + 0.1 }')
+  for try in 1 2 3; do
+    point_at "$x" "$y" 0.04 && pointer_settled && point_at "$x" "$y" 0.04 && break
+    [ $try -lt 3 ] && continue
     echo "the pointer is not on the figure at $1 $2 (at $(state_value pointer_x) $(state_value pointer_y))"
+    return 1
+  done
   xdotool mousedown 1
   sleep 0.1
   xdotool mouseup 1

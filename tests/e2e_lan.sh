@@ -180,7 +180,9 @@ lost() { results_backdrop "$1" && near "$(mean "$1" -0.55 -0.09 -0.45 -0.02)" 86
 result_screen() { won "$1" || lost "$1"; }
 
 # Only the host's kill limit ends a match; the clients keep the default.
-limit=(0 "" "" "")
+# The ended match stays on the map 15 s rather than 4 before the result
+# screen: a busy machine's screenshots of each client there need the time.
+limit=("0,15000" "" "" "")
 for k in $(seq 0 $((copies - 1))); do
   run=$work/${names[$k]}
   if [ "$copies" -eq 2 ]; then
@@ -246,8 +248,8 @@ click 0 0.67 -0.58  # Start match
 # From here each copy's own state tells where it is: screenshots taken in
 # turn miss a copy that passes through the eight seconds of intro or the
 # match while the others are looked at. The host's kill limit is 0 (a test
-# setting), so its first tick on the map ends the match, and 4 s later it
-# sends everyone to the result screen.
+# setting), so its first tick on the map ends the match, and 15 s later (a
+# test setting too) it sends everyone to the result screen.
 wait_state() {  # wait_state SECONDS SCENE WHAT: until every copy has shown the scene
   local end=$((SECONDS + $1)) k missing
   while :; do
@@ -263,7 +265,7 @@ wait_state 60 1/160 "no map intro"
 echo "every copy in the chosen map's intro"
 # On the map each client's portrait wears his own colour (the host's is
 # the game's own hero, green either way). The host ends the match on its
-# first tick there, so a client has a few seconds on the map: screenshots
+# first tick there, so a client has some seconds on the map: screenshots
 # of the clients on it, as fast as they come, until each has shown his.
 current() {
   awk '{ for (i = 1; i < NF; ++i) if ($i == "episode") e = $(i + 1); else if ($i == "scene") s = $(i + 1)

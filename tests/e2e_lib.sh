@@ -142,6 +142,14 @@ state_scene() { awk '{ for (i = 1; i < NF; ++i) if ($i == "episode") print $(i +
 walk_axis() {
   local axis=$1 goal=$2 up=$3 down=$4 tol=${5:-0.15} start held="" d ad key best=999 stuck=0 taps=0
   start=$(state_scene)
+  # A scene still fading in may have no hero yet: a key held then would
+  # aim him far off once he stands there.
+  for _ in $(seq 1 100); do
+    hero_at | awk '{ exit !($1 > -98) }' && break
+    [ "$(state_scene)" != "$start" ] && return 2
+    kill -0 $pid 2>/dev/null || fail "the game exited while waiting for the hero"
+    sleep 0.2
+  done
   offset() { hero_at | awk -v a="$axis" -v g="$goal" '{ print g - (a == "x" ? $1 : $2) }'; }
   for _ in $(seq 1 600); do
     kill -0 $pid 2>/dev/null || fail "the game exited while the hero walked"
@@ -204,6 +212,25 @@ walk_path() {
 state_value() { awk -v k="$1" '{ for (i = 1; i < NF; ++i) if ($i == k) { print $(i + 1); exit } }' "$run/state" 2>/dev/null; }
 # The map cell "column row" of world point $1 $2 (the inverse of cell).
 cell_of() { awk -v x="$1" -v y="$2" 'BEGIN { printf "%d %d\n", (x + 7.5) / 0.1, (y + 7.5) / 0.1 }'; }
+# Waits (up to 4 s) until the point under the pointer holds still: within
+# 0.005 over two state lines at least 150 ms of the game's time apart, as
+# the view's lean settles at the game's pace, not the test's.
+pointer_settled() {
+  local ms x y last_ms=-1 last_x=0 last_y=0
+  for _ in $(seq 1 40); do
+    read -r ms x y < <(awk '{ for (i = 1; i < NF; ++i) { if ($i == "ms") m = $(i + 1); if ($i == "pointer_x") x = $(i + 1)
+      if ($i == "pointer_y") y = $(i + 1) } } END { print m + 0, x + 0, y + 0 }' "$run/state" 2>/dev/null)
+    if [ "$last_ms" -ge 0 ] && [ "$ms" -ge $((last_ms + 150)) ]; then
+      awk -v a="$x" -v b="$last_x" -v c="$y" -v d="$last_y" \
+        'BEGIN { exit !((a - b) ^ 2 <= 0.000025 && (c - d) ^ 2 <= 0.000025) }' && return 0
+      last_ms=$ms last_x=$x last_y=$y
+    elif [ "$last_ms" -lt 0 ]; then
+      last_ms=$ms last_x=$x last_y=$y
+    fi
+    sleep 0.1
+  done
+  return 1
+}
 # Puts the pointer on world point $1 $2, within $3 (0.03 by default). The
 # view leans toward the pointer, by as much again as the pointer is from the
 # middle once it has settled (so 231 pixels a unit from the hero); the
@@ -224,7 +251,8 @@ point_at() {
     x=$(awk -v x="$x" 'BEGIN { printf "%d", (x < 0 ? 0 : (x > 1023 ? 1023 : x)) }')
     y=$(awk -v y="$y" 'BEGIN { printf "%d", (y < 0 ? 0 : (y > 767 ? 767 : y)) }')
     xdotool mousemove "$x" "$y"
-    sleep 0.8
+    sleep 0.3
+    pointer_settled
     near && return 0
     x=$(awk -v x="$x" -v d="$dx" 'BEGIN { printf "%d", x + d * 231 }')
     y=$(awk -v y="$y" -v d="$dy" 'BEGIN { printf "%d", y - d * 231 }')

@@ -59,7 +59,12 @@ grey() { levels "$@" | awk '{ n += $1; s += $1 * $2 } END { print (n ? int(s / n
 # "profile") and waits until it shows.
 start() {
   local where=$1 e=${1%/*} s=${1#*/} k slot=
-  [ "${2:-}" = profile ] && slot=0
+  # Written afresh each time: a quit saves the slot, and the clock the last
+  # start left there would carry the next one's night on toward dawn.
+  if [ "${2:-}" = profile ]; then
+    slot=0
+    "$profile_tool" write "$run/data/save/fragfile0" || fail "the profile could not be written"
+  fi
   printf '0.1\n0.1\n%d\n%d\n32\n%s\n10\n0\n0\n0\n1\n1\n' "$W" "$H" \
     "$(awk -v w="$W" -v h="$H" 'BEGIN { print h / w }')" > data/save/zeru.cfg
   rm -f "$run/state"
@@ -179,15 +184,27 @@ shoot_talk() {
 
 # The camp at two in the night, the pointer in the middle so that the view
 # rests on the hero: lit enough to find one's way, the view as a whole and
-# the hero in its middle (a moonless night leaves both near black).
+# the hero in its middle (a moonless night leaves both near black). A busy
+# machine's game may still be loading or fading the camp in a few seconds
+# after it names the scene: shots are taken until two in a row are lit
+# enough (up to 25 s); a night too dark stays so.
 shoot_camp() {
   [ -n "$only" ] && [ "$only" != camp_night ] && return 0
-  local f
+  local f k lit=0
   f=$(shot_file camp_night)
   start 2/0 profile
   xdotool mousemove $((W / 2)) $((H / 2))
   sleep 3
-  snap camp_night
+  for k in $(seq 1 50); do
+    snap camp_night
+    if [ "$(grey "$f" -1 -0.75 1 0.75)" -ge 45 ] && [ "$(grey "$f" -0.06 0.02 0.06 0.24)" -ge 40 ]; then
+      lit=$((lit + 1))
+      [ $lit -ge 2 ] && break
+    else
+      lit=0
+    fi
+    sleep 0.5
+  done
   stop
   [ "$(grey "$f" -1 -0.75 1 0.75)" -ge 45 ] || fail "$f: the camp is too dark to find one's way"
   [ "$(grey "$f" -0.06 0.02 0.06 0.24)" -ge 40 ] || fail "$f: the hero is lost in the dark"

@@ -25,6 +25,7 @@ extern int next_cam;
 extern float temp_speed;
 extern int reload_count;     // next reload sound while reloading
 extern int game_over_timer;  // the match result screen follows at this time
+extern int game_over_hold;   // ms from the match's end to its result screen
 // The local player walks against his facing (his legs animate backwards).
 extern bool MOVING_BACKWARDS;
 // The player's walk since the last off-screen spawn (world units), and his
