@@ -122,7 +122,8 @@ click_figure() {
 # Betsy stands in the headquarters, whose door is in its west wall. Once
 # she is clicked on, the hero talks to her as he walks up to her.
 to_betsy() {
-  walk_path 74,95
+  # Only the row matters here: the door's own walk below lines him up.
+  walk_to 74 95 0.25 || fail "the hero did not reach cell 74,95 (at $(hero_at))"
   # The door is one cell wide: a hero who stops a little off its row meets
   # the wall, and goes back and comes up to it again.
   local tries=0
