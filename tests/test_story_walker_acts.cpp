@@ -97,6 +97,14 @@ TEST_F(StoryWalker, PlaysActTwoFromItsStartThroughItsFirstMissions) {
         ASSERT_TRUE(Through_Front()) << Dump();
         ASSERT_TRUE(At(ep, sc)) << Here() << Trail();
     };
+    // Back by the town's road to camp: the commander closes mission done
+    // and gives the next.
+    auto report_by_the_town = [&](int done) {
+        ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TOWN, 2, 13));
+        ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TRANS_CAMP2, 2, 3));
+        ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, done + 1));
+        EXPECT_EQ(main_mission[done], mission_state::MISSION_CLOSED);
+    };
     ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_STAIRWELL, 3, 19));
     ASSERT_NO_FATAL_FAILURE(deliver(0));
     ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TOWN, 2, 13));
@@ -114,10 +122,7 @@ TEST_F(StoryWalker, PlaysActTwoFromItsStartThroughItsFirstMissions) {
     ASSERT_TRUE(Through_Story([] { return At(3, 40) && game_mode == game_mode_code::walk; }, 1000)) << Dump();
     EXPECT_NE(Trail().find(" 3/40 1/150 3/40"), std::string::npos) << Trail();
     // Reported in camp: the commander closes it and gives the theatre.
-    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TOWN, 2, 13));
-    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TRANS_CAMP2, 2, 3));
-    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 9));
-    EXPECT_EQ(main_mission[8], mission_state::MISSION_CLOSED);
+    ASSERT_NO_FATAL_FAILURE(report_by_the_town(8));
 
     // Mission 9: the intel at the theatre, from Biggs behind the
     // projectionist's saw in the town's cinema.
@@ -130,10 +135,7 @@ TEST_F(StoryWalker, PlaysActTwoFromItsStartThroughItsFirstMissions) {
     ASSERT_TRUE(At(3, 55)) << Here() << Trail();
     EXPECT_NE(Trail().find(" 3/54 1/161 1/163 3/55"), std::string::npos) << Trail();
     // Out by the stage door and the town's road, reported in camp.
-    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TOWN, 2, 13));
-    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TRANS_CAMP2, 2, 3));
-    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 10));
-    EXPECT_EQ(main_mission[9], mission_state::MISSION_CLOSED);
+    ASSERT_NO_FATAL_FAILURE(report_by_the_town(9));
 
     // Mission 10: the railway station's underground, held through its
     // waves. Each soldier who comes is shot down by the game's own shot rule.
@@ -157,10 +159,7 @@ TEST_F(StoryWalker, PlaysActTwoFromItsStartThroughItsFirstMissions) {
     // reported in camp.
     ASSERT_TRUE(Through_Story([] { return At(3, 42) && game_mode == game_mode_code::walk; }, 1000)) << Dump();
     EXPECT_NE(Trail().find(" 1/158 3/42 1/152 3/42"), std::string::npos) << Trail();
-    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TOWN, 2, 13));
-    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TRANS_CAMP2, 2, 3));
-    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 11));
-    EXPECT_EQ(main_mission[10], mission_state::MISSION_CLOSED);
+    ASSERT_NO_FATAL_FAILURE(report_by_the_town(10));
 
     // Mission 11: by the roadway to the fortress, where Vossel is found on arrival.
     ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_ROADWAY, 2, 4));
