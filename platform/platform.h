@@ -90,6 +90,10 @@ void Platform_Clear_Quit_Request();
 void Platform_Post_Quit(int exit_code);
 // Test seam: messages queued here are taken before any window event.
 void Platform_Inject_Message(const platform_msg& msg);
+// Test seam: with false the window's own pointer, key and focus events are
+// dropped and only injected messages arrive. Tests sharing one X server
+// would otherwise see the pointer enter their window as another closes.
+void Platform_Take_Window_Input(bool take);
 
 // Virtual-key code of an SDL key code; -1 for keys outside the 256 table.
 int Platform_Key_To_VK(int key);

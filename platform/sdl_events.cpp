@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 
 static std::deque<platform_msg> injected;
+static bool take_window_input = true;
 
 // A quit signal is only recorded here; the message pump turns it into the
 // window's close.
@@ -48,6 +49,22 @@ void Platform_Clear_Quit_Request() {
 }
 
 void Platform_Inject_Message(const platform_msg& msg) { injected.push_back(msg); }
+
+void Platform_Take_Window_Input(bool take) { take_window_input = take; }
+
+// The user's own input, as opposed to what the window system says of the
+// window itself.
+static bool Is_Input(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_KEYDOWN: case SDL_KEYUP: case SDL_MOUSEMOTION: case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: case SDL_MOUSEWHEEL:
+            return true;
+        case SDL_WINDOWEVENT:
+            return e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+        default:
+            return false;
+    }
+}
 
 void Platform_Post_Quit(int exit_code) {
     injected.push_back(platform_msg{WM_QUIT, (uint64_t)exit_code, 0});
@@ -204,6 +221,7 @@ bool Platform_Peek_Message(platform_msg* msg) {
     SDL_Event e;
     // Events the game has no message for are skipped here.
     while (SDL_PollEvent(&e)) {
+        if (!take_window_input && Is_Input(e)) continue;
         if (Translate(e, msg)) {
             if (msg->message == WM_CLOSE) close_taken = true;
             return true;

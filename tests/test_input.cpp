@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/game_local.h"
 #include "platform/keys.h"
 #include "scene/scene.h"
@@ -36,6 +38,42 @@ TEST(KeyMap, SdlKeysToVirtualKeys) {
                  {SDLK_UP, VK_UP},       {SDLK_KP_5, VK_NUMPAD0 + 5}, {SDLK_AUDIOPLAY, -1},
                  {SDLK_F13, -1}};
     for (auto& c : cases) EXPECT_EQ(Platform_Key_To_VK(c.sdl), c.vk) << c.sdl;
+}
+
+// The unit tests share one X server and drop the window's own input; the
+// window's own news still arrives, and so does what a test injects.
+TEST(WindowInput, WithItOffOnlyInjectedInputAndTheWindowsOwnNewsArrive) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    auto push = [](Uint32 type, Uint8 window_event) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_WINDOWEVENT) e.window.event = window_event;
+        if (type == SDL_MOUSEMOTION) e.motion.x = 40, e.motion.y = 30;
+        if (type == SDL_KEYDOWN) e.key.keysym.sym = SDLK_a;
+        if (type == SDL_MOUSEBUTTONDOWN) e.button.button = SDL_BUTTON_LEFT;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    };
+    auto drain = [] {
+        std::vector<unsigned> got;
+        platform_msg m{};
+        while (Platform_Peek_Message(&m)) got.push_back(m.message);
+        return got;
+    };
+    for (bool take : {true, false}) {
+        SCOPED_TRACE(take);
+        Platform_Take_Window_Input(take);
+        push(SDL_MOUSEMOTION, 0);
+        push(SDL_KEYDOWN, 0);
+        push(SDL_MOUSEBUTTONDOWN, 0);
+        push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+        push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MOVED);
+        Platform_Inject_Message({WM_MOUSEMOVE, 0, Make_LParam(5, 6)});
+        const std::vector<unsigned> all = {WM_MOUSEMOVE, WM_MOUSEMOVE, WM_KEYDOWN, WM_LBUTTONDOWN, WM_ACTIVATE, WM_MOVE};
+        const std::vector<unsigned> own = {WM_MOUSEMOVE, WM_MOVE};
+        EXPECT_EQ(drain(), take ? all : own);
+    }
+    Platform_Clear_Quit_Request();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST_F(InputTest, KeyTableFollowsKeyMessages) {

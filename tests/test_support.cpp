@@ -21,6 +21,12 @@ namespace test_support {
 
 namespace {
 
+// Tests share one X server: the pointer entering a test's window as another
+// test's window closes must not move its mouse. Tests inject their input.
+struct Drop_Window_Input {
+    Drop_Window_Input() { Platform_Take_Window_Input(false); }
+} drop_window_input;
+
 // Sound requests, the music tracks and their hand-over as a run starts (the
 // per-scene reset leaves the tracks stopped and names the scene's song).
 void Sound_At_Start() {
