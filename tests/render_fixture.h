@@ -42,6 +42,9 @@ inline bool Open_Window(const char* title, int width, int height, float zoom, st
         return false;
     }
     Platform_Set_Swap_Interval(0);  // as the game's window: the loop paces the swaps
+    // The window's own input is not taken in tests; the pointer rests in its
+    // middle, as on a bare X server where the window opens under it.
+    Platform_Inject_Message({WM_MOUSEMOVE, 0, Make_LParam(width / 2, height / 2)});
     zoom_factor = zoom;
     sc_ratio = (float)height / (float)width;
     ReSizeGLScene(width, height);

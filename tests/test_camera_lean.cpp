@@ -142,6 +142,10 @@ class CameraLeanInPlay : public Play_Level {
 
 TEST_F(CameraLeanInPlay, TheHeroStaysWholeAndClearWherePointerRests) {
     Put_Hero_At_Cell(74, 40);
+    // The panels come up as the level starts: the view is judged at rest
+    // with them shown, not while it swings back from a lean made before.
+    Pointer_At_View(0.0f, 0.0f);
+    Settle(2000);
     const float hw = zoom_factor * 0.99f, hh = zoom_factor * sc_ratio * 0.99f;
     for (float fx : {-1.0f, 0.0f, 1.0f})
         for (float fy : {-1.0f, 0.0f, 1.0f}) {

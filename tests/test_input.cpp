@@ -44,6 +44,9 @@ TEST(KeyMap, SdlKeysToVirtualKeys) {
 // window's own news still arrives, and so does what a test injects.
 TEST(WindowInput, WithItOffOnlyInjectedInputAndTheWindowsOwnNewsArrive) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    platform_msg stale{};
+    while (Platform_Peek_Message(&stale)) {
+    }
     auto push = [](Uint32 type, Uint8 window_event) {
         SDL_Event e{};
         e.type = type;
