@@ -706,7 +706,6 @@ const unreached NOT_REACHED[] = {
     {{1, 9}, "a passage talk screen (back to camp) that no object or exit opens"},
     {{1, 157}, "the partner's return talk: no object or exit opens it"},
     {{1, 171}, "the town's debriefing talk: no object or exit opens it"},
-    {{1, 74}, "the second rescue talk: the rescue is entered by its figure (1/78) instead"},
     {{1, 77}, "the dungeon's guide talk: the dungeon is entered from the vaults instead"},
     // Story scenes left without a way in: no object kind, exit, talk or
     // story scene leads there, and the episode-1 screens that could offer a
@@ -740,7 +739,7 @@ TEST_F(CampaignReach, FromANewGameEveryNamedSceneIsReachedButTheListedOnes) {
     // the finale's last scene, the shop, the upgrades, the statistics, the convoy.
     const scene_id spine[] = {{1, 44}, {1, 130}, {1, 78}, {1, 133}, {1, 165}, {0, 12}, {1, 99}, {1, 116},
                               {1, 117}, {1, 170}, {1, 27}, {1, 7}, {1, 29}, {1, 30}, {1, 32}, {1, 52}, {3, 4},
-                              {1, 69}, {1, 70}, {1, 71}, {1, 72}};
+                              {1, 69}, {1, 70}, {1, 71}, {1, 72}, {1, 73}, {1, 74}};
     for (const scene_id& s : spine) EXPECT_TRUE(reached.count(s)) << Name(s) << " is not reached";
     // Every play level the tree holds is one a player walks into.
     for (const scene_id& s : Tree_Scenes()) {
