@@ -176,6 +176,58 @@ TEST_F(StoryWalker, PlaysActTwoFromItsStartThroughItsFirstMissions) {
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
 }
 
+// Missions 7 to 11 closed: the commander gives Biggs at the village next.
+void Act_Two_Village() {
+    StoryWalker::Story_At_Act(2);
+    global_objects[32] = 1;  // Betsy taken at the act's re-entry
+    for (int m = 7; m <= 11; ++m) main_mission[m] = mission_state::MISSION_CLOSED;
+    current_main = 11;
+}
+
+// Mission 12: the fat man on the roadway shows the way to the coastal town,
+// where the professor's dummy is the decoy that leads into the houses' trap;
+// out of the trap's last house the floor gives way, and the fall ends the
+// mission in the town. Reported back, the commander gives the train.
+TEST_F(StoryWalker, PlaysActTwosMissionTwelveThroughTheHousesTrap) {
+    Save_Story(Act_Two_Village);
+    ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 3)) << Here() << Trail();
+    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 12));
+    EXPECT_EQ(global_objects[44], 0);
+    auto walk_to = [&](int level, int ep, int sc) {
+        ASSERT_GE(level, 0) << "no way to " << ep << "/" << sc << Dump();
+        ASSERT_TRUE(Walk_Into_Exit(level)) << Dump();
+        ASSERT_TRUE(Through_Front()) << Dump();
+        ASSERT_TRUE(At(ep, sc)) << Here() << Trail();
+    };
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_ROADWAY, 2, 4));
+    ASSERT_TRUE(Use_Kind(obj_kind::OBJ_FATMAN)) << Dump();
+    EXPECT_TRUE(At(1, 14)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 5)) << Here() << Trail();
+    // The decoy: the professor's dummy, and the trap's houses.
+    ASSERT_TRUE(Use_Kind(obj_kind::OBJ_DUMMY)) << Dump();
+    EXPECT_TRUE(At(1, 154)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(3, 47)) << Here() << Trail();
+    EXPECT_EQ(global_objects[44], 1) << "the decoy's talk did not spring the trap";
+    ASSERT_NO_FATAL_FAILURE(walk_to(Exit_To(3, 46), 3, 46));
+    ASSERT_NO_FATAL_FAILURE(walk_to(Exit_To(3, 45), 3, 45));
+    // The way to the town from the last house: the fall, the mission's end.
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_TOWN)) << Dump();
+    ASSERT_TRUE(Through_Story([] { return episode == 2 && game_mode == game_mode_code::walk; })) << Trail();
+    EXPECT_TRUE(At(2, 13)) << Here();
+    EXPECT_NE(Trail().find(" 3/45 1/155 1/156 2/13"), std::string::npos) << Trail();
+    EXPECT_EQ(main_mission[12], mission_state::MISSION_DONE);
+    // Reported in camp: the commander closes it and gives the train.
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TRANS_CAMP2, 2, 3));
+    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 13));
+    EXPECT_EQ(main_mission[12], mission_state::MISSION_CLOSED);
+    EXPECT_EQ(current_act, 2);
+    EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
+}
+
 // Act 2's last mission: missions 8 to 12 closed, the commander gives the train.
 void Act_Two_Train() {
     StoryWalker::Story_At_Act(2);
