@@ -55,9 +55,11 @@ struct exit_row {
     int from, to;
 };
 // The train's first stage leads on to its second: its third and the talk
-// after it are where the second ends, and no other way reaches them.
+// after it are where the second ends, and no other way reaches them. Its
+// boss, like the deck's, ends on the talk of the fight's outcome (the
+// professor's escape), which leads on to Betsy.
 constexpr exit_row EXITS[] = {{8, 21},  {21, 22}, {22, 40}, {23, 41}, {69, 70},  {70, 71}, {71, 72},
-                              {73, 78}, {95, 96}, {96, 97}, {97, 123}, {98, 99}, {146, 145}};
+                              {73, 74}, {95, 96}, {96, 97}, {97, 123}, {98, 99}, {146, 145}};
 
 // Where the back button leads by level; level 3 has none.
 struct back_row {

@@ -413,10 +413,8 @@ void Use_Object(int loop, int target) {
 // Betsy's rescue ends mission 13 (the train stopped): her figure answers only
 // while that mission is in hand, so the act cannot be cut short before it or
 // its end played again after it.
-constexpr int MISSION_TRAIN = 13;
-
 bool Object_Gate_Open(int kind) {
-    if (kind == OBJ_RESCUE) return main_mission[MISSION_TRAIN] == mission_state::MISSION_ACCEPTED;
+    if (kind == OBJ_RESCUE) return Train_Mission_In_Hand();
     return true;
 }
 

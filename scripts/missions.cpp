@@ -37,6 +37,8 @@ bool Pose_Until(int until) {
 
 int Mission_State(int id) { return Mission_In_Table(id) ? main_mission[id] : -1; }
 
+bool Train_Mission_In_Hand() { return Mission_State(13) == mission_state::MISSION_ACCEPTED; }
+
 bool Set_Mission_State(int id, int state) {
     if (!Mission_In_Table(id) || !Named_State(state)) return false;
     main_mission[id] = state;

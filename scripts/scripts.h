@@ -61,6 +61,9 @@ inline bool Deadline_Passed(int deadline, int now) { return deadline < now; }
 // -1 for an id outside the table (the negative gates and the giver are not
 // missions).
 int Mission_State(int id);
+// The train (mission 13) is the hero's to stop: taken on, not yet done. The
+// train's gallery and Betsy's rescue, whose end closes the act, wait for it.
+bool Train_Mission_In_Hand();
 // Sets mission id to a named mission_state; an id outside the table or an
 // unnamed state changes nothing (false).
 bool Set_Mission_State(int id, int state);

@@ -64,11 +64,14 @@ void Rising(int f_rate, const story_dest& to) {
 }  // namespace
 
 // The gun range's destination by the way the player came; an unknown way
-// leads back to the act's camp instead of leaving the scene for ever.
+// leads back to the act's camp instead of leaving the scene for ever. The
+// train's gallery ends in Betsy's rescue and the third act: taken on any
+// other mission (the trench's gun while the mine shaft is in hand), the way
+// goes on to the fortress's card as the trench's gun otherwise does.
 story_dest Gun_Range_Destination() {
     switch (gun_entry) {
         case 1: return {1, 8, KEEP};
-        case 2: return {1, 69, KEEP};
+        case 2: return Train_Mission_In_Hand() ? story_dest{1, 69, KEEP} : story_dest{1, 111, KEEP};
         case 4: return {1, 112, KEEP};
         case 5: return {1, 146, KEEP};
         default: return Story_Camp();
@@ -228,9 +231,10 @@ void Rising_63(int f_rate) { Rising(f_rate, {1, 61, KEEP}); }
 
 void Title_Card_67(int) { Title_Card(6000, 2, Story_Camp(1), TimerNow()); }
 
+// Into the train's gallery only while the train is in hand (see the gun range).
 void Title_Card_75(int) {
-    const story_dest to = main_mission[11] == mission_state::MISSION_ACCEPTED ? story_dest{1, 69, KEEP}
-                                                                               : story_dest{2, 8, 4};
+    const bool train = main_mission[11] == mission_state::MISSION_ACCEPTED && Train_Mission_In_Hand();
+    const story_dest to = train ? story_dest{1, 69, KEEP} : story_dest{2, 8, 4};
     Title_Card(6000, 2, to, TimerNow());
 }
 

@@ -648,11 +648,13 @@ struct CampaignReach : Campaign {
             if (Gallery_Back_Destination(Gallery_Level_Of(index), ep, sc)) Edge({1, from}, {ep, sc});
         }
         if (Gallery_Exit_Scene(146) >= 0) Edge({1, 146}, {1, Gallery_Exit_Scene(146)});
-        for (int entry = 1; entry <= 5; ++entry) {
-            gun_entry = entry;
-            const story_dest r = Gun_Range_Destination();
-            Edge({1, 110}, {r.episode, r.scene});
-        }
+        For_States([&] {
+            for (int entry = 1; entry <= 5; ++entry) {
+                gun_entry = entry;
+                const story_dest r = Gun_Range_Destination();
+                Edge({1, 110}, {r.episode, r.scene});
+            }
+        });
         gun_entry = 0;
         // Episode 4's pages step on to the next.
         for (int sc = 1; sc <= 6; ++sc) {
@@ -701,23 +703,21 @@ struct unreached {
     const char* why;
 };
 const unreached NOT_REACHED[] = {
-    // Talk screens whose way in no table gives: no object kind, exit or
-    // story scene opens them.
-    {{1, 9}, "a passage talk screen (back to camp) that no object or exit opens"},
-    {{1, 157}, "the partner's return talk: no object or exit opens it"},
-    {{1, 171}, "the town's debriefing talk: no object or exit opens it"},
-    {{1, 74}, "the second rescue talk: the rescue is entered by its figure (1/78) instead"},
-    {{1, 77}, "the dungeon's guide talk: the dungeon is entered from the vaults instead"},
-    // Story scenes left without a way in: no object kind, exit, talk or
-    // story scene leads there, and the episode-1 screens that could offer a
-    // button take no front-end clicks (they count as card screens).
-    {{1, 63}, "the harbour, first of 1/63 - 1/61 - 1/60 - 1/62: no way in"},
+    // Talk screens no object kind, exit, talk finish or story scene opens.
+    {{1, 9}, "a passage back to camp (as the paymaster's 1/2) that nothing names"},
+    {{1, 157}, "the partner found: nothing opens it, and its talk names no next scene"},
+    {{1, 171}, "a follower mourns Mauser: his fight 3/43 ends on 1/134, which also closes mission 11"},
+    {{1, 77}, "Mauser gloats: the dungeon is entered from the vaults by the lever's gate instead"},
+    // Story scenes left without a way in: nothing names them, and the
+    // episode-1 screens that could offer a button take no front-end clicks
+    // (they count as card screens).
+    {{1, 63}, "the harbour, first of 1/63 - 1/61 - 1/60 - 1/62: the map table opens 1/62 directly"},
     {{1, 61}, "after the harbour 1/63"},
     {{1, 60}, "after the harbour 1/63"},
-    {{1, 75}, "the fortress title card: no way in (the trench's gun leads to 1/111 instead)"},
-    {{1, 132}, "a break that returns to the level left: no way in"},
-    {{1, 143}, "the return-to-camp scene: no way in (death screens, tunnels and exits return directly)"},
-    {{1, 131}, "marks mission 8 done: any way in would let the mission be won without its fight"},
+    {{1, 75}, "the fortress card: the fortress is entered by the roadway's road and the trench's card 1/111"},
+    {{1, 132}, "a break that returns to where a mission ended, but no mission's end leads to it"},
+    {{1, 143}, "the return-to-camp scene: camp roads, death screens and tunnels return directly"},
+    {{1, 131}, "marks mission 8 done: the mission ends by its deliveries (1/150); a way here would skip them"},
 };
 
 TEST_F(CampaignReach, FromANewGameEveryNamedSceneIsReachedButTheListedOnes) {
@@ -740,7 +740,7 @@ TEST_F(CampaignReach, FromANewGameEveryNamedSceneIsReachedButTheListedOnes) {
     // the finale's last scene, the shop, the upgrades, the statistics, the convoy.
     const scene_id spine[] = {{1, 44}, {1, 130}, {1, 78}, {1, 133}, {1, 165}, {0, 12}, {1, 99}, {1, 116},
                               {1, 117}, {1, 170}, {1, 27}, {1, 7}, {1, 29}, {1, 30}, {1, 32}, {1, 52}, {3, 4},
-                              {1, 69}, {1, 70}, {1, 71}, {1, 72}};
+                              {1, 69}, {1, 70}, {1, 71}, {1, 72}, {1, 73}, {1, 74}};
     for (const scene_id& s : spine) EXPECT_TRUE(reached.count(s)) << Name(s) << " is not reached";
     // Every play level the tree holds is one a player walks into.
     for (const scene_id& s : Tree_Scenes()) {

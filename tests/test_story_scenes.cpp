@@ -417,14 +417,18 @@ TEST_F(StoryTest, GoingBackWithoutAMissionEndLeadsToTheActsCampNotAStaleScene) {
 // ---- The gun range and the map preview --------------------------------------------------------
 TEST_F(StoryTest, TheGunRangeLeadsByItsEntryAndAnUnknownEntryToCamp) {
     const struct {
-        int entry, scene;
-    } cases[] = {{1, 8}, {2, 69}, {4, 112}, {5, 146}};
+        int entry, train, scene;
+    } cases[] = {{1, 2, 8},   {2, 2, 69},  {4, 2, 112}, {5, 2, 146}, {1, 0, 8},
+                 // the train's gallery only while the train is in hand; else on to the fortress's card
+                 {2, 0, 111}, {2, 1, 111}, {2, 3, 111}, {4, 0, 112}};
     for (const auto& c : cases) {
+        main_mission[13] = c.train;
         gun_entry = c.entry;
         const story_dest d = Gun_Range_Destination();
         EXPECT_EQ(d.episode, 1);
-        EXPECT_EQ(d.scene, c.scene);
+        EXPECT_EQ(d.scene, c.scene) << "entry " << c.entry << ", train " << c.train;
     }
+    main_mission[13] = 0;
     for (int entry : {0, 3, 6, -1}) {
         Table_State();
         current_act = 3;

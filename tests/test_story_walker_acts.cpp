@@ -176,6 +176,58 @@ TEST_F(StoryWalker, PlaysActTwoFromItsStartThroughItsFirstMissions) {
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
 }
 
+// Missions 7 to 11 closed: the commander gives Biggs at the village next.
+void Act_Two_Village() {
+    StoryWalker::Story_At_Act(2);
+    global_objects[32] = 1;  // Betsy taken at the act's re-entry
+    for (int m = 7; m <= 11; ++m) main_mission[m] = mission_state::MISSION_CLOSED;
+    current_main = 11;
+}
+
+// Mission 12: the fat man on the roadway shows the way to the coastal town,
+// where the professor's dummy is the decoy that leads into the houses' trap;
+// out of the trap's last house the floor gives way, and the fall ends the
+// mission in the town. Reported back, the commander gives the train.
+TEST_F(StoryWalker, PlaysActTwosMissionTwelveThroughTheHousesTrap) {
+    Save_Story(Act_Two_Village);
+    ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 3)) << Here() << Trail();
+    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 12));
+    EXPECT_EQ(global_objects[44], 0);
+    auto walk_to = [&](int level, int ep, int sc) {
+        ASSERT_GE(level, 0) << "no way to " << ep << "/" << sc << Dump();
+        ASSERT_TRUE(Walk_Into_Exit(level)) << Dump();
+        ASSERT_TRUE(Through_Front()) << Dump();
+        ASSERT_TRUE(At(ep, sc)) << Here() << Trail();
+    };
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_ROADWAY, 2, 4));
+    ASSERT_TRUE(Use_Kind(obj_kind::OBJ_FATMAN)) << Dump();
+    EXPECT_TRUE(At(1, 14)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 5)) << Here() << Trail();
+    // The decoy: the professor's dummy, and the trap's houses.
+    ASSERT_TRUE(Use_Kind(obj_kind::OBJ_DUMMY)) << Dump();
+    EXPECT_TRUE(At(1, 154)) << Here();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(3, 47)) << Here() << Trail();
+    EXPECT_EQ(global_objects[44], 1) << "the decoy's talk did not spring the trap";
+    ASSERT_NO_FATAL_FAILURE(walk_to(Exit_To(3, 46), 3, 46));
+    ASSERT_NO_FATAL_FAILURE(walk_to(Exit_To(3, 45), 3, 45));
+    // The way to the town from the last house: the fall, the mission's end.
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_TOWN)) << Dump();
+    ASSERT_TRUE(Through_Story([] { return episode == 2 && game_mode == game_mode_code::walk; })) << Trail();
+    EXPECT_TRUE(At(2, 13)) << Here();
+    EXPECT_NE(Trail().find(" 3/45 1/155 1/156 2/13"), std::string::npos) << Trail();
+    EXPECT_EQ(main_mission[12], mission_state::MISSION_DONE);
+    // Reported in camp: the commander closes it and gives the train.
+    ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_TRANS_CAMP2, 2, 3));
+    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 13));
+    EXPECT_EQ(main_mission[12], mission_state::MISSION_CLOSED);
+    EXPECT_EQ(current_act, 2);
+    EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
+}
+
 // Act 2's last mission: missions 8 to 12 closed, the commander gives the train.
 void Act_Two_Train() {
     StoryWalker::Story_At_Act(2);
@@ -209,6 +261,82 @@ TEST_F(StoryWalker, PlaysActTwosTrainToActThree) {
     EXPECT_EQ(current_act, 3);
     EXPECT_EQ(main_mission[13], mission_state::MISSION_DONE);
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
+}
+
+// The railcar at the town's train yard, live while the train is his to stop,
+// runs the train's gallery: its stages, the professor's escape after its boss,
+// then Betsy freed and the third act.
+TEST_F(StoryWalker, TheTownsRailcarRunsTheTrainsGalleryOnToBetsy) {
+    Save_Story(Act_Two_Train);
+    ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 13));
+    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_TRANS_FRONT)) << Dump();
+    ASSERT_TRUE(Through_Front()) << Dump();
+    ASSERT_TRUE(At(2, 13)) << Here() << Trail();
+    ASSERT_TRUE(Run_Until([] { return title_sequence > 0; }, [] {}, 200));  // the yard's script has run
+    // Up the street toward the yard first, clear of the roads' ways out by the town's gate.
+    const int betsy = Find(object_kind::OBJ, obj_kind::OBJ_RESCUE);
+    ASSERT_GE(betsy, 0);
+    const float gate_x = Centre_X(sprite[ply_id]), gate_y = Centre_Y(sprite[ply_id]);
+    ASSERT_TRUE(Use_Until(betsy, [&] {
+        return Node_Distance(Centre_X(sprite[ply_id]), Centre_Y(sprite[ply_id]), gate_x, gate_y) > 2.0f;
+    })) << Dump();
+    ASSERT_TRUE(At(2, 13)) << Here();
+    ASSERT_TRUE(Use(Find(object_kind::OBJ, obj_kind::OBJ_RAILCAR))) << Dump();
+    ASSERT_TRUE(Through_Story([] { return episode == 2 && game_mode == game_mode_code::walk; })) << Trail();
+    EXPECT_TRUE(At(2, 13)) << Here();
+    EXPECT_NE(Trail().find(" 1/110 1/69 1/70 1/71 1/72 1/73 1/74 1/78 1/133 2/13"), std::string::npos) << Trail();
+    EXPECT_EQ(main_mission[13], mission_state::MISSION_DONE);
+    EXPECT_EQ(current_act, 3);
+}
+
+// Missions 7 to 10 closed: the commander gives the mine shaft next.
+void Act_Two_Mine() {
+    StoryWalker::Story_At_Act(2);
+    global_objects[32] = 1;
+    for (int m = 7; m <= 10; ++m) main_mission[m] = mission_state::MISSION_CLOSED;
+    current_main = 10;
+}
+
+// While the mine shaft's mission is in hand, the story's ways toward the
+// fortress (the trench's gun, the fortress's card) lead to the fortress, not
+// into the train's gallery, whose end would free Betsy and start the third
+// act with missions 12 and 13 never played.
+TEST_F(StoryWalker, WhileTheMineShaftIsInHandTheWaysTowardTheFortressLeadThere) {
+    struct way_case {
+        const char* what;
+        int episode, scene, spawn;
+        int exit;  // walked into once there; 0 none
+    };
+    const way_case cases[] = {
+        {"the trench's gun", 3, 24, 0, level_id::LVL_SH00T_TRENCH},
+        {"the fortress's card", 1, 75, -1, 0},
+    };
+    for (const way_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        trail.clear();
+        next_scene = false;
+        Save_Story(Act_Two_Mine);
+        ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
+        ASSERT_TRUE(Through_Front()) << Dump();
+        ASSERT_TRUE(At(2, 3)) << Here() << Trail();
+        ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 11));
+        // Put where the way starts (the trench is a stop of the tunnel board).
+        episode = c.episode;
+        scene = c.scene;
+        current_spawn = c.spawn;
+        next_scene = true;
+        if (c.exit) {
+            ASSERT_TRUE(Run_Until([&] { return At(c.episode, c.scene) && Valid_Sprite(ply_id); }, [] {}, 500));
+            ASSERT_TRUE(Walk_Into_Exit(c.exit)) << Dump();
+        }
+        ASSERT_TRUE(Through_Story([] { return episode >= 2 && game_mode == game_mode_code::walk; })) << Trail();
+        EXPECT_TRUE(At(2, 8)) << Here() << Trail();
+        EXPECT_EQ(Trail().find(" 1/69 "), std::string::npos) << "into the train's gallery:" << Trail();
+        EXPECT_EQ(main_mission[13], mission_state::MISSION_NOT_OFFERED);
+        EXPECT_EQ(current_act, 2);
+    }
 }
 
 // Act 3 begins where Betsy's rescue leaves the story: mission 13 done in act 3.

@@ -228,6 +228,7 @@ bool Write_Town(const std::string& root) {
     L.road(10, 130, 140, 132, tile::PLANKS, 4);
     L.set(75, Play_Thing(60, 131, 0.4f, 0.24f, SLOT_VEHICLE, 0, object_kind::OBJ));
     L.v[75].sector_action = obj_kind::OBJ_RAILCAR;
+    L.v[75].score = 1;  // a message: without one the pointer never offers it
     L.barricade(123, 40, 131);
     L.barricade(124, 100, 131);
     L.point(22, 60, 128, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
