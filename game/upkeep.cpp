@@ -270,6 +270,42 @@ void Fade(int now, int f_rate) {
 
 }  // namespace
 
+// A line of the scene's text stays as long as a speech bubble of its length.
+static int Line_Reading_Ms(int length) { return 100 * length > 2000 ? 100 * length : 2000; }
+
+void Scene_Text_Lines(int now) {
+    if (quit_active) return;
+    if (scroll_txt_active) {
+        // The typewriter: one character per tick.
+        if (scroll_index < scroll_length) {
+            ++scroll_index;
+            if (scroll_length > 1) type_sfx = true;
+        }
+        if (scroll_index >= scroll_length) {
+            scroll_txt_active = false;
+            text_line_timer = now + Line_Reading_Ms(scroll_length);
+            if (text_id >= 0 && text_id < MAX_SCENE_TEXTS && txt_cur < multi_txt[text_id]) ++txt_cur;
+        }
+        return;
+    }
+    // A speech bubble holds the same slot: the text waits for it.
+    if (text_lines_done || text_select || dialog_active != -1 || now <= text_line_timer) return;
+    const bool known = text_id >= 0 && text_id < MAX_SCENE_TEXTS;
+    if (known && txt_cur < multi_txt[text_id] && !ply_dead) {
+        // A step without a line shows nothing; the text goes on past it.
+        if (multi_frames[text_id][txt_cur] < 0) ++txt_cur;
+        else DisplayText(3000, text_id, txt_cur, false, 0);
+        return;
+    }
+    Text_end();
+    // Only a text that ran its steps is over; a scene without one has
+    // nothing to clear.
+    if (known && multi_txt[text_id] > 0) {
+        counter[4].word[0] = 0;
+        text_lines_done = true;
+    }
+}
+
 void Upkeep_Set_Call_Trace(void (*trace)(const char*)) { call_trace = trace; }
 
 void Main_Tick_Upkeep(int f_rate) {
@@ -301,6 +337,7 @@ void Main_Tick_Upkeep(int f_rate) {
         Walk_Upkeep(f_rate);
         Tooltip_Bubble_Message_Box(now);
     }
+    Scene_Text_Lines(now);
     if (Front() && update_title) {
         Title_Music_Volume(music_volume);
         update_title = false;

@@ -8,6 +8,8 @@ float bullet_start_y = 0.0f, bullet_bottom_y = 0.0f;
 bool arrow_flash = false;
 int arrow_flash_timer = 0;
 int inventory_timer = 0;
+int text_line_timer = 0;
+bool text_lines_done = false;
 bool update_title = false;
 int c_fade_in = 0;
 float cos_fade = 0.0f;
