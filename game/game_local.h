@@ -63,6 +63,8 @@ extern int ping_times_delay;  // next network-silence measurement
 // text_line_timer; text_lines_done once its last line has gone.
 extern int text_line_timer;
 extern bool text_lines_done;
+// The deadline the scene line's speech bubble was given; 0 none.
+extern int text_line_bubble;
 // One tick of the scene's multi-line text: reveals one more character of the
 // line on screen, then, once it has been up long enough to read, starts the
 // next step; after the last step the text ends and the slot is cleared.

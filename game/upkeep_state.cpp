@@ -10,6 +10,7 @@ int arrow_flash_timer = 0;
 int inventory_timer = 0;
 int text_line_timer = 0;
 bool text_lines_done = false;
+int text_line_bubble = 0;
 bool update_title = false;
 int c_fade_in = 0;
 float cos_fade = 0.0f;
