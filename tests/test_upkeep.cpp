@@ -531,6 +531,77 @@ TEST_F(SceneTextLines, AChoiceStaysUntilTheSceneChanges) {
     EXPECT_EQ(txt_cur, 0);
 }
 
+// The line in the player's speech bubble against the other bubbles: the
+// player's own remark cuts it off, and it comes again, whole, once that
+// remark has gone; a unit's shout does not cut in.
+TEST_F(SceneTextLines, ALineCutOffByAnotherBubbleComesAgainAfterIt) {
+    no_sprites = 2;
+    for (int i : {0, 1}) sprite[i].type = object_kind::UNT;
+    ply_id = 0;
+    message_width = 0.6f;
+    message_height = 0.2f;
+    struct cut {
+        const char* name;
+        bool typed;   // cut after the line was typed out (else while typed)
+        int speaker;  // of the other bubble
+        bool cuts;
+    } const cases[] = {
+        {"the player's remark while it is typed", false, 0, true},
+        {"the player's remark while it is read", true, 0, true},
+        {"a unit's shout while it is typed", false, 1, false},
+        {"a unit's shout while it is read", true, 1, false},
+    };
+    for (const cut& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset_Game_Scene();
+        dialog_active = displaying_message = old_message = -1;
+        txt_cur = 0;
+        counter[4].word[0] = 0;
+        hud[hud_index::HUD_MESSAGE].alpha = 0.0f;
+        Tick();
+        ASSERT_EQ(Line(), "HOLD_THE_BRIDGE");
+        ASSERT_FLOAT_EQ(hud[hud_index::HUD_MESSAGE].alpha, 0.99f) << "the line is in a bubble";
+        ASSERT_EQ(dialog_active, 0) << "over the player";
+        if (c.typed) {
+            Type_Out();
+            for (int k = 0; k < 100; ++k) Tick();
+        } else {
+            Tick();
+        }
+        Display_Message(c.speaker, message_id::INVFULL);
+        if (!c.cuts) {
+            EXPECT_EQ(Line(), "HOLD_THE_BRIDGE");
+            Type_Out();
+            EXPECT_EQ(txt_cur, 1);
+            continue;
+        }
+        const std::string remark = Line();
+        ASSERT_NE(remark, "HOLD_THE_BRIDGE");
+        // The remark keeps the bubble for its own time, whole.
+        const int from = TimerNow();
+        while (TimerNow() - from < 1990) {
+            Tick();
+            ASSERT_EQ(Line(), remark);
+            ASSERT_FALSE(scroll_txt_active) << "no letters of the line are held back from the remark";
+        }
+        EXPECT_EQ(txt_cur, 0) << "the cut line is still to come";
+        for (int k = 0; k < 100 && Line() != "HOLD_THE_BRIDGE"; ++k) Tick();
+        ASSERT_EQ(Line(), "HOLD_THE_BRIDGE");
+        EXPECT_EQ(scroll_index, 0) << "from its first letter";
+        EXPECT_EQ(Type_Out(), 15);
+        EXPECT_EQ(txt_cur, 1);
+    }
+}
+
+TEST_F(SceneTextLines, NoLineStartsBeforeTheOpeningLine) {
+    start_text = true;
+    for (int k = 0; k < 100; ++k) Tick();
+    EXPECT_EQ(Line(), "");
+    start_text = false;
+    Tick();
+    EXPECT_EQ(Line(), "HOLD_THE_BRIDGE");
+}
+
 TEST_F(UpkeepTest, QuitEndsTheGameAfterItsDelay) {
     quitting = true;
     quit_timer = TimerNow() + 7;
