@@ -59,6 +59,16 @@ extern int best_yet[4], best_player[4];
 extern bool check_p1, check_p2, check_p3, check_p4;
 extern char test_string_value[32];
 extern int ping_times_delay;  // next network-silence measurement
+// The scene's multi-line text: a revealed line stays up until
+// text_line_timer; text_lines_done once its last line has gone.
+extern int text_line_timer;
+extern bool text_lines_done;
+// The deadline the scene line's speech bubble was given; 0 none.
+extern int text_line_bubble;
+// One tick of the scene's multi-line text: reveals one more character of the
+// line on screen, then, once it has been up long enough to read, starts the
+// next step; after the last step the text ends and the slot is cleared.
+void Scene_Text_Lines(int now);
 // Test seam: called with the name of each neighbouring service the upkeep is
 // about to call (camp screens, HUD, inventory).
 void Upkeep_Set_Call_Trace(void (*trace)(const char* call));

@@ -14,6 +14,9 @@ void Reset_Game_Scene() {
     new_game = false;
     cutscene = false;
     inventory_timer = 0;
+    text_line_timer = 0;
+    text_lines_done = false;
+    text_line_bubble = 0;
     arrow_flash = false;
     update_title = false;
     // The front end's selections and enable flags.

@@ -270,6 +270,88 @@ void Fade(int now, int f_rate) {
 
 }  // namespace
 
+// A line of the scene's text stays as long as a speech bubble of its length.
+static int Line_Reading_Ms(int length) { return 100 * length > 2000 ? 100 * length : 2000; }
+
+// The speech slot is drawn only with the bubble, so a scene line is shown in
+// the bubble over the player. The bubble is the line's while it is up with
+// the deadline the line gave it; any other bubble replaces it.
+static bool Line_Bubble_Up() {
+    if (text_line_bubble == 0 || !hud) return false;
+    const float a = hud[HUD_MESSAGE].alpha;
+    return a > 0.0f && a < 1.0f && dialog_timer == text_line_bubble;
+}
+
+static void Close_Line_Bubble() {
+    if (Line_Bubble_Up()) {
+        hud[HUD_MESSAGE].alpha = 0.0f;
+        counter[4].word[0] = 0;
+        dialog_active = displaying_message = -1;
+    }
+    text_line_bubble = 0;
+}
+
+void Scene_Text_Lines(int now) {
+    if (quit_active) return;
+    if (scroll_txt_active) {
+        if (text_line_bubble != 0 && !Line_Bubble_Up()) {
+            // Another bubble took the slot: the line comes again after it.
+            scroll_txt_active = false;
+            text_line_bubble = 0;
+            return;
+        }
+        // The typewriter: one character per tick.
+        if (scroll_index < scroll_length) {
+            ++scroll_index;
+            if (scroll_length > 1) type_sfx = true;
+        }
+        if (scroll_index >= scroll_length) {
+            scroll_txt_active = false;
+            text_line_timer = now + Line_Reading_Ms(scroll_length);
+            if (text_id >= 0 && text_id < MAX_SCENE_TEXTS && txt_cur < multi_txt[text_id]) ++txt_cur;
+            if (Line_Bubble_Up()) dialog_timer = text_line_bubble = text_line_timer;
+        }
+        return;
+    }
+    if (text_line_bubble != 0) {
+        if (now > text_line_timer) {
+            Close_Line_Bubble();
+        } else if (!Line_Bubble_Up()) {
+            // Cut off before it could be read: shown again after what cut it.
+            text_line_bubble = 0;
+            text_line_timer = 0;
+            if (txt_cur > 0) --txt_cur;
+        }
+    }
+    // A speech bubble holds the same slot, and the scene's opening line comes
+    // first: the text waits for them.
+    if (text_lines_done || text_select || start_text || dialog_active != -1 || now <= text_line_timer) return;
+    const bool known = text_id >= 0 && text_id < MAX_SCENE_TEXTS;
+    if (known && txt_cur < multi_txt[text_id] && !ply_dead) {
+        // A step without a line shows nothing; the text goes on past it.
+        if (multi_frames[text_id][txt_cur] < 0) {
+            ++txt_cur;
+        } else {
+            DisplayText(3000, text_id, txt_cur, false, 0);
+            if (scroll_txt_active && hud && Walk()) {
+                Open_Bubble(ply_id);
+                displaying_message = dialog_active;  // the player's own: no unit cuts in
+                // Held while it is typed; its reading time starts once it is.
+                dialog_timer = text_line_bubble = now + Line_Reading_Ms(scroll_length) + 10 * scroll_length;
+            }
+        }
+        return;
+    }
+    Text_end();
+    // Only a text that ran its steps is over; a scene without one has
+    // nothing to clear.
+    if (known && multi_txt[text_id] > 0) {
+        Close_Line_Bubble();
+        counter[4].word[0] = 0;
+        text_lines_done = true;
+    }
+}
+
 void Upkeep_Set_Call_Trace(void (*trace)(const char*)) { call_trace = trace; }
 
 void Main_Tick_Upkeep(int f_rate) {
@@ -301,6 +383,7 @@ void Main_Tick_Upkeep(int f_rate) {
         Walk_Upkeep(f_rate);
         Tooltip_Bubble_Message_Box(now);
     }
+    Scene_Text_Lines(now);
     if (Front() && update_title) {
         Title_Music_Volume(music_volume);
         update_title = false;

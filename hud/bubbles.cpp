@@ -213,22 +213,26 @@ int Display_Message(int index, int message) {
         if (!ply_dead && !quit_active) {
             if (const char* line = Bubble_Line(message, speaker, ch))
                 Print_Line(counter[4].word, sizeof counter[4].word, line);
-            object& b = hud[HUD_MESSAGE];
-            dialog_active = speaker;
-            b.alpha = 0.99f;
-            b.height = message_height / 2;
-            b.y = message_y;
-            b.x = message_x;
-            b.width = message_width;
-            message_length = (int)std::strlen(counter[4].word);
-            dialog_timer = now + (100 * message_length > 2000 ? 100 * message_length : 2000);
-            Set_Sprite(HUD_MESSAGE, message_length > 24 ? 1 : 2, anim_mode::ANIM_ONCE, 1, true);
-            if (message_length <= 11) b.width = message_width / 2;
-            Help_Limits();
+            Open_Bubble(speaker);
         }
     }
     old_message = message;
     return message;
+}
+
+void Open_Bubble(int speaker) {
+    object& b = hud[HUD_MESSAGE];
+    dialog_active = Combined_Is_Sprite(speaker) ? speaker : -1;
+    b.alpha = 0.99f;
+    b.height = message_height / 2;
+    b.y = message_y;
+    b.x = message_x;
+    b.width = message_width;
+    message_length = (int)std::strlen(counter[4].word);
+    dialog_timer = TimerNow() + (100 * message_length > 2000 ? 100 * message_length : 2000);
+    Set_Sprite(HUD_MESSAGE, message_length > 24 ? 1 : 2, anim_mode::ANIM_ONCE, 1, true);
+    if (message_length <= 11) b.width = message_width / 2;
+    Help_Limits();
 }
 
 // The bubble picture's text area, as fractions of its quad: the box above

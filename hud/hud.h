@@ -46,6 +46,9 @@ void Message_Limits();
 // message. The same message is not restarted while its bubble is up, and a
 // unit does not cut into the player's own remark.
 int Display_Message(int index, int message);
+// Opens the speech bubble with what counter[4] holds over speaker (no
+// speaker: at its home box), up for the time its length takes to read.
+void Open_Bubble(int speaker);
 // Starts the 50 ms flash of a new message.
 void Message_Fx();
 

@@ -168,13 +168,14 @@ static float Line_Step(int i, const font& f) {
 
 // Walks the pen over the text of f as slot i draws it, calling glyph(pen x,
 // pen y, byte, cell u, cell v) for every byte that takes a quad.
+// limit: bytes of the word walked, -1 all of them.
 template <typename F>
-static void Walk_Text(int i, const font& f, F glyph) {
+static void Walk_Text(int i, const font& f, F glyph, int limit = -1) {
     using namespace game_mode_code;
     const float step = Line_Step(i, f);
     const bool style = (i == 1 || i == 2 || i == 3 || i == 11) && game_mode != front;
     float pen_x = 0.0f, pen_y = g_type == scene_kind::STS ? f.height : 0.0f;
-    for (int k = 0; k < (int)sizeof f.word && f.word[k] != 0; ++k) {
+    for (int k = 0; k < (int)sizeof f.word && f.word[k] != 0 && k != limit; ++k) {
         unsigned char ch = (unsigned char)f.word[k];
         if (ch == 0xFF) continue;
         if (ch == '^') {
@@ -206,8 +207,10 @@ int Layout_Font(int i, glyph_quad* out, int max, float rgba[4]) {
     rgba[3] = f.alpha;
 
     const bool square_view = !Play() || i == 6;
+    // A scene text line being typed shows only what is revealed so far.
+    const int limit = Play() && i == 4 && scroll_txt_active ? std::max(scroll_index, 0) : -1;
     int count = 0;
-    Walk_Text(i, f, [&](float pen_x, float pen_y, unsigned char, float gu, float gv) {
+    auto put = [&](float pen_x, float pen_y, unsigned char, float gu, float gv) {
         if (f.alpha == 0.0f || count >= max) return;
         glyph_quad& g = out[count++];
         g.cx = f.x + pen_x - f.width / 2;
@@ -218,7 +221,8 @@ int Layout_Font(int i, glyph_quad* out, int max, float rgba[4]) {
         g.v = gv / 16.0f;
         g.tex = f.id;
         g.square_view = square_view;
-    });
+    };
+    Walk_Text(i, f, put, limit);
     return count;
 }
 

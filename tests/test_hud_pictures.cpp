@@ -37,6 +37,7 @@ class HudPicture : public Play_Level {
 };
 
 TEST_F(HudPicture, BarsAmmunitionBubbleAndInventoryWhereTheLayoutPutsThem) {
+    multi_txt[0] = 0;  // the roadway's arrival lines would hold the bubble on
     Run_Loop(3000);  // the fade-in is over and the level's opening line has gone
     ASSERT_EQ(fade, 1.0f);
     ASSERT_EQ(dialog_active, -1);

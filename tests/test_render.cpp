@@ -984,6 +984,21 @@ TEST_F(TextLayout, EditModeDrawsTheEditorLinesInTheSquareView) {
     EXPECT_FLOAT_EQ(rgba[0], 1.0f);
 }
 
+TEST_F(TextLayout, ASceneLineBeingTypedShowsOnlyItsRevealedLetters) {
+    counter[4] = counter[3];
+    scroll_txt_active = true;
+    scroll_length = 5;
+    for (int revealed : {0, 1, 3, 5}) {
+        scroll_index = revealed;
+        EXPECT_EQ(Lay(4, "HELLO"), revealed);
+    }
+    // Once typed out, and in every other slot, the whole word is drawn.
+    scroll_index = 2;
+    EXPECT_EQ(Lay(3, "HELLO"), 5);
+    scroll_txt_active = false;
+    EXPECT_EQ(Lay(4, "HELLO"), 5);
+}
+
 TEST_F(TextLayout, UnterminatedSlotIsNotReadPastItsEnd) {
     std::memset(counter[3].word, 'A', sizeof counter[3].word);
     static glyph_quad many[1100];

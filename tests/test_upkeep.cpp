@@ -434,6 +434,174 @@ TEST_F(UpkeepTest, BubbleFlashAndExpiringFlags) {
     EXPECT_EQ(counter[0].word[0], 0);
 }
 
+// The scene's multi-line text: three steps, the middle one without a line.
+class SceneTextLines : public UpkeepTest {
+  protected:
+    void SetUp() override {
+        UpkeepTest::SetUp();
+        std::strcpy(hud_text_A[0].s, "HOLD_THE_BRIDGE");
+        std::strcpy(hud_text_A[1].s, "MOVE_OUT");
+        std::strcpy(hud_text_B[1].s, "NO_WAY");
+        hud_face_id[0] = 95;
+        hud_face_id[1] = 200;
+        multi_txt[0] = 3;
+        multi_frames[0][0] = 0, multi_frames[0][1] = -1, multi_frames[0][2] = 1;
+        text_id = txt_cur = 0;
+    }
+    std::string Line() const { return counter[4].word; }
+    // Ticks until the line on screen is typed out; the ticks it took.
+    int Type_Out() {
+        int ticks = 0;
+        while (scroll_txt_active && ticks < 1000) {
+            type_sfx = false;
+            Tick();
+            ++ticks;
+            EXPECT_TRUE(type_sfx) << "every letter ticks";
+        }
+        return ticks;
+    }
+};
+
+TEST_F(SceneTextLines, EachLineIsTypedOutReadAndFollowedByTheNextUntilTheTextEnds) {
+    Tick();
+    ASSERT_EQ(Line(), "HOLD_THE_BRIDGE");
+    EXPECT_TRUE(scroll_txt_active);
+    EXPECT_EQ(scroll_index, 0);
+    EXPECT_EQ(Type_Out(), 15);
+    EXPECT_EQ(scroll_index, 15);
+    EXPECT_EQ(txt_cur, 1);
+
+    // The typed line stays long enough to be read (2 s for a short line).
+    const int typed = TimerNow();
+    while (TimerNow() - typed < 1995) {
+        Tick();
+        ASSERT_EQ(Line(), "HOLD_THE_BRIDGE") << TimerNow() - typed << " ms after it was typed";
+        ASSERT_FALSE(scroll_txt_active);
+    }
+    // Then the empty step is passed over and the last line starts.
+    for (int k = 0; k < 3 && Line() != "MOVE_OUT"; ++k) Tick();
+    ASSERT_EQ(Line(), "MOVE_OUT");
+    EXPECT_EQ(Type_Out(), 8);
+    EXPECT_EQ(txt_cur, 3);
+
+    // After its reading time the text ends, leaves the slot empty and does
+    // not start over.
+    for (int k = 0; k < 420; ++k) Tick();
+    EXPECT_EQ(Line(), "");
+    EXPECT_EQ(txt_cur, 0);
+    for (int k = 0; k < 2000; ++k) {
+        Tick();
+        ASSERT_EQ(Line(), "");
+        ASSERT_FALSE(scroll_txt_active);
+    }
+}
+
+TEST_F(SceneTextLines, NoLineStartsOverABubbleForADeadPlayerOrUnderTheQuitBox) {
+    dialog_active = 4;
+    dialog_timer = TimerNow() + 1000;
+    std::strcpy(counter[4].word, "BUBBLE");
+    for (int k = 0; k < 100; ++k) Tick();
+    EXPECT_EQ(Line(), "BUBBLE") << "the bubble keeps its slot";
+    EXPECT_FALSE(scroll_txt_active);
+    for (int k = 0; k < 150 && Line() != "HOLD_THE_BRIDGE"; ++k) Tick();
+    EXPECT_EQ(Line(), "HOLD_THE_BRIDGE") << "the text starts once the bubble has closed";
+
+    // A line being typed waits while the quit box is up.
+    quit_active = true;
+    const int at = scroll_index;
+    for (int k = 0; k < 5; ++k) Tick();
+    EXPECT_EQ(scroll_index, at);
+    quit_active = false;
+
+    ply_dead = true;
+    Type_Out();
+    for (int k = 0; k < 500; ++k) Tick();
+    EXPECT_EQ(Line(), "") << "a dead player's text ends";
+    EXPECT_EQ(txt_cur, 0);
+}
+
+TEST_F(SceneTextLines, AChoiceStaysUntilTheSceneChanges) {
+    hud_face_id[0] = 98;
+    std::strcpy(hud_text_B[0].s, "RUN");
+    Tick();
+    EXPECT_TRUE(text_select);
+    for (int k = 0; k < 2000; ++k) Tick();
+    EXPECT_EQ(Line(), "HOLD_THE_BRIDGE");
+    EXPECT_TRUE(text_select);
+    EXPECT_EQ(txt_cur, 0);
+}
+
+// The line in the player's speech bubble against the other bubbles: the
+// player's own remark cuts it off, and it comes again, whole, once that
+// remark has gone; a unit's shout does not cut in.
+TEST_F(SceneTextLines, ALineCutOffByAnotherBubbleComesAgainAfterIt) {
+    no_sprites = 2;
+    for (int i : {0, 1}) sprite[i].type = object_kind::UNT;
+    ply_id = 0;
+    message_width = 0.6f;
+    message_height = 0.2f;
+    struct cut {
+        const char* name;
+        bool typed;   // cut after the line was typed out (else while typed)
+        int speaker;  // of the other bubble
+        bool cuts;
+    } const cases[] = {
+        {"the player's remark while it is typed", false, 0, true},
+        {"the player's remark while it is read", true, 0, true},
+        {"a unit's shout while it is typed", false, 1, false},
+        {"a unit's shout while it is read", true, 1, false},
+    };
+    for (const cut& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset_Game_Scene();
+        dialog_active = displaying_message = old_message = -1;
+        txt_cur = 0;
+        counter[4].word[0] = 0;
+        hud[hud_index::HUD_MESSAGE].alpha = 0.0f;
+        Tick();
+        ASSERT_EQ(Line(), "HOLD_THE_BRIDGE");
+        ASSERT_FLOAT_EQ(hud[hud_index::HUD_MESSAGE].alpha, 0.99f) << "the line is in a bubble";
+        ASSERT_EQ(dialog_active, 0) << "over the player";
+        if (c.typed) {
+            Type_Out();
+            for (int k = 0; k < 100; ++k) Tick();
+        } else {
+            Tick();
+        }
+        Display_Message(c.speaker, message_id::INVFULL);
+        if (!c.cuts) {
+            EXPECT_EQ(Line(), "HOLD_THE_BRIDGE");
+            Type_Out();
+            EXPECT_EQ(txt_cur, 1);
+            continue;
+        }
+        const std::string remark = Line();
+        ASSERT_NE(remark, "HOLD_THE_BRIDGE");
+        // The remark keeps the bubble for its own time, whole.
+        const int from = TimerNow();
+        while (TimerNow() - from < 1990) {
+            Tick();
+            ASSERT_EQ(Line(), remark);
+            ASSERT_FALSE(scroll_txt_active) << "no letters of the line are held back from the remark";
+        }
+        EXPECT_EQ(txt_cur, 0) << "the cut line is still to come";
+        for (int k = 0; k < 100 && Line() != "HOLD_THE_BRIDGE"; ++k) Tick();
+        ASSERT_EQ(Line(), "HOLD_THE_BRIDGE");
+        EXPECT_EQ(scroll_index, 0) << "from its first letter";
+        EXPECT_EQ(Type_Out(), 15);
+        EXPECT_EQ(txt_cur, 1);
+    }
+}
+
+TEST_F(SceneTextLines, NoLineStartsBeforeTheOpeningLine) {
+    start_text = true;
+    for (int k = 0; k < 100; ++k) Tick();
+    EXPECT_EQ(Line(), "");
+    start_text = false;
+    Tick();
+    EXPECT_EQ(Line(), "HOLD_THE_BRIDGE");
+}
+
 TEST_F(UpkeepTest, QuitEndsTheGameAfterItsDelay) {
     quitting = true;
     quit_timer = TimerNow() + 7;

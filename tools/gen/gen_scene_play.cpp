@@ -316,6 +316,12 @@ bool Write_Roadway(const std::string& root) {
         s.nodes.push_back(n);
     }
     s.texts.push_back({0, "Follow_the_road_north.", "Mind_the_mines_east^of_the_road."});
+    // The hero's own thoughts on arrival, a line at a time in his speech
+    // bubble (code 90: always line A, his own face).
+    s.texts.push_back({90, "Keep_low_and_stay^on_the_road.", "_"});
+    s.texts.push_back({90, "Riflemen_hold_the^sandbags_up_ahead.", "_"});
+    s.texts.push_back({90, "The_camp&s_back_south^if_I_need_it.", "_"});
+    s.multi.push_back({1, 2, 3});
     return Write_Scene(root, s);
 }
 
