@@ -74,9 +74,6 @@ void Run_Mud_Check(int j);
 // moved centre is off the map. Stepping into a glass cell breaks it.
 // bullet and quick_test are not used.
 int Test_Collision(const object& collision, float x, float y, bool bullet, int no_test, bool quick_test);
-// Stamps sprite loop's footprint (the cells under its collision box that lie
-// on the grid) into map_col; col_test true frees them.
-void Generate_Object_Collision(int loop, bool col_test);
 // Size and collision box of sprite loop by its unit kind, and the claim of
 // its cell.
 void Reposition_Unit(int loop);

@@ -11,6 +11,7 @@
 #include "scripts/level_calls.h"
 #include "scripts/scripts.h"
 #include "world/combat_calls.h"
+#include "world/measure.h"
 #include "world/world.h"
 
 const ai_services ai_wired = {

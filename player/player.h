@@ -8,6 +8,7 @@
 #include "world/view.h"
 
 struct object;
+struct profile_preview;
 
 // ---- Mouse control of the hero --------------------------------------------------
 // The input phase's mouse step (after Key_Handler): what the pointer is over,
@@ -192,3 +193,14 @@ void Calculate_Health(int amount, bool share, int index);
 // ---- Scene change ----------------------------------------------------------------
 // Per-scene player state (movement, aiming, weapon switch) back to its start.
 void Reset_Player_Scene();
+
+// ---- Continuing a game -------------------------------------------------------
+// Reads the profile at path + ".sav" and answers whether it is whole: the
+// version right, every check line matching, every value within its bounds.
+// A profile that is not whole changes nothing.
+// startup false continues a game from it: the profile becomes the live one,
+// and episode and scene name the scene where play resumes (the caller asks
+// for the change). true previews the slot the scene loader named
+// (file_check_id, hud_name_id): its sprite's rank and its name entry; the live
+// profile is left alone, and preview (when given) receives what the slot shows.
+bool LoadLevel(const char* path, bool startup, profile_preview* preview = nullptr);

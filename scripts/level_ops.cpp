@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "ai/ai.h"
+#include "world/measure.h"
 #include "world/state_game.h"
 #include "platform/platform.h"
 #include "world/state_player.h"
