@@ -12,7 +12,8 @@
 #include "player/control_local.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/codes.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 using namespace obj_kind;
