@@ -6,6 +6,7 @@
 
 #include "world/state_player.h"
 #include "world/view.h"
+#include "world/shared_rules.h"
 
 struct object;
 struct profile_preview;
@@ -97,8 +98,6 @@ bool Calculate_Item(int item_value, int item_type, int the_item, int item_value1
 // A two-cell weapon loses both cells; an equipment pointer naming an emptied
 // slot becomes -1.
 void Remove_Item(int item_type, int value, int value1, bool remove_all);
-// An inventory slot holds item type with that value (-1 any value).
-bool Has_This_Item(int type, int value);
 // Slots Remove_Item would match (remove_all is not read).
 int Get_Number_Of_Item(int item_type, int value, int value1, bool remove_all);
 // Derived state and pictures from the slots: counters, carried and equipped

@@ -3,7 +3,8 @@
 #include <cstdio>
 
 #include "world/state_game.h"
-#include "hud/hud.h"
+#include "world/state_hud.h"
+#include "world/shared_rules.h"
 #include "platform/platform.h"
 #include "world/state_player.h"
 #include "world/view.h"
