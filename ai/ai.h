@@ -6,6 +6,7 @@
 
 #include "world/measure.h"
 #include "world/state_ai.h"
+#include "world/shared_rules.h"
 
 struct object;
 
@@ -56,10 +57,6 @@ void Reset_Build_Types(int loop);
 void Status_Timers(int u, int f_rate);
 
 // ---- Idle, revival and terrain -------------------------------------------------
-// Back to standing idle: status STATUS_IDLE, anim_state 0, moving false,
-// ai_timer now + 500; a medic beside a fallen patient kneels for 750 ms.
-// Nothing for a dead, posed or falling unit, nor the locked player.
-void ShotIdle(int loop);
 // A medic revives sprite index (fallen, dying or pleading, not yet a corpse)
 // with full health, alert for 12 s; it is never revived again.
 void Respawn_Enemy(int index);

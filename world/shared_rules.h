@@ -22,3 +22,7 @@ inline bool Deadline_Passed(int deadline, int now) { return deadline < now; }
 bool Has_This_Item(int type, int value);
 // The camp of the current act: episode 2 scene 0, 3, 10 or 11 for acts 1..4.
 int Camp_Scene();
+// Back to standing idle: status STATUS_IDLE, anim_state 0, moving false,
+// ai_timer now + 500; a medic beside a fallen patient kneels for 750 ms.
+// Nothing for a dead, posed or falling unit, nor the locked player.
+void ShotIdle(int loop);
