@@ -6,6 +6,7 @@
 
 #include "world/measure.h"
 #include "world/state_ai.h"
+#include "world/shared_rules.h"
 
 struct object;
 
@@ -56,10 +57,6 @@ void Reset_Build_Types(int loop);
 void Status_Timers(int u, int f_rate);
 
 // ---- Idle, revival and terrain -------------------------------------------------
-// Back to standing idle: status STATUS_IDLE, anim_state 0, moving false,
-// ai_timer now + 500; a medic beside a fallen patient kneels for 750 ms.
-// Nothing for a dead, posed or falling unit, nor the locked player.
-void ShotIdle(int loop);
 // A medic revives sprite index (fallen, dying or pleading, not yet a corpse)
 // with full health, alert for 12 s; it is never revived again.
 void Respawn_Enemy(int index);
@@ -74,9 +71,6 @@ void Run_Mud_Check(int j);
 // moved centre is off the map. Stepping into a glass cell breaks it.
 // bullet and quick_test are not used.
 int Test_Collision(const object& collision, float x, float y, bool bullet, int no_test, bool quick_test);
-// Stamps sprite loop's footprint (the cells under its collision box that lie
-// on the grid) into map_col; col_test true frees them.
-void Generate_Object_Collision(int loop, bool col_test);
 // Size and collision box of sprite loop by its unit kind, and the claim of
 // its cell.
 void Reposition_Unit(int loop);

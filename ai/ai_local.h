@@ -85,20 +85,6 @@ void For_Candidates(int loop, float radius, F f) {
 }
 
 // ---- Grid rules ---------------------------------------------------------------------
-// Calls f(cell) for each cell of columns c0..c1 and rows r0..r1 that lies on
-// the grid (a rectangle at the map's edge does not spill into the next row).
-template <class F>
-void For_Grid_Cells(int c0, int r0, int c1, int r1, F f) {
-    if (c0 < 0) c0 = 0;
-    if (r0 < 0) r0 = 0;
-    if (c1 >= MAP_WIDTH) c1 = MAP_WIDTH - 1;
-    if (r1 >= MAP_HEIGHT) r1 = MAP_HEIGHT - 1;
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) {
-            int i = Cell_Index(c, r);
-            if (i >= 0) f(i);
-        }
-}
 
 // A wall, a unit or an obstacle: blocks walking, the search and walk rays.
 inline bool Blocks_Walking(int code) {

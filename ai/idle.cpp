@@ -7,29 +7,6 @@
 #include "world/state_scripts.h"
 #include "world/world.h"
 
-void ShotIdle(int loop) {
-    if (!sprite || !Valid_Sprite(loop)) return;
-    object& u = sprite[loop];
-    if (loop == ply_id && lock_player) return;
-    if (u.score <= 0 || u.status == unit_status::STATUS_POSED || u.status == unit_status::STATUS_FALLING) return;
-    int now = TimerNow();
-    u.anim_state = anim_mode::ANIM_STOP;
-    u.status = unit_status::STATUS_IDLE;
-    u.update = true;
-    u.moving = false;
-    u.ai_timer = now + 500;
-
-    // A medic beside a patient still worth reviving kneels down.
-    if (loop == ply_id || u.ai_brain != brain_mode::BRAIN_MEDIC || u.on_ladder) return;
-    if (u.group_id < 0 || !Valid_Sprite(u.group_id)) return;
-    const object& p = sprite[u.group_id];
-    if (p.alpha == 0 || p.status == unit_status::STATUS_REMOVED) return;
-    if (p.score > 0 && p.status != unit_status::STATUS_MERCY) return;
-    u.all_timer = now + 750;
-    u.ai_timer = now + 750;
-    u.idle_type = idle_kind::IDLE_KNEEL;
-}
-
 void Respawn_Enemy(int index) {
     if (!sprite || !Valid_Sprite(index)) return;
     object& u = sprite[index];

@@ -5,7 +5,8 @@
 #include "ai/ai_local.h"
 #include "net/net.h"
 #include "render/render.h"
-#include "sound/sound.h"
+#include "world/codes.h"
+#include "world/state_sound.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "ai/ai_local.h"
 #include "net/net.h"
+#include "world/measure.h"
 #include "world/world.h"
 
 void Move_Vehicle(int loop, float x_pos, float y_pos, int f_rate) {

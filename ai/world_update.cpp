@@ -12,7 +12,8 @@
 #include "net/net.h"
 #include "render/render.h"
 #include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/codes.h"
+#include "world/state_sound.h"
 
 ai_services ai_calls;
 

@@ -10,6 +10,7 @@
 
 #include "bench/bench_support.h"
 #include "game/game.h"
+#include "game/scene_load.h"
 #include "platform/platform.h"
 #include "scene/scene_local.h"
 #include "world/world.h"

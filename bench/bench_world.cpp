@@ -14,6 +14,7 @@
 
 #include "ai/ai_local.h"
 #include "game/game.h"
+#include "game/scene_load.h"
 #include "render/render.h"
 #include "scene/scene.h"
 #include "scene/scene_local.h"

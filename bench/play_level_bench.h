@@ -8,6 +8,7 @@
 
 #include "bench/bench_support.h"
 #include "game/game_local.h"
+#include "game/scene_load.h"
 #include "scene/scene.h"
 #include "tests/render_fixture.h"
 #include "world/world.h"

@@ -11,7 +11,8 @@
 
 #include "camp/shop_local.h"
 #include "world/state_game.h"
-#include "hud/hud.h"
+#include "world/state_hud.h"
+#include "world/shared_rules.h"
 #include "player/player.h"
 #include "world/state_render.h"
 #include "scene/scene.h"

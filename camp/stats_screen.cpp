@@ -9,7 +9,8 @@
 #include "world/state_hud.h"
 #include "world/state_player.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
+#include "world/state_scripts.h"
+#include "world/shared_rules.h"
 #include "world/codes.h"
 #include "world/world.h"
 

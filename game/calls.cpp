@@ -8,9 +8,11 @@
 #include "net/net.h"
 #include "net/net_calls.h"
 #include "player/player.h"
+#include "player/player_calls.h"
 #include "scripts/level_calls.h"
 #include "scripts/scripts.h"
 #include "world/combat_calls.h"
+#include "world/measure.h"
 #include "world/world.h"
 
 const ai_services ai_wired = {
@@ -41,6 +43,14 @@ const combat_services combat_wired = {
     Set_Heading,
     Ping_This,
     GetUIDRange,
+    Calculate_Lifebar,
+    Calculate_Bullets,
+    Calculate_Inventory,
+    Net_Queue_Shot,
+    Net_Victim_Field,
+    Net_Queue_Tile,
+    Find_Path,
+    Reposition_Unit,
 };
 
 const level_services level_wired = {
@@ -54,3 +64,5 @@ const level_services level_wired = {
 };
 
 const net_gameplay net_wired = {Man_Shot, Bomb_Run, Create_Dust_Effect, New_FX, Turn_On_Torch, Display_Message, Start_Game};
+
+const player_services player_wired = {Toggle_Fullscreen};

@@ -7,7 +7,7 @@
 #include "game/game_local.h"
 #include "platform/keys.h"
 #include "player/player.h"
-#include "render/render_local.h"
+#include "render/render.h"
 #include "scene/scene.h"
 #include "sound/sound.h"
 #include "world/world.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/game_local.h"
+#include "game/scene_load.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"

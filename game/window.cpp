@@ -2,6 +2,7 @@
 #include <GL/gl.h>
 
 #include "game/game_local.h"
+#include "game/scene_load.h"
 #include "scene/scene.h"
 
 static bool first_window = true;

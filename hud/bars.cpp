@@ -4,7 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "ai/ai.h"
+#include "world/measure.h"
+#include "world/state_ai.h"
 #include "world/state_game.h"
 #include "hud/hud_local.h"
 #include "world/state_net.h"

@@ -9,11 +9,13 @@
 #include "hud/dialogue_local.h"
 #include "hud/hud.h"
 #include "platform/platform.h"
-#include "player/player.h"
+#include "world/state_player.h"
+#include "world/view.h"
 #include "render/render.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/state_scripts.h"
+#include "world/codes.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 using namespace message_id;

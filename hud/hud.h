@@ -3,6 +3,7 @@
 #pragma once
 
 #include "world/state_hud.h"
+#include "world/shared_rules.h"
 
 // ---- Overlays and panels ----------------------------------------------------------
 // One pass of the HUD's reaction to the mouse (once per main tick): exit
@@ -66,8 +67,6 @@ void Text_end();
 // conversation steps through its lines and choice, then the next scene is
 // requested. f_rate: ms since the last tick.
 void Display_Front_Message(int talk_type, int f_rate);
-// The camp of the current act: episode 2 scene 0, 3, 10 or 11 for acts 1..4.
-int Camp_Scene();
 
 // ---- The camera shake the combat code starts --------------------------------------
 // Records a camera shake of kind type (1, 2: 200 ms; 6: 10 s, never timed

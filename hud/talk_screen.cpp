@@ -206,11 +206,6 @@ void Talk_Offer_Choice() {
     decision = 3;
 }
 
-int Camp_Scene() {
-    static const int camps[4] = {0, 3, 10, 11};
-    return current_act >= 1 && current_act <= 4 ? camps[current_act - 1] : camps[0];
-}
-
 void Talk_Go(int ep, int sc, int spawn) {
     episode = ep;
     scene = sc;

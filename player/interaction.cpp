@@ -4,7 +4,9 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "ai/ai.h"
+#include "world/state_ai.h"
+#include "world/measure.h"
+#include "world/shared_rules.h"
 #include "world/state_camp.h"
 #include "world/state_game.h"
 #include "hud/hud.h"
@@ -12,7 +14,8 @@
 #include "player/control_local.h"
 #include "scene/scene.h"
 #include "scripts/scripts.h"
-#include "sound/sound.h"
+#include "world/codes.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 using namespace obj_kind;

@@ -268,12 +268,6 @@ void Remove_Item(int item_type, int value, int value1, bool remove_all) {
     if (game_mode == game_mode_code::walk) Calculate_Inventory();
 }
 
-bool Has_This_Item(int type, int value) {
-    for (int k = 0; k < INV_SLOTS; ++k)
-        if (player_inv[k] == type && (value == -1 || player_inv_value[k] == value)) return true;
-    return false;
-}
-
 int Get_Number_Of_Item(int item_type, int value, int value1, bool) {
     int n = 0;
     for (int k = 0; k < INV_SLOTS; ++k)

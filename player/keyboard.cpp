@@ -4,13 +4,16 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "ai/ai.h"
+#include "world/state_ai.h"
+#include "world/measure.h"
+#include "world/shared_rules.h"
 #include "world/state_camp.h"
-#include "game/game.h"
 #include "hud/hud.h"
+#include "world/state_game.h"
 #include "world/state_net.h"
 #include "platform/keys.h"
 #include "player/control_local.h"
+#include "player/player_calls.h"
 #include "world/state_render.h"
 #include "scene/scene.h"
 #include "world/state_scripts.h"
@@ -232,7 +235,7 @@ int Key_Handler(bool* keys, object* display, int) {
     }
     Stats_Key(keys);
     if (mode == PLAY_MODE) {
-        if (Take(keys, VK_F1)) Toggle_Fullscreen();
+        if (Take(keys, VK_F1)) player_calls.toggle_fullscreen();
         if (keys[VK_CONTROL] && Take(keys, VK_F11)) fps_counter = !fps_counter;
     }
     Escape_Key(keys);

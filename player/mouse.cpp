@@ -4,7 +4,9 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "ai/ai.h"
+#include "world/state_ai.h"
+#include "world/measure.h"
+#include "world/shared_rules.h"
 #include "world/state_game.h"
 #include "hud/hud.h"
 #include "platform/keys.h"

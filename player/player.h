@@ -6,8 +6,10 @@
 
 #include "world/state_player.h"
 #include "world/view.h"
+#include "world/shared_rules.h"
 
 struct object;
+struct profile_preview;
 
 // ---- Mouse control of the hero --------------------------------------------------
 // The input phase's mouse step (after Key_Handler): what the pointer is over,
@@ -96,8 +98,6 @@ bool Calculate_Item(int item_value, int item_type, int the_item, int item_value1
 // A two-cell weapon loses both cells; an equipment pointer naming an emptied
 // slot becomes -1.
 void Remove_Item(int item_type, int value, int value1, bool remove_all);
-// An inventory slot holds item type with that value (-1 any value).
-bool Has_This_Item(int type, int value);
 // Slots Remove_Item would match (remove_all is not read).
 int Get_Number_Of_Item(int item_type, int value, int value1, bool remove_all);
 // Derived state and pictures from the slots: counters, carried and equipped
@@ -192,3 +192,14 @@ void Calculate_Health(int amount, bool share, int index);
 // ---- Scene change ----------------------------------------------------------------
 // Per-scene player state (movement, aiming, weapon switch) back to its start.
 void Reset_Player_Scene();
+
+// ---- Continuing a game -------------------------------------------------------
+// Reads the profile at path + ".sav" and answers whether it is whole: the
+// version right, every check line matching, every value within its bounds.
+// A profile that is not whole changes nothing.
+// startup false continues a game from it: the profile becomes the live one,
+// and episode and scene name the scene where play resumes (the caller asks
+// for the change). true previews the slot the scene loader named
+// (file_check_id, hud_name_id): its sprite's rank and its name entry; the live
+// profile is left alone, and preview (when given) receives what the slot shows.
+bool LoadLevel(const char* path, bool startup, profile_preview* preview = nullptr);

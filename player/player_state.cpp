@@ -1,4 +1,7 @@
 #include "player/player.h"
+#include "player/player_calls.h"
+
+player_services player_calls;
 
 int player_inv[INV_SLOTS], player_inv_value[INV_SLOTS];
 int player_inv_value1[INV_SLOTS], player_inv_value2[INV_SLOTS];

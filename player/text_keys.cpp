@@ -6,7 +6,8 @@
 #include "platform/keys.h"
 #include "player/player.h"
 #include "scene/scene.h"
-#include "sound/sound.h"
+#include "world/codes.h"
+#include "world/state_sound.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The player's weapons: their numbers by model and upgrade digits, reloading,
 // the wheel and the grenade key, and taking a pickup within reach.
-#include "ai/ai.h"
+#include "world/measure.h"
+#include "world/state_ai.h"
 #include "world/state_game.h"
 #include "hud/hud.h"
 #include "player/player_local.h"

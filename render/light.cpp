@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "ai/ai.h"
+#include "world/measure.h"
+#include "world/state_ai.h"
 #include "world/state_game.h"
 #include "world/state_hud.h"
 #include "platform/platform.h"

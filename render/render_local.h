@@ -15,8 +15,6 @@ constexpr int MAX_HUD_ORDER = 75;
 extern int view_cone_timer;   // next culling and sorting (ms)
 extern unsigned int BGList;   // display list of the tile background, 0 none
 extern int sprite_list[1000];  // sorting scratch: priority of each visible entry
-extern int var3[MAX_VISIBLE];  // draw order of sprites and effects, bottom first
-extern int var3_count;         // entries placed in var3
 extern int var4[MAX_HUD_ORDER];  // draw order of the HUD objects
 extern int var4_count;
 extern int hud_list[MAX_HUD_ORDER];

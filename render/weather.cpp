@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ai/ai.h"
+#include "world/measure.h"
 #include "world/state_game.h"
 #include "hud/hud.h"
 #include "platform/platform.h"

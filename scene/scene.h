@@ -5,10 +5,6 @@
 #include "world/state_scene.h"
 
 // ---- Scene request and save --------------------------------------------------------
-// Loads scene scene1 of episode episode1; false when its texture list cannot
-// be loaded (or the object arrays were never allocated). delete_textures: the
-// previous scene's textures are freed first.
-bool LoadScene(int episode1, int scene1, bool delete_textures);
 // The path of a scene's files without extension: "scene/episode%i/scene%i".
 void Scene_Base_Path(char* out, int size, int episode_no, int scene_no);
 // Deletes scene snapshots: type 0 all of them, 2 only episode 3 scene 20's,
@@ -75,16 +71,6 @@ bool Profile_Damaged(const char* path);
 // and cut-scenes too; never from episode 0 (the front end, and the death
 // screens and the grave, which count and save a death by their own steps).
 bool Quit_Keeps_Progress();
-// Reads the profile at path + ".sav" and answers whether it is whole: the
-// version right, every check line matching, every value within its bounds.
-// A profile that is not whole changes nothing.
-// startup false continues a game from it: the profile becomes the live one,
-// and episode and scene name the scene where play resumes (the caller asks
-// for the change). true previews the slot the scene loader named
-// (file_check_id, hud_name_id): its sprite's rank and its name entry; the live
-// profile is left alone, and preview (when given) receives what the slot shows.
-struct profile_preview;
-bool LoadLevel(const char* path, bool startup, profile_preview* preview = nullptr);
 // What the file-select screen shows of a slot, read without touching the live
 // profile (inventory, flags and name stay as they are); false when the
 // profile is not whole.

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "scene/scene_local.h"
 
 int game_mode = 0;
@@ -65,3 +67,7 @@ bool slot_damaged[16];
 char display_server[DISPLAY_SERVER_MAX + 1];
 bool HAS_HARD_MODE = false;
 int file_check_id = -1, hud_name_id = -1;
+
+void Scene_Base_Path(char* out, int size, int episode_no, int scene_no) {
+    std::snprintf(out, (size_t)size, "scene/episode%i/scene%i", episode_no, scene_no);
+}

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai.h"
+#include "world/measure.h"
 #include "world/state_game.h"
 #include "world/state_player.h"
 #include "scene/data_file.h"

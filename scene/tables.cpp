@@ -4,11 +4,12 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "world/codes.h"
 #include "world/state_game.h"
-#include "net/net.h"
-#include "render/render.h"
+#include "world/state_net.h"
+#include "world/state_render.h"
 #include "scene/scene_local.h"
-#include "sound/sound.h"
+#include "world/state_sound.h"
 
 namespace {
 
@@ -199,28 +200,6 @@ bool Is_Stats_Or_End_Screen(int ep, int sc) {
 }
 
 bool Is_Camp_Scene(int ep, int sc) { return ep == 2 && In(sc, {0, 3, 10, 11}); }
-
-// ---- Music ------------------------------------------------------------------------
-
-void Select_Music(int ep, int sc) {
-    current_song = 0;
-    half_volume = Level_Scene == LVL_BASE;
-
-    if (ep == 1 && sc == 141 && mode == editor_mode::PLAY_MODE) {
-        music_loop = old_music_loop;
-        current_song = old_song;
-    }
-    using namespace music_track;
-    if (ep == 3 && (sc == 47 || sc == 46 || sc == 45) && global_objects[44] == 1) music_loop = DANGERS;
-    if (ep == 3 && sc == 42 && main_mission[mission_id::MISSION_REVENGE] != 2) music_loop = NON;
-    if (ep == 0 && sc == 25 && dm_game != 0) music_loop = my_kills < no_game_kills ? DEATH : FANFARE2;
-    if (music_loop == CAMP) {
-        if (current_act == 2) music_loop = SAD;
-        else if (current_act == 4) music_loop = GROOVE;
-    }
-
-    Music_Select_Track();
-}
 
 void Ambient_Stops(int ep, int sc) {
     bool ed = mode != editor_mode::PLAY_MODE;

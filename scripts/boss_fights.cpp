@@ -5,13 +5,15 @@
 #include <cmath>
 
 #include "ai/ai.h"
+#include "world/measure.h"
 #include "world/state_game.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "world/state_render.h"
 #include "scene/scene.h"
 #include "scripts/boss_local.h"
-#include "sound/sound.h"
+#include "world/codes.h"
+#include "world/state_sound.h"
 
 float boss_angle = 0, boss_speed = 0, boss_accel = 0;
 int boss_sequence = 0, boss_sequence_timer = 0;

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "world/state_game.h"
-#include "player/player.h"
+#include "world/state_player.h"
+#include "world/view.h"
+#include "world/shared_rules.h"
 #include "world/state_render.h"
 #include "scripts/indoor_local.h"
 #include "world/state_sound.h"

@@ -4,7 +4,8 @@
 // thuds.
 #include <cstdio>
 
-#include "ai/ai.h"
+#include "world/state_ai.h"
+#include "world/measure.h"
 #include "world/state_game.h"
 #include "platform/platform.h"
 #include "world/state_player.h"

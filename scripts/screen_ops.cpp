@@ -10,21 +10,6 @@
 #include "world/codes.h"
 #include "world/world.h"
 
-bool Mouse_Over(int i) { return sprite && Valid_Sprite(i) && Mouse_In_Box(sprite[i]); }
-
-void Set_Caption(const char* text, int length, bool left) {
-    std::snprintf(counter[5].word, sizeof counter[5].word, "%s", text);
-    counter[5].length = length;
-    msg_left = left;
-}
-
-bool Set_Texture(int i, int slot) {
-    if (!sprite || !Valid_Sprite(i) || slot < 0 || slot >= MAX_TEXTURES) return false;
-    sprite[i].id = slot;
-    sprite[i].fx_id = animation_fx[slot];
-    return true;
-}
-
 void Text_Slot(int slot, float x, float y) {
     if (slot < 0 || slot >= MAX_TEXT_SLOTS) return;
     font& f = counter[slot];

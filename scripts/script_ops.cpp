@@ -23,13 +23,6 @@ void Move_Sprite(int i, float dx, float dy) {
 void Place_Sprite_X(int i, float x) { Move_Sprite(i, x - Scene_Sprite(i).x, 0); }
 void Place_Sprite_Y(int i, float y) { Move_Sprite(i, 0, y - Scene_Sprite(i).y); }
 
-void Request_Scene(int ep, int sc, int spawn) {
-    episode = ep;
-    scene = sc;
-    if (spawn != KEEP_CURRENT_SPAWN) current_spawn = spawn;
-    next_scene = true;
-}
-
 void White_Flash() {
     red_swipe = true;
     swipe_color = 4;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "world/state_scripts.h"
+#include "world/shared_rules.h"
 
 // ---- Scripts and bosses ----------------------------------------------------------
 // One tick of the current scene's script; f_rate is the main tick's frame
@@ -34,27 +35,12 @@ void Camp_Return_Scene(int& ep, int& sc);
 void GraveStone();
 // An emptied gold stack leaves the inventory (current_gold becomes -1).
 void Calculate_Gold();
-// The strict hover test of a sprite's box against the mouse; false for an
-// index outside the scene.
-bool Mouse_Over(int i);
-// The caption slot (counter[5]): text, its line code, and whether it
-// stands beside the pointer (true) or to its left.
-void Set_Caption(const char* text, int length, bool left);
-// Sprite i draws from texture slot (its sheet layout follows); a slot
-// outside the texture list changes nothing (false).
-bool Set_Texture(int i, int slot);
 // Text slot counter[slot] shown at (x, y) in the screens' small letters.
 void Text_Slot(int slot, float x, float y);
-// Asks for scene ep/sc (the main tick carries it out); the player comes in
-// at spawn, or at the current_spawn already set with KEEP_CURRENT_SPAWN.
-constexpr int KEEP_CURRENT_SPAWN = -100;
-void Request_Scene(int ep, int sc, int spawn = KEEP_CURRENT_SPAWN);
 // The same request with a fade-out of the given speed.
 void Request_Scene_Faded(int ep, int sc, int speed);
 // The HUD cursor: the hint pointer over a clickable picture, else the normal one.
 void Cursor_Hint(bool on);
-// A step deadline has passed: strictly before now.
-inline bool Deadline_Passed(int deadline, int now) { return deadline < now; }
 
 // ---- Missions and acts ------------------------------------------------------------
 // The mission_state of mission id (main_mission holds one per id 0..24);

@@ -2,6 +2,7 @@
 // entrance becoming an exit, one step of a scripted patrol, the way back to
 // camp after a death, and an emptied gold stack leaving the inventory.
 #include "ai/ai.h"
+#include "world/measure.h"
 #include "world/state_game.h"
 #include "world/state_hud.h"
 #include "world/state_player.h"

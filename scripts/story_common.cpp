@@ -3,12 +3,15 @@
 #include <cstdio>
 
 #include "world/state_game.h"
-#include "hud/hud.h"
+#include "world/state_hud.h"
+#include "world/shared_rules.h"
 #include "platform/platform.h"
-#include "player/player.h"
+#include "world/state_player.h"
+#include "world/view.h"
 #include "scene/scene.h"
 #include "scripts/story_local.h"
-#include "sound/sound.h"
+#include "world/codes.h"
+#include "world/state_sound.h"
 #include "world/world.h"
 
 using anim_mode::ANIM_LOOP;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/game_local.h"
+#include "game/scene_load.h"
 #include "hud/hud.h"
 #include "player/player.h"
 #include "render/render_local.h"

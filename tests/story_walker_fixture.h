@@ -22,6 +22,7 @@
 #include "camp/gallery_local.h"
 #include "game/game.h"
 #include "game/game_local.h"
+#include "game/scene_load.h"
 #include "hud/hud.h"
 #include "platform/platform.h"
 #include "render/render.h"

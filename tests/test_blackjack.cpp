@@ -9,6 +9,7 @@
 
 #include "game/front_local.h"
 #include "game/game.h"
+#include "game/scene_load.h"
 #include "player/player.h"
 #include "scene/scene.h"
 #include "scripts/scripts_local.h"

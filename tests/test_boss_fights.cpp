@@ -15,6 +15,7 @@
 #include "scripts/boss_local.h"
 #include "sound/sound.h"
 #include "tests/level_script_fixture.h"
+#include "world/measure.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "tests/grid_fixture.h"
 #include "tests/grid_test.h"
 #include "tests/test_support.h"
+#include "world/measure.h"
 #include "world/world.h"
 
 namespace {

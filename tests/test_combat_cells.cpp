@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "camp/camp.h"
+#include "game/scene_load.h"
+#include "player/player.h"
 #include "scene/scene_local.h"
 #include "tests/test_combat_fixture.h"
 

@@ -19,6 +19,7 @@
 #include "tests/effect_sheets.h"
 #include "tests/test_support.h"
 #include "world/combat_local.h"
+#include "world/measure.h"
 
 namespace combat_fixture {
 

@@ -10,6 +10,7 @@
 
 #include "game/front_local.h"
 #include "game/game.h"
+#include "game/scene_load.h"
 #include "scene/data_file.h"
 #include "scene/scene.h"
 #include "scene/scene_local.h"

@@ -12,6 +12,7 @@
 
 #include "camp/camp.h"
 #include "game/game.h"
+#include "game/scene_load.h"
 #include "hud/hud.h"
 #include "player/player.h"
 #include "scene/scene.h"

@@ -9,7 +9,9 @@
 
 #include "ai/ai_local.h"
 #include "game/game_local.h"
+#include "game/scene_load.h"
 #include "tests/play_level_fixture.h"
+#include "world/measure.h"
 
 namespace {
 

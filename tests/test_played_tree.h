@@ -13,6 +13,7 @@
 
 #include "ai/ai.h"
 #include "game/game_local.h"
+#include "game/scene_load.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "scene/scene.h"

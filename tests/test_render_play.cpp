@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scene_load.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"

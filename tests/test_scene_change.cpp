@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game_local.h"
+#include "game/scene_load.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "player/player.h"

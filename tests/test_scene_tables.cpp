@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
+#include "game/scene_load.h"
 #include "net/net.h"
 #include "render/render.h"
 #include "scene/scene_local.h"

@@ -2,6 +2,7 @@
 // death screen shows its line, and each training page its instructions.
 #include <gtest/gtest.h>
 
+#include "game/scene_load.h"
 #include "tests/play_level_fixture.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "tests/grid_fixture.h"
 #include "tests/test_scene_files.h"
 #include "tests/test_support.h"
+#include "world/measure.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include "camp/shop_local.h"
 #include "game/game.h"
+#include "game/scene_load.h"
 #include "hud/hud.h"
 #include "player/player.h"
 #include "render/render.h"

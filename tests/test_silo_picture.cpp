@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/scene_load.h"
 #include "scene/scene_local.h"
 #include "tests/play_level_fixture.h"
 

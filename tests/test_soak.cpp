@@ -21,6 +21,7 @@
 #include "camp/camp.h"
 #include "game/game.h"
 #include "game/game_local.h"
+#include "game/scene_load.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "platform/platform.h"

@@ -10,12 +10,14 @@
 #include "camp/camp.h"
 #include "game/game_local.h"
 #include "ai/ai.h"
+#include "game/scene_load.h"
 #include "hud/hud.h"
 #include "player/player.h"
 #include "scene/scene_local.h"
 #include "scripts/scripts.h"
 #include "tests/test_played_tree.h"
 #include "tests/test_support.h"
+#include "world/measure.h"
 #include "world/world.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "camp/camp.h"
 #include "game/game.h"
+#include "game/scene_load.h"
 #include "player/control_local.h"
 #include "player/player.h"
 #include "scene/scene_local.h"

@@ -1,6 +1,7 @@
 // The story's spine played from a new profile through the game's own
 // triggers. Where the story asks for a fight, the mission's result is set
 // where the mission's own rule would set it, and the scripts go on from there.
+#include "game/scene_load.h"
 #include "tests/story_walker_fixture.h"
 
 namespace {

@@ -1,4 +1,5 @@
 // The test reset: every global a test may touch back to where a run starts.
+#include "game/scene_load.h"
 #include "tests/test_support.h"
 
 #include <cstring>

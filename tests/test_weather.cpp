@@ -14,6 +14,7 @@
 #include "scene/scene.h"
 #include "sound/sound.h"
 #include "tests/test_support.h"
+#include "world/measure.h"
 #include "world/world.h"
 
 namespace {

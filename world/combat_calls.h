@@ -25,5 +25,14 @@ struct combat_services {
     void (*set_heading)(int loop, float x1, float y1, bool hulk_ladder) = combat_wired.set_heading;
     void (*ping_this)(int ping_type, int ping_value, int ping_value1, float x, float y) = combat_wired.ping_this;
     int (*get_uid_range)(int player, int type) = combat_wired.get_uid_range;
+    void (*calculate_lifebar)() = combat_wired.calculate_lifebar;
+    void (*calculate_bullets)() = combat_wired.calculate_bullets;
+    void (*calculate_inventory)() = combat_wired.calculate_inventory;
+    void (*net_queue_shot)(int shooter, int victim, int attack, int bullet, int zone, int firepower, int uid) =
+        combat_wired.net_queue_shot;
+    int (*net_victim_field)(int sprite_index) = combat_wired.net_victim_field;
+    void (*net_queue_tile)(int column, int row) = combat_wired.net_queue_tile;
+    bool (*find_path)(int loop, float dest_x, float dest_y) = combat_wired.find_path;
+    void (*reposition_unit)(int loop) = combat_wired.reposition_unit;
 };
 extern combat_services combat_calls;

@@ -2,7 +2,6 @@
 // The network report of the player's shots, the hit zone, the attacker's
 // damage and the damage rules in their order; death, destruction, rewards
 // and the hit reaction follow in death.cpp.
-#include "net/net.h"
 #include "world/state_scene.h"
 #include "world/state_scripts.h"
 #include "world/state_sound.h"
@@ -20,9 +19,9 @@ bool Is_Network_Slot(int id) { return id != -1 && Is_Player_Sprite(id); }
 
 void Queue_Shot(int victim, int guy_status, int bullet_type) {
     // A plain sprite the other copies would read as a player is not sent.
-    int field = Net_Victim_Field(victim);
+    int field = combat_calls.net_victim_field(victim);
     if (field < 0) return;
-    Net_Queue_Shot(NET_PLAYER, field, guy_status, bullet_type, targeted, PLY_FIREPOWER,
+    combat_calls.net_queue_shot(NET_PLAYER, field, guy_status, bullet_type, targeted, PLY_FIREPOWER,
                    combat_calls.get_uid_range(NET_PLAYER, net_msg::NET_MSG_SHOT));
 }
 

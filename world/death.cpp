@@ -3,7 +3,6 @@
 // barrels, vehicles, tunnels and doors break; a unit that lives flinches.
 #include <initializer_list>
 
-#include "hud/hud.h"
 #include "world/state_game.h"
 #include "world/state_scene.h"
 #include "world/state_scripts.h"
@@ -74,7 +73,7 @@ void Kill_Rewards(const hit_context& hit, const object& v) {
         if (ply_id != -1) combat_calls.calculate_exp(ply_id, xp - xp / 4);
         if (st_buddy_kills > 0) {
             combat_calls.calculate_health(st_buddy_kills, false, p1_buddy);
-            Calculate_Lifebar();
+            combat_calls.calculate_lifebar();
         }
     } else if (a == ply_id) {
         combat_calls.calculate_exp(ply_id, xp);
@@ -83,7 +82,7 @@ void Kill_Rewards(const hit_context& hit, const object& v) {
         player_kill_count += 1;
         if (st_kill > 0) {
             combat_calls.calculate_health(st_kill, false, ply_id);
-            Calculate_Lifebar();
+            combat_calls.calculate_lifebar();
             bump_player = true;
             bump_player_timer = Combat_Now() + 100;
         }
@@ -133,7 +132,7 @@ void Unit_Dies(const hit_context& hit, object& v) {
     }
     if (attacker != -1 && Knock_Back_Allowed(v)) Knock_Back(attacker, victim, hit.f_rate);
     if (player_type == 0 && victim == p1_buddy && !ply_buddy_dead) {
-        Calculate_Lifebar();
+        combat_calls.calculate_lifebar();
         ply_buddy_dead = true;
     }
     Death_Blink(v);
@@ -187,7 +186,7 @@ void Unit_Falls(const hit_context& hit, object& v) {
         game_condition = game_condition_code::GAME_PLAYER_DEAD;
         ply_dead = true;
         reset_map_timer = now + 4000;
-        Calculate_Lifebar();
+        combat_calls.calculate_lifebar();
         if (current_main > 0 && current_main < MAIN_MISSIONS && main_mission[current_main] == 2) {
             cycle_episode = episode;
             cycle_scene = scene;
@@ -465,7 +464,7 @@ void Hit_Reaction(const hit_context& hit, object& v) {
     if (local_player && (attacker == ply_id || v.linked_sprite == player_type) && v.sector != UNIT_SKELETON &&
         v.sector != UNIT_DEAD_CHIEF)
         v.return_fire = true;
-    if (player_type == 0 && (victim == ply_id || (victim == p1_buddy && !ply_buddy_dead))) Calculate_Lifebar();
+    if (player_type == 0 && (victim == ply_id || (victim == p1_buddy && !ply_buddy_dead))) combat_calls.calculate_lifebar();
     if (!fire && local_player && !ladder && !hit.blocked && hit.zone == TARGET_FOOT) {
         bool in_water = (victim == ply_id && player_in_water) || (victim == p1_buddy && buddy_in_water);
         if (v.sector == MONKEY || v.sector == DOG || v.sector == BOX) {

@@ -3,9 +3,6 @@
 // chance, and what a shot leaves where it lands.
 #include <cmath>
 
-#include "net/net.h"
-#include "player/player.h"
-#include "hud/hud.h"
 #include "world/state_camp.h"
 #include "world/state_game.h"
 #include "world/state_render.h"
@@ -122,7 +119,7 @@ void Centred_Cloud(float x, float y, float width, float height, int anim, float 
     New_FX(r);
 }
 
-void Queue_Tile(int cell) { Net_Queue_Tile(cell % MAP_HEIGHT, cell / MAP_HEIGHT); }
+void Queue_Tile(int cell) { combat_calls.net_queue_tile(cell % MAP_HEIGHT, cell / MAP_HEIGHT); }
 
 // What a firearm shot leaves at its aim point when it hit nothing.
 void Impact(float x2, float y2, int shooter, int cell) {
@@ -352,8 +349,8 @@ void TestSpriteToShootPly(int no_test, float x1, float y1, float x2, float y2, b
             const object& p = sprite[ply_id];
             Make_Noise(2, Box_Centre_X(p), Box_Centre_Y(p));
         }
-        Calculate_Bullets();
-        Calculate_Inventory();
+        combat_calls.calculate_bullets();
+        combat_calls.calculate_inventory();
     }
     if (!fires) return;
     object* shooter = Sprite_At(no_test);

@@ -2,12 +2,12 @@
 // hunters, barrel doors and the barrel a blast leaves.
 #include <cmath>
 
-#include "ai/ai.h"
 #include "world/state_game.h"
 #include "world/state_net.h"
 #include "world/state_player.h"
 #include "world/state_scene.h"
 #include "world/state_sound.h"
+#include "world/combat_calls.h"
 #include "world/world.h"
 
 namespace {
@@ -145,7 +145,7 @@ void Unit_Defaults(int i, int p_type) {
         if (!s.bagging) {
             s.status = unit_status::STATUS_WALK;
             s.moving = true;
-            Find_Path(i, s.end_x, s.end_y);
+            combat_calls.find_path(i, s.end_x, s.end_y);
         }
         s.sector_action = ai_type::AI_HUNT;
         s.anim_state = anim_mode::ANIM_STOP;
@@ -231,12 +231,12 @@ int New_Sprite(float x, float y, float w, float z, int anim, int anim_state, flo
 
     if (type == object_kind::UNT || type == object_kind::NON) Clear_Unit_State(s, angle);
 
-    Reposition_Unit(i);
+    combat_calls.reposition_unit(i);
 
     if (angle == -1.0f) {
         s.mov_x = s.w + s.box_width / 2;
         s.mov_y = s.y - 0.2f;
-        Set_Heading(i, s.mov_x, s.mov_y, false);
+        combat_calls.set_heading(i, s.mov_x, s.mov_y, false);
     } else {
         s.mov_x = s.w + s.box_width / 2 + 2 * std::cos(angle);
         s.mov_y = s.y + 2 * std::sin(angle);

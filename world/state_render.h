@@ -14,6 +14,10 @@ extern float ply_display_x, ply_display_y;
 // effects), sprites first. The animation tick advances only these.
 constexpr int MAX_VISIBLE = 750;
 extern int var5[MAX_VISIBLE];
+// The frame's draw order of sprites and effects, bottom first (the editor's
+// click selection reads it too).
+extern int var3[MAX_VISIBLE];  // draw order of sprites and effects, bottom first
+extern int var3_count;         // entries placed in var3
 extern int new_no_sprites;  // entries of var5, 0..MAX_VISIBLE
 
 // The tile background is built again at this time (ms); 0 forces it at once.

@@ -1,10 +1,10 @@
 // A unit's picture from its status, facing and role, and the water, ladder
 // and weapon checks that change it.
-#include "hud/hud.h"
 #include "world/state_net.h"
 #include "world/state_player.h"
 #include "world/state_scene.h"
 #include "world/state_sound.h"
+#include "world/combat_calls.h"
 #include "world/world.h"
 
 namespace {
@@ -209,7 +209,7 @@ void Check_Crouch(int loop) {
             Set_Texture(u, 34);
         }
         if (player) {
-            Calculate_Bullets();
+            combat_calls.calculate_bullets();
             player_in_water = true;
         }
         if (buddy) {
@@ -228,7 +228,7 @@ void Check_Crouch(int loop) {
         Splash(u, loop);
         water_sfx = true;
         u.anim_state = anim_mode::ANIM_STOP;
-        Calculate_Bullets();
+        combat_calls.calculate_bullets();
         player_in_water = false;
     }
     if (buddy) buddy_in_water = false;

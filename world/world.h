@@ -281,6 +281,20 @@ inline int World_Cell_At(float x, float y) {
     int column, row;
     return World_Column_Row(x, y, column, row) ? Cell_Index(column, row) : -1;
 }
+// Calls f(cell) for each cell of columns c0..c1 and rows r0..r1 that lies on
+// the grid (a rectangle at the map's edge does not spill into the next row).
+template <class F>
+void For_Grid_Cells(int c0, int r0, int c1, int r1, F f) {
+    if (c0 < 0) c0 = 0;
+    if (r0 < 0) r0 = 0;
+    if (c1 >= MAP_WIDTH) c1 = MAP_WIDTH - 1;
+    if (r1 >= MAP_HEIGHT) r1 = MAP_HEIGHT - 1;
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) {
+            int i = Cell_Index(c, r);
+            if (i >= 0) f(i);
+        }
+}
 // Map cell under the centre of sprite loop's collision box, or -1.
 int Unit_Cell(int loop);
 // Whether map cell `cell` (as the two above give it) holds deep water; false for -1.

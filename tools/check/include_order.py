@@ -23,9 +23,8 @@ The floors, from the ground up:
      game only through a call table it is handed, never by including its
      header, so any one of them builds and is tested over the state alone.
   4  game: the loop, the scene change and start-up, which wire the tables.
-world/ still holds the combat and effect rules and scene/ the loader's
-orchestration of every subsystem's reset; their system parts show in the
-listing until they are split. A move edits the table only.
+world/ also holds the combat and effect rules, which reach the systems
+through their call table. A move edits the table only.
 
 usage: include_order.py [--root DIR] [FOLDER...]
 With no folders, every folder of the table under the root (by default the tree

@@ -6,12 +6,15 @@
 #include <initializer_list>
 
 #include "ai/ai.h"
+#include "player/player.h"
+#include "world/measure.h"
 #include "world/state_game.h"
 #include "world/state_hud.h"
 #include "world/state_net.h"
 #include "world/state_player.h"
 #include "render/render.h"
-#include "scene/scene_local.h"
+#include "game/scene_load.h"
+#include "scene/scene_files.h"
 #include "world/state_scripts.h"
 #include "world/state_sound.h"
 #include "world/world.h"

@@ -9,7 +9,8 @@
 #include "net/net.h"
 #include "player/player.h"
 #include "render/render.h"
-#include "scene/scene_local.h"
+#include "game/scene_load.h"
+#include "scene/scene_files.h"
 #include "world/state_scripts.h"
 #include "world/world.h"
 

@@ -6,13 +6,15 @@
 #include <initializer_list>
 
 #include "ai/ai.h"
+#include "world/measure.h"
 #include "world/state_camp.h"
 #include "world/state_game.h"
 #include "hud/hud.h"
 #include "world/state_net.h"
 #include "world/state_player.h"
 #include "render/render.h"
-#include "scene/scene_local.h"
+#include "game/scene_load.h"
+#include "scene/scene_files.h"
 #include "scripts/scripts.h"
 #include "world/state_sound.h"
 #include "world/world.h"
@@ -133,10 +135,6 @@ void Light_Map() {
 }
 
 }  // namespace
-
-void Scene_Base_Path(char* out, int size, int episode_no, int scene_no) {
-    std::snprintf(out, (size_t)size, "scene/episode%i/scene%i", episode_no, scene_no);
-}
 
 bool LoadScene(int episode1, int scene1, bool delete_textures) {
     if (!sprite || !hud || !Fx) return false;
