@@ -159,9 +159,45 @@ rest 0.5
 steady_shot 4_view_on_hero
 f=$(file 4_view_on_hero)
 e0=$(road_edge "$f")
-xdotool keydown a
-sleep 0.2
-xdotool keyup a
+# A key pressed at all sends the hero 0.3 on, and on for as long as it is
+# held: the boot camp road's and the beach road's exits lie 0.45 west and
+# east of where he stands. So each walk is one short tap, pressed again only
+# when the state line shows he did not move (a busy machine's game may not
+# see a tap), and each ends once the state line shows him standing.
+hero_x() { hero_at | awk '{ print $1 }'; }
+# Waits (up to 6 s) until the hero stands: the same x on two state lines at
+# least 150 ms of the game's time apart.
+hero_settled() {
+  local ms x last_ms=-1 last_x=
+  for _ in $(seq 1 60); do
+    read -r ms x < <(awk '{ for (i = 1; i < NF; ++i) { if ($i == "ms") m = $(i + 1); if ($i == "hero_x") x = $(i + 1) } }
+      END { print m + 0, x }' "$run/state" 2>/dev/null)
+    if [ "$last_ms" -ge 0 ] && [ "$ms" -ge $((last_ms + 150)) ]; then
+      [ "$x" = "$last_x" ] && return 0
+      last_ms=$ms last_x=$x
+    elif [ "$last_ms" -lt 0 ]; then
+      last_ms=$ms last_x=$x
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+tap_walk() {  # key, sign of the x change, what fails
+  local x0 x
+  x0=$(hero_x)
+  for _ in 1 2 3; do
+    xdotool keydown "$1"
+    sleep 0.05
+    xdotool keyup "$1"
+    sleep 0.3
+    hero_settled || fail "the hero does not come to a stand after the tap on $1"
+    in_scene 2 4 || fail "the hero walked off the roadway (x $x0, scene $(state_scene))"
+    x=$(hero_x)
+    awk -v a="$x0" -v b="$x" -v s="$2" 'BEGIN { exit !(s * (b - a) >= 0.1) }' && return 0
+  done
+  fail "$3 (x $x0, now $x)"
+}
+tap_walk a -1 "the hero did not walk west on the key"
 rest 0.3
 steady_shot 5_walked
 f=$(file 5_walked)
@@ -176,9 +212,7 @@ echo "walked west by about $(((e1 - e0 + 23) / 46)) cells"
 
 # Back east about as far, then south down the road into the exit: the scene
 # change takes him back to the camp.
-xdotool keydown d
-sleep 0.2
-xdotool keyup d
+tap_walk d 1 "the hero did not walk back east on the key"
 walk_into s 2 0 15 || fail "walking south on the roadway did not lead through the exit to the camp"
 sleep 0.5
 shot 6_back_in_camp
