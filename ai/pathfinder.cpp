@@ -48,8 +48,9 @@ inline int Limit() { return limit_value < 0 ? 0 : limit_value > LIMIT_MAX ? LIMI
 // blocks(dc, dr): the cell at that offset blocks walking (false off the grid).
 template <class B>
 bool Wall_Beside(B blocks) {
-    return blocks(-1, -1) | blocks(0, -1) | blocks(1, -1) | blocks(-1, 0) | blocks(1, 0) | blocks(-1, 1) |
-           blocks(0, 1) | blocks(1, 1);
+    // Every neighbour read, no branch between them.
+    return (int(blocks(-1, -1)) | int(blocks(0, -1)) | int(blocks(1, -1)) | int(blocks(-1, 0)) | int(blocks(1, 0)) |
+            int(blocks(-1, 1)) | int(blocks(0, 1)) | int(blocks(1, 1))) != 0;
 }
 template <class B>
 bool Pocket(B blocks) {
@@ -764,8 +765,9 @@ bool Sample_Blocks(const view_ray_cells& cells, float px, float py, float o) {
 // off the grid.
 inline bool Sample_Blocks_In_View(view& w, float px, float py, float o) {
     int ca = 0, cb = 0, ra = 0, rb = 0;
-    const bool ok = Cell_Coordinate(px + o, map_startX, ca) & Cell_Coordinate(px - o, map_startX, cb) &
-                    Cell_Coordinate(py + o, map_startY, ra) & Cell_Coordinate(py - o, map_startY, rb);
+    // All four written, whichever fails.
+    const bool ok = (int(Cell_Coordinate(px + o, map_startX, ca)) & int(Cell_Coordinate(px - o, map_startX, cb)) &
+                     int(Cell_Coordinate(py + o, map_startY, ra)) & int(Cell_Coordinate(py - o, map_startY, rb))) != 0;
     if (!ok) return false;  // so far off that no int holds it: off the grid
     const unsigned xa = ca - w.c0, xb = cb - w.c0, ya = ra - w.r0, yb = rb - w.r0;
     const unsigned side = w.side;

@@ -22,7 +22,7 @@ namespace {
 
 using anim_mode::ANIM_LOOP;
 
-constexpr int RETURN_BUTTON = 1, FIRST_SLOT = 3, LAST_SLOT = 14, PANEL = 15, PAGE_BUTTON = 16, BUTTON_SHADE = 19;
+constexpr int RETURN_BUTTON = 1, PANEL = 15, PAGE_BUTTON = 16, BUTTON_SHADE = 19;
 constexpr int ALBUM_SCENE = 18, FULL_VIEW_SCENE = 54, COSTUME_BUTTON = 17;
 constexpr int SLOT_SPRITE[CARD_SLOTS] = {6, 3, 9, 10, 7, 4, 11, 12, 8, 5, 13, 14};
 constexpr int PERFECT = 10;

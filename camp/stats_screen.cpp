@@ -1,6 +1,7 @@
 // The statistics screen (episode 1 scene 52) and the columns it shares with
 // the tent's statistics page: three text columns rewritten every tick and
 // a button back to the game.
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -22,10 +23,13 @@ constexpr int FEET_PER_UNIT = 3280;
 constexpr int RETURN_BUTTON = 1;
 
 // Appends to out (capacity size) what printf makes of format.
-template <typename... A>
-void Append(char* out, int size, const char* format, A... args) {
+__attribute__((format(printf, 3, 4))) void Append(char* out, int size, const char* format, ...) {
     const int used = (int)std::strlen(out);
-    if (used < size - 1) std::snprintf(out + used, (size_t)(size - used), format, args...);
+    if (used >= size - 1) return;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(out + used, (size_t)(size - used), format, args);
+    va_end(args);
 }
 
 }  // namespace

@@ -160,8 +160,8 @@ void Editor_Switch_Keys(bool* keys) {
         mode = editor_mode::PLAY_MODE;
     }
     // Read before the keyboard step: in edit mode it clears the movement letters.
-    if (mode != editor_mode::PLAY_MODE && keys[VK_CONTROL] && keys['S']) {
-        keys['S'] = false;
+    if (mode != editor_mode::PLAY_MODE && keys[VK_CONTROL] && keys[(int)'S']) {
+        keys[(int)'S'] = false;
         char base[200], text[300];
         Scene_Base_Path(base, sizeof base, episode, scene);
         if (Editor_Save_Scene())

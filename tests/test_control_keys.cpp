@@ -87,7 +87,7 @@ TEST_F(Keys, WeaponKeysPickTheHighestSlotAndOnlyFourAndFiveBeatAPendingSwitch) {
     Press('4');
     EXPECT_EQ(next_weapon, -1) << "no switch while reloading";
     reloading = false;
-    table['4'] = false;
+    table[(int)'4'] = false;
     player_inv[8] = player_inv[9] = 0;
     Press('4');
     EXPECT_EQ(next_weapon, -1) << "no machine gun carried";
@@ -197,11 +197,11 @@ TEST_F(Keys, YLetsThePlayerSwimOnlyInTheEditor) {
     has_water = false;
     Press('Y');
     EXPECT_FALSE(has_water);
-    table['Y'] = false;
+    table[(int)'Y'] = false;
     mode = editor_mode::PLACEMENT_MODE;
     Press('Y');
     EXPECT_TRUE(has_water);
-    EXPECT_FALSE(table['Y']);
+    EXPECT_FALSE(table[(int)'Y']);
 }
 
 TEST_F(Keys, EditorKeysChangeTheSelectionAndTheBrush) {
@@ -224,7 +224,7 @@ TEST_F(Keys, EditorKeysChangeTheSelectionAndTheBrush) {
     Press('M');
     EXPECT_EQ(mouse_brush, 500);
     Press('W');
-    EXPECT_FALSE(table['W']) << "movement letters are swallowed in the editor";
+    EXPECT_FALSE(table[(int)'W']) << "movement letters are swallowed in the editor";
     EXPECT_FALSE(KEY_FORWARD);
 }
 

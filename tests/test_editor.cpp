@@ -384,13 +384,13 @@ TEST_F(Editor_Keys, CtrlSSavesTheSceneOnlyInAnEditMode) {
     episode = 2, scene = 7;
     // In play, Ctrl+S is the player's S: nothing is written.
     Press('S', true);
-    EXPECT_TRUE(keys['S']);
+    EXPECT_TRUE(keys[(int)'S']);
     EXPECT_FALSE(std::filesystem::exists("scene/episode2/scene7.bg"));
     EXPECT_EQ(boxes.Count(), 0u);
 
     Press(VK_F8);
     Press('S', true);
-    EXPECT_FALSE(keys['S']);
+    EXPECT_FALSE(keys[(int)'S']);
     for (const char* ext : {".dat", ".bg", ".pt", ".nde"})
         EXPECT_TRUE(std::filesystem::exists(std::string("scene/episode2/scene7") + ext)) << ext;
     ASSERT_EQ(boxes.Count(), 1u);

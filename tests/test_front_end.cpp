@@ -727,7 +727,7 @@ TEST_F(TextEntryTest, ShiftAndCapsLockChooseTheCase) {
         keys[VK_SHIFT] = c.shift;
         Key('R', c.caps);
         EXPECT_EQ(lvl_text[cur_letter - 1], c.typed) << "shift " << c.shift << " caps " << c.caps;
-        EXPECT_FALSE(keys['R']) << "the key is consumed";
+        EXPECT_FALSE(keys[(int)'R']) << "the key is consumed";
     }
     keys[VK_SHIFT] = false;
     EXPECT_STREQ(lvl_text, "rRRr");
@@ -751,7 +751,7 @@ TEST_F(TextEntryTest, TheEighthCharacterOfANameIsRefused) {
     for (char c : std::string("SOLDIERS")) Key(c);
     EXPECT_STREQ(lvl_text, "soldier");
     EXPECT_EQ(cur_letter, 7);
-    EXPECT_FALSE(keys['S']) << "a refused key is still consumed";
+    EXPECT_FALSE(keys[(int)'S']) << "a refused key is still consumed";
     // The cursor shows only while there is room.
     for (int t = 0; t < 4; ++t) {
         Clock_Fake_Advance(151);
@@ -777,17 +777,17 @@ TEST_F(TextEntryTest, MovementKeysTypeOnlyInFrontModeAndNothingTypesWithoutTheFi
     text_selected = false;
     Key('W');
     EXPECT_EQ(cur_letter, 0);
-    EXPECT_TRUE(keys['W']) << "without a field the keys are the game's";
-    keys['W'] = false;
+    EXPECT_TRUE(keys[(int)'W']) << "without a field the keys are the game's";
+    keys[(int)'W'] = false;
     text_selected = true;
     game_mode = game_mode_code::walk;
     Key('W');
     Key('Q');
     Key('E');
     EXPECT_STREQ(lvl_text, "e");
-    EXPECT_FALSE(keys['W']);
-    EXPECT_TRUE(keys['Q']) << "Q is left alone in walk mode";
-    keys['Q'] = false;
+    EXPECT_FALSE(keys[(int)'W']);
+    EXPECT_TRUE(keys[(int)'Q']) << "Q is left alone in walk mode";
+    keys[(int)'Q'] = false;
     game_mode = game_mode_code::front;
     Key('W');
     EXPECT_STREQ(lvl_text, "ew");
@@ -836,7 +836,7 @@ TEST_F(TextEntryTest, TheAddressScreenPrefillsTheStoredAddressCut) {
     EXPECT_NEAR(counter[8].x, -0.36f, 1e-5);
     EXPECT_NEAR(counter[8].y, 0.17f, 1e-5);
     // Typing does nothing until the field is clicked.
-    keys['A'] = true;
+    keys[(int)'A'] = true;
     Key_Text_Entry(keys, false);
     EXPECT_EQ(cur_letter, 16);
     int field = Add(FE_TEXT);

@@ -61,7 +61,7 @@ object Figure_At(int c, int r, int look) {
 namespace {
 using namespace figure;
 constexpr int S = UNIT_CELL;
-constexpr Rgb SKIN = {232, 188, 150}, DARK_SKIN = {150, 100, 70}, BROWN_HAIR = {80, 56, 36}, NONE = {0, 0, 0};
+constexpr Rgb SKIN = {232, 188, 150}, BROWN_HAIR = {80, 56, 36}, NONE = {0, 0, 0};
 constexpr Rgb WOOD = {150, 100, 56}, DARK_WOOD = {90, 56, 30}, WHITE = {240, 240, 236}, INK = {25, 25, 30};
 
 Unit_Style Person(Rgb clothes, Unit_Hat hat, Rgb hat_colour, Rgb hair = BROWN_HAIR, Rgb skin = SKIN, float scale = 1,

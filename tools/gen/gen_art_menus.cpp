@@ -12,7 +12,7 @@
 
 namespace {
 constexpr Rgb INK = {30, 24, 18}, CREAM = {246, 238, 214}, KHAKI = {120, 112, 70}, OLIVE = {86, 100, 56},
-              RED = {150, 50, 40}, STEEL = {70, 86, 110}, GOLD = {190, 150, 50};
+              RED = {150, 50, 40}, STEEL = {70, 86, 110};
 
 bool Button(const std::string& root, const char* name, const std::string& caption, Rgb fill) {
     Sheet sh(1, 4, 256, 64);

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr Rgb INK = {20, 20, 20}, CREAM = {246, 240, 220}, FELT = {30, 110, 60}, FELT_DARK = {16, 70, 38},
-              CARD_RED = {190, 30, 40}, BACK_BLUE = {40, 60, 150}, GOLD = {220, 180, 40}, WOOD = {110, 70, 35};
+              CARD_RED = {190, 30, 40}, GOLD = {220, 180, 40}, WOOD = {110, 70, 35};
 
 constexpr const char* TABLE_BG = "data/casino/table";
 constexpr const char* CARDS = "data/casino/cards";    // row k: face k (0 an empty place)

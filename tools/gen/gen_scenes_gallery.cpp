@@ -25,7 +25,7 @@ using namespace shoot_kind;
 namespace gs = gallery_sprite;
 
 constexpr Rgb INK = {24, 20, 16}, CREAM = {246, 238, 214}, KHAKI = {120, 112, 70}, RED = {190, 40, 30},
-              GOLD = {230, 190, 60}, SKIN = {232, 190, 150}, GREY = {110, 110, 116}, BROWN = {120, 80, 44};
+              GOLD = {230, 190, 60}, SKIN = {232, 190, 150}, BROWN = {120, 80, 44};
 
 // ---- Texture slots (the same list in every gallery scene) ------------------------------
 constexpr const char* GAL_FX = "data/gallery/fx";  // 0 impact, 1 smoke puff, 54 splinters

@@ -16,7 +16,6 @@
 
 namespace {
 constexpr int N = MAP_MAX_SIDE;
-constexpr int SLOT_BUDDY = 19;
 constexpr int GRID_C0 = 30, GRID_R0 = 30, ROOM_GAP = 9, CORRIDOR_HALF = 1;
 constexpr int MAX_COVER = 24;
 

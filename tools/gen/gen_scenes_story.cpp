@@ -22,7 +22,7 @@ using frontend_kind::NON;
 using namespace story_table;
 
 constexpr Rgb INK = {24, 20, 16}, CREAM = {246, 238, 214}, KHAKI = {120, 112, 70}, OLIVE = {86, 100, 56},
-              RED = {170, 50, 40}, GREY = {90, 90, 96}, GOLD = {230, 190, 60}, BLUE = {60, 90, 160},
+              RED = {170, 50, 40}, GREY = {90, 90, 96}, GOLD = {230, 190, 60},
               WHITE = {240, 240, 240}, BROWN = {110, 76, 44}, GREEN = {60, 130, 60}, ORANGE = {240, 140, 40};
 
 // ---- Pictures the scripts move --------------------------------------------------------
