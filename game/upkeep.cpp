@@ -270,9 +270,6 @@ void Fade(int now, int f_rate) {
 
 }  // namespace
 
-// A line of the scene's text stays as long as a speech bubble of its length.
-static int Line_Reading_Ms(int length) { return 100 * length > 2000 ? 100 * length : 2000; }
-
 // The speech slot is drawn only with the bubble, so a scene line is shown in
 // the bubble over the player. The bubble is the line's while it is up with
 // the deadline the line gave it; any other bubble replaces it.
@@ -307,7 +304,7 @@ void Scene_Text_Lines(int now) {
         }
         if (scroll_index >= scroll_length) {
             scroll_txt_active = false;
-            text_line_timer = now + Line_Reading_Ms(scroll_length);
+            text_line_timer = now + Bubble_Reading_Ms(scroll_length);
             if (text_id >= 0 && text_id < MAX_SCENE_TEXTS && txt_cur < multi_txt[text_id]) ++txt_cur;
             if (Line_Bubble_Up()) dialog_timer = text_line_bubble = text_line_timer;
         }
@@ -337,7 +334,7 @@ void Scene_Text_Lines(int now) {
                 Open_Bubble(ply_id);
                 displaying_message = dialog_active;  // the player's own: no unit cuts in
                 // Held while it is typed; its reading time starts once it is.
-                dialog_timer = text_line_bubble = now + Line_Reading_Ms(scroll_length) + 10 * scroll_length;
+                dialog_timer = text_line_bubble = now + Bubble_Reading_Ms(scroll_length) + 10 * scroll_length;
             }
         }
         return;

@@ -222,6 +222,8 @@ int Display_Message(int index, int message) {
     return message;
 }
 
+int Bubble_Reading_Ms(int length) { return 100 * length > 2000 ? 100 * length : 2000; }
+
 void Open_Bubble(int speaker) {
     object& b = hud[HUD_MESSAGE];
     dialog_active = Combined_Is_Sprite(speaker) ? speaker : -1;
@@ -231,7 +233,7 @@ void Open_Bubble(int speaker) {
     b.x = message_x;
     b.width = message_width;
     message_length = (int)std::strlen(counter[4].word);
-    dialog_timer = TimerNow() + (100 * message_length > 2000 ? 100 * message_length : 2000);
+    dialog_timer = TimerNow() + Bubble_Reading_Ms(message_length);
     Set_Sprite(HUD_MESSAGE, message_length > 24 ? 1 : 2, anim_mode::ANIM_ONCE, 1, true);
     if (message_length <= 11) b.width = message_width / 2;
     Help_Limits();

@@ -50,6 +50,9 @@ int Display_Message(int index, int message);
 // Opens the speech bubble with what counter[4] holds over speaker (no
 // speaker: at its home box), up for the time its length takes to read.
 void Open_Bubble(int speaker);
+// How long a bubble of length characters stays up: 100 ms a character, at
+// least 2 s.
+int Bubble_Reading_Ms(int length);
 // Starts the 50 ms flash of a new message.
 void Message_Fx();
 

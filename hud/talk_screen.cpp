@@ -82,7 +82,7 @@ int Place_Line(font& line, float y, int portrait) {
     Set_Speaking(portrait, len > 0);
     if (len == 0) return 0;
     line.alpha = 1;
-    return 100 * len > 2000 ? 100 * len : 2000;
+    return Bubble_Reading_Ms(len);
 }
 
 void Next_Step(int type, int now) {
