@@ -4,7 +4,8 @@
 // used objects and supply crates coming back.
 #include "ai/ai_local.h"
 #include "net/net.h"
-#include "render/render.h"
+#include "world/state_render.h"
+#include "world/unit_rules.h"
 #include "world/codes.h"
 #include "world/state_sound.h"
 

@@ -137,44 +137,6 @@ void Calculate_Lifebar() {
     if ((dm_game == 0 && p1_buddy == -1) || (dm_game != 0 && p2_id == -1)) hud[HUD_BUDDY_HEALTH].width = 0;
 }
 
-int Calculate_TotalScore(int loop) {
-    if (!sprite || !Valid_Sprite(loop)) return 0;
-    using namespace unit_type;
-    const object& s = sprite[loop];
-    const int kind = s.sector;
-    if (kind == UNIT_VEHICLE) return 75;
-    if (s.type == object_kind::UNT) {
-        for (int p : {ply_id, p1_id, p2_id, p3_id, p4_id})
-            if (p != -1 && loop == p) return PLY_VITALITY;
-        if (p1_buddy != -1 && loop == p1_buddy) return BUDDY_VITALITY;
-        switch (kind) {
-            case CHIEF: return (int)(s.rank * 20 * 1.5f);
-            case UNIT_SKELETON: case UNIT_DEAD_CHIEF: return 40;
-            case UNIT_BIRD: case MONKEY: case DOG: case BOX: return 10;
-            case UNIT_SHOTGUN: return Level == level_id::LVL_TANK_BOSS ? 1000 : 100;
-            case UNIT_MACHINE: case UNIT_GUARD: return 150;
-            case UNIT_BOSS: return s.sector_action == ai_type::AI_BIG_BOSS ? 800 : 300;
-            case BOMBER: case UNIT_MORTAR:
-                if (s.onDeath_action == movable_kind::TURRET) return s.rank * 60;
-                if (s.onDeath_action == movable_kind::TANK_TOP) return 50;
-                return s.rank * 20;
-            default: return s.rank * 20;
-        }
-    }
-    if (s.type == object_kind::BAG) {
-        switch (kind) {
-            case UNIT_BARREL: return 1;
-            case UNIT_ARMOUR_TANK: return 50;
-            case UNIT_ARMOUR_TURRET: return 35;
-            case SIGNPOST: return s.sector_action == 4 ? 1 : 20;
-            case UNIT_BOSS: return s.sector_action == ai_type::AI_BIG_BOSS ? 800 : 300;
-            case SEAGULL: case SEAGULL2: return 1;
-            default: return 40;
-        }
-    }
-    return 0;
-}
-
 float Calculate_Emybar(int index) {
     if (!sprite || !Valid_Sprite(index)) return 0.0f;
     const int full = Calculate_TotalScore(index);

@@ -13,41 +13,6 @@
 
 using namespace item_kind;
 
-void Clear_Slot(int slot) {
-    if (!Valid_Slot(slot)) return;
-    player_inv[slot] = player_inv_value[slot] = player_inv_value1[slot] = player_inv_value2[slot] = 0;
-}
-
-int Left_Cell_Of(int family) {
-    switch (family) {
-        case ITEM_RIFLE: return ITEM_RIFLE_LEFT;
-        case ITEM_SHOTGUN: return ITEM_SHOTGUN_LEFT;
-        case ITEM_MACHINE: return ITEM_MACHINE_LEFT;
-        default: return ITEM_NONE;
-    }
-}
-
-int Right_Cell_Of(int family) {
-    switch (family) {
-        case ITEM_RIFLE: return ITEM_RIFLE_RIGHT;
-        case ITEM_SHOTGUN: return ITEM_SHOTGUN_RIGHT;
-        case ITEM_MACHINE: return ITEM_MACHINE_RIGHT;
-        default: return ITEM_NONE;
-    }
-}
-
-int Stack_Cap(int item_id) {
-    switch (item_id) {
-        case ITEM_GOLD: return 999999;
-        case ITEM_RIFLE_AMMO: return 50;
-        case ITEM_PISTOL_AMMO: return 120;
-        case ITEM_SHOTGUN_AMMO: return 80;
-        case ITEM_MACHINE_AMMO: return 200;
-        case ITEM_GRENADE: case ITEM_GRENADE_INV: case ITEM_GRENADE_WAS_EQUIPPED: return 12;
-        default: return 0;
-    }
-}
-
 namespace {
 
 bool Is_Grenade_Id(int id) { return id == ITEM_GRENADE || id == ITEM_GRENADE_INV || id == ITEM_GRENADE_WAS_EQUIPPED; }

@@ -7,6 +7,7 @@
 #include "world/state_player.h"
 #include "world/view.h"
 #include "world/shared_rules.h"
+#include "world/item_rules.h"
 
 struct object;
 struct profile_preview;
@@ -76,15 +77,6 @@ void Calculate_Stats();
 
 // ---- Inventory -------------------------------------------------------------------
 
-inline bool Valid_Slot(int slot) { return slot >= 0 && slot < INV_SLOTS; }
-// The slot empties: all four arrays 0.
-void Clear_Slot(int slot);
-// Whether this id is a stackable item, and the cap of its stacks (0 none).
-int Stack_Cap(int item_id);
-// A two-cell weapon's cells: the left and right ids of a family (ITEM_NONE
-// for a family that fills one cell).
-int Left_Cell_Of(int family);
-int Right_Cell_Of(int family);
 // Offers one item of loose id item_type to the inventory: item_value is the
 // amount (or model or variant), item_value1 and item_value2 the other two
 // values (-1 on a weapon: upgrade digits 100000 and a full clip). the_item is
@@ -112,9 +104,6 @@ void Reset_Specials();
 void Reset_Helmets();
 
 // ---- Weapons: stats, reloading, switching ---------------------------------------------
-// Family of an item id (any id of the family) as its loose id: ITEM_RIFLE,
-// ITEM_SHOTGUN, ITEM_MACHINE, ITEM_PISTOL or ITEM_GRENADE; ITEM_NONE otherwise.
-int Weapon_Family(int item_id);
 // The ammunition item of a family (ITEM_NONE for grenades and non-weapons).
 int Ammunition_Of(int family);
 // Stats of the weapon in inventory slot the_value by its model and upgrade

@@ -110,19 +110,6 @@ bool Selectable_Weapon(int id) {
 
 }  // namespace
 
-int Weapon_Family(int item_id) {
-    switch (item_id) {
-        case ITEM_RIFLE: case ITEM_RIFLE_LEFT: case ITEM_RIFLE_RIGHT: case ITEM_RIFLE_WAS_EQUIPPED: return ITEM_RIFLE;
-        case ITEM_SHOTGUN: case ITEM_SHOTGUN_LEFT: case ITEM_SHOTGUN_RIGHT: case ITEM_SHOTGUN_WAS_EQUIPPED:
-            return ITEM_SHOTGUN;
-        case ITEM_MACHINE: case ITEM_MACHINE_LEFT: case ITEM_MACHINE_RIGHT: case ITEM_MACHINE_WAS_EQUIPPED:
-            return ITEM_MACHINE;
-        case ITEM_PISTOL: case ITEM_PISTOL_INV: case ITEM_PISTOL_WAS_EQUIPPED: return ITEM_PISTOL;
-        case ITEM_GRENADE: case ITEM_GRENADE_INV: case ITEM_GRENADE_WAS_EQUIPPED: return ITEM_GRENADE;
-        default: return ITEM_NONE;
-    }
-}
-
 int Ammunition_Of(int family) {
     switch (family) {
         case ITEM_RIFLE: return ITEM_RIFLE_AMMO;

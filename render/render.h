@@ -4,6 +4,7 @@
 #pragma once
 
 #include "world/state_render.h"
+#include "world/unit_rules.h"
 
 // ---- The frame ------------------------------------------------------------------
 // Draws into the back buffer and presents nothing (the caller swaps). With
@@ -47,11 +48,6 @@ void Turn_On_Lights();
 // only away from the view centre; the collision grid is written only when
 // the object appears or disappears.
 void Sleep_Sprites(int j);
-// A lamp: an object (type 3) of kind OBJ_LIGHT or OBJ_LIGHT1; lit when its
-// linked_sprite is LIGHT_ON.
-struct object;
-bool Is_Lamp(const object& o);
-bool Is_Lit_Lamp(const object& o);
 
 // ---- Text extent ----------------------------------------------------------------------
 // The rectangle the glyphs of a text ink (rims included, descenders aside)

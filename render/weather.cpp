@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/ai.h"
+#include "world/unit_rules.h"
 #include "world/measure.h"
 #include "world/state_game.h"
 #include "hud/hud.h"
