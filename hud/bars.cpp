@@ -10,7 +10,8 @@
 #include "hud/hud_local.h"
 #include "world/state_net.h"
 #include "platform/platform.h"
-#include "player/player.h"
+#include "hud/hud_calls.h"
+#include "world/item_rules.h"
 #include "world/state_render.h"
 #include "scene/scene.h"
 #include "world/state_scripts.h"
@@ -113,7 +114,7 @@ bool Ammunition_Low() {
 
 void Calculate_Bullet_Flash() {
     if (game_mode != game_mode_code::walk || !Equipped_Slot()) return;
-    Calculate_Inventory();
+    hud_calls.calculate_inventory();
     if (Ammunition_Low()) {
         flash_bullets = true;
     } else {

@@ -4,12 +4,13 @@
 #include <initializer_list>
 
 #include "world/state_game.h"
-#include "hud/hud.h"
+#include "player/player_calls.h"
 #include "player/player_local.h"
 #include "scene/scene.h"
 #include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
+#include "world/state_hud.h"
 
 using namespace item_kind;
 
@@ -140,16 +141,16 @@ int Eaten_Health(int item_type) {
 
 void Eat(int item_type) {
     if (item_type == ITEM_GOLD_APPLE) {
-        Display_Message(ply_id, message_id::MSG_GOLDAPPLE);
+        player_calls.display_message(ply_id, message_id::MSG_GOLDAPPLE);
         Calculate_Stats();
         apple_sfx = true;
-        Calculate_Lifebar();
+        player_calls.calculate_lifebar();
         return;
     }
     Calculate_Health(Eaten_Health(item_type), true, ply_id);
     if (item_type == ITEM_BEANS) beans_sfx = true;
     else apple_sfx = true;
-    Calculate_Lifebar();
+    player_calls.calculate_lifebar();
     hud_target_health = ply_id;
     hud_target_health_timer = TimerNow() + 1500;
 }
@@ -204,7 +205,7 @@ bool Calculate_Item(int item_value, int item_type, int the_item, int item_value1
             pk->value = remaining;
             if (walk) switch_sfx = true;
         }
-        if (walk && known && Has_Local_Player()) Display_Message(ply_id, message_id::INVFULL);
+        if (walk && known && Has_Local_Player()) player_calls.display_message(ply_id, message_id::INVFULL);
     }
 
     if (episode != 1 && walk) Calculate_Inventory();

@@ -8,7 +8,6 @@
 #include "world/measure.h"
 #include "world/shared_rules.h"
 #include "world/state_camp.h"
-#include "hud/hud.h"
 #include "world/state_game.h"
 #include "world/state_net.h"
 #include "platform/keys.h"
@@ -19,6 +18,7 @@
 #include "world/state_scripts.h"
 #include "world/state_sound.h"
 #include "world/world.h"
+#include "world/state_hud.h"
 
 using namespace editor_mode;
 
@@ -59,7 +59,7 @@ int Highest_Slot(int left_or_single, int right) {
 
 void Select_Weapon(int slot, int none_message) {
     if (slot < 0) {
-        Display_Message(ply_id, none_message);
+        player_calls.display_message(ply_id, none_message);
         return;
     }
     next_weapon = slot;
@@ -84,12 +84,12 @@ void Weapon_Keys(bool* keys) {
 void Heal_Key(bool* keys) {
     if (game_mode != game_mode_code::walk || !Player_Alive() || !Take(keys, 'H')) return;
     if (!Has_This_Item(item_kind::ITEM_HEALTH_KIT, -1)) {
-        Display_Message(ply_id, message_id::MSG_NOHEALTH);
+        player_calls.display_message(ply_id, message_id::MSG_NOHEALTH);
         return;
     }
     Remove_Item(item_kind::ITEM_HEALTH_KIT, -1, -1, false);
     Calculate_Health(60, true, ply_id);
-    Calculate_Lifebar();
+    player_calls.calculate_lifebar();
     Calculate_Inventory();
     medikit_sfx = true;
     hud_target_health = ply_id;

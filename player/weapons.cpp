@@ -3,13 +3,14 @@
 #include "world/measure.h"
 #include "world/state_ai.h"
 #include "world/state_game.h"
-#include "hud/hud.h"
+#include "player/player_calls.h"
 #include "player/player_local.h"
 #include "scene/scene.h"
 #include "world/state_scripts.h"
 #include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
+#include "world/state_hud.h"
 
 using namespace item_kind;
 
@@ -167,7 +168,7 @@ void Reload_Gun() {
     reload_go_ahead = Carries_Ammunition_Of(family) || Unlimited_Pistol(current_weapon);
     if (!reload_go_ahead) {
         click_sfx = true;
-        Display_Message(ply_id, message_id::MSG_OUTAMMO);
+        player_calls.display_message(ply_id, message_id::MSG_OUTAMMO);
         if (!mouseright) mouseleft = mouseheld = false;
         return;
     }
@@ -222,7 +223,7 @@ void Check_For_Grenade() {
             Request_Switch(s);
             return;
         }
-    if (Has_Local_Player()) Display_Message(ply_id, message_id::MSG_NOGRENADE);
+    if (Has_Local_Player()) player_calls.display_message(ply_id, message_id::MSG_NOGRENADE);
 }
 
 void Scroll_Next_Weapon(int direction) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "world/state_render.h"
+#include "world/text_bounds.h"
 #include "world/unit_rules.h"
 
 // ---- The frame ------------------------------------------------------------------
@@ -55,10 +56,6 @@ void Sleep_Sprites(int j);
 // styles and the blank cell as the text drawing has them), in the slot's
 // own units; lines counts the lines. False when nothing is inked.
 struct font;
-struct text_bounds {
-    float x0, y0, x1, y1;
-    int lines;
-};
 bool Text_Bounds(int i, const font& f, text_bounds& out);
 
 // ---- Scene change -------------------------------------------------------------------
