@@ -111,6 +111,7 @@ const hud_services hud_wired = {
     Get_Cost,
     Calculate_Offset,
     Quit_Code,
+    Open_Stats_Page,
     GetItemDefense,
     Card_Name,
     Network_Close,

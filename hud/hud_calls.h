@@ -21,6 +21,7 @@ struct hud_services {
     int (*get_cost)(int id, int pickup) = hud_wired.get_cost;
     float (*calculate_offset)(bool is_a_sprite) = hud_wired.calculate_offset;
     void (*quit_code)(bool quit_active) = hud_wired.quit_code;
+    void (*open_stats_page)() = hud_wired.open_stats_page;
     // The camp: armour and cards.
     float (*get_item_defense)(int item) = hud_wired.get_item_defense;
     const char* (*card_name)(int card) = hud_wired.card_name;

@@ -113,14 +113,7 @@ void Stats_Button() {
     Hover(STATS_BUTTON);
     on_hud_buttons = true;
     if (!mouseleft) return;
-    dialog_active = -1;
-    stats_scene = scene;
-    stats_episode = episode;
-    episode = 1;
-    scene = 141;
-    levelup_page = buddy_level_up_points > 0 && level_up_points == 0 ? 1 : 0;
-    next_scene = true;
-    switch_n_sfx = true;
+    hud_calls.open_stats_page();
     mouseleft = false;
 }
 

@@ -107,14 +107,7 @@ void Stats_Key(bool* keys) {
         return;
     }
     if (game_mode != game_mode_code::walk || text_selected || ply_id == -1 || lock_player || ply_dead) return;
-    dialog_active = -1;
-    stats_scene = scene;
-    stats_episode = episode;
-    episode = 1;
-    scene = 141;
-    next_scene = true;
-    levelup_page = buddy_level_up_points > 0 && level_up_points == 0 ? 1 : 0;
-    switch_n_sfx = true;
+    Open_Stats_Page();
 }
 
 void Escape_Key(bool* keys) {
@@ -182,6 +175,17 @@ void Editor_Keys(bool* keys, object* display) {
 }
 
 }  // namespace
+
+void Open_Stats_Page() {
+    dialog_active = -1;
+    stats_scene = scene;
+    stats_episode = episode;
+    episode = 1;
+    scene = 141;
+    next_scene = true;
+    levelup_page = buddy_level_up_points > 0 && level_up_points == 0 ? 1 : 0;
+    switch_n_sfx = true;
+}
 
 void Reload_Request(bool by_key) {
     using namespace unit_status;

@@ -36,6 +36,10 @@ int Key_Handler(bool* key_table, object* display, int f_rate);
 // slot is in use. A save that fails is reported; the player chooses between
 // staying and leaving without it. quit_active is not used.
 void Quit_Code(bool quit_active);
+// Leaves for the stats page 1/141 (the TAB key and the HUD's stats button),
+// remembering where the hero stood; the page opens on the buddy's side when
+// only he has points to spend.
+void Open_Stats_Page();
 // The reload asked for by R or the right button: in walk-mode play, for a
 // player free to act, a hobbling player first stands up, then the equipped
 // weapon reloads (a grenade stack does not). by_key: R, which also waits for
