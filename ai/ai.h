@@ -7,6 +7,7 @@
 #include "world/measure.h"
 #include "world/state_ai.h"
 #include "world/shared_rules.h"
+#include "world/unit_rules.h"
 
 struct object;
 
@@ -79,9 +80,6 @@ void Reposition_Unit(int loop);
 int Get_Space(float x1, float y1, float x2, float y2);
 // Map cell of the world point, -1 off the grid.
 int Get_Tile_Index(float x, float y);
-// Sprite loop's box centre (loop -1: the view centre) lies strictly closer
-// than range to sprite target's; false for an invalid sprite.
-bool Is_Guy_In_Range(int loop, int target, float range);
 // One scripted drive step of a vehicle toward (x_pos, y_pos), no collision
 // or arrival test; an active vehicle carries its footprint along.
 void Move_Vehicle(int loop, float x_pos, float y_pos, int f_rate);

@@ -4,7 +4,7 @@
 
 #include "ai/ai_local.h"
 #include "world/state_game.h"
-#include "net/net.h"
+#include "ai/ai_calls.h"
 #include "world/state_player.h"
 #include "scene/scene.h"
 #include "world/world.h"
@@ -34,7 +34,7 @@ int Test_Collision(const object& collision, float x, float y, bool, int no_test,
 
     // Breaking never blocks; the tests below still run.
     if (Is_Pane(tiles[cell])) {
-        Net_Queue_Tile(column, row);  // for the peers, in a network game
+        ai_calls.net_queue_tile(column, row);  // for the peers, in a network game
         Break_Pane(cell, corner_x, corner_y);
     }
 

@@ -1,7 +1,7 @@
 // Back to idle, the medic's revival, and the unit-list operations nothing
 // in the game calls.
 #include "ai/ai_local.h"
-#include "hud/hud.h"
+#include "world/unit_rules.h"
 #include "platform/platform.h"
 #include "world/state_player.h"
 #include "world/state_scripts.h"

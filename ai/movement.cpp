@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ai/ai_local.h"
-#include "player/player.h"
+#include "ai/ai_calls.h"
 #include "world/world.h"
 
 namespace {
@@ -143,7 +143,7 @@ void Moving_Code(int loop, float x_pos, float y_pos, int f_rate) {
     }
 
     if (player && ply_pickup_target != -1 && Valid_Fx(ply_pickup_target) && !Fx[ply_pickup_target].turn_off)
-        Pickup_Check(ply_id, ply_pickup_target, -1);
+        ai_calls.pickup_check(ply_id, ply_pickup_target, -1);
 
     // The cell left goes back to what it was: water or free where this unit
     // held it, any other code (a footprint, water it never claimed) kept; the

@@ -3,8 +3,9 @@
 // in them, a placed unit's own texture after its pose, scrolling textures,
 // used objects and supply crates coming back.
 #include "ai/ai_local.h"
-#include "net/net.h"
-#include "render/render.h"
+#include "ai/ai_calls.h"
+#include "world/state_render.h"
+#include "world/unit_rules.h"
 #include "world/codes.h"
 #include "world/state_sound.h"
 
@@ -146,6 +147,6 @@ void Scenery_Objects(int u, int f_rate) {
     }
     if (Is_Supply(kind) && o.mouseover && o.all_timer != -1 && now > o.all_timer) {
         o.mouseover = false;
-        Ping_This(net_msg::NET_MSG_TURN_ON, u, -1, -1.0f, -1.0f);
+        ai_calls.ping_this(net_msg::NET_MSG_TURN_ON, u, -1, -1.0f, -1.0f);
     }
 }

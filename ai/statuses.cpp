@@ -6,9 +6,10 @@
 #include "world/state_game.h"
 #include "world/state_net.h"
 #include "world/state_player.h"
-#include "scripts/scripts.h"
+#include "ai/ai_calls.h"
 #include "world/state_sound.h"
 #include "world/world.h"
+#include "world/state_scripts.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void Close_Mission() {
         case MISSION_TRAINING:
             if (global_objects[98] == 0 && !mission_training_is_done && !mission_accomplished_active) {
                 mission_accomplished_active = true;
-                Mission_Accomplished(true);
+                ai_calls.mission_accomplished(true);
                 global_objects[98] = 1;
             }
             break;
@@ -58,7 +59,7 @@ void Close_Mission() {
         case MISSION_RADAR:
             if (!mission_accomplished_active) {
                 mission_accomplished_active = true;
-                Mission_Accomplished(true);
+                ai_calls.mission_accomplished(true);
             }
             break;
         case MISSION_TRENCH:

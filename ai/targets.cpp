@@ -4,7 +4,7 @@
 // again, by status and kind.
 #include <cmath>
 
-#include "hud/hud.h"
+#include "world/unit_rules.h"
 #include "ai/ai_local.h"
 #include "world/state_net.h"
 #include "world/state_sound.h"

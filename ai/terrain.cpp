@@ -3,7 +3,7 @@
 // fog operations nothing in the game calls.
 #include "ai/ai_local.h"
 #include "world/state_game.h"
-#include "net/net.h"
+#include "ai/ai_calls.h"
 #include "world/state_player.h"
 #include "world/world.h"
 
@@ -64,7 +64,7 @@ void Run_Mud_Check(int j) {
         if (tile == tile_id::TILE_MINE || tile == tile_id::TILE_MINE2) {
             tile = tile == tile_id::TILE_MINE ? tile_id::TILE_MINE_SPENT : tile_id::TILE_MINE2_SPENT;
             Bomb_Run(u.w + u.box_width / 2, u.z + u.box_height / 2, -1, 1);
-            Net_Queue_Tile(c % MAP_HEIGHT, c / MAP_HEIGHT);  // for the peers, in a network game
+            ai_calls.net_queue_tile(c % MAP_HEIGHT, c / MAP_HEIGHT);  // for the peers, in a network game
         }
         if (Is_Mud_Tile(tile) && !u.on_mud) {
             entered_mud = true;

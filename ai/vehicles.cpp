@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ai/ai_local.h"
-#include "net/net.h"
+#include "ai/ai_calls.h"
 #include "world/measure.h"
 #include "world/world.h"
 
@@ -55,7 +55,7 @@ void Squash_Test(int loop) {
         if (u.linked_sprite == v.linked_sprite) continue;
         if (u.sector == unit_type::UNIT_TANK || u.sector == unit_type::UNIT_PLANE) continue;
         if (!(Node_Distance(vx, vy, u.w + u.box_width / 2, u.z + u.box_height / 2) < 0.1f)) continue;
-        if (dm_game != 0) Ping_Squash(loop, i);
+        if (dm_game != 0) ai_calls.ping_squash(loop, i);
         else Man_Shot(102, i, loop, -1, 1);
     }
 }

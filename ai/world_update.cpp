@@ -6,14 +6,13 @@
 #include <cmath>
 
 #include "world/view.h"
-#include "player/player.h"
-#include "hud/hud.h"
+#include "ai/ai_calls.h"
+#include "world/net_players.h"
 #include "ai/ai_local.h"
-#include "net/net.h"
-#include "render/render.h"
-#include "scripts/scripts.h"
 #include "world/codes.h"
 #include "world/state_sound.h"
+#include "world/state_render.h"
+#include "world/state_scripts.h"
 
 ai_services ai_calls;
 
@@ -145,7 +144,7 @@ void Grenade_Throw() {
         !Passed(p.reload_timer))
         return;
     float cx = p.x + p.width / 2, cy = p.y + p.height / 2;
-    if (dm_game != 0) Ping_This(net_msg::NET_MSG_SOUND, net_sound::NET_SOUND_GRENADE, -1, cx, cy);
+    if (dm_game != 0) ai_calls.ping_this(net_msg::NET_MSG_SOUND, net_sound::NET_SOUND_GRENADE, -1, cx, cy);
     New_FX(cx, cy, p.w, p.z, 0, anim_mode::ANIM_LOOP, p.box_width, p.box_height, p.width, p.height, 0,
            fx_type::FX_EFFECT, 1.0f, -1, 2, fx_state::FX_STATE_GRENADE, ply_id, 27, 0, 0);
     New_FX(cx, cy, p.w, p.z, 37, anim_mode::ANIM_LOOP, p.box_width, p.box_height, p.width, p.height, 0,
@@ -175,9 +174,9 @@ void Reload_Completion() {
         reloading = false;
         int& clip = player_inv_value2[slot];
         if (clip < GUN_CAPACITY) cash_up_sfx = true;
-        Reload_Clip();
+        ai_calls.reload_clip();
         ai_calls.calculate_inventory();
-        Calculate_Bullets();
+        ai_calls.calculate_bullets();
         if (p->score > 0 && player_type == 0) {
             if (p->moving) {
                 p->status = STATUS_WALK;
@@ -313,7 +312,7 @@ void Respawn_After_Death() {
         p->x = at.x;
         p->y = at.y;
     }
-    Calculate_Stats();
+    ai_calls.calculate_stats();
     p->score = PLY_VITALITY;
     p->grab_switch = true;
     p->turn_off = false;
@@ -323,11 +322,11 @@ void Respawn_After_Death() {
     ShotIdle(ply_id);
     render_bg = (float)(now + 50);
     ping_respawn = true;
-    ping_respawn_uid = GetUIDRange(NET_PLAYER, net_msg::NET_MSG_RESPAWN);
+    ping_respawn_uid = ai_calls.getuidrange(NET_PLAYER, net_msg::NET_MSG_RESPAWN);
     lock_player = false;
     ply_dead = false;
     old_health = player_health = PLY_VITALITY;
-    Calculate_Lifebar();
+    ai_calls.calculate_lifebar();
     if (hud_index::HUD_HEALTH < hud_no_sprites) hud[hud_index::HUD_HEALTH].alpha = 1;
     ai_calls.display_message(ply_id, message_id::MSG_MULTIDEATH);
 }
@@ -392,7 +391,7 @@ void Unit_Loop(int f_rate) {
         const bool unit = o->type == object_kind::UNT;
         if (Level == level_id::LVL_TOWN && unit) Check_Ladder(u);                // a
         if (unit && crouch_due) Run_Mud_Check(u);                                // b
-        Sleep_Sprites(u);                                                        // c
+        ai_calls.sleep_sprites(u);                                               // c
         if (walk) {
             Scenery_Lights(u);                                                   // d
             Scenery_Creatures(u);                                                // e
@@ -439,7 +438,7 @@ void AI(int f_rate) {
         Tunnel_Change();
         no_lights_on = 0;
         Get_Closest_Node(0);
-        Mission_Conditions(now, false);
+        ai_calls.mission_conditions(now, false);
         if (Passed(crouch_timer) && walk) {
             if (!lock_player && !ply_dead && p) Check_Crouch(ply_id);
             if (!ply_dead && Sprite_Or_Null(p1_buddy)) Check_Crouch(p1_buddy);

@@ -4,11 +4,14 @@
 #include "ai/ai_calls.h"
 #include "camp/camp.h"
 #include "game/game.h"
+#include "hud/hud_calls.h"
 #include "hud/hud.h"
 #include "net/net.h"
 #include "net/net_calls.h"
 #include "player/player.h"
 #include "player/player_calls.h"
+#include "render/render.h"
+#include "render/render_calls.h"
 #include "scripts/level_calls.h"
 #include "scripts/scripts.h"
 #include "world/combat_calls.h"
@@ -26,6 +29,18 @@ const ai_services ai_wired = {
     Check_For_Grenade,
     Calculate_Inventory,
     Start_Game,
+    Net_Queue_Tile,
+    Ping_This,
+    Ping_Squash,
+    GetUIDRange,
+    Pickup_Check,
+    Calculate_Stats,
+    Reload_Clip,
+    Calculate_Bullets,
+    Calculate_Lifebar,
+    Sleep_Sprites,
+    Mission_Accomplished,
+    Mission_Conditions,
 };
 
 const combat_services combat_wired = {
@@ -65,4 +80,44 @@ const level_services level_wired = {
 
 const net_gameplay net_wired = {Man_Shot, Bomb_Run, Create_Dust_Effect, New_FX, Turn_On_Torch, Display_Message, Start_Game};
 
-const player_services player_wired = {Toggle_Fullscreen};
+const player_services player_wired = {
+    Toggle_Fullscreen,
+    Display_Message,
+    Calculate_Lifebar,
+    Calculate_Bullets,
+    Calculate_Emybar,
+    Hud_Check,
+    Message_Limits,
+    Net_Queue_Torch,
+    Ping_This,
+    Find_Path,
+    Check_For_Super,
+    Reset_Shop_Specials,
+    GetItemDefense,
+    Medal_Awarded,
+    Camp_Override,
+    Train_Mission_In_Hand,
+    New_Game_Story,
+};
+
+const hud_services hud_wired = {
+    Calculate_Inventory,
+    Calculate_Inventory_Front,
+    Calculate_Exp,
+    Calculate_Health,
+    Calculate_Item,
+    Calculate_Stats,
+    Calculate_Weapon_Text,
+    Get_Cost,
+    Calculate_Offset,
+    Quit_Code,
+    Open_Stats_Page,
+    GetItemDefense,
+    Card_Name,
+    Network_Close,
+    Mission_State,
+    Set_Mission_State,
+    Text_Bounds,
+};
+
+const render_services render_wired = {Display_Message};

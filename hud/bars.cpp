@@ -10,7 +10,8 @@
 #include "hud/hud_local.h"
 #include "world/state_net.h"
 #include "platform/platform.h"
-#include "player/player.h"
+#include "hud/hud_calls.h"
+#include "world/item_rules.h"
 #include "world/state_render.h"
 #include "scene/scene.h"
 #include "world/state_scripts.h"
@@ -113,7 +114,7 @@ bool Ammunition_Low() {
 
 void Calculate_Bullet_Flash() {
     if (game_mode != game_mode_code::walk || !Equipped_Slot()) return;
-    Calculate_Inventory();
+    hud_calls.calculate_inventory();
     if (Ammunition_Low()) {
         flash_bullets = true;
     } else {
@@ -135,44 +136,6 @@ void Calculate_Lifebar() {
     if (BUDDY_VITALITY != 0) scale = health_width / (float)BUDDY_VITALITY;
     if (player_type == 0 && Valid_Sprite(p1_buddy) && dm_game == 0) Bar(HUD_BUDDY_HEALTH, p1_buddy, BUDDY_VITALITY, scale);
     if ((dm_game == 0 && p1_buddy == -1) || (dm_game != 0 && p2_id == -1)) hud[HUD_BUDDY_HEALTH].width = 0;
-}
-
-int Calculate_TotalScore(int loop) {
-    if (!sprite || !Valid_Sprite(loop)) return 0;
-    using namespace unit_type;
-    const object& s = sprite[loop];
-    const int kind = s.sector;
-    if (kind == UNIT_VEHICLE) return 75;
-    if (s.type == object_kind::UNT) {
-        for (int p : {ply_id, p1_id, p2_id, p3_id, p4_id})
-            if (p != -1 && loop == p) return PLY_VITALITY;
-        if (p1_buddy != -1 && loop == p1_buddy) return BUDDY_VITALITY;
-        switch (kind) {
-            case CHIEF: return (int)(s.rank * 20 * 1.5f);
-            case UNIT_SKELETON: case UNIT_DEAD_CHIEF: return 40;
-            case UNIT_BIRD: case MONKEY: case DOG: case BOX: return 10;
-            case UNIT_SHOTGUN: return Level == level_id::LVL_TANK_BOSS ? 1000 : 100;
-            case UNIT_MACHINE: case UNIT_GUARD: return 150;
-            case UNIT_BOSS: return s.sector_action == ai_type::AI_BIG_BOSS ? 800 : 300;
-            case BOMBER: case UNIT_MORTAR:
-                if (s.onDeath_action == movable_kind::TURRET) return s.rank * 60;
-                if (s.onDeath_action == movable_kind::TANK_TOP) return 50;
-                return s.rank * 20;
-            default: return s.rank * 20;
-        }
-    }
-    if (s.type == object_kind::BAG) {
-        switch (kind) {
-            case UNIT_BARREL: return 1;
-            case UNIT_ARMOUR_TANK: return 50;
-            case UNIT_ARMOUR_TURRET: return 35;
-            case SIGNPOST: return s.sector_action == 4 ? 1 : 20;
-            case UNIT_BOSS: return s.sector_action == ai_type::AI_BIG_BOSS ? 800 : 300;
-            case SEAGULL: case SEAGULL2: return 1;
-            default: return 40;
-        }
-    }
-    return 0;
 }
 
 float Calculate_Emybar(int index) {

@@ -11,12 +11,14 @@
 #include "platform/platform.h"
 #include "world/state_player.h"
 #include "world/view.h"
-#include "render/render.h"
+#include "hud/hud_calls.h"
+#include "world/text_bounds.h"
 #include "scene/scene.h"
 #include "world/state_scripts.h"
 #include "world/codes.h"
 #include "world/state_sound.h"
 #include "world/world.h"
+#include "world/state_render.h"
 
 using namespace message_id;
 using hud_index::HUD_MESSAGE;
@@ -248,7 +250,7 @@ constexpr float BUBBLE_TEXT_LEFT = 0.04f, BUBBLE_TEXT_RIGHT = 0.96f, BUBBLE_TEXT
 // keeps it on the screen and centres the text in it.
 void Fit_Bubble_To_Text(object& b, font& t) {
     text_bounds tb;
-    if (!Text_Bounds(4, t, tb)) return;
+    if (!hud_calls.text_bounds(4, t, tb)) return;
     const float pad = t.width;
     const float need_w = (tb.x1 - tb.x0 + 2 * pad) / (BUBBLE_TEXT_RIGHT - BUBBLE_TEXT_LEFT);
     const float need_h = (tb.y1 - tb.y0 + 2 * pad) / (BUBBLE_TEXT_TOP - BUBBLE_TEXT_BOTTOM);

@@ -4,6 +4,7 @@
 
 #include "world/state_hud.h"
 #include "world/shared_rules.h"
+#include "world/unit_rules.h"
 
 // ---- Overlays and panels ----------------------------------------------------------
 // One pass of the HUD's reaction to the mouse (once per main tick): exit
@@ -25,8 +26,6 @@ void Calculate_Bullet_Flash();
 void Calculate_Target_Arrow();
 void Reset_Hud_Stat();  // does nothing
 void Time_conversion();  // does nothing
-// Full health of unit loop by its kind and rank (0 for no unit).
-int Calculate_TotalScore(int loop);
 // Full health of unit index over its health now; 0 when none is left. Sets
 // the row of the target bar's fill hud[45].
 float Calculate_Emybar(int index);

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "camp/camp.h"
+#include "hud/hud_calls.h"
+#include "world/item_rules.h"
 #include "world/state_game.h"
 #include "hud/hud_local.h"
 #include "platform/platform.h"
-#include "player/player.h"
 #include "scene/scene.h"
 #include "world/state_sound.h"
 #include "world/codes.h"
@@ -65,7 +65,8 @@ bool Armour_Caption(int slot, bool hat, char* out, size_t size, int& line_code) 
     if (hat && value >= 1 && value <= 4) name = HAT_NAMES[value - 1];
     if (!hat && value >= 0 && value <= 4) name = BOXER_NAMES[value];
     if (!name) return false;
-    std::snprintf(out, size, "%s^%s+%0.1f^\xDA\xD3:%i", name, icon, GetItemDefense(slot), player_inv_value2[slot]);
+    std::snprintf(out, size, "%s^%s+%0.1f^\xDA\xD3:%i", name, icon, hud_calls.get_item_defense(slot),
+                  player_inv_value2[slot]);
     return true;
 }
 
@@ -113,7 +114,7 @@ void Tooltip(int slot) {
     msg_left = false;
     const int kind = player_inv[slot];
     if (Is_Weapon_Slot_Kind(kind)) {
-        Calculate_Weapon_Text(slot, 5);
+        hud_calls.calculate_weapon_text(slot, 5);
         return;
     }
     char text[sizeof counter[5].word];
@@ -133,9 +134,9 @@ void Highlight(int slot) {
 
 void Equipped(bool weapon) {
     spark_sfx = true;
-    Calculate_Inventory();
+    hud_calls.calculate_inventory();
     if (weapon) Calculate_Bullets();
-    Calculate_Stats();
+    hud_calls.calculate_stats();
     mouseleft = false;
 }
 
@@ -145,10 +146,10 @@ void Use(int slot) {
     const bool player = Valid_Sprite(ply_id);
     if (Is_Food(kind)) {
         if (!player) return;
-        Calculate_Health(player_inv_value[slot], true, ply_id);
+        hud_calls.calculate_health(player_inv_value[slot], true, ply_id);
         Calculate_Lifebar();
         Clear_Slot(slot);
-        Calculate_Inventory();
+        hud_calls.calculate_inventory();
         medikit_sfx = true;
         hud_target_health = ply_id;
         hud_target_health_timer = TimerNow() + 1500;
@@ -158,7 +159,7 @@ void Use(int slot) {
     if (kind == ITEM_BOOK) {
         if (!player) return;
         switch (player_inv_value1[slot]) {
-            case book_kind::BOOK_EXPERIENCE: Calculate_Exp(ply_id, 5 * player_inv_value[slot]); break;
+            case book_kind::BOOK_EXPERIENCE: hud_calls.calculate_exp(ply_id, 5 * player_inv_value[slot]); break;
             case book_kind::BOOK_GRENADE_MANUAL:
                 has_grenade = true;
                 Display_Message(ply_id, message_id::MSG_GRENADE);
@@ -174,7 +175,7 @@ void Use(int slot) {
             default: break;
         }
         Clear_Slot(slot);
-        Calculate_Inventory();
+        hud_calls.calculate_inventory();
         chute_sfx = true;
         mouseleft = false;
         return;
@@ -214,7 +215,7 @@ void Use(int slot) {
 
 void Put_Down_Done() {
     click_off_sfx = true;
-    Calculate_Inventory();
+    hud_calls.calculate_inventory();
     mouseleft = false;
 }
 
@@ -231,7 +232,7 @@ bool Put_Down_One_Cell(int slot) {
         // The stacks take what they have room for; the rest stays on the mouse.
         const int loose = Stack_Kind(kind);
         const long long before = Stacked(loose);
-        Calculate_Item(mouse_inv_value, loose, -1, mouse_inv_value1, mouse_inv_value2);
+        hud_calls.calculate_item(mouse_inv_value, loose, -1, mouse_inv_value1, mouse_inv_value2);
         const long long stored = Stacked(loose) - before;
         left_over = mouse_inv_value - (int)(stored < mouse_inv_value ? stored : mouse_inv_value);
     }
@@ -302,7 +303,7 @@ int Carried_Form(int kind, int slot) {
 void Sell_Price(int slot) {
     const int kind = player_inv[slot];
     if (kind == ITEM_NONE || kind == ITEM_GOLD) return;
-    const int price = Get_Cost(slot, 2) / 2;
+    const int price = hud_calls.get_cost(slot, 2) / 2;
     char* word = counter[5].word;
     const size_t used = std::strlen(word);
     std::snprintf(word + used, sizeof counter[5].word - used, "^\xF4\xE2+%i", price);
@@ -364,7 +365,7 @@ bool Lift_Slot(int slot) {
     Clear_Slot(slot);
     click_off_sfx = true;
     mouse_grabbed = true;
-    Calculate_Inventory();
+    hud_calls.calculate_inventory();
     mouseright = false;
     return true;
 }

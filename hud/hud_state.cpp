@@ -1,4 +1,5 @@
 #include "hud/hud.h"
+#include "hud/hud_calls.h"
 
 bool quit_active = false;
 bool text_select = false;
@@ -29,3 +30,5 @@ float hud1width = 0, hud1height = 0;
 bool on_hud_buttons = false;
 int shaking_counter = 0, shake_counter = 0;
 float shake_factor = 0;
+
+hud_services hud_calls;

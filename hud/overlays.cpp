@@ -8,14 +8,15 @@
 #include "world/state_camp.h"
 #include "world/state_game.h"
 #include "hud/hud_local.h"
-#include "net/net.h"
+#include "hud/hud_calls.h"
 #include "platform/platform.h"
-#include "player/player.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
 #include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
+#include "world/state_net.h"
+#include "world/state_scripts.h"
+#include "world/state_player.h"
 
 using namespace hud_index;
 using namespace item_kind;
@@ -49,7 +50,7 @@ bool Is_Food(int kind) {
            kind == ITEM_BREAD;
 }
 
-bool Mission_Open(int m) { return Mission_State(m) != mission_state::MISSION_NOT_OFFERED; }
+bool Mission_Open(int m) { return hud_calls.mission_state(m) != mission_state::MISSION_NOT_OFFERED; }
 
 // The label of one exit under the mouse, and the tooltip placed for it.
 void Label_Exit(object& s) {
@@ -61,7 +62,7 @@ void Label_Exit(object& s) {
     }
     const bool tri = s.type == object_kind::TRI;
     // The hover only reads the exit: a disabled exit (onCreate -1) stays disabled.
-    if (tri && ((s.linked_sprite == -2 && Mission_State(1) != mission_state::MISSION_CLOSED) ||
+    if (tri && ((s.linked_sprite == -2 && hud_calls.mission_state(1) != mission_state::MISSION_CLOSED) ||
                 (s.linked_sprite == -3 && !Mission_Open(1))))
         Set_Caption("Closed", 0);
     if (s.linked_sprite > 0 && !Mission_Open(s.linked_sprite)) Set_Caption("Closed", 0);
@@ -95,7 +96,7 @@ void Quit_Button() {
     on_hud_buttons = true;
     if (mouseleft) {
         dialog_active = -1;
-        Quit_Code(true);
+        hud_calls.quit_code(true);
         switch_n_sfx = true;
         mouseleft = false;
     }
@@ -112,14 +113,7 @@ void Stats_Button() {
     Hover(STATS_BUTTON);
     on_hud_buttons = true;
     if (!mouseleft) return;
-    dialog_active = -1;
-    stats_scene = scene;
-    stats_episode = episode;
-    episode = 1;
-    scene = 141;
-    levelup_page = buddy_level_up_points > 0 && level_up_points == 0 ? 1 : 0;
-    next_scene = true;
-    switch_n_sfx = true;
+    hud_calls.open_stats_page();
     mouseleft = false;
 }
 
@@ -173,7 +167,7 @@ void Confirmation_Box() {
     if (Over_Hover_Box(hud[HUD_OK])) {
         Hover_With_Sound(OK_BUTTON);
         if (mouseleft) {
-            if (dm_game != 0) Network_Close();
+            if (dm_game != 0) hud_calls.network_close();
             quit_active = false;
             click_sfx = true;
             if (in_options) SaveCFG();
@@ -186,7 +180,7 @@ void Confirmation_Box() {
     if (Over_Hover_Box(hud[HUD_CANCEL])) {
         Hover_With_Sound(CANCEL_BUTTON);
         if (mouseleft) {
-            if (dm_game != 0) Network_Close();
+            if (dm_game != 0) hud_calls.network_close();
             click_sfx = true;
             Close_Box();
             quit_active = false;
@@ -210,11 +204,11 @@ void Tooltip_Message(bool left) {
 // Food carried onto the player's portrait and let go there heals him.
 void Feed_From_Mouse() {
     if (!Valid_Sprite(ply_id) || !mouse_grabbed || !mouseleft || !Is_Food(mouse_inv)) return;
-    Calculate_Health(mouse_inv_value, true, ply_id);
+    hud_calls.calculate_health(mouse_inv_value, true, ply_id);
     Calculate_Lifebar();
     mouse_inv = mouse_inv_value = mouse_inv_value1 = 0;
     mouse_grabbed = false;
-    Calculate_Inventory();
+    hud_calls.calculate_inventory();
     chute_sfx = true;
     hud_target_health = ply_id;
     hud_target_health_timer = TimerNow() + 1500;

@@ -10,7 +10,7 @@
 #include "hud/dialogue_local.h"
 #include "hud/hud.h"
 #include "platform/platform.h"
-#include "player/player.h"
+#include "hud/hud_calls.h"
 #include "scene/scene.h"
 #include "world/state_scripts.h"
 #include "world/state_sound.h"
@@ -213,6 +213,6 @@ void Talk_Go(int ep, int sc, int spawn) {
 }
 
 void Talk_Give(int type, int value, int value1, int value2) {
-    Calculate_Item(value, type, -1, value1, value2);
+    hud_calls.calculate_item(value, type, -1, value1, value2);
     cash_sfx = true;
 }

@@ -6,14 +6,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "camp/camp.h"
+#include "hud/hud_calls.h"
+#include "world/text_bounds.h"
 #include "world/state_game.h"
 #include "hud/hud_local.h"
-#include "player/player.h"
-#include "render/render.h"
 #include "scene/scene.h"
 #include "world/codes.h"
 #include "world/world.h"
+#include "world/state_render.h"
+#include "world/state_player.h"
 
 using namespace item_kind;
 using hud_index::HUD_TOOLTIP;
@@ -198,7 +199,7 @@ bool Item_Caption(int kind, int value, int value1, bool in_level, char* out, siz
             return Named_Caption(name, out, size);
         }
         case ITEM_CARD: {
-            const char* name = Card_Name(value);
+            const char* name = hud_calls.card_name(value);
             if (!name) return false;
             std::snprintf(out, size, "CARD^%s", name);
             return true;
@@ -226,7 +227,7 @@ namespace {
 // are whole on the screen (a caption near the right edge opens to the left).
 void Fit_Tooltip(object& box, font& caption) {
     text_bounds tb;
-    if (!Text_Bounds(5, caption, tb)) return;
+    if (!hud_calls.text_bounds(5, caption, tb)) return;
     const float pad = std::max(caption.width, 0.01f);
     const float top = std::max(box.y + box.height, tb.y1 + pad);
     box.x = std::min(box.x, tb.x0 - pad);
@@ -290,7 +291,7 @@ void Hud_Check() {
     for (int i = 0; i < no_fx && i < MAX_FX; ++i) {
         const object& e = Fx[i];
         if (e.type != fx_type::FX_ITEM) continue;
-        const float m = Calculate_Offset(false);
+        const float m = hud_calls.calculate_offset(false);
         const bool hovered = Strictly_Inside(mouseX, mouseY, e.x + e.width / 4 - m, e.y + e.height / 4 - m,
                                              e.width / 2 + 2 * m, e.height / 2 + 2 * m);
         if (!hovered) continue;

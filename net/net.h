@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "world/state_net.h"
+#include "world/net_players.h"
 
 // ---- Settings ---------------------------------------------------------------------
 // Reads the settings file; a missing file keeps the defaults, a bad line
@@ -81,15 +82,6 @@ void Network_Close();
 // Every entry into the lobby or the result screen: scores, event ids and the
 // ids already received start from zero.
 void Reset_Match_State();
-
-// ---- The four players -----------------------------------------------------------
-int& Player_Status(int n);
-bool& Player_Active(int n);
-int& Player_Kills(int n);
-int& Player_Ping_Time(int n);
-int& Player_Ping_Age(int n);
-float& Player_Display_X(int n);
-float& Player_Display_Y(int n);
 
 // Kill limit of lobby option 0..5 (5, 10, 15, 25, 50, 100); -1 for others.
 int Kill_Limit_Of_Option(int option);

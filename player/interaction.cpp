@@ -9,14 +9,14 @@
 #include "world/shared_rules.h"
 #include "world/state_camp.h"
 #include "world/state_game.h"
-#include "hud/hud.h"
-#include "net/net.h"
+#include "player/player_calls.h"
 #include "player/control_local.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
 #include "world/codes.h"
 #include "world/state_sound.h"
 #include "world/world.h"
+#include "world/state_hud.h"
+#include "world/state_net.h"
 
 using namespace obj_kind;
 using namespace level_id;
@@ -56,7 +56,7 @@ constexpr exit_row EXIT_ROWS[] = {
 
 // The camp's way back depends on the act and on two story flags.
 void Camp_Overrides(exit_destination& d) {
-    if (Camp_Override(d.episode, d.scene)) d.found = true;
+    if (player_calls.camp_override(d.episode, d.scene)) d.found = true;
 }
 
 }  // namespace
@@ -242,7 +242,7 @@ void Read_Sign(int target) {
         if (Has_This_Item(item_kind::ITEM_VALUABLE, valuable_kind::VALUABLE_WARDENS_KEY)) global_objective[3] = 1;
         if (global_objective[3]) return;
     }
-    Display_Message(Players_Thought(message) ? ply_id : target, message);
+    player_calls.display_message(Players_Thought(message) ? ply_id : target, message);
     if (message == message_id::MSG_MERCY_MONKEY) monkey_sfx = true;
     if (message == message_id::STATUE) stolen_sfx = true;
 }
@@ -303,7 +303,7 @@ void Take_Supply(int target, const supply_row& r) {
     Calculate_Stats();
     o.mouseover = true;
     o.all_timer = TimerNow() + r.respawn_ms;
-    Ping_This(net_msg::NET_MSG_TURN_OFF, target, r.supply, -1, -1);
+    player_calls.ping_this(net_msg::NET_MSG_TURN_OFF, target, r.supply, -1, -1);
     mouseheld = false;
     spark_sfx = true;
 }
@@ -344,7 +344,7 @@ void Use_Object(int loop, int target) {
         case OBJ_SWITCH:
             if (!player || o.score <= 0) return;
             o.score = 0;  // once only
-            Display_Message(ply_id, message_id::MSG_TRIGGER);
+            player_calls.display_message(ply_id, message_id::MSG_TRIGGER);
             click_sfx = true;
             if (episode == 3 && scene == 23 && target == 175) global_objects[30] = 1;
             if (episode == 3 && scene == 23 && target == 176) global_objects[31] = 1;
@@ -358,17 +358,17 @@ void Use_Object(int loop, int target) {
             if (player) Read_Sign(target);
             return;
         case OBJ_TALK1:
-            if (player) Display_Message(ply_id, o.score);
+            if (player) player_calls.display_message(ply_id, o.score);
             return;
         case OBJ_LIGHT1:
             Switch_Lamp(target, o.linked_sprite == light_state::LIGHT_OFF);
             mouseheld = false;
-            if (dm_game != 0) Net_Queue_Torch(target, o.linked_sprite);
+            if (dm_game != 0) player_calls.net_queue_torch(target, o.linked_sprite);
             return;
         case OBJ_EVENT:
             if (o.anim == o.base_anim) {
                 stolen_sfx = true;
-                if (Game_Rand() % 6 == 0) Display_Message(target, message_id::MSG_SHITTER1);
+                if (Game_Rand() % 6 == 0) player_calls.display_message(target, message_id::MSG_SHITTER1);
             }
             return;
         case OBJ_SCARE:
@@ -392,10 +392,10 @@ void Use_Object(int loop, int target) {
             return;
         }
         case OBJ_MEDIC: {
-            Display_Message(target, message_id::MEDIC);
+            player_calls.display_message(target, message_id::MEDIC);
             sprite[loop].score = PLY_VITALITY;
             player_health = PLY_VITALITY;
-            Calculate_Lifebar();
+            player_calls.calculate_lifebar();
             if (Valid_Sprite(p1_buddy)) {
                 sprite[p1_buddy].score = BUDDY_VITALITY;
                 buddy_health = BUDDY_VITALITY;
@@ -417,7 +417,7 @@ void Use_Object(int loop, int target) {
 // while that mission is in hand, so the act cannot be cut short before it or
 // its end played again after it.
 bool Object_Gate_Open(int kind) {
-    if (kind == OBJ_RESCUE) return Train_Mission_In_Hand();
+    if (kind == OBJ_RESCUE) return player_calls.train_mission_in_hand();
     return true;
 }
 

@@ -4,49 +4,15 @@
 #include <initializer_list>
 
 #include "world/state_game.h"
-#include "hud/hud.h"
+#include "player/player_calls.h"
 #include "player/player_local.h"
 #include "scene/scene.h"
 #include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
+#include "world/state_hud.h"
 
 using namespace item_kind;
-
-void Clear_Slot(int slot) {
-    if (!Valid_Slot(slot)) return;
-    player_inv[slot] = player_inv_value[slot] = player_inv_value1[slot] = player_inv_value2[slot] = 0;
-}
-
-int Left_Cell_Of(int family) {
-    switch (family) {
-        case ITEM_RIFLE: return ITEM_RIFLE_LEFT;
-        case ITEM_SHOTGUN: return ITEM_SHOTGUN_LEFT;
-        case ITEM_MACHINE: return ITEM_MACHINE_LEFT;
-        default: return ITEM_NONE;
-    }
-}
-
-int Right_Cell_Of(int family) {
-    switch (family) {
-        case ITEM_RIFLE: return ITEM_RIFLE_RIGHT;
-        case ITEM_SHOTGUN: return ITEM_SHOTGUN_RIGHT;
-        case ITEM_MACHINE: return ITEM_MACHINE_RIGHT;
-        default: return ITEM_NONE;
-    }
-}
-
-int Stack_Cap(int item_id) {
-    switch (item_id) {
-        case ITEM_GOLD: return 999999;
-        case ITEM_RIFLE_AMMO: return 50;
-        case ITEM_PISTOL_AMMO: return 120;
-        case ITEM_SHOTGUN_AMMO: return 80;
-        case ITEM_MACHINE_AMMO: return 200;
-        case ITEM_GRENADE: case ITEM_GRENADE_INV: case ITEM_GRENADE_WAS_EQUIPPED: return 12;
-        default: return 0;
-    }
-}
 
 namespace {
 
@@ -175,16 +141,16 @@ int Eaten_Health(int item_type) {
 
 void Eat(int item_type) {
     if (item_type == ITEM_GOLD_APPLE) {
-        Display_Message(ply_id, message_id::MSG_GOLDAPPLE);
+        player_calls.display_message(ply_id, message_id::MSG_GOLDAPPLE);
         Calculate_Stats();
         apple_sfx = true;
-        Calculate_Lifebar();
+        player_calls.calculate_lifebar();
         return;
     }
     Calculate_Health(Eaten_Health(item_type), true, ply_id);
     if (item_type == ITEM_BEANS) beans_sfx = true;
     else apple_sfx = true;
-    Calculate_Lifebar();
+    player_calls.calculate_lifebar();
     hud_target_health = ply_id;
     hud_target_health_timer = TimerNow() + 1500;
 }
@@ -239,7 +205,7 @@ bool Calculate_Item(int item_value, int item_type, int the_item, int item_value1
             pk->value = remaining;
             if (walk) switch_sfx = true;
         }
-        if (walk && known && Has_Local_Player()) Display_Message(ply_id, message_id::INVFULL);
+        if (walk && known && Has_Local_Player()) player_calls.display_message(ply_id, message_id::INVFULL);
     }
 
     if (episode != 1 && walk) Calculate_Inventory();

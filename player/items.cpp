@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "camp/camp.h"
+#include "player/player_calls.h"
 #include "world/state_game.h"
-#include "hud/hud.h"
 #include "player/player_local.h"
 #include "scene/scene.h"
 #include "world/state_sound.h"
@@ -184,7 +183,7 @@ void Calculate_Weapon_Text(int id, int index) {
         std::snprintf(tip.word, sizeof tip.word, "%s", name ? name : "");
         Text_Append(tip.word, sizeof tip.word, "^%s:+%0.1f^%s:+%0.2f^%s:+%0.2f^%s:+%0.0f", ICON_FIREPOWER, firepower,
                     ICON_FIRERATE, firerate, ICON_RELOAD, reload, ICON_CAPACITY, capacity);
-        Message_Limits();
+        player_calls.message_limits();
         return;
     }
     char* panel = counter[2].word;
@@ -200,7 +199,7 @@ void Calculate_Weapon_Text(int id, int index) {
     Text_Append(panel, size, "_+%0.0f", capacity);
     Stat_Bar(panel, size, ICON_SPECIAL, Get_Bit_Shift(id, 5), 1);
     Text_Append(panel, size, "_+%i", Get_Bit_Shift(id, 5));
-    if (family != ITEM_RIFLE && Check_For_Super(id)) {
+    if (family != ITEM_RIFLE && player_calls.check_for_super(id)) {
         const bool moor_k = pistol && model == pistol_model::PISTOL_MOOR_K;
         Stat_Bar(panel, size, ICON_SPECIAL, Get_Bit_Shift(id, 6), moor_k ? 2 : 1);
         Text_Append(panel, size, "_+%i", Get_Bit_Shift(id, 6));

@@ -8,7 +8,6 @@
 #include "world/measure.h"
 #include "world/shared_rules.h"
 #include "world/state_camp.h"
-#include "hud/hud.h"
 #include "world/state_game.h"
 #include "world/state_net.h"
 #include "platform/keys.h"
@@ -19,6 +18,7 @@
 #include "world/state_scripts.h"
 #include "world/state_sound.h"
 #include "world/world.h"
+#include "world/state_hud.h"
 
 using namespace editor_mode;
 
@@ -59,7 +59,7 @@ int Highest_Slot(int left_or_single, int right) {
 
 void Select_Weapon(int slot, int none_message) {
     if (slot < 0) {
-        Display_Message(ply_id, none_message);
+        player_calls.display_message(ply_id, none_message);
         return;
     }
     next_weapon = slot;
@@ -84,12 +84,12 @@ void Weapon_Keys(bool* keys) {
 void Heal_Key(bool* keys) {
     if (game_mode != game_mode_code::walk || !Player_Alive() || !Take(keys, 'H')) return;
     if (!Has_This_Item(item_kind::ITEM_HEALTH_KIT, -1)) {
-        Display_Message(ply_id, message_id::MSG_NOHEALTH);
+        player_calls.display_message(ply_id, message_id::MSG_NOHEALTH);
         return;
     }
     Remove_Item(item_kind::ITEM_HEALTH_KIT, -1, -1, false);
     Calculate_Health(60, true, ply_id);
-    Calculate_Lifebar();
+    player_calls.calculate_lifebar();
     Calculate_Inventory();
     medikit_sfx = true;
     hud_target_health = ply_id;
@@ -107,14 +107,7 @@ void Stats_Key(bool* keys) {
         return;
     }
     if (game_mode != game_mode_code::walk || text_selected || ply_id == -1 || lock_player || ply_dead) return;
-    dialog_active = -1;
-    stats_scene = scene;
-    stats_episode = episode;
-    episode = 1;
-    scene = 141;
-    next_scene = true;
-    levelup_page = buddy_level_up_points > 0 && level_up_points == 0 ? 1 : 0;
-    switch_n_sfx = true;
+    Open_Stats_Page();
 }
 
 void Escape_Key(bool* keys) {
@@ -182,6 +175,17 @@ void Editor_Keys(bool* keys, object* display) {
 }
 
 }  // namespace
+
+void Open_Stats_Page() {
+    dialog_active = -1;
+    stats_scene = scene;
+    stats_episode = episode;
+    episode = 1;
+    scene = 141;
+    next_scene = true;
+    levelup_page = buddy_level_up_points > 0 && level_up_points == 0 ? 1 : 0;
+    switch_n_sfx = true;
+}
 
 void Reload_Request(bool by_key) {
     using namespace unit_status;

@@ -1,7 +1,7 @@
 // The hero's actions after the mouse step: walking by the direction keys
 // and the knife on Space (keyboard scheme), and firing, throwing and
 // reloading with the mouse buttons (both schemes that are offered).
-#include "ai/ai.h"
+#include "player/player_calls.h"
 #include "world/state_game.h"
 #include "world/state_hud.h"
 #include "player/control_local.h"
@@ -9,6 +9,7 @@
 #include "world/state_scripts.h"
 #include "world/state_sound.h"
 #include "world/world.h"
+#include "world/measure.h"
 
 using namespace unit_status;
 
@@ -41,7 +42,7 @@ bool Way_Round(float end_x, float end_y) {
     if (cell == last_search.cell && now - last_search.time < KEY_SEARCH_MS) return last_search.found;
     last_search.cell = cell;
     last_search.time = now;
-    last_search.found = Find_Path(ply_id, -1, -1);
+    last_search.found = player_calls.find_path(ply_id, -1, -1);
     return last_search.found;
 }
 

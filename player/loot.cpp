@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "world/state_game.h"
-#include "hud/hud.h"
+#include "player/player_calls.h"
 #include "player/player_local.h"
 #include "scene/scene.h"
 #include "world/codes.h"
@@ -129,7 +129,7 @@ void Crate_Loot(dropper& d, const needs& n) {
                 break;
             if (Rand(3) != 0) {
                 Shell_Landed(d.x, d.y, ply_id, 1, blast_kind::BLAST_GRENADE);
-                Display_Message(ply_id, message_id::MSG_BOOBY);
+                player_calls.display_message(ply_id, message_id::MSG_BOOBY);
             }
             break;
         default: break;

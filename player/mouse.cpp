@@ -8,12 +8,13 @@
 #include "world/measure.h"
 #include "world/shared_rules.h"
 #include "world/state_game.h"
-#include "hud/hud.h"
+#include "player/player_calls.h"
 #include "platform/keys.h"
 #include "player/control_local.h"
 #include "world/state_render.h"
 #include "scene/scene.h"
 #include "world/world.h"
+#include "world/state_hud.h"
 
 using namespace hover_kind;
 using namespace hit_zone;
@@ -221,7 +222,7 @@ void Enemy_Bar() {
     fill.y = frame.y + my;
     fill.width = frame.width - 2 * mx;
     fill.height = frame.height - 2 * my;
-    float e = Calculate_Emybar(hud_target_health);
+    float e = player_calls.calculate_emybar(hud_target_health);
     fill.width = e > 0 ? fill.width / e : 0;
 }
 
@@ -278,7 +279,7 @@ void Drop_Carried_Item() {
         }
     }
     Calculate_Inventory();
-    Calculate_Bullets();
+    player_calls.calculate_bullets();
     Calculate_Stats();
     mouseleft = mouseheld = false;
 }
@@ -342,7 +343,7 @@ void Pickup_Hover(int k) {
     on_pickup = true;
     if (!mouseheld) e.flash_target = true;
     pkp_msg_target = i;
-    if (!mouseheld) Hud_Check();
+    if (!mouseheld) player_calls.hud_check();
     if (mouseleft && !mouseheld) {
         // Marked for collection; taken now when within reach, else on the way.
         Start_Target_Flash(k, 0);

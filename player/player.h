@@ -7,6 +7,7 @@
 #include "world/state_player.h"
 #include "world/view.h"
 #include "world/shared_rules.h"
+#include "world/item_rules.h"
 
 struct object;
 struct profile_preview;
@@ -35,6 +36,10 @@ int Key_Handler(bool* key_table, object* display, int f_rate);
 // slot is in use. A save that fails is reported; the player chooses between
 // staying and leaving without it. quit_active is not used.
 void Quit_Code(bool quit_active);
+// Leaves for the stats page 1/141 (the TAB key and the HUD's stats button),
+// remembering where the hero stood; the page opens on the buddy's side when
+// only he has points to spend.
+void Open_Stats_Page();
 // The reload asked for by R or the right button: in walk-mode play, for a
 // player free to act, a hobbling player first stands up, then the equipped
 // weapon reloads (a grenade stack does not). by_key: R, which also waits for
@@ -76,15 +81,6 @@ void Calculate_Stats();
 
 // ---- Inventory -------------------------------------------------------------------
 
-inline bool Valid_Slot(int slot) { return slot >= 0 && slot < INV_SLOTS; }
-// The slot empties: all four arrays 0.
-void Clear_Slot(int slot);
-// Whether this id is a stackable item, and the cap of its stacks (0 none).
-int Stack_Cap(int item_id);
-// A two-cell weapon's cells: the left and right ids of a family (ITEM_NONE
-// for a family that fills one cell).
-int Left_Cell_Of(int family);
-int Right_Cell_Of(int family);
 // Offers one item of loose id item_type to the inventory: item_value is the
 // amount (or model or variant), item_value1 and item_value2 the other two
 // values (-1 on a weapon: upgrade digits 100000 and a full clip). the_item is
@@ -112,9 +108,6 @@ void Reset_Specials();
 void Reset_Helmets();
 
 // ---- Weapons: stats, reloading, switching ---------------------------------------------
-// Family of an item id (any id of the family) as its loose id: ITEM_RIFLE,
-// ITEM_SHOTGUN, ITEM_MACHINE, ITEM_PISTOL or ITEM_GRENADE; ITEM_NONE otherwise.
-int Weapon_Family(int item_id);
 // The ammunition item of a family (ITEM_NONE for grenades and non-weapons).
 int Ammunition_Of(int family);
 // Stats of the weapon in inventory slot the_value by its model and upgrade

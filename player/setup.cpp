@@ -3,16 +3,17 @@
 #include <initializer_list>
 #include <cstring>
 
-#include "camp/camp.h"
+#include "player/player_calls.h"
 #include "world/state_game.h"
 #include "world/state_hud.h"
 #include "world/state_net.h"
 #include "player/player_local.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
 #include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
+#include "world/state_camp.h"
+#include "world/state_scripts.h"
 
 namespace {
 
@@ -53,13 +54,13 @@ void Clear_Profile_State() {
 void Set_New_Game_State() {
     hours = 8;
     minutes = 0;
-    Reset_Shop_Specials();
+    player_calls.reset_shop_specials();
     Reset_Specials();
     cycle_episode = cycle_scene = -1;
     current_weapon = current_helmet = current_boot = current_grenade = current_medal = current_gold = -1;
     current_spawn = -1;
     has_water = true;
-    New_Game_Story();  // missions, act, objectives, the first level-start line
+    player_calls.new_game_story();  // missions, act, objectives, the first level-start line
     player_exp_level = 750;
     buddy_exp_level = 500;
     player_max_health = 120;

@@ -1,9 +1,8 @@
 // The player's derived numbers, experience and ranks, and healing.
 #include <initializer_list>
 
-#include "camp/camp.h"
+#include "player/player_calls.h"
 #include "world/state_game.h"
-#include "hud/hud.h"
 #include "player/player_local.h"
 #include "scene/scene.h"
 #include "world/state_sound.h"
@@ -71,8 +70,8 @@ void Calculate_Stats() {
     const int boots = Worn(current_boot, {ITEM_BOOTS_INV, ITEM_BOOTS, ITEM_BOOTS_WAS_EQUIPPED});
     const int helmet = Worn(current_helmet, {ITEM_HELMET_INV, ITEM_HELMET, ITEM_HELMET_WAS_EQUIPPED});
     const int medal = Worn(current_medal, {ITEM_MEDAL_INV, ITEM_MEDAL, ITEM_MEDAL_WAS_EQUIPPED});
-    const int boots_health = boots >= 0 ? (int)GetItemDefense(boots) : 0;
-    if (helmet >= 0) stat_defense += (int)GetItemDefense(helmet);
+    const int boots_health = boots >= 0 ? (int)player_calls.get_item_defense(boots) : 0;
+    if (helmet >= 0) stat_defense += (int)player_calls.get_item_defense(helmet);
 
     // The life helmet's special, while boxers are worn too; a life medal replaces it.
     int life_percent = 0;
@@ -101,7 +100,7 @@ void Calculate_Stats() {
     PLY_DEFENSE = stat_defense;
     BUDDY_VITALITY = 60 + Heart_Vitality(st_buddy_heart);
     ply_speed = 0.00044f;
-    Calculate_Lifebar();
+    player_calls.calculate_lifebar();
 }
 
 void Calculate_Exp(int index, int experience) {
@@ -120,8 +119,8 @@ void Calculate_Exp(int index, int experience) {
         stat_vitality = Heart_Vitality(st_heart);
         Calculate_Stats();
         player->score = PLY_VITALITY;
-        Medal_Awarded(award_kind::AWARD_PROMOTION);
-        Calculate_Lifebar();
+        player_calls.medal_awarded(award_kind::AWARD_PROMOTION);
+        player_calls.calculate_lifebar();
         player_experience = 0;
         player_exp_level = Next_Threshold(player_exp_level, PLAYER_EXP_LEVEL_MAX);
         return;
@@ -136,8 +135,8 @@ void Calculate_Exp(int index, int experience) {
     buddy_level_up_points += 1;
     Calculate_Stats();
     buddy->score = BUDDY_VITALITY;
-    Medal_Awarded(award_kind::AWARD_BUDDY_PROMOTION);
-    Calculate_Lifebar();
+    player_calls.medal_awarded(award_kind::AWARD_BUDDY_PROMOTION);
+    player_calls.calculate_lifebar();
     buddy_experience = 0;
     buddy_exp_level = Next_Threshold(buddy_exp_level, BUDDY_EXP_LEVEL_MAX);
 }
@@ -157,5 +156,5 @@ void Calculate_Health(int amount, bool share, int index) {
             if (buddy->score > BUDDY_VITALITY) buddy->score = BUDDY_VITALITY;
         }
     }
-    Calculate_Lifebar();
+    player_calls.calculate_lifebar();
 }

@@ -3,13 +3,14 @@
 #include "world/measure.h"
 #include "world/state_ai.h"
 #include "world/state_game.h"
-#include "hud/hud.h"
+#include "player/player_calls.h"
 #include "player/player_local.h"
 #include "scene/scene.h"
 #include "world/state_scripts.h"
 #include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
+#include "world/state_hud.h"
 
 using namespace item_kind;
 
@@ -110,19 +111,6 @@ bool Selectable_Weapon(int id) {
 
 }  // namespace
 
-int Weapon_Family(int item_id) {
-    switch (item_id) {
-        case ITEM_RIFLE: case ITEM_RIFLE_LEFT: case ITEM_RIFLE_RIGHT: case ITEM_RIFLE_WAS_EQUIPPED: return ITEM_RIFLE;
-        case ITEM_SHOTGUN: case ITEM_SHOTGUN_LEFT: case ITEM_SHOTGUN_RIGHT: case ITEM_SHOTGUN_WAS_EQUIPPED:
-            return ITEM_SHOTGUN;
-        case ITEM_MACHINE: case ITEM_MACHINE_LEFT: case ITEM_MACHINE_RIGHT: case ITEM_MACHINE_WAS_EQUIPPED:
-            return ITEM_MACHINE;
-        case ITEM_PISTOL: case ITEM_PISTOL_INV: case ITEM_PISTOL_WAS_EQUIPPED: return ITEM_PISTOL;
-        case ITEM_GRENADE: case ITEM_GRENADE_INV: case ITEM_GRENADE_WAS_EQUIPPED: return ITEM_GRENADE;
-        default: return ITEM_NONE;
-    }
-}
-
 int Ammunition_Of(int family) {
     switch (family) {
         case ITEM_RIFLE: return ITEM_RIFLE_AMMO;
@@ -180,7 +168,7 @@ void Reload_Gun() {
     reload_go_ahead = Carries_Ammunition_Of(family) || Unlimited_Pistol(current_weapon);
     if (!reload_go_ahead) {
         click_sfx = true;
-        Display_Message(ply_id, message_id::MSG_OUTAMMO);
+        player_calls.display_message(ply_id, message_id::MSG_OUTAMMO);
         if (!mouseright) mouseleft = mouseheld = false;
         return;
     }
@@ -235,7 +223,7 @@ void Check_For_Grenade() {
             Request_Switch(s);
             return;
         }
-    if (Has_Local_Player()) Display_Message(ply_id, message_id::MSG_NOGRENADE);
+    if (Has_Local_Player()) player_calls.display_message(ply_id, message_id::MSG_NOGRENADE);
 }
 
 void Scroll_Next_Weapon(int direction) {

@@ -65,13 +65,6 @@ bool Point_Lit(const a_point& p, int now) { return p.c1 == point_type::LIGHT_PNT
 
 }  // namespace
 
-bool Is_Lamp(const object& o) {
-    return o.type == object_kind::OBJ &&
-           (o.sector_action == obj_kind::OBJ_LIGHT || o.sector_action == obj_kind::OBJ_LIGHT1);
-}
-
-bool Is_Lit_Lamp(const object& o) { return Is_Lamp(o) && o.linked_sprite == light_state::LIGHT_ON; }
-
 float Get_Light(int index, float x1, float y1, float x2, float y2, bool type, int type1) {
     float radius = type ? Point_Light_Radius(type1) : Sprite_Light_Radius(index, TimerNow());
     if (radius == 0.0f) return 0.01f;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "world/state_render.h"
+#include "world/text_bounds.h"
+#include "world/unit_rules.h"
 
 // ---- The frame ------------------------------------------------------------------
 // Draws into the back buffer and presents nothing (the caller swaps). With
@@ -47,11 +49,6 @@ void Turn_On_Lights();
 // only away from the view centre; the collision grid is written only when
 // the object appears or disappears.
 void Sleep_Sprites(int j);
-// A lamp: an object (type 3) of kind OBJ_LIGHT or OBJ_LIGHT1; lit when its
-// linked_sprite is LIGHT_ON.
-struct object;
-bool Is_Lamp(const object& o);
-bool Is_Lit_Lamp(const object& o);
 
 // ---- Text extent ----------------------------------------------------------------------
 // The rectangle the glyphs of a text ink (rims included, descenders aside)
@@ -59,10 +56,6 @@ bool Is_Lit_Lamp(const object& o);
 // styles and the blank cell as the text drawing has them), in the slot's
 // own units; lines counts the lines. False when nothing is inked.
 struct font;
-struct text_bounds {
-    float x0, y0, x1, y1;
-    int lines;
-};
 bool Text_Bounds(int i, const font& f, text_bounds& out);
 
 // ---- Scene change -------------------------------------------------------------------

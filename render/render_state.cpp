@@ -1,4 +1,5 @@
 #include "render/render_local.h"
+#include "render/render_calls.h"
 
 int render_sequence = 0;
 int double_main_code = 0;
@@ -34,3 +35,5 @@ float camX_OFFSET = 0, camY_OFFSET = 0;
 float boss_camX_OFFSET = 0, boss_camY_OFFSET = 0;
 int shake = 0;
 int cur_keyframe = 0, target_frame = 0;
+
+render_services render_calls;

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/ai.h"
+#include "world/unit_rules.h"
 #include "world/measure.h"
 #include "world/state_game.h"
-#include "hud/hud.h"
+#include "render/render_calls.h"
 #include "platform/platform.h"
 #include "render/render_local.h"
 #include "scene/scene.h"
@@ -38,7 +38,7 @@ void Day_Event(bool night, int now) {
     daytime = night;
     Turn_On_Lights();
     if (game_mode == game_mode_code::walk) {
-        if (ply_id != -1) Display_Message(ply_id, night ? message_id::NIGHTTIME : message_id::DAYTIME);
+        if (ply_id != -1) render_calls.display_message(ply_id, night ? message_id::NIGHTTIME : message_id::DAYTIME);
         (night ? owl_sfx : wakeup_sfx) = true;
     }
     wakeup_timer = now + 60000;

@@ -9,7 +9,7 @@
 
 #include "world/state_game.h"
 #include "world/state_hud.h"
-#include "net/net.h"
+#include "world/net_players.h"
 #include "world/state_player.h"
 #include "render/render_local.h"
 #include "scene/scene.h"

@@ -1,5 +1,7 @@
 // The four players of a network game, by number.
-#include "net/net.h"
+#include "world/net_players.h"
+
+#include "world/state_net.h"
 #include "world/world.h"
 
 namespace {
