@@ -56,6 +56,7 @@ struct way {
     const char* why;
     int gate = 0;  // exits: the main mission that opens it, 0 none
     int message = 0;  // a sign used in place: the line it shows (its work)
+    int dc = 0, dr = 0;  // placed by this many cells off point `near` (0, 0: a few steps from it)
 };
 
 constexpr way WAYS[] = {
@@ -108,9 +109,12 @@ constexpr way WAYS[] = {
     {3, 24, WAY_EXIT, level_id::LVL_TRENCH_B, 0, 0, "along the trench"},
     // The roads: from the roadway to the boot camp's and the beach's roads,
     // the convoy on the road, the coastal town's people.
-    {2, 4, WAY_EXIT, level_id::LVL_BOOT_ROAD, 0, 0, "the boot camp road"},
-    {2, 4, WAY_EXIT, level_id::LVL_BEACH_ROAD, 0, 0, "the beach road"},
-    {2, 4, WAY_EXIT, level_id::LVL_CONVOY, 0, 0, "the convoy's road"},
+    // The side roads leave the roadway well west and east of where a new
+    // soldier arrives, the convoy's road further up on the east side: a step
+    // off the road on arrival does not take him away.
+    {2, 4, WAY_EXIT, level_id::LVL_BOOT_ROAD, 0, 0, "the boot camp road", 0, 0, -19, 5},
+    {2, 4, WAY_EXIT, level_id::LVL_BEACH_ROAD, 0, 0, "the beach road", 0, 0, 19, 5},
+    {2, 4, WAY_EXIT, level_id::LVL_CONVOY, 0, 0, "the convoy's road", 0, 0, 16, 18},
     {2, 4, WAY_OBJECT, obj_kind::OBJ_FATMAN, -1, 0, "the fat man on the roadway"},
     // Mission 11 (Vossel at the mine shaft) is met at the fortress: its road
     // off the roadway opens once the mission is taken on.
@@ -257,6 +261,7 @@ constexpr arrival ARRIVALS[] = {
     {2, 0, 4, 0}, {2, 0, 27, 0}, {2, 0, 30, 0},   // outside the HQ, back from the harbour, after training
     {2, 3, 27, 0}, {2, 10, 27, 0}, {2, 11, 27, 0},
     {2, 10, 30, 0}, {2, 11, 30, 0},
+    {2, 0, 10, 0}, {2, 3, 10, 0}, {2, 10, 10, 0}, {2, 11, 10, 0},  // back to camp from a far level
     {2, 2, 40, 0},                                 // the village's title card
     {2, 8, 4, 0},                                  // the fortress from the trench
     {2, 13, 16, 0}, {2, 13, 19, 0},                // the town after the fortress, the tank
