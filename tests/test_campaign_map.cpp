@@ -293,27 +293,29 @@ TEST_F(Campaign, TheMapsThingsUsedInPlaceDoTheirWork) {
     test_support::Reset_Game_State();
 }
 
-// The roadway is the first level a new soldier walks: the side roads and the
-// convoy's road leave it well away from where he arrives, so a step or two
-// off the road does not take him to another level.
+// The roadway is the first level a new soldier walks: its roads off (all
+// but the one back to camp behind him) leave it well away from where he
+// arrives, so a step or two off the road does not take him to another level.
 TEST_F(Campaign, TheRoadwaysSideRoadsLieWellAwayFromTheArrival) {
     current_spawn = 0;
     Load(2, 4);
     ASSERT_TRUE(Valid_Sprite(ply_id));
     const object& hero = sprite[ply_id];
     const float hx = hero.w + hero.box_width / 2, hy = hero.z + hero.box_height / 2;
-    for (int level : {level_id::LVL_BOOT_ROAD, level_id::LVL_BEACH_ROAD, level_id::LVL_CONVOY}) {
-        SCOPED_TRACE(level);
-        int exit = -1;
-        for (int i = 0; i < no_sprites; ++i)
-            if (sprite[i].type == object_kind::TRI && sprite[i].sector == level) exit = i;
-        ASSERT_GE(exit, 0) << "not placed";
+    std::set<int> seen;
+    for (int exit = 0; exit < no_sprites; ++exit) {
         const object& e = sprite[exit];
+        if (e.type != object_kind::TRI || e.sector == level_id::LVL_BASE) continue;
+        SCOPED_TRACE(e.sector);
+        seen.insert(e.sector);
         // The nearest edge of the exit's box, not its middle.
         const float dx = std::max({e.w - hx, 0.0f, hx - (e.w + e.box_width)});
         const float dy = std::max({e.z - hy, 0.0f, hy - (e.z + e.box_height)});
         EXPECT_GE(std::sqrt(dx * dx + dy * dy), 1.5f);
     }
+    for (int level : {level_id::LVL_BOOT_ROAD, level_id::LVL_BEACH_ROAD, level_id::LVL_CONVOY, level_id::LVL_FORTRESS,
+                      level_id::LVL_TRANS_FORK2, level_id::LVL_TRANS_VILLAGE})
+        EXPECT_TRUE(seen.count(level)) << level << " not placed";
 }
 
 // An act's last door stays shut until its mission has been taken on: walked

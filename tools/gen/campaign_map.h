@@ -110,15 +110,16 @@ constexpr way WAYS[] = {
     // The roads: from the roadway to the boot camp's and the beach's roads,
     // the convoy on the road, the coastal town's people.
     // The side roads leave the roadway well west and east of where a new
-    // soldier arrives, the convoy's road further up on the east side: a step
-    // off the road on arrival does not take him away.
+    // soldier arrives, the convoy's road further up on the east side (the
+    // fortress's road and the forks too, below): a step off the road on
+    // arrival does not take him away.
     {2, 4, WAY_EXIT, level_id::LVL_BOOT_ROAD, 0, 0, "the boot camp road", 0, 0, -19, 5},
     {2, 4, WAY_EXIT, level_id::LVL_BEACH_ROAD, 0, 0, "the beach road", 0, 0, 19, 5},
     {2, 4, WAY_EXIT, level_id::LVL_CONVOY, 0, 0, "the convoy's road", 0, 0, 16, 18},
     {2, 4, WAY_OBJECT, obj_kind::OBJ_FATMAN, -1, 0, "the fat man on the roadway"},
     // Mission 11 (Vossel at the mine shaft) is met at the fortress: its road
     // off the roadway opens once the mission is taken on.
-    {2, 4, WAY_EXIT, level_id::LVL_FORTRESS, 4, 0, "the road to the fortress", 11},
+    {2, 4, WAY_EXIT, level_id::LVL_FORTRESS, 4, 0, "the road to the fortress", 11, 0, -16, 14},
     {2, 5, WAY_OBJECT, obj_kind::OBJ_ARTY, -1, 0, "the artillery officer"},
     {2, 5, WAY_OBJECT, obj_kind::OBJ_DUMMY, -1, 0, "the dummy in the coastal town"},
     {2, 5, WAY_EXIT, level_id::LVL_CHEF, 0, 0, "the chef's kitchen"},
@@ -154,9 +155,9 @@ constexpr way WAYS[] = {
     {2, 13, WAY_EXIT, level_id::LVL_TRANS_CAMP2, 0, 0, "the town's road back to camp"},
     {2, 9, WAY_EXIT, level_id::LVL_TRANS_FORK, 0, 0, "the farm road to the roadway"},
     {2, 2, WAY_EXIT, level_id::LVL_TRANS_FORK1, 0, 0, "the village road to the roadway"},
-    {2, 4, WAY_EXIT, level_id::LVL_TRANS_FORK2, 0, 0, "the fork to the farms"},
+    {2, 4, WAY_EXIT, level_id::LVL_TRANS_FORK2, 0, 0, "the fork to the farms", 0, 0, 10, 22},
     {2, 8, WAY_EXIT, level_id::LVL_TRANS_FORK3, 0, 0, "the fortress road to the roadway"},
-    {2, 4, WAY_EXIT, level_id::LVL_TRANS_VILLAGE, 0, 0, "the fork to the village"},
+    {2, 4, WAY_EXIT, level_id::LVL_TRANS_VILLAGE, 0, 0, "the fork to the village", 0, 0, -10, 28},
     {2, 13, WAY_EXIT, level_id::LVL_TRANS_TANK, 0, 0, "the tank's yard"},
     {2, 13, WAY_EXIT, level_id::LVL_STATION, 0, 0, "the railway station"},
     {3, 24, WAY_EXIT, level_id::LVL_SH00T_TRENCH, 0, 0, "the trench's gun"},
