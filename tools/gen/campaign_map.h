@@ -259,7 +259,7 @@ constexpr arrival ARRIVALS[] = {
     {2, 13, 23, 0, obj_kind::OBJ_RESCUE}, {2, 2, 41, 0, obj_kind::OBJ_NUN},
     // Named arrivals the levels' own points lacked: by each level's start
     // until the level is given a place of its own for them.
-    {2, 0, 4, 0}, {2, 0, 27, 0}, {2, 0, 30, 0},   // outside the HQ, back from the harbour, after training
+    {2, 0, 30, 0},                                 // after training
     {2, 3, 27, 0}, {2, 10, 27, 0}, {2, 11, 27, 0},
     {2, 10, 30, 0}, {2, 11, 30, 0},
     {2, 0, 10, 0}, {2, 3, 10, 0}, {2, 10, 10, 0}, {2, 11, 10, 0},  // back to camp from a far level
@@ -268,8 +268,10 @@ constexpr arrival ARRIVALS[] = {
     {2, 13, 16, 0}, {2, 13, 19, 0},                // the town after the fortress, the tank
     {3, 3, 18, 0}, {3, 3, 33, 0}, {3, 3, 34, 0},   // after the landing, the cliff, Betsy's news
     {3, 12, 10, 0},                                // the third basement after the plans
-    // Back in camp from its screens, by the one who opened it: the smith (9),
-    // the trader (12), the paymaster's passage (13), the card table (14).
+    // Back in camp from its screens, by the one who opened it: Betsy (4, act
+    // 1), the smith (9), the trader (12), the paymaster's passage (13), the
+    // card table (14), the map table at the harbour chain's end (27, act 1).
+    {2, 0, 4, 0, obj_kind::OBJ_BETSY}, {2, 0, 27, 0, obj_kind::OBJ_MAP},
     {2, 0, 9, 0, obj_kind::OBJ_UPGRADE}, {2, 0, 12, 0, obj_kind::OBJ_DODGYDAN},
     {2, 0, 13, 0, obj_kind::OBJ_WAGES}, {2, 0, 14, 0, obj_kind::OBJ_CASINO},
     {2, 3, 9, 0, obj_kind::OBJ_UPGRADE}, {2, 3, 12, 0, obj_kind::OBJ_DODGYDAN},
