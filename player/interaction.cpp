@@ -35,7 +35,7 @@ constexpr exit_row EXIT_ROWS[] = {
     {LVL_JACK, 1, 3},           {LVL_GALLERY, 1, 8},        {LVL_TENT, 1, 25},         {LVL_SUB_PEN, 1, 43},
     {LVL_TRANS_BEACH, 1, 55},   {LVL_TRANS_CAMP1, 1, 58},   {LVL_TRANS_BOOT, 1, 59},   {LVL_TRANS_FRONT, 1, 66},
     {LVL_TRANS_CAMP2, 1, 67},   {LVL_TRANS_FORK, 1, 84},    {LVL_TRANS_FORK1, 1, 85},  {LVL_TRANS_FORK2, 1, 87},
-    {LVL_TRANS_FORK3, 1, 88},   {LVL_BETSY4, 1, 122},      {LVL_TRANS_TANK, 1, 153},
+    {LVL_TRANS_FORK3, 1, 88},   {LVL_BETSY4, 1, 122},       {LVL_TRANS_TANK, 1, 153},
     {LVL_STATION, 1, 158},      {LVL_MISSILEL, 1, 165},     {LVL_HIGHWAY, 2, 1},       {LVL_VILLAGE, 2, 2},
     {LVL_FARMS1, 2, 4},         {LVL_ROADWAY, 2, 4},        {LVL_BOOT_ROAD, 2, 6},     {LVL_BEACH_ROAD, 2, 7},
     {LVL_FORTRESS, 1, 75},      {LVL_FARMS, 2, 9},          {LVL_CASTLEROOF, 2, 14},   {LVL_WINDMILL, 3, 0},
