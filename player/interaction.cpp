@@ -35,10 +35,10 @@ constexpr exit_row EXIT_ROWS[] = {
     {LVL_JACK, 1, 3},           {LVL_GALLERY, 1, 8},        {LVL_TENT, 1, 25},         {LVL_SUB_PEN, 1, 43},
     {LVL_TRANS_BEACH, 1, 55},   {LVL_TRANS_CAMP1, 1, 58},   {LVL_TRANS_BOOT, 1, 59},   {LVL_TRANS_FRONT, 1, 66},
     {LVL_TRANS_CAMP2, 1, 67},   {LVL_TRANS_FORK, 1, 84},    {LVL_TRANS_FORK1, 1, 85},  {LVL_TRANS_FORK2, 1, 87},
-    {LVL_TRANS_FORK3, 1, 88},   {LVL_TRANS_VILLAGE, 1, 89}, {LVL_BETSY4, 1, 122},      {LVL_TRANS_TANK, 1, 153},
+    {LVL_TRANS_FORK3, 1, 88},   {LVL_BETSY4, 1, 122},       {LVL_TRANS_TANK, 1, 153},
     {LVL_STATION, 1, 158},      {LVL_MISSILEL, 1, 165},     {LVL_HIGHWAY, 2, 1},       {LVL_VILLAGE, 2, 2},
     {LVL_FARMS1, 2, 4},         {LVL_ROADWAY, 2, 4},        {LVL_BOOT_ROAD, 2, 6},     {LVL_BEACH_ROAD, 2, 7},
-    {LVL_FORTRESS, 2, 8},       {LVL_FARMS, 2, 9},          {LVL_CASTLEROOF, 2, 14},   {LVL_WINDMILL, 3, 0},
+    {LVL_FORTRESS, 1, 75},      {LVL_FARMS, 2, 9},          {LVL_CASTLEROOF, 2, 14},   {LVL_WINDMILL, 3, 0},
     {LVL_TRAINING, 3, 1},       {LVL_CASINO, 3, 2},         {LVL_CHEF, 3, 2},          {LVL_CONVOY, 3, 4},
     {LVL_BUNKER_A, 3, 5},       {LVL_BUNKER_B, 3, 6},       {LVL_BUNKER_C, 3, 7},      {LVL_CAVE, 3, 9},
     {LVL_BASEMENT_A, 3, 10},    {LVL_BASEMENT_B, 3, 11},    {LVL_BASEMENT_C, 3, 12},   {LVL_CELLAR, 3, 13},
@@ -72,11 +72,22 @@ exit_destination Exit_Destination(int level) {
         if (r.level == level) to(r.episode, r.scene);
     switch (level) {
         case LVL_BASE: {
+            // The secret lab and the convoy are left through the return to
+            // camp, which sets the hero down by where he comes from.
+            if (episode == 3 && (scene == 4 || scene == 22)) {
+                to(1, 143);
+                break;
+            }
             const int base[] = {0, 3, 10, 11};
             if (current_act >= 1 && current_act <= 4) to(2, base[current_act - 1]);
             Camp_Overrides(d);
             break;
         }
+        case LVL_TRANS_VILLAGE:
+            // The troops resupplied and not yet reported: the nun's scene.
+            if (main_mission[mission_id::MISSION_NUN] == mission_state::MISSION_DONE) to(1, 131);
+            else to(1, 89);
+            break;
         case LVL_TRANS_CAMP:
             to(1, 56);
             Camp_Overrides(d);
@@ -167,7 +178,7 @@ constexpr object_scene OBJECT_SCENES[] = {
     {OBJ_UPGRADE, 1, 29, 0, -1, -1},        {OBJ_BOATGIRL, 1, 32, -1, -1, -1},
     {OBJ_BATTLESHIP, 1, 33, -1, -1, -1},    {OBJ_SUB_INTRO, 1, 34, -1, -1, -1},
     {OBJ_SPY_CAMP, 1, 37, -1, -1, -1},      {OBJ_MADMAN, 1, 38, -1, -1, -1},
-    {OBJ_TELESCOPE, 1, 45, -1, -1, -1},     {OBJ_MAP, 1, 62, -1, -1, -1},
+    {OBJ_TELESCOPE, 1, 45, -1, -1, -1},     {OBJ_MAP, 1, 63, -1, -1, -1},
     {OBJ_NUN, 1, 68, -1, -1, -1},           {OBJ_CHEF, 1, 76, -1, -1, -1},
     {OBJ_RESCUE, 1, 78, -1, -1, -1},        {OBJ_SCARECROW, 1, 86, -1, -1, -1},
     {OBJ_AIRPLANE, 1, 90, -1, -1, 0},       {OBJ_NUN1, 1, 91, -1, -1, -1},
@@ -513,6 +524,11 @@ void Take_Exit(object& t) {
     if (d.gun_entry >= 0) gun_entry = d.gun_entry;
     if (d.shop_intro_type >= 0) shop_intro_type = d.shop_intro_type;
     if (d.tunnel_page >= 0) tunnel_page = d.tunnel_page;
+    // The return to camp reads the level left as where the hero comes from.
+    if (d.found && d.episode == 1 && d.scene == 143) {
+        stats_episode = episode;
+        stats_scene = scene;
+    }
     current_spawn = t.score;
     t.grab_switch = false;
     if (!walk_on) {

@@ -6,6 +6,7 @@
 // tunnel board and the story scenes' own next scenes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -197,6 +198,15 @@ struct Campaign : scene_fixture::Played_Level_Test {
             for (int slot = 5; slot <= 8; ++slot)
                 if (const tunnel_stop* t = Tunnel_Stop(page, slot))
                     out.push_back({t->episode, t->scene, t->spawn, "tunnel page " + std::to_string(page)});
+        // The return to camp picks its spawn by the level the hero left.
+        Destination_List back(out);
+        for (const scene_id& left : {scene_id{3, 22}, scene_id{3, 4}})
+            For_States([&] {
+                stats_episode = left.first;
+                stats_scene = left.second;
+                const story_dest d = Camp_Return_Destination();
+                back.Add({d.episode, d.scene, d.spawn, "1/143 from " + std::to_string(left.second)});
+            });
     }
 };
 
@@ -281,6 +291,31 @@ TEST_F(Campaign, TheMapsThingsUsedInPlaceDoTheirWork) {
     EXPECT_EQ(kinds,
               (std::set<int>{obj_kind::OBJ_MEDIC, obj_kind::OBJ_SELL, obj_kind::OBJ_SWITCH, obj_kind::OBJ_INFO}));
     test_support::Reset_Game_State();
+}
+
+// The roadway is the first level a new soldier walks: its roads off (all
+// but the one back to camp behind him) leave it well away from where he
+// arrives, so a step or two off the road does not take him to another level.
+TEST_F(Campaign, TheRoadwaysSideRoadsLieWellAwayFromTheArrival) {
+    current_spawn = 0;
+    Load(2, 4);
+    ASSERT_TRUE(Valid_Sprite(ply_id));
+    const object& hero = sprite[ply_id];
+    const float hx = hero.w + hero.box_width / 2, hy = hero.z + hero.box_height / 2;
+    std::set<int> seen;
+    for (int exit = 0; exit < no_sprites; ++exit) {
+        const object& e = sprite[exit];
+        if (e.type != object_kind::TRI || e.sector == level_id::LVL_BASE) continue;
+        SCOPED_TRACE(e.sector);
+        seen.insert(e.sector);
+        // The nearest edge of the exit's box, not its middle.
+        const float dx = std::max({e.w - hx, 0.0f, hx - (e.w + e.box_width)});
+        const float dy = std::max({e.z - hy, 0.0f, hy - (e.z + e.box_height)});
+        EXPECT_GE(std::sqrt(dx * dx + dy * dy), 1.5f);
+    }
+    for (int level : {level_id::LVL_BOOT_ROAD, level_id::LVL_BEACH_ROAD, level_id::LVL_CONVOY, level_id::LVL_FORTRESS,
+                      level_id::LVL_TRANS_FORK2, level_id::LVL_TRANS_VILLAGE})
+        EXPECT_TRUE(seen.count(level)) << level << " not placed";
 }
 
 // An act's last door stays shut until its mission has been taken on: walked
@@ -708,16 +743,10 @@ const unreached NOT_REACHED[] = {
     {{1, 157}, "the partner found: nothing opens it, and its talk names no next scene"},
     {{1, 171}, "a follower mourns Mauser: his fight 3/43 ends on 1/134, which also closes mission 11"},
     {{1, 77}, "Mauser gloats: the dungeon is entered from the vaults by the lever's gate instead"},
-    // Story scenes left without a way in: nothing names them, and the
+    // A story scene left without a way in: nothing names it, and the
     // episode-1 screens that could offer a button take no front-end clicks
     // (they count as card screens).
-    {{1, 63}, "the harbour, first of 1/63 - 1/61 - 1/60 - 1/62: the map table opens 1/62 directly"},
-    {{1, 61}, "after the harbour 1/63"},
-    {{1, 60}, "after the harbour 1/63"},
-    {{1, 75}, "the fortress card: the fortress is entered by the roadway's road and the trench's card 1/111"},
-    {{1, 132}, "a break that returns to where a mission ended, but no mission's end leads to it"},
-    {{1, 143}, "the return-to-camp scene: camp roads, death screens and tunnels return directly"},
-    {{1, 131}, "marks mission 8 done: the mission ends by its deliveries (1/150); a way here would skip them"},
+    {{1, 132}, "a break that returns to where the hero stood: no object kind opens it or keeps that place"},
 };
 
 TEST_F(CampaignReach, FromANewGameEveryNamedSceneIsReachedButTheListedOnes) {
@@ -740,7 +769,8 @@ TEST_F(CampaignReach, FromANewGameEveryNamedSceneIsReachedButTheListedOnes) {
     // the finale's last scene, the shop, the upgrades, the statistics, the convoy.
     const scene_id spine[] = {{1, 44}, {1, 130}, {1, 78}, {1, 133}, {1, 165}, {0, 12}, {1, 99}, {1, 116},
                               {1, 117}, {1, 170}, {1, 27}, {1, 7}, {1, 29}, {1, 30}, {1, 32}, {1, 52}, {3, 4},
-                              {1, 69}, {1, 70}, {1, 71}, {1, 72}, {1, 73}, {1, 74}};
+                              {1, 69}, {1, 70}, {1, 71}, {1, 72}, {1, 73}, {1, 74}, {1, 63}, {1, 61},
+                              {1, 60}, {1, 62}, {1, 75}, {1, 143}, {1, 131}};
     for (const scene_id& s : spine) EXPECT_TRUE(reached.count(s)) << Name(s) << " is not reached";
     // Every play level the tree holds is one a player walks into.
     for (const scene_id& s : Tree_Scenes()) {

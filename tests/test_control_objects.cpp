@@ -234,7 +234,7 @@ TEST_F(UseObject, SellPointMedicAndSceneDoors) {
     episode = 3, scene = 21, map_type = 0;
     Test_sprite_to_Obj(0, Object_Beside(obj_kind::OBJ_MAP, 0.1f));
     EXPECT_EQ(map_type, 2);
-    EXPECT_EQ(scene, 62);
+    EXPECT_EQ(scene, 63);  // the harbour chain's first picture
 }
 
 // Betsy's figure in the train yard frees her only while the train's mission

@@ -47,6 +47,13 @@ void Commander_Gives(StoryWalker& w, int mission) {
     EXPECT_EQ(current_main, mission);
 }
 
+// The hero stands where the story arrives: on the named point of the scene.
+bool Stands_On_Point(int spawn) {
+    if (!Valid_Sprite(ply_id) || spawn < 0 || spawn >= no_points) return false;
+    const object& p = sprite[ply_id];
+    return Node_Distance(Centre_X(p), Centre_Y(p), points[spawn].x, points[spawn].y) < 0.3f;
+}
+
 TEST_F(StoryWalker, PlaysActTwoFromItsStartThroughItsFirstMissions) {
     Save_Story(Act_Two_Start);
     ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
@@ -164,10 +171,13 @@ TEST_F(StoryWalker, PlaysActTwoFromItsStartThroughItsFirstMissions) {
     // Mission 11: by the roadway to the fortress, where Vossel is found on arrival.
     ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_ROADWAY, 2, 4));
     ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_FORTRESS)) << Dump();
-    ASSERT_TRUE(At(2, 8)) << Here() << Trail();
+    // The road's title card, then the fortress at the road's end.
+    EXPECT_TRUE(At(1, 75)) << Here();
+    ASSERT_TRUE(Through_Story([] { return At(2, 8) && game_mode == game_mode_code::walk; })) << Trail();
+    EXPECT_TRUE(Stands_On_Point(4)) << "not at the fortress's point 4";
     ASSERT_TRUE(Run_Until([] { return main_mission[11] == mission_state::MISSION_DONE; }, [] {}, 500)) << Trail();
     ASSERT_TRUE(Through_Story([] { return At(2, 8) && game_mode == game_mode_code::walk; }, 1000)) << Dump();
-    EXPECT_NE(Trail().find(" 2/3 2/4 2/8"), std::string::npos) << Trail();
+    EXPECT_NE(Trail().find(" 2/3 2/4 1/75 2/8"), std::string::npos) << Trail();
     // Reported in camp by the fortress's own way back.
     ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_BASE, 2, 3));
     ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 12));
@@ -312,6 +322,7 @@ TEST_F(StoryWalker, WhileTheMineShaftIsInHandTheWaysTowardTheFortressLeadThere) 
     const way_case cases[] = {
         {"the trench's gun", 3, 24, 0, level_id::LVL_SH00T_TRENCH},
         {"the fortress's card", 1, 75, -1, 0},
+        {"the roadway's road", 2, 4, 0, level_id::LVL_FORTRESS},
     };
     for (const way_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -441,6 +452,121 @@ TEST_F(StoryWalker, PlaysActThreeToTheFinale) {
     profile_preview saved;
     ASSERT_TRUE(Preview_Profile("data/save/fragfile0", &saved));
     EXPECT_EQ(saved.act, 4);
+    EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
+}
+
+// Act 1's map table in the camp opens the harbour's chain from its first
+// picture: the harbour, nightfall, the Admiral's fleet, back to camp by the
+// map table's own point.
+TEST_F(StoryWalker, TheCampsMapTablePlaysTheHarbourChainBackToCamp) {
+    Save_Story([] {
+        current_act = 1;
+        global_objects[60] = 1;  // the first night in the tent
+        Carry_Sergeants_Pistol();
+    });
+    ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
+    ASSERT_TRUE(Through_Story([] { return At(2, 0) && game_mode == game_mode_code::walk; })) << Trail();
+    ASSERT_TRUE(Use_Kind(obj_kind::OBJ_MAP)) << Dump();
+    EXPECT_TRUE(At(1, 63)) << Here();
+    ASSERT_TRUE(Through_Story([] { return At(2, 0) && game_mode == game_mode_code::walk; }, 40000)) << Trail();
+    EXPECT_NE(Trail().find(" 2/0 1/63 1/61 1/60 1/62 2/0"), std::string::npos) << Trail();
+    EXPECT_EQ(current_spawn, 27);
+    EXPECT_TRUE(Stands_On_Point(27)) << "not at the camp's point 27";
+    EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
+}
+
+// Out of the secret lab and the convoy by their roads back to camp, the
+// return-to-camp scene takes the hero in: it knows where he came from and
+// sets him down at the camp's far gate (10) from the lab, at the near one
+// (1) from the convoy on the roadway.
+TEST_F(StoryWalker, TheLabsAndTheConvoysRoadsBackGoThroughTheReturnToCamp) {
+    struct road_case {
+        const char* what;
+        int act, episode, scene;
+        int camp, spawn;
+    };
+    const road_case cases[] = {
+        {"the secret lab", 1, 3, 22, 0, 10},
+        {"the convoy", 2, 3, 4, 3, 1},
+    };
+    for (const road_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        trail.clear();
+        next_scene = false;
+        Save_Story([&] {
+            current_act = c.act;
+            global_objects[60] = 1;
+            global_objects[32] = c.act > 1;  // act 2's opening seen
+            Carry_Sergeants_Pistol();
+        });
+        ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
+        ASSERT_TRUE(Through_Story([&] { return At(2, c.camp) && game_mode == game_mode_code::walk; })) << Trail();
+        // Put in the level the road leaves.
+        episode = c.episode;
+        scene = c.scene;
+        current_spawn = 0;
+        next_scene = true;
+        ASSERT_TRUE(Run_Until([&] { return At(c.episode, c.scene) && Valid_Sprite(ply_id); }, [] {}, 500));
+        stats_episode = stats_scene = 0;
+        ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_BASE)) << Dump();
+        EXPECT_TRUE(At(1, 143)) << Here();
+        EXPECT_EQ(stats_episode, c.episode);
+        EXPECT_EQ(stats_scene, c.scene);
+        ASSERT_TRUE(Through_Story([&] { return episode == 2 && game_mode == game_mode_code::walk; })) << Trail();
+        EXPECT_TRUE(At(2, c.camp)) << Here() << Trail();
+        const std::string road = " " + std::to_string(c.episode) + "/" + std::to_string(c.scene) + " 1/143 2/" +
+                                 std::to_string(c.camp);
+        EXPECT_NE(Trail().find(road), std::string::npos) << Trail();
+        EXPECT_EQ(current_spawn, c.spawn);
+        EXPECT_TRUE(Stands_On_Point(c.spawn)) << "not at the camp's point " << c.spawn;
+    }
+    EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
+}
+
+// With the troops resupplied and not yet reported, the roadway's fork to
+// the village leads through the nun's scene to the nun; before the
+// deliveries are done and after the report it is the village's title card
+// as ever. The nun's scene never ends the mission itself.
+TEST_F(StoryWalker, AfterTheResupplyTheVillageForkLeadsThroughTheNunsScene) {
+    struct fork_case {
+        int state;
+        const char* road;
+        int spawn;
+    };
+    const fork_case cases[] = {
+        {mission_state::MISSION_ACCEPTED, " 2/4 1/89 2/2", 40},  // taken on from the commander
+        {mission_state::MISSION_DONE, " 2/4 1/131 2/2", 41},
+        {mission_state::MISSION_CLOSED, " 2/4 1/89 2/2", 40},
+    };
+    for (const fork_case& c : cases) {
+        SCOPED_TRACE(c.state);
+        trail.clear();
+        next_scene = false;
+        Save_Story([&] {
+            StoryWalker::Story_At_Act(2);
+            global_objects[32] = 1;
+            main_mission[7] = mission_state::MISSION_CLOSED;
+            // A mission in hand is not kept in a save: it is taken on anew.
+            const bool in_hand = c.state == mission_state::MISSION_ACCEPTED;
+            main_mission[8] = in_hand ? mission_state::MISSION_NOT_OFFERED : c.state;
+            current_main = in_hand ? 7 : 8;
+        });
+        ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
+        ASSERT_TRUE(Through_Story([] { return At(2, 3) && game_mode == game_mode_code::walk; })) << Trail();
+        if (c.state == mission_state::MISSION_ACCEPTED) {
+            ASSERT_NO_FATAL_FAILURE(Commander_Gives(*this, 8));
+        }
+        ASSERT_EQ(main_mission[8], c.state);
+        ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_ROADWAY)) << Dump();
+        ASSERT_TRUE(Through_Front()) << Dump();
+        ASSERT_TRUE(At(2, 4)) << Here() << Trail();
+        ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_TRANS_VILLAGE)) << Dump();
+        ASSERT_TRUE(Through_Story([] { return episode == 2 && game_mode == game_mode_code::walk; })) << Trail();
+        EXPECT_TRUE(At(2, 2)) << Here();
+        EXPECT_NE(Trail().find(c.road), std::string::npos) << Trail();
+        EXPECT_TRUE(Stands_On_Point(c.spawn)) << "not at the village's point " << c.spawn;
+        EXPECT_EQ(main_mission[8], c.state) << "the fork changed the mission";
+    }
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
 }
 

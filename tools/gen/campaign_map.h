@@ -56,6 +56,7 @@ struct way {
     const char* why;
     int gate = 0;  // exits: the main mission that opens it, 0 none
     int message = 0;  // a sign used in place: the line it shows (its work)
+    int dc = 0, dr = 0;  // placed by this many cells off point `near` (0, 0: a few steps from it)
 };
 
 constexpr way WAYS[] = {
@@ -108,13 +109,17 @@ constexpr way WAYS[] = {
     {3, 24, WAY_EXIT, level_id::LVL_TRENCH_B, 0, 0, "along the trench"},
     // The roads: from the roadway to the boot camp's and the beach's roads,
     // the convoy on the road, the coastal town's people.
-    {2, 4, WAY_EXIT, level_id::LVL_BOOT_ROAD, 0, 0, "the boot camp road"},
-    {2, 4, WAY_EXIT, level_id::LVL_BEACH_ROAD, 0, 0, "the beach road"},
-    {2, 4, WAY_EXIT, level_id::LVL_CONVOY, 0, 0, "the convoy's road"},
+    // The side roads leave the roadway well west and east of where a new
+    // soldier arrives, the convoy's road further up on the east side (the
+    // fortress's road and the forks too, below): a step off the road on
+    // arrival does not take him away.
+    {2, 4, WAY_EXIT, level_id::LVL_BOOT_ROAD, 0, 0, "the boot camp road", 0, 0, -19, 5},
+    {2, 4, WAY_EXIT, level_id::LVL_BEACH_ROAD, 0, 0, "the beach road", 0, 0, 19, 5},
+    {2, 4, WAY_EXIT, level_id::LVL_CONVOY, 0, 0, "the convoy's road", 0, 0, 16, 18},
     {2, 4, WAY_OBJECT, obj_kind::OBJ_FATMAN, -1, 0, "the fat man on the roadway"},
     // Mission 11 (Vossel at the mine shaft) is met at the fortress: its road
     // off the roadway opens once the mission is taken on.
-    {2, 4, WAY_EXIT, level_id::LVL_FORTRESS, 4, 0, "the road to the fortress", 11},
+    {2, 4, WAY_EXIT, level_id::LVL_FORTRESS, 4, 0, "the road to the fortress", 11, 0, -16, 14},
     {2, 5, WAY_OBJECT, obj_kind::OBJ_ARTY, -1, 0, "the artillery officer"},
     {2, 5, WAY_OBJECT, obj_kind::OBJ_DUMMY, -1, 0, "the dummy in the coastal town"},
     {2, 5, WAY_EXIT, level_id::LVL_CHEF, 0, 0, "the chef's kitchen"},
@@ -150,9 +155,9 @@ constexpr way WAYS[] = {
     {2, 13, WAY_EXIT, level_id::LVL_TRANS_CAMP2, 0, 0, "the town's road back to camp"},
     {2, 9, WAY_EXIT, level_id::LVL_TRANS_FORK, 0, 0, "the farm road to the roadway"},
     {2, 2, WAY_EXIT, level_id::LVL_TRANS_FORK1, 0, 0, "the village road to the roadway"},
-    {2, 4, WAY_EXIT, level_id::LVL_TRANS_FORK2, 0, 0, "the fork to the farms"},
+    {2, 4, WAY_EXIT, level_id::LVL_TRANS_FORK2, 0, 0, "the fork to the farms", 0, 0, 10, 22},
     {2, 8, WAY_EXIT, level_id::LVL_TRANS_FORK3, 0, 0, "the fortress road to the roadway"},
-    {2, 4, WAY_EXIT, level_id::LVL_TRANS_VILLAGE, 0, 0, "the fork to the village"},
+    {2, 4, WAY_EXIT, level_id::LVL_TRANS_VILLAGE, 0, 0, "the fork to the village", 0, 0, -10, 28},
     {2, 13, WAY_EXIT, level_id::LVL_TRANS_TANK, 0, 0, "the tank's yard"},
     {2, 13, WAY_EXIT, level_id::LVL_STATION, 0, 0, "the railway station"},
     {3, 24, WAY_EXIT, level_id::LVL_SH00T_TRENCH, 0, 0, "the trench's gun"},
@@ -254,16 +259,19 @@ constexpr arrival ARRIVALS[] = {
     {2, 13, 23, 0, obj_kind::OBJ_RESCUE}, {2, 2, 41, 0, obj_kind::OBJ_NUN},
     // Named arrivals the levels' own points lacked: by each level's start
     // until the level is given a place of its own for them.
-    {2, 0, 4, 0}, {2, 0, 27, 0}, {2, 0, 30, 0},   // outside the HQ, back from the harbour, after training
+    {2, 0, 30, 0},                                 // after training
     {2, 3, 27, 0}, {2, 10, 27, 0}, {2, 11, 27, 0},
     {2, 10, 30, 0}, {2, 11, 30, 0},
+    {2, 0, 10, 0}, {2, 3, 10, 0}, {2, 10, 10, 0}, {2, 11, 10, 0},  // back to camp from a far level
     {2, 2, 40, 0},                                 // the village's title card
     {2, 8, 4, 0},                                  // the fortress from the trench
     {2, 13, 16, 0}, {2, 13, 19, 0},                // the town after the fortress, the tank
     {3, 3, 18, 0}, {3, 3, 33, 0}, {3, 3, 34, 0},   // after the landing, the cliff, Betsy's news
     {3, 12, 10, 0},                                // the third basement after the plans
-    // Back in camp from its screens, by the one who opened it: the smith (9),
-    // the trader (12), the paymaster's passage (13), the card table (14).
+    // Back in camp from its screens, by the one who opened it: Betsy (4, act
+    // 1), the smith (9), the trader (12), the paymaster's passage (13), the
+    // card table (14), the map table at the harbour chain's end (27, act 1).
+    {2, 0, 4, 0, obj_kind::OBJ_BETSY}, {2, 0, 27, 0, obj_kind::OBJ_MAP},
     {2, 0, 9, 0, obj_kind::OBJ_UPGRADE}, {2, 0, 12, 0, obj_kind::OBJ_DODGYDAN},
     {2, 0, 13, 0, obj_kind::OBJ_WAGES}, {2, 0, 14, 0, obj_kind::OBJ_CASINO},
     {2, 3, 9, 0, obj_kind::OBJ_UPGRADE}, {2, 3, 12, 0, obj_kind::OBJ_DODGYDAN},

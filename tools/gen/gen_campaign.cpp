@@ -190,10 +190,16 @@ bool Place_Campaign(Scene& s, std::string& error) {
         int c, r, oc, orow;
         // Room about it where the level has it; a narrow corridor takes it with less.
         // A figure stands beside the road, not on it; an exit may end one.
+        // A way given a place off the point stands nearest to that place.
         const bool figure = w.kind != campaign::WAY_EXIT;
-        if (!Near_Cell(s, w.near, c, r) ||
-            (!(figure && g.Find(c, r, 6, 2, oc, orow, true)) && !g.Find(c, r, 6, 2, oc, orow) &&
-             !g.Find(c, r, 4, 1, oc, orow))) {
+        const bool off = w.dc != 0 || w.dr != 0;
+        const int steps = off ? 0 : 6;
+        const bool by_point = Near_Cell(s, w.near, c, r);
+        c += w.dc;
+        r += w.dr;
+        if (!by_point ||
+            (!(figure && g.Find(c, r, steps, 2, oc, orow, true)) && !g.Find(c, r, steps, 2, oc, orow) &&
+             !g.Find(c, r, off ? 0 : 4, 1, oc, orow))) {
             error = where + ": no ground for " + w.why;
             return false;
         }
