@@ -221,13 +221,6 @@ int Slot_Kind(int slot) { return slot >= 0 && slot < INV_SLOTS ? player_inv[slot
 
 }  // namespace
 
-void Reset_Shop_Specials() {
-    shop_special1 = Game_Rand() % 5;
-    shop_special2 = Game_Rand() % 5;
-    shop_special3 = Game_Rand() % 5;
-    shop_special4 = Game_Rand() % 5;
-}
-
 int Shop_Stage() {
     int stage = 0;
     if (main_mission[1] == 3 || main_mission[2] == 3) stage = 1;

@@ -2,7 +2,7 @@
 // server-address screen (0/22), the lobby (0/23), the result screen (0/25)
 // and the map intro (1/160). They decide when a network game is closed and
 // when a match starts from zero; the buttons are the front end's.
-#include "camp/camp.h"
+#include "world/camp_rules.h"
 #include "world/state_game.h"
 #include "world/state_hud.h"
 #include "net/net.h"

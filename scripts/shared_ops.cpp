@@ -1,6 +1,6 @@
 // Operations several scene scripts and camp screens share: a tunnel
 // entrance becoming an exit, one step of a scripted patrol, the way back to
-// camp after a death, and an emptied gold stack leaving the inventory.
+// camp after a death.
 #include "ai/ai.h"
 #include "world/measure.h"
 #include "world/state_game.h"
@@ -83,14 +83,4 @@ void GraveStone() {
     }
     current_spawn = 0;
     next_scene = true;
-}
-
-void Calculate_Gold() {
-    if (current_gold < 0 || current_gold >= INV_SLOTS) return;
-    if (player_inv_value[current_gold] > 0) return;
-    player_inv[current_gold] = 0;
-    player_inv_value[current_gold] = 0;
-    player_inv_value1[current_gold] = 0;
-    player_inv_value2[current_gold] = 0;
-    current_gold = -1;
 }

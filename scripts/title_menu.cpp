@@ -8,7 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "camp/camp.h"
+#include "world/camp_rules.h"
 #include "world/state_game.h"
 #include "world/view.h"
 #include "world/state_hud.h"

@@ -1,13 +1,11 @@
 // Button and caption operations every screen shares, scripts and camp
 // screens alike.
-#include <cstdio>
+#include "world/screen_ops.h"
 
-#include "world/state_game.h"
-#include "world/view.h"
-#include "world/state_hud.h"
-#include "scene/scene.h"
-#include "scripts/scripts.h"
 #include "world/codes.h"
+#include "world/shared_rules.h"
+#include "world/state_game.h"
+#include "world/state_scene.h"
 #include "world/world.h"
 
 void Text_Slot(int slot, float x, float y) {
