@@ -13,7 +13,9 @@
 #include "world/state_game.h"
 #include "world/state_hud.h"
 #include "world/shared_rules.h"
-#include "player/player.h"
+#include "camp/camp_calls.h"
+#include "world/state_player.h"
+#include "world/view.h"
 #include "world/state_render.h"
 #include "scene/scene.h"
 #include "world/camp_rules.h"
@@ -91,7 +93,9 @@ void Place(int slot, float x, float y, float w, float h) {
     f.alpha = 1;
 }
 
-void Write(int slot, const char* text) { Text_Append(counter[slot].word, sizeof counter[slot].word, "%s", text); }
+void Write(int slot, const char* text) {
+    camp_calls.text_append(counter[slot].word, sizeof counter[slot].word, "%s", text);
+}
 
 void Tooltip(const char* text, int line_code, bool left) {
     std::snprintf(counter[5].word, sizeof counter[5].word, "%s", text);
@@ -318,7 +322,7 @@ void Idle_Panel(int now) {
     }
     const int kind = player_inv[tune_up_page];
     if (kind == item_kind::ITEM_HELMET_INV || kind == item_kind::ITEM_BOOTS_INV) Calculate_Item_Txt(tune_up_page, 2);
-    else Calculate_Weapon_Text(tune_up_page, 2);
+    else camp_calls.calculate_weapon_text(tune_up_page, 2);
 }
 
 void Row_Buttons() {

@@ -7,7 +7,8 @@
 #include "camp/camp.h"
 #include "camp/camp_local.h"
 #include "world/state_game.h"
-#include "hud/hud.h"
+#include "camp/camp_calls.h"
+#include "world/shared_rules.h"
 #include "scene/scene.h"
 #include "world/mission_table.h"
 #include "world/screen_ops.h"
@@ -177,7 +178,7 @@ void Run_Tunnel(int) {
         Camp_Button();
         if (!next_scene) Stops();
         if (!next_scene) Page_Buttons();
-        Message_Limits();
+        camp_calls.message_limits();
     }
     Lamp();
 }

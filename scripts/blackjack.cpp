@@ -5,7 +5,8 @@
 #include <initializer_list>
 
 #include "world/state_game.h"
-#include "player/player.h"
+#include "scripts/script_calls.h"
+#include "world/state_player.h"
 #include "scene/scene.h"
 #include "scripts/scripts_local.h"
 #include "world/state_sound.h"
@@ -113,7 +114,7 @@ void Settle(int player_total, int dealer_total) {
         // Winnings join the gold like any other gold: a full stack overflows
         // into a new one, and what finds no room is not counted as won.
         const long long before = Gold_Carried();
-        Calculate_Item(r.change, item_kind::ITEM_GOLD, -1, 0, 0);
+        script_calls.calculate_item(r.change, item_kind::ITEM_GOLD, -1, 0, 0);
         casino_won += (int)(Gold_Carried() - before);
         Calculate_Gold();
         Dealer_Row(DEALER_LOSES);
