@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "world/camp_rules.h"
 #include "world/state_game.h"
 #include "scripts/script_calls.h"
 #include "world/state_player.h"
@@ -60,7 +61,7 @@ bool Has_Gold() { return current_gold >= 0 && current_gold < INV_SLOTS; }
 
 void Gold_Line() {
     std::snprintf(counter[SLOT_GOLD_LINE].word, sizeof counter[SLOT_GOLD_LINE].word, "GOLD^%i^BET^%i",
-                  Has_Gold() ? player_inv_value[current_gold] : 0, bet_size);
+                  Carried_Gold(), bet_size);
 }
 
 void Result_Lines() {

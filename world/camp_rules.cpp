@@ -9,6 +9,10 @@ int Carried_Gold() {
     return player_inv_value[current_gold];
 }
 
+bool Gold_Covers(int amount) {
+    return current_gold >= 0 && current_gold < INV_SLOTS && player_inv_value[current_gold] >= amount;
+}
+
 void Calculate_Gold() {
     if (current_gold < 0 || current_gold >= INV_SLOTS) return;
     if (player_inv_value[current_gold] > 0) return;
