@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "world/camp_rules.h"
+#include "world/screen_ops.h"
 #include "world/state_camp.h"
 #include "world/state_game.h"
 #include "world/state_player.h"
@@ -62,12 +63,5 @@ void Stats_Right_Column(char* out, int size, int complete, bool percent) {
 }
 
 void Stats_Place_Columns() {
-    for (int k = 0; k < 3; ++k) {
-        font& f = counter[k];
-        f.x = COLUMN_X[k];
-        f.y = COLUMN_Y;
-        f.width = GLYPH_W;
-        f.height = GLYPH_H;
-        f.alpha = 1;
-    }
+    for (int k = 0; k < 3; ++k) Place_Text_Slot(k, COLUMN_X[k], COLUMN_Y, GLYPH_W, GLYPH_H);
 }
