@@ -1,7 +1,9 @@
 // Shop, upgrades and camp screens, the shooting gallery, and the medals.
 #pragma once
 
+#include "world/camp_rules.h"
 #include "world/state_camp.h"
+#include "world/stats_columns.h"
 
 // ---- Screens ----------------------------------------------------------------------
 // One frame of the shop (kind 0, episode 1 scene 7) or the upgrade station
@@ -9,6 +11,7 @@
 // confirmation panel. f_rate is not used.
 void Run_Shop(int f_rate, int kind);
 void Run_Tent(int f_rate);
+// One tick of the statistics screen (episode 1 scene 52).
 void Run_Stats(int f_rate);
 void Run_Tunnel(int f_rate);
 // One frame of the shooting gallery (the seventeen gallery scenes of episode 1).
@@ -46,8 +49,6 @@ bool Award_Medal(int medal);
 // One step of the show around sprite index: a burst every 400 ms, ten in
 // all, then fireworks is -1 again.
 void Do_Fireworks(int index);
-// Draws the shop's four specials anew, 0..4 each (nothing reads them yet).
-void Reset_Shop_Specials();
 
 // ---- The tent ---------------------------------------------------------------------
 struct tent_piece {
@@ -92,22 +93,6 @@ const tunnel_stop* Tunnel_Stop(int page, int slot_sprite);
 int Tunnel_Marker(int mission, int page);
 // The page a tunnel exit or a profile hands the board, held within 1..3.
 int Tunnel_Page_Held(int page);
-
-// ---- Statistics --------------------------------------------------------------------
-// One tick of the statistics screen (episode 1 scene 52).
-// The rank title of player_rank (ranks 0..29), "" for any other.
-const char* Rank_Title(int rank);
-// The gold carried (0 without a gold stack).
-int Carried_Gold();
-// The left column of both statistics pages: gold (with "G" after it when
-// gold_mark), kills, deaths and the play time padded to two digits.
-void Stats_Left_Column(char* out, int size, bool gold_mark);
-// The right column: crates, knife kills, the distance walked (feet below a
-// whole unit, else km) and the completion; percent appends the font's
-// percent glyph.
-void Stats_Right_Column(char* out, int size, int complete, bool percent);
-// Both pages' three text slots at their places, glyph size and alpha.
-void Stats_Place_Columns();
 
 // ---- Shop -------------------------------------------------------------------------
 // Armour value of the helmet or boxers in inventory slot item: helmets of

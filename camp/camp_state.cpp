@@ -1,4 +1,7 @@
 #include "camp/camp.h"
+#include "camp/camp_calls.h"
+
+camp_services camp_calls;
 
 int fireworks = -1;
 int scre_srange = 0, temp_srange = 0, scre_murders = 0, temp_murders = 0;

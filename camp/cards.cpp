@@ -8,7 +8,8 @@
 #include "camp/camp.h"
 #include "camp/camp_local.h"
 #include "world/state_game.h"
-#include "hud/hud.h"
+#include "camp/camp_calls.h"
+#include "world/state_hud.h"
 #include "world/state_player.h"
 #include "world/view.h"
 #include "world/shared_rules.h"
@@ -89,7 +90,7 @@ void Card_Slots() {
             radio_sfx = true;
             sprite[i].selected = true;
         }
-        Message_Limits();
+        camp_calls.message_limits();
     }
 }
 

@@ -4,7 +4,9 @@
 // the first shootable object.
 #include "camp/gallery_local.h"
 #include "world/state_game.h"
-#include "player/player.h"
+#include "camp/camp_calls.h"
+#include "world/state_player.h"
+#include "world/view.h"
 #include "scene/scene.h"
 #include "world/state_scripts.h"
 #include "world/shared_rules.h"
@@ -182,7 +184,7 @@ void Target_Hit(int i, int now, gallery_pass& pass) {
             if (old_health > PLY_VITALITY) old_health = PLY_VITALITY;
             chute_sfx = true;
         } else {
-            Calculate_Item(50, item_kind::ITEM_GOLD, -1, 0, -1);
+            camp_calls.calculate_item(50, item_kind::ITEM_GOLD, -1, 0, -1);
             switch_sfx = true;
         }
         return;

@@ -8,7 +8,8 @@
 #include "camp/camp_local.h"
 #include "world/state_game.h"
 #include "world/view.h"
-#include "hud/hud.h"
+#include "camp/camp_calls.h"
+#include "world/state_hud.h"
 #include "scene/scene.h"
 #include "world/state_scripts.h"
 #include "world/shared_rules.h"
@@ -142,5 +143,5 @@ void Run_Medals(int) {
     Medal_Slots();
     Return_Button();
     Layer_Buttons();
-    Message_Limits();
+    camp_calls.message_limits();
 }

@@ -2,10 +2,11 @@
 // announcement and the fireworks show that follows it.
 #include "camp/camp.h"
 #include "world/state_game.h"
-#include "hud/hud.h"
+#include "camp/camp_calls.h"
 #include "world/state_player.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
+#include "world/mission_table.h"
+#include "world/state_scripts.h"
 #include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
@@ -140,16 +141,16 @@ void Medal_Awarded(int type) {
     switch (type) {
         case AWARD_MEDAL:
             who = ply_id;
-            if (Valid_Sprite(who)) Display_Message(who, message_id::MSG_MEDAL);
+            if (Valid_Sprite(who)) camp_calls.display_message(who, message_id::MSG_MEDAL);
             break;
         case AWARD_PROMOTION:
             who = ply_id;
-            if (Valid_Sprite(who)) Display_Message(who, message_id::LEVEL);
+            if (Valid_Sprite(who)) camp_calls.display_message(who, message_id::LEVEL);
             medikit_sfx = true;
             break;
         case AWARD_BUDDY_PROMOTION:
             who = p1_buddy;
-            if (Valid_Sprite(who)) Display_Message(who, message_id::MSG_LEVEL_BUDDY);
+            if (Valid_Sprite(who)) camp_calls.display_message(who, message_id::MSG_LEVEL_BUDDY);
             break;
         default: return;
     }

@@ -13,10 +13,14 @@
 #include "world/state_game.h"
 #include "world/state_hud.h"
 #include "world/shared_rules.h"
-#include "player/player.h"
+#include "camp/camp_calls.h"
+#include "world/state_player.h"
+#include "world/view.h"
 #include "world/state_render.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
+#include "world/camp_rules.h"
+#include "world/screen_ops.h"
+#include "world/state_scripts.h"
 #include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
@@ -81,16 +85,9 @@ bool Sold(int row) {
     return mark && *mark;
 }
 
-void Place(int slot, float x, float y, float w, float h) {
-    font& f = counter[slot];
-    f.x = x;
-    f.y = y;
-    f.width = w;
-    f.height = h;
-    f.alpha = 1;
+void Write(int slot, const char* text) {
+    camp_calls.text_append(counter[slot].word, sizeof counter[slot].word, "%s", text);
 }
-
-void Write(int slot, const char* text) { Text_Append(counter[slot].word, sizeof counter[slot].word, "%s", text); }
 
 void Tooltip(const char* text, int line_code, bool left) {
     std::snprintf(counter[5].word, sizeof counter[5].word, "%s", text);
@@ -252,8 +249,8 @@ void Rebuild_Rows() {
 
 void Gold_Counter(int now) {
     if (bump_timer != -1 && now > bump_timer) bump_timer = -1;
-    if (bump_timer != -1) Place(3, 0.6f, 0.63f, 0.018f, 0.052f);
-    else Place(3, 0.6f, 0.63f, 0.016f, 0.048f);
+    if (bump_timer != -1) Place_Text_Slot(3, 0.6f, 0.63f, 0.018f, 0.052f);
+    else Text_Slot(3, 0.6f, 0.63f);
     std::snprintf(counter[3].word, sizeof counter[3].word, "%iG", Carried_Gold());
 }
 
@@ -317,7 +314,7 @@ void Idle_Panel(int now) {
     }
     const int kind = player_inv[tune_up_page];
     if (kind == item_kind::ITEM_HELMET_INV || kind == item_kind::ITEM_BOOTS_INV) Calculate_Item_Txt(tune_up_page, 2);
-    else Calculate_Weapon_Text(tune_up_page, 2);
+    else camp_calls.calculate_weapon_text(tune_up_page, 2);
 }
 
 void Row_Buttons() {
@@ -465,13 +462,13 @@ void Run_Shop(int, int kind) {
 
     Rebuild_Rows();
     Gold_Counter(now);
-    Place(0, -0.15f, 0.55f, 0.016f, 0.048f);
-    Place(11, 0.5f, 0.55f, 0.016f, 0.048f);
+    Text_Slot(0, -0.15f, 0.55f);
+    Text_Slot(11, 0.5f, 0.55f);
     if (!Upgrade_Page()) counter[0].word[0] = counter[11].word[0] = '\0';
     Markers();
     Row_Names();
-    Place(1, 0.65f, 0.55f, 0.016f, 0.048f);
-    Place(2, -0.83f, 0.03f, 0.018f, 0.036f);
+    Text_Slot(1, 0.65f, 0.55f);
+    Place_Text_Slot(2, -0.83f, 0.03f, 0.018f, 0.036f);
     counter[1].word[0] = '\0';
     if (!Panel_Open()) counter[2].word[0] = '\0';
     Prices();

@@ -8,7 +8,9 @@
 
 #include "camp/shop_local.h"
 #include "world/state_game.h"
-#include "player/player.h"
+#include "camp/camp_calls.h"
+#include "world/state_player.h"
+#include "world/shared_rules.h"
 #include "scene/scene.h"
 #include "world/codes.h"
 #include "world/world.h"
@@ -221,13 +223,6 @@ int Slot_Kind(int slot) { return slot >= 0 && slot < INV_SLOTS ? player_inv[slot
 
 }  // namespace
 
-void Reset_Shop_Specials() {
-    shop_special1 = Game_Rand() % 5;
-    shop_special2 = Game_Rand() % 5;
-    shop_special3 = Game_Rand() % 5;
-    shop_special4 = Game_Rand() % 5;
-}
-
 int Shop_Stage() {
     int stage = 0;
     if (main_mission[1] == 3 || main_mission[2] == 3) stage = 1;
@@ -266,10 +261,10 @@ bool Buy_Grant(int id) {
     if (!g) return false;
     inventory_copy before;
     before.Take();
-    bool whole = Calculate_Item(g->value, g->kind, -1, g->value1, g->value2);
+    bool whole = camp_calls.calculate_item(g->value, g->kind, -1, g->value1, g->value2);
     // A weapon is sold with its rounds: when they do not fit whole the sale
     // is refused, so nothing is paid for that is not received.
-    if (whole && g->ammo_kind != ITEM_NONE) whole = Calculate_Item(g->ammo_value, g->ammo_kind, -1, 0, 0);
+    if (whole && g->ammo_kind != ITEM_NONE) whole = camp_calls.calculate_item(g->ammo_value, g->ammo_kind, -1, 0, 0);
     if (!whole) before.Put_Back();
     return whole;
 }
@@ -364,28 +359,28 @@ void Row_Text(char* buf, size_t size, int row) {
         size_t n = std::strlen(line);
         while (n < CARD_ROW_LENGTH) line[n++] = '.';
         line[n] = '\0';
-        Text_Append(buf, size, "%s", line);
+        camp_calls.text_append(buf, size, "%s", line);
         return;
     }
     if (Furniture_Row(id)) {
-        Text_Append(buf, size, "%s", FURNITURE_TEXT[id - FURNITURE_ROW]);
+        camp_calls.text_append(buf, size, "%s", FURNITURE_TEXT[id - FURNITURE_ROW]);
         return;
     }
     const row_info* r = Info_Of(id);
-    if (r && r->text) Text_Append(buf, size, "%s", r->text);
+    if (r && r->text) camp_calls.text_append(buf, size, "%s", r->text);
 }
 
 void Upgrade_List_Text(char* buf, size_t size, int row) {
     if (row < 0 || row >= SHOP_ROWS) return;
     const row_info* r = Info_Of(shop[row]);
-    if (r && r->upgrade_text) Text_Append(buf, size, "%s", r->upgrade_text);
+    if (r && r->upgrade_text) camp_calls.text_append(buf, size, "%s", r->upgrade_text);
 }
 
 void Price_Text(char* buf, size_t size, int cost) {
     int digits = 1;
     for (int v = cost < 0 ? -cost : cost; v >= 10; v /= 10) ++digits;
     static const char* const PAD[5] = {"____", "___", "__", "_", ""};
-    Text_Append(buf, size, "^%s%iG", PAD[digits >= 5 ? 4 : digits - 1], cost);
+    camp_calls.text_append(buf, size, "^%s%iG", PAD[digits >= 5 ? 4 : digits - 1], cost);
 }
 
 void Set_Display_Picture(int slot, int row) {
@@ -402,16 +397,16 @@ void Set_Display_Picture(int slot, int row) {
     const bool buy = shop_sequence == TAB_BUY;
     if (Weapon_Row_Id(id)) {
         if (buy) Calculate_Weapon_Buy(row, 0);
-        else Calculate_Weapon_Text(slot, 2);
+        else camp_calls.calculate_weapon_text(slot, 2);
     } else if (Armour_Row_Id(id)) {
         if (!buy) Calculate_Item_Txt(slot, 0);
     } else if (Furniture_Row(id)) {
-        Text_Append(Panel(), PANEL_SIZE, "%s", FURNITURE_INFO[id - FURNITURE_ROW]);
+        camp_calls.text_append(Panel(), PANEL_SIZE, "%s", FURNITURE_INFO[id - FURNITURE_ROW]);
     } else if (r && r->sell_info && !buy) {
         const int amount = slot >= 0 && slot < INV_SLOTS ? player_inv_value[slot] : 0;
-        Text_Append(Panel(), PANEL_SIZE, r->sell_info, amount);
+        camp_calls.text_append(Panel(), PANEL_SIZE, r->sell_info, amount);
     } else if (r && r->info) {
-        Text_Append(Panel(), PANEL_SIZE, "%s", r->info);
+        camp_calls.text_append(Panel(), PANEL_SIZE, "%s", r->info);
     }
     Upgrade_Description(id);
 }
@@ -433,17 +428,17 @@ void Calculate_Weapon_Buy(int row, int) {
         if (k.id == shop[row]) p = &k;
     if (!p) return;
     counter[2].length = 4;
-    Stat_Bar(Panel(), PANEL_SIZE, ICON_FIREPOWER, 0, 5);
-    Text_Append(Panel(), PANEL_SIZE, "_+%0.1f", p->firepower);
-    Stat_Bar(Panel(), PANEL_SIZE, ICON_FIRERATE, 0, p->rate_levels);
-    Text_Append(Panel(), PANEL_SIZE, "_+%0.2f", p->firerate);
-    Stat_Bar(Panel(), PANEL_SIZE, ICON_RELOAD, 0, 2);
-    Text_Append(Panel(), PANEL_SIZE, "_+%0.2f", p->reload);
-    Stat_Bar(Panel(), PANEL_SIZE, ICON_CAPACITY, 0, 5);
-    Text_Append(Panel(), PANEL_SIZE, "_+%0.0f", p->capacity);
+    camp_calls.stat_bar(Panel(), PANEL_SIZE, ICON_FIREPOWER, 0, 5);
+    camp_calls.text_append(Panel(), PANEL_SIZE, "_+%0.1f", p->firepower);
+    camp_calls.stat_bar(Panel(), PANEL_SIZE, ICON_FIRERATE, 0, p->rate_levels);
+    camp_calls.text_append(Panel(), PANEL_SIZE, "_+%0.2f", p->firerate);
+    camp_calls.stat_bar(Panel(), PANEL_SIZE, ICON_RELOAD, 0, 2);
+    camp_calls.text_append(Panel(), PANEL_SIZE, "_+%0.2f", p->reload);
+    camp_calls.stat_bar(Panel(), PANEL_SIZE, ICON_CAPACITY, 0, 5);
+    camp_calls.text_append(Panel(), PANEL_SIZE, "_+%0.0f", p->capacity);
     if (shop_s[row] == -2) {
-        Stat_Bar(Panel(), PANEL_SIZE, ICON_SPECIAL, 0, 1);
-        Text_Append(Panel(), PANEL_SIZE, "_+%0.0f", 0.0);
+        camp_calls.stat_bar(Panel(), PANEL_SIZE, ICON_SPECIAL, 0, 1);
+        camp_calls.text_append(Panel(), PANEL_SIZE, "_+%0.0f", 0.0);
     }
 }
 
@@ -455,18 +450,18 @@ void Calculate_Item_Txt(int slot, int) {
     const char* icon = headwear ? ICON_DEFENCE : ICON_HEALTH;
     const int variant = player_inv_value[slot];
     if (variant < 0 || variant >= 5) {
-        Stat_Bar(Panel(), PANEL_SIZE, icon, 0, 0);
-        Text_Append(Panel(), PANEL_SIZE, "_+%0.1f", 0.0);
+        camp_calls.stat_bar(Panel(), PANEL_SIZE, icon, 0, 0);
+        camp_calls.text_append(Panel(), PANEL_SIZE, "_+%0.1f", 0.0);
         return;
     }
     // Levels above the top show full rows, never a negative count of pips.
     int level = player_inv_value1[slot], special = player_inv_value2[slot];
     level = level < 0 ? 0 : level > 3 ? 3 : level;
     special = special < 0 ? 0 : special > 1 ? 1 : special;
-    Stat_Bar(Panel(), PANEL_SIZE, icon, level, 3);
-    Text_Append(Panel(), PANEL_SIZE, "_+%0.1f", GetItemDefense(slot));
-    Stat_Bar(Panel(), PANEL_SIZE, ICON_SPECIAL, special, 1);
-    Text_Append(Panel(), PANEL_SIZE, "_+%i", special);
+    camp_calls.stat_bar(Panel(), PANEL_SIZE, icon, level, 3);
+    camp_calls.text_append(Panel(), PANEL_SIZE, "_+%0.1f", GetItemDefense(slot));
+    camp_calls.stat_bar(Panel(), PANEL_SIZE, ICON_SPECIAL, special, 1);
+    camp_calls.text_append(Panel(), PANEL_SIZE, "_+%i", special);
 }
 
 bool Sell_Slot(int slot, int value) {
@@ -485,7 +480,7 @@ bool Sell_Slot(int slot, int value) {
     player_inv[slot] = player_inv_value[slot] = player_inv_value1[slot] = player_inv_value2[slot] = 0;
     // The pay goes in as a gold item, never past a stack's cap; the slot just
     // emptied leaves room for it, and the sale is undone should it not fit.
-    if (value > 0 && !Calculate_Item(value, ITEM_GOLD, -1, 0, -1)) {
+    if (value > 0 && !camp_calls.calculate_item(value, ITEM_GOLD, -1, 0, -1)) {
         before.Put_Back();
         return false;
     }

@@ -8,11 +8,14 @@
 #include "camp/camp.h"
 #include "camp/camp_local.h"
 #include "world/state_game.h"
-#include "hud/hud.h"
-#include "player/player.h"
+#include "camp/camp_calls.h"
+#include "world/shared_rules.h"
+#include "world/state_player.h"
 #include "world/state_render.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
+#include "world/mission_table.h"
+#include "world/screen_ops.h"
+#include "world/state_scripts.h"
 #include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
@@ -74,7 +77,7 @@ void Flash_Piece(const tent_piece& p, int now) {
 void Hand_In(int now) {
     for (int card = 0; card < CARDS; ++card) {
         if (!Has_This_Item(item_kind::ITEM_CARD, card)) continue;
-        Remove_Item(item_kind::ITEM_CARD, card, -1, true);
+        camp_calls.remove_item(item_kind::ITEM_CARD, card, -1, true);
         global_cards[card] = 1;
         S(ALBUM).flash_timer = now + FLASH_MS;
         cash_sfx = true;
@@ -83,7 +86,7 @@ void Hand_In(int now) {
         const tent_piece& p = TENT_PIECES[k];
         char& entry = tent_objects[p.entry];
         if (Has_This_Item(item_kind::ITEM_VALUABLE, p.valuable)) {
-            Remove_Item(item_kind::ITEM_VALUABLE, p.valuable, -1, true);
+            camp_calls.remove_item(item_kind::ITEM_VALUABLE, p.valuable, -1, true);
             entry = 1;
         }
         if (entry == 1) {
@@ -177,7 +180,7 @@ void Leave_To(int sc) {
 }
 
 void Refresh_Party() {
-    Calculate_Stats();
+    camp_calls.calculate_stats();
     buddy_health = BUDDY_VITALITY;
     ply_buddy_dead = false;
 }
@@ -262,7 +265,7 @@ void Buttons(int now) {
     if (title_sequence == 1 && S(ALBUM).alpha == 1.0f) Picture_Button(ALBUM, "Collectible^Cards", 1, ALBUM_SCENE);
     if (title_sequence == 1) Bed_Button();
     if (title_sequence == 1) Stats_Button();
-    Message_Limits();
+    camp_calls.message_limits();
 }
 
 void Flashing(int now) {

@@ -7,9 +7,11 @@
 #include "camp/camp.h"
 #include "camp/camp_local.h"
 #include "world/state_game.h"
-#include "hud/hud.h"
+#include "camp/camp_calls.h"
+#include "world/shared_rules.h"
 #include "scene/scene.h"
-#include "scripts/scripts.h"
+#include "world/mission_table.h"
+#include "world/screen_ops.h"
 #include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
@@ -176,7 +178,7 @@ void Run_Tunnel(int) {
         Camp_Button();
         if (!next_scene) Stops();
         if (!next_scene) Page_Buttons();
-        Message_Limits();
+        camp_calls.message_limits();
     }
     Lamp();
 }

@@ -10,6 +10,7 @@
 #include "scene/scene.h"
 #include "scripts/scripts.h"
 #include "sound/sound.h"
+#include "world/camp_rules.h"
 #include "world/world.h"
 
 using namespace frontend_kind;
@@ -252,8 +253,7 @@ void Front_End_Click() {
             if (bet_size < 50) bet_size = 50;
             break;
         case FE_HIT:
-            if (current_gold >= 0 && current_gold < INV_SLOTS && player_inv_value[current_gold] >= bet_size)
-                card_decision = 1;
+            if (Gold_Covers(bet_size)) card_decision = 1;
             break;
         case FE_STICK: card_decision = 2; break;
         case FE_FILE_DELETE:

@@ -9,6 +9,7 @@
 #include "scene/scene.h"
 #include "scripts/scripts.h"
 #include "sound/sound.h"
+#include "world/camp_rules.h"
 #include "world/world.h"
 
 using namespace frontend_kind;
@@ -137,7 +138,7 @@ front_label Front_End_Label(const object& o) {
         case FE_HIT: {
             front_label l = Label("Take_a_card", 0);
             if (o.id == 5) {
-                bool broke = current_gold < 0 || current_gold >= INV_SLOTS || player_inv_value[current_gold] < bet_size;
+                bool broke = !Gold_Covers(bet_size);
                 l = Label(broke ? "Out_Of_Gold!" : "Deal_cards!", 0);
             }
             l.sound = false;

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "world/camp_rules.h"
 #include "world/state_game.h"
-#include "player/player.h"
+#include "scripts/script_calls.h"
+#include "world/state_player.h"
 #include "scene/scene.h"
 #include "scripts/scripts_local.h"
 #include "world/state_sound.h"
@@ -59,7 +61,7 @@ bool Has_Gold() { return current_gold >= 0 && current_gold < INV_SLOTS; }
 
 void Gold_Line() {
     std::snprintf(counter[SLOT_GOLD_LINE].word, sizeof counter[SLOT_GOLD_LINE].word, "GOLD^%i^BET^%i",
-                  Has_Gold() ? player_inv_value[current_gold] : 0, bet_size);
+                  Carried_Gold(), bet_size);
 }
 
 void Result_Lines() {
@@ -113,7 +115,7 @@ void Settle(int player_total, int dealer_total) {
         // Winnings join the gold like any other gold: a full stack overflows
         // into a new one, and what finds no room is not counted as won.
         const long long before = Gold_Carried();
-        Calculate_Item(r.change, item_kind::ITEM_GOLD, -1, 0, 0);
+        script_calls.calculate_item(r.change, item_kind::ITEM_GOLD, -1, 0, 0);
         casino_won += (int)(Gold_Carried() - before);
         Calculate_Gold();
         Dealer_Row(DEALER_LOSES);

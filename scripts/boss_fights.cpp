@@ -4,11 +4,10 @@
 // takes apart; a scene too short to hold them runs no fight.
 #include <cmath>
 
-#include "ai/ai.h"
+#include "scripts/script_calls.h"
 #include "world/measure.h"
 #include "world/state_game.h"
 #include "platform/platform.h"
-#include "player/player.h"
 #include "world/state_render.h"
 #include "scene/scene.h"
 #include "scripts/boss_local.h"
@@ -55,7 +54,7 @@ void Cover_Hit(int i) {
     if (i == COVERS_NEAR[0] || i == COVERS_NEAR[1]) drown_sfx = true;
     else destroy_sfx = true;
     for (int k : COVERS_BOX)
-        if (i == k) Spawn_Pickup(i, drop_kind::DROP_BOSS_AMMO);
+        if (i == k) script_calls.spawn_pickup(i, drop_kind::DROP_BOSS_AMMO);
 }
 
 void Boss_Play(int i, int row, int state, bool reset) {
@@ -202,7 +201,7 @@ void Tank_Crew() {
         b->y = part.y;
         b->w = part.w;
         b->z = part.z;
-        Reposition_Unit(p1_buddy);
+        script_calls.reposition_unit(p1_buddy);
     }
 }
 

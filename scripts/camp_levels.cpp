@@ -2,7 +2,7 @@
 // by the running mission, exits by the story, the pub's drinking contest,
 // and the patrol of figures that runs across the camp and knocks down
 // whoever stands in its way.
-#include "ai/ai.h"
+#include "scripts/script_calls.h"
 #include "world/state_camp.h"
 #include "world/state_game.h"
 #include "world/state_hud.h"
@@ -101,7 +101,7 @@ void Patrol_Run(arrival rule, int f_rate) {
         const int target = sprite[i].linked_sprite;
         if (Valid_Point(target)) {
             const float tx = points[target].x, ty = points[target].y;
-            Move_Vehicle(i, tx, ty, f_rate);
+            script_calls.move_vehicle(i, tx, ty, f_rate);
             const object& o = sprite[i];
             if (Node_Distance(Unit_Centre_X(o), Unit_Centre_Y(o), tx, ty) <= PATROL_ARRIVED) {
                 if (rule == arrival::group_returns) {

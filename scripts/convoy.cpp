@@ -1,6 +1,6 @@
 // The convoy level: the van waits five seconds, sets off for the destination
 // switch, and either arrives (success) or burns out in five blasts (failure).
-#include "ai/ai.h"
+#include "scripts/script_calls.h"
 #include "world/state_game.h"
 #include "world/state_player.h"
 #include "scene/scene.h"
@@ -62,7 +62,7 @@ void Convoy_Block(int f_rate) {
         // Turning it toward the destination alone leaves it standing: it
         // drives there by the grid's path like any walking unit.
         if (van && a_patrol_pnt >= 0 && a_patrol_pnt < no_points && a_patrol_pnt < MAX_POINTS)
-            Find_Path(a_vehicle, points[a_patrol_pnt].x, points[a_patrol_pnt].y);
+            script_calls.find_path(a_vehicle, points[a_patrol_pnt].x, points[a_patrol_pnt].y);
         if (Level_Sprite(ply_id) && sprite[ply_id].score != 0 && van)
             level_calls.display_message(a_vehicle, message_id::MSG_VANMAN);
     }

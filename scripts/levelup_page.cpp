@@ -8,7 +8,8 @@
 #include "world/state_camp.h"
 #include "world/state_game.h"
 #include "world/state_hud.h"
-#include "player/player.h"
+#include "scripts/script_calls.h"
+#include "world/state_player.h"
 #include "scene/scene.h"
 #include "scripts/levelup_local.h"
 #include "scripts/scripts_local.h"
@@ -155,7 +156,7 @@ void Icon(const levelup_icon& c) {
         --points;
         place_sfx = true;
         mouseleft = false;
-        Calculate_Stats();
+        script_calls.calculate_stats();
     }
 }
 

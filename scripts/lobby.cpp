@@ -2,10 +2,11 @@
 // server-address screen (0/22), the lobby (0/23), the result screen (0/25)
 // and the map intro (1/160). They decide when a network game is closed and
 // when a match starts from zero; the buttons are the front end's.
-#include "camp/camp.h"
+#include "world/camp_rules.h"
 #include "world/state_game.h"
 #include "world/state_hud.h"
-#include "net/net.h"
+#include "scripts/script_calls.h"
+#include "world/state_net.h"
 #include "scene/scene.h"
 #include "scripts/scripts_local.h"
 #include "world/state_sound.h"
@@ -28,7 +29,7 @@ void Second_Menu_Block(int) {
         // Coming back here from a network game ends it.
         Remove_Temps(0);
         network_selected = 0;
-        Network_Close();
+        script_calls.network_close();
         dm_game = net_role::NET_SINGLE;
         Reset_Shop_Specials();
         start_sequence = 1;
@@ -47,7 +48,7 @@ void Address_Screen_Block(int) {
     if (title_sequence != 0) return;
     Remove_Temps(0);
     text_selected = false;
-    Network_Close();
+    script_calls.network_close();
     title_sequence = 1;
 }
 
@@ -80,10 +81,10 @@ void Lobby_Option_Pictures() {
 void Lobby_Enter() {
     if (dm_game == net_role::NET_HOST) {
         // The host announces itself again; its order brings the clients back.
-        TurnOnUDPBroadcast();
+        script_calls.turn_on_udp_broadcast();
         ping_this_order = net_order::NET_ORDER_LOBBY;
     }
-    Reset_Match_State();
+    script_calls.reset_match_state();
     const int banner = Scene_Sprite(LOBBY_BANNER).base_anim;
     if (dm_game == net_role::NET_HOST) {
         Show(LOBBY_BANNER, banner, ANIM_ONCE, true);
@@ -107,7 +108,7 @@ void Lobby_Block(int) {
     if (dm_game == net_role::NET_SINGLE) return;
     for (int n = 1; n <= MAX_PLAYERS; ++n) {
         int i = LOBBY_FIRST_SLOT_SPRITE + n - 1;
-        Show(i, Scene_Sprite(i).base_anim + (Player_Active(n) ? 1 : 0), ANIM_ONCE, true);
+        Show(i, Scene_Sprite(i).base_anim + (script_calls.player_active(n) ? 1 : 0), ANIM_ONCE, true);
     }
 }
 
@@ -122,7 +123,7 @@ void Results_Block(int) {
     Show(12, Scene_Sprite(12).base_anim + (won ? 0 : 1), ANIM_ONCE, true);
     Show(11, Scene_Sprite(11).base_anim + (won ? 0 : 1), ANIM_ONCE, true);
     Show(21, Scene_Sprite(21).base_anim + (won ? 1 : 0), ANIM_ONCE, true);
-    Reset_Match_State();
+    script_calls.reset_match_state();
     title_sequence = 1;
 }
 

@@ -11,15 +11,7 @@ int new_mission = -1;
 
 namespace {
 
-bool Mission_In_Table(int id) { return id >= 0 && id < MAIN_MISSIONS; }
-
 constexpr int TRAINING_POSE_MS = 1500;
-
-bool Named_State(int state) {
-    using namespace mission_state;
-    return state == MISSION_NOT_OFFERED || state == MISSION_DONE || state == MISSION_ACCEPTED ||
-           state == MISSION_CLOSED;
-}
 
 // The player cheers until the given time; the unit update ends the pose.
 bool Pose_Until(int until) {
@@ -34,16 +26,6 @@ bool Pose_Until(int until) {
 }
 
 }  // namespace
-
-int Mission_State(int id) { return Mission_In_Table(id) ? main_mission[id] : -1; }
-
-bool Train_Mission_In_Hand() { return Mission_State(13) == mission_state::MISSION_ACCEPTED; }
-
-bool Set_Mission_State(int id, int state) {
-    if (!Mission_In_Table(id) || !Named_State(state)) return false;
-    main_mission[id] = state;
-    return true;
-}
 
 void New_Game_Story() {
     for (int& m : main_mission) m = mission_state::MISSION_NOT_OFFERED;

@@ -4,6 +4,9 @@
 // the submarine of their two levels.
 #pragma once
 
+#include "world/camp_rules.h"
+#include "world/mission_table.h"
+#include "world/screen_ops.h"
 #include "world/state_scripts.h"
 #include "world/shared_rules.h"
 
@@ -33,26 +36,8 @@ void Camp_Return_Scene(int& ep, int& sc);
 // After a death: health restored, missions under way start again, and the
 // player is sent to camp.
 void GraveStone();
-// An emptied gold stack leaves the inventory (current_gold becomes -1).
-void Calculate_Gold();
-// Text slot counter[slot] shown at (x, y) in the screens' small letters.
-void Text_Slot(int slot, float x, float y);
-// The same request with a fade-out of the given speed.
-void Request_Scene_Faded(int ep, int sc, int speed);
-// The HUD cursor: the hint pointer over a clickable picture, else the normal one.
-void Cursor_Hint(bool on);
 
 // ---- Missions and acts ------------------------------------------------------------
-// The mission_state of mission id (main_mission holds one per id 0..24);
-// -1 for an id outside the table (the negative gates and the giver are not
-// missions).
-int Mission_State(int id);
-// The train (mission 13) is the hero's to stop: taken on, not yet done. The
-// train's gallery and Betsy's rescue, whose end closes the act, wait for it.
-bool Train_Mission_In_Hand();
-// Sets mission id to a named mission_state; an id outside the table or an
-// unnamed state changes nothing (false).
-bool Set_Mission_State(int id, int state);
 // The story values of a new game: no mission offered, the training running,
 // act 1, both objective tables clear.
 void New_Game_Story();

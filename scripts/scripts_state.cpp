@@ -1,4 +1,7 @@
+#include "scripts/script_calls.h"
 #include "scripts/scripts.h"
+
+script_services script_calls;
 
 bool lock_player = false;
 int current_difficulty = 1;

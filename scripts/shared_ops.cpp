@@ -1,7 +1,7 @@
 // Operations several scene scripts and camp screens share: a tunnel
 // entrance becoming an exit, one step of a scripted patrol, the way back to
-// camp after a death, and an emptied gold stack leaving the inventory.
-#include "ai/ai.h"
+// camp after a death.
+#include "scripts/script_calls.h"
 #include "world/measure.h"
 #include "world/state_game.h"
 #include "world/state_hud.h"
@@ -48,7 +48,7 @@ void Check_Patrol(int loop, int point, int next_point) {
     const object& u = sprite[loop];
     const float cx = u.w + u.box_width / 2, cy = u.z + u.box_height / 2;
     if (!(Node_Distance1(cx, cy, points[point].x, points[point].y) < PATROL_REACHED)) return;
-    Find_Path(loop, points[next_point].x, points[next_point].y);
+    script_calls.find_path(loop, points[next_point].x, points[next_point].y);
     if (loop == PATROL_GUARD1) patroling1 = point;
     if (loop == PATROL_GUARD2) patroling2 = point;
 }
@@ -83,14 +83,4 @@ void GraveStone() {
     }
     current_spawn = 0;
     next_scene = true;
-}
-
-void Calculate_Gold() {
-    if (current_gold < 0 || current_gold >= INV_SLOTS) return;
-    if (player_inv_value[current_gold] > 0) return;
-    player_inv[current_gold] = 0;
-    player_inv_value[current_gold] = 0;
-    player_inv_value1[current_gold] = 0;
-    player_inv_value2[current_gold] = 0;
-    current_gold = -1;
 }

@@ -1,10 +1,9 @@
 // The episode 3 levels from the airfield on and the delivery houses: the
 // houses of the crate run, the silo complex with its two switch puzzles, the
 // underground's nine waves, the trap house, the castle and the theatre.
-#include "ai/ai.h"
+#include "scripts/script_calls.h"
 #include "world/state_game.h"
 #include "world/state_hud.h"
-#include "player/player.h"
 #include "scene/scene.h"
 #include "scripts/camp_local.h"
 #include "world/state_sound.h"
@@ -188,7 +187,7 @@ void Control_Bunker_Block(int) {
         if (!Level_Sprite(u)) continue;
         object& o = sprite[u];
         if (flag == 1) {
-            Reposition_Unit(u);
+            script_calls.reposition_unit(u);
             o.turn_off = o.mouseover = false;
             o.grab_switch = true;
             o.score = o.rank * 20;
@@ -330,7 +329,7 @@ void Grand_Hall_Block(int) {
     if (global_objective[HALL_KEY_OBJECTIVE] != 1) return;
     global_objects[HALL_OPEN_FLAG] = 1;
     Hall_Door_Open();
-    Remove_Item(item_kind::ITEM_VALUABLE, valuable_kind::VALUABLE_WARDENS_KEY, -1, false);
+    script_calls.remove_item(item_kind::ITEM_VALUABLE, valuable_kind::VALUABLE_WARDENS_KEY, -1, false);
     cash_sfx = true;
     Point_On(5, true);
     Point_On(2, false);

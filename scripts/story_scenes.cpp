@@ -8,7 +8,7 @@
 
 #include "world/state_camp.h"
 #include "world/state_game.h"
-#include "hud/hud.h"
+#include "scripts/script_calls.h"
 #include "world/state_render.h"
 #include "scene/scene.h"
 #include "scripts/level_local.h"
@@ -142,7 +142,7 @@ void Comic_34(int f_rate) {
     } else if (title_sequence == 4 && Story_Due(now)) {
         Text_Line(1, "OH_BUGGER!", 1);
         evil_laugh_sfx = true;
-        Message_Fx();
+        script_calls.message_fx();
         Show(8, 1, ANIM_LOOP, false);
         Show(4, 2, ANIM_ONCE, false);
         Story_Next(now, 2000);

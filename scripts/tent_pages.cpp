@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "camp/camp.h"
+#include "world/state_camp.h"
+#include "world/stats_columns.h"
 #include "world/state_game.h"
 #include "world/state_hud.h"
 #include "world/state_player.h"

@@ -8,11 +8,12 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "camp/camp.h"
+#include "world/camp_rules.h"
 #include "world/state_game.h"
 #include "world/view.h"
 #include "world/state_hud.h"
-#include "net/net.h"
+#include "scripts/script_calls.h"
+#include "world/state_net.h"
 #include "world/state_player.h"
 #include "world/state_render.h"
 #include "scene/scene.h"
@@ -150,7 +151,7 @@ void Menu_Set_Up(int now) {
     map_selected = 0;
     Remove_Temps(0);
     network_selected = 0;
-    Network_Close();
+    script_calls.network_close();
     dm_game = 0;
     bullet_timer = now + 3000;
     title_timer = now + 3200;

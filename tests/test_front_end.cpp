@@ -167,6 +167,29 @@ TEST_F(FrontEndTest, HoverLabelPerElementKindAndOptionValue) {
              bet_size = 50;
          },
          "Deal_cards!", 0, true, false},
+        {"deal with less gold than the bet", FE_HIT, -1,
+         [](object& o) {
+             o.id = 5;
+             current_gold = 2;
+             player_inv_value[2] = 99;
+             bet_size = 100;
+         },
+         "Out_Of_Gold!", 0, true, false},
+        {"deal with the bet exactly", FE_HIT, -1,
+         [](object& o) {
+             o.id = 5;
+             current_gold = 2;
+             player_inv_value[2] = 100;
+             bet_size = 100;
+         },
+         "Deal_cards!", 0, true, false},
+        {"deal with the gold slot out of range", FE_HIT, -1,
+         [](object& o) {
+             o.id = 5;
+             current_gold = INV_SLOTS;
+             bet_size = 50;
+         },
+         "Out_Of_Gold!", 0, true, false},
         {"leave the table", FE_STICK, -1, [](object& o) { o.id = 7; }, "Quit", 0, true, false},
         {"stay", FE_STICK, -1, [](object& o) { o.id = 3; }, "Stay", 0, true, false},
         {"hard locked", FE_HARD, -1, [](object&) { HAS_HARD_MODE = false; }, "Locked", 0, true, true},
@@ -423,6 +446,20 @@ TEST_F(FrontEndTest, ClickActionTable) {
          [] {
              current_gold = 1;
              player_inv_value[1] = 500;
+             bet_size = 100;
+         },
+         [] { return card_decision == 1; }},
+        {"hit with less gold than the bet", FE_HIT, -1,
+         [] {
+             current_gold = 1;
+             player_inv_value[1] = 99;
+             bet_size = 100;
+         },
+         [] { return card_decision == 0; }},
+        {"hit with the bet exactly", FE_HIT, -1,
+         [] {
+             current_gold = 1;
+             player_inv_value[1] = 100;
              bet_size = 100;
          },
          [] { return card_decision == 1; }},

@@ -1,5 +1,5 @@
 // The operations scene scripts share: tunnel exits, patrol steps, the way
-// back to camp after a death and the emptied gold stack.
+// back to camp after a death, the emptied gold stack and placing a text slot.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -286,6 +286,39 @@ TEST_F(SharedOpsTest, GoldWithoutASlotOrOutsideTheInventoryChangesNothing) {
         current_gold = slot;
         Calculate_Gold();
         EXPECT_EQ(current_gold, slot);
+    }
+}
+
+// ---- Text slots -----------------------------------------------------------------
+
+TEST_F(SharedOpsTest, TextSlotIsPlacedAndShownOnlyWithinTheTable) {
+    struct Case {
+        int slot;
+        bool small_letters;  // Text_Slot, else Place_Text_Slot with 0.02 x 0.05
+        bool placed;
+    };
+    const Case cases[] = {
+        {0, true, true}, {MAX_TEXT_SLOTS - 1, true, true}, {3, false, true},
+        {-1, true, false}, {MAX_TEXT_SLOTS, false, false}, {-1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "slot " << c.slot << (c.small_letters ? " small" : " placed"));
+        for (font& f : counter) f = font{};
+        if (c.small_letters) Text_Slot(c.slot, 0.25f, -0.5f);
+        else Place_Text_Slot(c.slot, 0.25f, -0.5f, 0.02f, 0.05f);
+        int changed = 0;
+        for (const font& f : counter) changed += f.x != 0 || f.y != 0 || f.width != 0 || f.height != 0 || f.alpha != 0;
+        if (!c.placed) {
+            EXPECT_EQ(changed, 0);
+            continue;
+        }
+        EXPECT_EQ(changed, 1);
+        const font& f = counter[c.slot];
+        EXPECT_EQ(f.x, 0.25f);
+        EXPECT_EQ(f.y, -0.5f);
+        EXPECT_EQ(f.width, c.small_letters ? 0.016f : 0.02f);
+        EXPECT_EQ(f.height, c.small_letters ? 0.048f : 0.05f);
+        EXPECT_EQ(f.alpha, 1.0f);
     }
 }
 

@@ -1,0 +1,13 @@
+// Button and caption operations every screen shares, scripts and camp
+// screens alike.
+#pragma once
+
+// Text slot counter[slot] shown at (x, y) in glyphs w wide and h high; a slot
+// outside the table changes nothing.
+void Place_Text_Slot(int slot, float x, float y, float w, float h);
+// The same in the screens' small letters.
+void Text_Slot(int slot, float x, float y);
+// The same request with a fade-out of the given speed.
+void Request_Scene_Faded(int ep, int sc, int speed);
+// The HUD cursor: the hint pointer over a clickable picture, else the normal one.
+void Cursor_Hint(bool on);
