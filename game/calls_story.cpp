@@ -33,5 +33,4 @@ const script_services script_wired = {
     Network_Close,
     TurnOnUDPBroadcast,
     Reset_Match_State,
-    Player_Active,
 };
