@@ -2,8 +2,6 @@
 // handed. A test swaps an entry for a recorder and puts the table back.
 #pragma once
 
-#include <cstddef>
-
 struct camp_services;
 // The real calls, wired by game/calls_story.cpp.
 extern const camp_services camp_wired;
@@ -16,10 +14,5 @@ struct camp_services {
     void (*remove_item)(int item_type, int value, int value1, bool remove_all) = camp_wired.remove_item;
     void (*calculate_stats)() = camp_wired.calculate_stats;
     void (*calculate_weapon_text)(int id, int index) = camp_wired.calculate_weapon_text;
-    void (*text_append)(char* buf, size_t size, const char* format, ...) = camp_wired.text_append;
-    void (*stat_bar)(char* buf, size_t size, const char* icon, int level, int maximum) = camp_wired.stat_bar;
-    int (*get_bit_shift)(int the_value1, int bit_to_shift) = camp_wired.get_bit_shift;
-    void (*bit_shift)(int the_value1, int bit_to_shift, int bit_value) = camp_wired.bit_shift;
-    int (*get_bit_shift_int)(int the_integer, int bit_to_shift) = camp_wired.get_bit_shift_int;
 };
 extern camp_services camp_calls;

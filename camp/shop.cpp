@@ -23,6 +23,7 @@
 #include "world/state_scripts.h"
 #include "world/state_sound.h"
 #include "world/codes.h"
+#include "world/panel_text.h"
 #include "world/world.h"
 
 int shop_sequence = TAB_BUY;
@@ -86,7 +87,7 @@ bool Sold(int row) {
 }
 
 void Write(int slot, const char* text) {
-    camp_calls.text_append(counter[slot].word, sizeof counter[slot].word, "%s", text);
+    Text_Append(counter[slot].word, sizeof counter[slot].word, "%s", text);
 }
 
 void Tooltip(const char* text, int line_code, bool left) {

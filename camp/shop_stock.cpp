@@ -13,6 +13,7 @@
 #include "world/shared_rules.h"
 #include "scene/scene.h"
 #include "world/codes.h"
+#include "world/panel_text.h"
 #include "world/world.h"
 
 int shop_stage = 0;
@@ -359,28 +360,28 @@ void Row_Text(char* buf, size_t size, int row) {
         size_t n = std::strlen(line);
         while (n < CARD_ROW_LENGTH) line[n++] = '.';
         line[n] = '\0';
-        camp_calls.text_append(buf, size, "%s", line);
+        Text_Append(buf, size, "%s", line);
         return;
     }
     if (Furniture_Row(id)) {
-        camp_calls.text_append(buf, size, "%s", FURNITURE_TEXT[id - FURNITURE_ROW]);
+        Text_Append(buf, size, "%s", FURNITURE_TEXT[id - FURNITURE_ROW]);
         return;
     }
     const row_info* r = Info_Of(id);
-    if (r && r->text) camp_calls.text_append(buf, size, "%s", r->text);
+    if (r && r->text) Text_Append(buf, size, "%s", r->text);
 }
 
 void Upgrade_List_Text(char* buf, size_t size, int row) {
     if (row < 0 || row >= SHOP_ROWS) return;
     const row_info* r = Info_Of(shop[row]);
-    if (r && r->upgrade_text) camp_calls.text_append(buf, size, "%s", r->upgrade_text);
+    if (r && r->upgrade_text) Text_Append(buf, size, "%s", r->upgrade_text);
 }
 
 void Price_Text(char* buf, size_t size, int cost) {
     int digits = 1;
     for (int v = cost < 0 ? -cost : cost; v >= 10; v /= 10) ++digits;
     static const char* const PAD[5] = {"____", "___", "__", "_", ""};
-    camp_calls.text_append(buf, size, "^%s%iG", PAD[digits >= 5 ? 4 : digits - 1], cost);
+    Text_Append(buf, size, "^%s%iG", PAD[digits >= 5 ? 4 : digits - 1], cost);
 }
 
 void Set_Display_Picture(int slot, int row) {
@@ -401,12 +402,12 @@ void Set_Display_Picture(int slot, int row) {
     } else if (Armour_Row_Id(id)) {
         if (!buy) Calculate_Item_Txt(slot, 0);
     } else if (Furniture_Row(id)) {
-        camp_calls.text_append(Panel(), PANEL_SIZE, "%s", FURNITURE_INFO[id - FURNITURE_ROW]);
+        Text_Append(Panel(), PANEL_SIZE, "%s", FURNITURE_INFO[id - FURNITURE_ROW]);
     } else if (r && r->sell_info && !buy) {
         const int amount = slot >= 0 && slot < INV_SLOTS ? player_inv_value[slot] : 0;
-        camp_calls.text_append(Panel(), PANEL_SIZE, r->sell_info, amount);
+        Text_Append(Panel(), PANEL_SIZE, r->sell_info, amount);
     } else if (r && r->info) {
-        camp_calls.text_append(Panel(), PANEL_SIZE, "%s", r->info);
+        Text_Append(Panel(), PANEL_SIZE, "%s", r->info);
     }
     Upgrade_Description(id);
 }
@@ -428,17 +429,17 @@ void Calculate_Weapon_Buy(int row, int) {
         if (k.id == shop[row]) p = &k;
     if (!p) return;
     counter[2].length = 4;
-    camp_calls.stat_bar(Panel(), PANEL_SIZE, ICON_FIREPOWER, 0, 5);
-    camp_calls.text_append(Panel(), PANEL_SIZE, "_+%0.1f", p->firepower);
-    camp_calls.stat_bar(Panel(), PANEL_SIZE, ICON_FIRERATE, 0, p->rate_levels);
-    camp_calls.text_append(Panel(), PANEL_SIZE, "_+%0.2f", p->firerate);
-    camp_calls.stat_bar(Panel(), PANEL_SIZE, ICON_RELOAD, 0, 2);
-    camp_calls.text_append(Panel(), PANEL_SIZE, "_+%0.2f", p->reload);
-    camp_calls.stat_bar(Panel(), PANEL_SIZE, ICON_CAPACITY, 0, 5);
-    camp_calls.text_append(Panel(), PANEL_SIZE, "_+%0.0f", p->capacity);
+    Stat_Bar(Panel(), PANEL_SIZE, ICON_FIREPOWER, 0, 5);
+    Text_Append(Panel(), PANEL_SIZE, "_+%0.1f", p->firepower);
+    Stat_Bar(Panel(), PANEL_SIZE, ICON_FIRERATE, 0, p->rate_levels);
+    Text_Append(Panel(), PANEL_SIZE, "_+%0.2f", p->firerate);
+    Stat_Bar(Panel(), PANEL_SIZE, ICON_RELOAD, 0, 2);
+    Text_Append(Panel(), PANEL_SIZE, "_+%0.2f", p->reload);
+    Stat_Bar(Panel(), PANEL_SIZE, ICON_CAPACITY, 0, 5);
+    Text_Append(Panel(), PANEL_SIZE, "_+%0.0f", p->capacity);
     if (shop_s[row] == -2) {
-        camp_calls.stat_bar(Panel(), PANEL_SIZE, ICON_SPECIAL, 0, 1);
-        camp_calls.text_append(Panel(), PANEL_SIZE, "_+%0.0f", 0.0);
+        Stat_Bar(Panel(), PANEL_SIZE, ICON_SPECIAL, 0, 1);
+        Text_Append(Panel(), PANEL_SIZE, "_+%0.0f", 0.0);
     }
 }
 
@@ -450,18 +451,18 @@ void Calculate_Item_Txt(int slot, int) {
     const char* icon = headwear ? ICON_DEFENCE : ICON_HEALTH;
     const int variant = player_inv_value[slot];
     if (variant < 0 || variant >= 5) {
-        camp_calls.stat_bar(Panel(), PANEL_SIZE, icon, 0, 0);
-        camp_calls.text_append(Panel(), PANEL_SIZE, "_+%0.1f", 0.0);
+        Stat_Bar(Panel(), PANEL_SIZE, icon, 0, 0);
+        Text_Append(Panel(), PANEL_SIZE, "_+%0.1f", 0.0);
         return;
     }
     // Levels above the top show full rows, never a negative count of pips.
     int level = player_inv_value1[slot], special = player_inv_value2[slot];
     level = level < 0 ? 0 : level > 3 ? 3 : level;
     special = special < 0 ? 0 : special > 1 ? 1 : special;
-    camp_calls.stat_bar(Panel(), PANEL_SIZE, icon, level, 3);
-    camp_calls.text_append(Panel(), PANEL_SIZE, "_+%0.1f", GetItemDefense(slot));
-    camp_calls.stat_bar(Panel(), PANEL_SIZE, ICON_SPECIAL, special, 1);
-    camp_calls.text_append(Panel(), PANEL_SIZE, "_+%i", special);
+    Stat_Bar(Panel(), PANEL_SIZE, icon, level, 3);
+    Text_Append(Panel(), PANEL_SIZE, "_+%0.1f", GetItemDefense(slot));
+    Stat_Bar(Panel(), PANEL_SIZE, ICON_SPECIAL, special, 1);
+    Text_Append(Panel(), PANEL_SIZE, "_+%i", special);
 }
 
 bool Sell_Slot(int slot, int value) {

@@ -8,6 +8,8 @@
 #include "world/state_player.h"
 #include "scene/scene.h"
 #include "world/codes.h"
+#include "world/item_rules.h"
+#include "world/panel_text.h"
 
 int upg_halberd = 0, upg_weston = 0, upg_sable = 0, upg_moor = 0, upg_moork = 0, upg_training = 0;
 int upg_bracken = 0, upg_hunter = 0, upg_farmers = 0, upg_army = 0;
@@ -175,9 +177,9 @@ upgrade_place Find_Upgrade(int id) {
 }
 
 void Label(const char* icon, const char* text) {
-    camp_calls.text_append(counter[0].word, sizeof counter[0].word, "^%s%s", icon, text);
+    Text_Append(counter[0].word, sizeof counter[0].word, "^%s%s", icon, text);
 }
-void Level_Text(const char* text) { camp_calls.text_append(counter[11].word, sizeof counter[11].word, "%s", text); }
+void Level_Text(const char* text) { Text_Append(counter[11].word, sizeof counter[11].word, "%s", text); }
 
 bool Is_Armour_Row(int id, const int (&rows)[5]) {
     for (int r : rows)
@@ -224,7 +226,7 @@ bool Check_For_Super(int loop) {
     }
     const int top[5] = {5, pistol ? 2 : 1, 2, 5, 1};
     for (int d = 1; d <= 5; ++d)
-        if (camp_calls.get_bit_shift(loop, d) != top[d - 1]) return false;
+        if (Get_Bit_Shift(loop, d) != top[d - 1]) return false;
     return true;
 }
 
@@ -233,8 +235,8 @@ int GetUpgrades(int slot, int line, int) {
     ishop_cost = SHOP_NONE;
     if (line < 1 || line > LINES) return 0;
     const gun_family* f = Family_Of_Slot(slot);
-    const int b = camp_calls.get_bit_shift(slot, line);
-    const int c = f ? camp_calls.get_bit_shift_int(*f->cap, line) : 0;
+    const int b = Get_Bit_Shift(slot, line);
+    const int c = f ? Get_Bit_Shift_Int(*f->cap, line) : 0;
     const char* icon = LINE_ICON[line - 1];
     if (line <= 4) {
         // A digit above its cap (bought at a higher rank, or found) reads
@@ -314,8 +316,8 @@ bool Is_Available(int slot, int row) {
     const gun_family* f = Family_Of_Row(id);
     if (!f) return false;
     for (int d = 1; d <= 5; ++d)
-        if (camp_calls.get_bit_shift(slot, d) < camp_calls.get_bit_shift_int(*f->cap, d)) return true;
-    return camp_calls.get_bit_shift(slot, 6) < camp_calls.get_bit_shift_int(*f->cap, 6) && Check_For_Super(slot);
+        if (Get_Bit_Shift(slot, d) < Get_Bit_Shift_Int(*f->cap, d)) return true;
+    return Get_Bit_Shift(slot, 6) < Get_Bit_Shift_Int(*f->cap, 6) && Check_For_Super(slot);
 }
 
 void Tune_Gun(int row) {
@@ -328,14 +330,14 @@ void Tune_Gun(int row) {
     if (id == HEADWEAR_SPECIAL || id == BOXERS_SPECIAL) player_inv_value2[slot] = 1;
     const upgrade_place p = Find_Upgrade(id);
     if (!p.family) return;
-    camp_calls.bit_shift(slot, p.line, p.level);
+    Bit_Shift(slot, p.line, p.level);
     // The right cell carries the same digits; written only when the slot
     // holds the left cell and its right cell stands beside it (a right
     // cell's id follows its left cell's).
     const int right = slot + 1;
     if (p.family->kind != ITEM_PISTOL_INV && slot % INV_COLUMNS != INV_COLUMNS - 1 &&
         player_inv[slot] == p.family->kind && player_inv[right] == p.family->kind + 1)
-        camp_calls.bit_shift(right, p.line, p.level);
+        Bit_Shift(right, p.line, p.level);
     if (id == 200) player_inv_value2[slot] = 24;
 }
 
@@ -344,11 +346,11 @@ int GetUpgradeSell(int slot) {
     if (!f || f->stage[0] == 0) return 0;
     int bonus = 0;
     for (int line = 1; line <= 4; ++line) {
-        const int owned = camp_calls.get_bit_shift(slot, line), top = Line_Levels(*f, line);
+        const int owned = Get_Bit_Shift(slot, line), top = Line_Levels(*f, line);
         for (int k = 0; k < owned && k < top; ++k) bonus += f->line[line - 1][k].price / 2;
     }
-    if (camp_calls.get_bit_shift(slot, 5) > 0) bonus += f->price5 / 2;
-    if (camp_calls.get_bit_shift(slot, 6) > 0) bonus += f->price6 / 2;
+    if (Get_Bit_Shift(slot, 5) > 0) bonus += f->price5 / 2;
+    if (Get_Bit_Shift(slot, 6) > 0) bonus += f->price6 / 2;
     return bonus;
 }
 
@@ -357,12 +359,12 @@ bool Upgrade_Description(int id) {
     const size_t size = sizeof counter[2].word;
     for (int k = 0; k < ARMOUR_TOP; ++k) {
         if (id == HEADWEAR_LEVELS[k].id) {
-            camp_calls.text_append(panel, size, "^Increase_Defense^_%0.1f_to_%0.1f", HEADWEAR_LEVELS[k].from,
+            Text_Append(panel, size, "^Increase_Defense^_%0.1f_to_%0.1f", HEADWEAR_LEVELS[k].from,
                                    HEADWEAR_LEVELS[k].to);
             return true;
         }
         if (id == BOXERS_LEVELS[k].id) {
-            camp_calls.text_append(panel, size, "^Increase_Health^_%0.1f_to_%0.1f", BOXERS_LEVELS[k].from,
+            Text_Append(panel, size, "^Increase_Health^_%0.1f_to_%0.1f", BOXERS_LEVELS[k].from,
                                    BOXERS_LEVELS[k].to);
             return true;
         }
@@ -370,27 +372,27 @@ bool Upgrade_Description(int id) {
     if (id == HEADWEAR_SPECIAL || id == BOXERS_SPECIAL) {
         // The special's text goes by the variant of the item on the page.
         const int v = tune_up_page >= 0 && tune_up_page < INV_SLOTS ? player_inv_value[tune_up_page] : -1;
-        if (v >= 0 && v < 5) camp_calls.text_append(panel, size, "%s", ARMOUR_SPECIAL[v].text);
+        if (v >= 0 && v < 5) Text_Append(panel, size, "%s", ARMOUR_SPECIAL[v].text);
         return true;
     }
     const upgrade_place p = Find_Upgrade(id);
     if (!p.family) return false;
     if (p.line == 5 || p.line == 6) {
         const char* text = p.line == 5 ? p.family->text5 : p.family->text6;
-        if (text) camp_calls.text_append(panel, size, "%s", text);
+        if (text) Text_Append(panel, size, "%s", text);
         return true;
     }
     const level_offer& o = p.family->line[p.line - 1][p.level - 1];
     switch (p.line) {
-        case 1: camp_calls.text_append(panel, size, "^Increase_Fire_Power^_%0.1f_to_%0.1f", o.from, o.to); break;
-        case 2: camp_calls.text_append(panel, size, "^Increase_Fire_Rate^_%0.2f_to_%0.2f", o.from, o.to); break;
+        case 1: Text_Append(panel, size, "^Increase_Fire_Power^_%0.1f_to_%0.1f", o.from, o.to); break;
+        case 2: Text_Append(panel, size, "^Increase_Fire_Rate^_%0.2f_to_%0.2f", o.from, o.to); break;
         case 3:
-            camp_calls.text_append(panel, size,
+            Text_Append(panel, size,
                                    p.family->reload_increase[p.level - 1] ? "^Increase_Reload^_%0.2f_to_%0.2f"
                                                                           : "^Decrease_Reload^_%0.2f_to_%0.2f",
                                    o.from, o.to);
             break;
-        default: camp_calls.text_append(panel, size, "^Increase_Capacity^_%i_to_%i", (int)o.from, (int)o.to); break;
+        default: Text_Append(panel, size, "^Increase_Capacity^_%i_to_%i", (int)o.from, (int)o.to); break;
     }
     return true;
 }

@@ -92,11 +92,9 @@ const player_services player_wired = {
     Ping_This,
     Find_Path,
     Check_For_Super,
-    Reset_Shop_Specials,
     GetItemDefense,
     Medal_Awarded,
     Camp_Override,
-    Train_Mission_In_Hand,
     New_Game_Story,
 };
 
@@ -115,8 +113,6 @@ const hud_services hud_wired = {
     GetItemDefense,
     Card_Name,
     Network_Close,
-    Mission_State,
-    Set_Mission_State,
     Text_Bounds,
 };
 

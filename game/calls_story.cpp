@@ -14,11 +14,6 @@ const camp_services camp_wired = {
     Remove_Item,
     Calculate_Stats,
     Calculate_Weapon_Text,
-    Text_Append,
-    Stat_Bar,
-    Get_Bit_Shift,
-    Bit_Shift,
-    Get_Bit_Shift_Int,
 };
 
 const script_services script_wired = {
@@ -33,5 +28,4 @@ const script_services script_wired = {
     Network_Close,
     TurnOnUDPBroadcast,
     Reset_Match_State,
-    Player_Active,
 };

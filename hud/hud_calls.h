@@ -27,9 +27,6 @@ struct hud_services {
     const char* (*card_name)(int card) = hud_wired.card_name;
     // The network game.
     void (*network_close)() = hud_wired.network_close;
-    // The missions.
-    int (*mission_state)(int id) = hud_wired.mission_state;
-    bool (*set_mission_state)(int id, int state) = hud_wired.set_mission_state;
     // The text layout.
     bool (*text_bounds)(int i, const font& f, text_bounds& out) = hud_wired.text_bounds;
 };

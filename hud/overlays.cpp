@@ -14,6 +14,7 @@
 #include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
+#include "world/mission_table.h"
 #include "world/state_net.h"
 #include "world/state_scripts.h"
 #include "world/state_player.h"
@@ -50,7 +51,7 @@ bool Is_Food(int kind) {
            kind == ITEM_BREAD;
 }
 
-bool Mission_Open(int m) { return hud_calls.mission_state(m) != mission_state::MISSION_NOT_OFFERED; }
+bool Mission_Open(int m) { return Mission_State(m) != mission_state::MISSION_NOT_OFFERED; }
 
 // The label of one exit under the mouse, and the tooltip placed for it.
 void Label_Exit(object& s) {
@@ -62,7 +63,7 @@ void Label_Exit(object& s) {
     }
     const bool tri = s.type == object_kind::TRI;
     // The hover only reads the exit: a disabled exit (onCreate -1) stays disabled.
-    if (tri && ((s.linked_sprite == -2 && hud_calls.mission_state(1) != mission_state::MISSION_CLOSED) ||
+    if (tri && ((s.linked_sprite == -2 && Mission_State(1) != mission_state::MISSION_CLOSED) ||
                 (s.linked_sprite == -3 && !Mission_Open(1))))
         Set_Caption("Closed", 0);
     if (s.linked_sprite > 0 && !Mission_Open(s.linked_sprite)) Set_Caption("Closed", 0);

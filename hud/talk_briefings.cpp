@@ -13,6 +13,7 @@
 #include "world/world.h"
 #include "world/state_scripts.h"
 #include "world/item_rules.h"
+#include "world/mission_table.h"
 #include "world/state_player.h"
 
 using namespace item_kind;
@@ -59,7 +60,7 @@ const mission_brief* Brief_Of(int type, int g) {
     return nullptr;
 }
 
-bool Closed(int m) { return hud_calls.mission_state(m) == mission_state::MISSION_CLOSED; }
+bool Closed(int m) { return Mission_State(m) == mission_state::MISSION_CLOSED; }
 
 int Grenades_Carried() {
     hud_calls.calculate_inventory_front();  // the counters, fresh
@@ -69,7 +70,7 @@ int Grenades_Carried() {
 void Give_Grenades() { Talk_Give(ITEM_GRENADE, GRENADE_GIFT); }
 
 void Accept(const mission_brief& b) {
-    hud_calls.set_mission_state(b.g, mission_state::MISSION_ACCEPTED);
+    Set_Mission_State(b.g, mission_state::MISSION_ACCEPTED);
     current_main = b.g;
     new_mission = b.key;
 }
@@ -182,7 +183,7 @@ bool Debrief_Lines(const mission_brief& b, int step) {
 }
 
 void Debrief_Effects(const mission_brief& b) {
-    if (b.close != CLOSE_CURRENT_ONLY) hud_calls.set_mission_state(b.g, mission_state::MISSION_CLOSED);
+    if (b.close != CLOSE_CURRENT_ONLY) Set_Mission_State(b.g, mission_state::MISSION_CLOSED);
     if (b.close != CLOSE_MISSION_ONLY) current_main = 0;
     if (b.type == BALD_COMMANDER && b.g == 11) global_objects[42] = 1;
 }
@@ -195,7 +196,7 @@ void Brief(int type, int g, int step) {
     }
     const mission_brief* b = Brief_Of(type, g);
     if (!b) return;
-    switch (hud_calls.mission_state(g)) {
+    switch (Mission_State(g)) {
         case mission_state::MISSION_NOT_OFFERED:
             if (decision == 0) {
                 if (Talk_Lines(type, Brief_Branch(g, OFFER), step)) Talk_Offer_Choice();
@@ -240,11 +241,11 @@ void Betsy(int step) {
         }
         return;
     }
-    if (hud_calls.mission_state(1) == mission_state::MISSION_DONE)
-        hud_calls.set_mission_state(1, mission_state::MISSION_CLOSED);
+    if (Mission_State(1) == mission_state::MISSION_DONE)
+        Set_Mission_State(1, mission_state::MISSION_CLOSED);
     const int g = Betsy_Mission();
     const mission_brief* b = Brief_Of(T, g);
-    if (g == 1 && hud_calls.mission_state(1) == mission_state::MISSION_NOT_OFFERED) {
+    if (g == 1 && Mission_State(1) == mission_state::MISSION_NOT_OFFERED) {
         // Training is not a choice: the offer is the order.
         if (Talk_Lines(T, Brief_Branch(1, OFFER), step)) {
             Accept(*b);
@@ -253,7 +254,7 @@ void Betsy(int step) {
         }
         return;
     }
-    if (g == 2 && hud_calls.mission_state(2) == mission_state::MISSION_NOT_OFFERED && decision == 0 &&
+    if (g == 2 && Mission_State(2) == mission_state::MISSION_NOT_OFFERED && decision == 0 &&
         global_objects[29] == 0) {
         // Not yet trained with grenades: she hands some over with the order.
         const short branch = Brief_Branch(2, EXTRA3);
@@ -272,8 +273,8 @@ void Betsy(int step) {
 
 void Sergeant(int step) {
     const int T = SERGEANT;
-    const bool on_training = current_main == 1 && hud_calls.mission_state(1) == mission_state::MISSION_ACCEPTED;
-    const bool training_done = current_main == 1 && hud_calls.mission_state(1) == mission_state::MISSION_DONE;
+    const bool on_training = current_main == 1 && Mission_State(1) == mission_state::MISSION_ACCEPTED;
+    const bool training_done = current_main == 1 && Mission_State(1) == mission_state::MISSION_DONE;
     int branch = -1;
     if (current_act == 3) branch = 4;
     else if (current_act == 4) branch = 5;
@@ -356,25 +357,25 @@ int Captain_Betsy_Mission() {
 
 void Camp_Return() {
     Talk_Go(2, Camp_Scene(), 4);
-    if (global_objects[4] == 0 && hud_calls.mission_state(3) == 2) {
+    if (global_objects[4] == 0 && Mission_State(3) == 2) {
         global_objects[4] = 1;
         Talk_Go(1, 159);
     }
-    if (global_objects[95] == 0 && hud_calls.mission_state(2) == 2) {
+    if (global_objects[95] == 0 && Mission_State(2) == 2) {
         global_objects[95] = 1;
         Talk_Go(1, 121);
     }
-    if (hud_calls.mission_state(2) == 1 && global_objects[97] == 0) {
+    if (Mission_State(2) == 1 && global_objects[97] == 0) {
         global_objects[97] = 1;
-        hud_calls.set_mission_state(2, 3);
+        Set_Mission_State(2, 3);
         Talk_Go(1, 124);
     }
-    if (hud_calls.mission_state(4) == 2 && global_objects[99] == 0) {
+    if (Mission_State(4) == 2 && global_objects[99] == 0) {
         global_objects[99] = 1;
         global_objects[3] = 1;
         Talk_Go(1, 142);
     }
-    if (hud_calls.mission_state(3) == 3 && current_main == 3) {
+    if (Mission_State(3) == 3 && current_main == 3) {
         current_main = 0;
         Talk_Go(1, 147);
     }
@@ -392,7 +393,7 @@ bool Briefing_Step(int type, int step) {
                 // Betsy is gone: the player is now under his command.
                 if (Talk_Lines(type, Brief_Branch(7, OFFER), step)) {
                     new_mission = 14;
-                    hud_calls.set_mission_state(7, mission_state::MISSION_CLOSED);
+                    Set_Mission_State(7, mission_state::MISSION_CLOSED);
                     Talk_End();
                 }
             } else if (g >= 8) {
@@ -403,7 +404,7 @@ bool Briefing_Step(int type, int step) {
         case CAPTAIN_BETSY: {
             const int g = Captain_Betsy_Mission();
             if (g == 13) {
-                if (hud_calls.mission_state(13) == mission_state::MISSION_DONE) Brief(type, 13, step);
+                if (Mission_State(13) == mission_state::MISSION_DONE) Brief(type, 13, step);
             } else if (g >= 14) {
                 Brief(type, g, step);
             }
@@ -419,19 +420,19 @@ bool Briefing_Finish(int type) {
         case CAMP_PASSAGE:
         case CAPTAIN_BETSY: Camp_Return(); return true;
         case SERGEANT:
-            if (current_main == 1 && hud_calls.mission_state(1) == mission_state::MISSION_ACCEPTED &&
+            if (current_main == 1 && Mission_State(1) == mission_state::MISSION_ACCEPTED &&
                 global_objective[3] == 0) {
                 global_objective[3] = 1;
                 Talk_Go(1, 119);  // the course's opening
             } else {
                 const bool on_mission = current_main >= 0 && current_main < MAIN_MISSIONS &&
-                                        hud_calls.mission_state(current_main) == mission_state::MISSION_ACCEPTED;
+                                        Mission_State(current_main) == mission_state::MISSION_ACCEPTED;
                 Talk_Go(3, 1, on_mission ? 6 : 1);
             }
             return true;
         case CAPTAIN: Talk_Go(3, 21, 5); return true;
         case BALD_COMMANDER:
-            if (!played_crate_cutscene && hud_calls.mission_state(8) == mission_state::MISSION_ACCEPTED) {
+            if (!played_crate_cutscene && Mission_State(8) == mission_state::MISSION_ACCEPTED) {
                 played_crate_cutscene = true;
                 Talk_Go(1, 151);
             } else {

@@ -6,6 +6,7 @@
 #include "hud/dialogue_local.h"
 #include "hud/hud.h"
 #include "world/state_camp.h"
+#include "world/camp_rules.h"
 #include "world/state_player.h"
 #include "world/view.h"
 #include "world/shared_rules.h"
@@ -80,10 +81,6 @@ void Once_Then_Repeat(int type, int flag, int step, int cash_step = 0) {
     }
 }
 
-bool Has_Dealer_Stake() {
-    return current_gold >= 0 && current_gold < INV_SLOTS && player_inv_value[current_gold] >= DEALER_STAKE;
-}
-
 // Album page (1..4) of the lowest card carried, 0 with none.
 int Lowest_Card_Page() {
     int lowest = -1;
@@ -105,7 +102,7 @@ void Dealer(int step) {
         return;
     }
     const bool first = global_objects[64] == 0;
-    const bool stake = Has_Dealer_Stake();
+    const bool stake = Gold_Covers(DEALER_STAKE);
     const int branch = first ? (stake ? 0 : 1) : (stake ? 2 : 3);
     if (Talk_Lines(T, branch, step)) {
         global_objects[64] = 1;

@@ -17,6 +17,7 @@
 #include "world/world.h"
 #include "world/state_hud.h"
 #include "world/state_net.h"
+#include "world/mission_table.h"
 
 using namespace obj_kind;
 using namespace level_id;
@@ -428,7 +429,7 @@ void Use_Object(int loop, int target) {
 // while that mission is in hand, so the act cannot be cut short before it or
 // its end played again after it.
 bool Object_Gate_Open(int kind) {
-    if (kind == OBJ_RESCUE) return player_calls.train_mission_in_hand();
+    if (kind == OBJ_RESCUE) return Train_Mission_In_Hand();
     return true;
 }
 

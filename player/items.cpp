@@ -1,7 +1,6 @@
 // What the game knows of each item: its default value, its sound, its price,
-// a weapon's name and stats text, and the upgrade digits of a weapon.
+// and a weapon's name and stats text.
 #include <cstdio>
-#include <cstring>
 
 #include "player/player_calls.h"
 #include "world/state_game.h"
@@ -10,13 +9,11 @@
 #include "world/state_sound.h"
 #include "world/codes.h"
 #include "world/world.h"
+#include "world/panel_text.h"
 
 using namespace item_kind;
 
 namespace {
-
-constexpr int DIGITS = 6;
-constexpr int DIGIT_WEIGHT[DIGITS + 1] = {0, 1, 10, 100, 1000, 10000, 100000};
 
 // Model names shown in the tooltip, by family; nullptr past a family's models.
 const char* Model_Name(int family, int model) {
@@ -35,51 +32,6 @@ const char* Model_Name(int family, int model) {
 }
 
 }  // namespace
-
-void Stat_Bar(char* buf, size_t size, const char* icon, int level, int maximum) {
-    if (level > maximum) level = maximum;
-    if (level < 0) level = 0;
-    char pips[6];
-    for (int k = 0; k < 5; ++k) pips[k] = k < level ? PIP_OWNED : k < maximum ? PIP_OPEN : PIP_NONE;
-    pips[5] = '\0';
-    Text_Append(buf, size, "^%s:%s", icon, pips);
-}
-
-void Text_Append(char* buf, size_t size, const char* format, ...) {
-    if (!buf || size == 0) return;
-    size_t used = strnlen(buf, size);
-    if (used >= size) {
-        buf[size - 1] = '\0';
-        return;
-    }
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buf + used, size - used, format, args);
-    va_end(args);
-}
-
-int Get_Bit_Shift_Int(int the_integer, int bit_to_shift) {
-    if (bit_to_shift < 1 || bit_to_shift > DIGITS || the_integer < 0) return 0;
-    return the_integer / DIGIT_WEIGHT[bit_to_shift] % 10;
-}
-
-int Bit_Shift_Int(int the_integer, int bit_to_shift, int bit_value) {
-    if (bit_to_shift < 1 || bit_to_shift > DIGITS) return the_integer;
-    if (the_integer < 0) the_integer = 0;
-    if (bit_value < 0) bit_value = 0;
-    if (bit_value > 9) bit_value = 9;
-    const int w = DIGIT_WEIGHT[bit_to_shift];
-    return the_integer - Get_Bit_Shift_Int(the_integer, bit_to_shift) * w + bit_value * w;
-}
-
-int Get_Bit_Shift(int the_value1, int bit_to_shift) {
-    return Valid_Slot(the_value1) ? Get_Bit_Shift_Int(player_inv_value1[the_value1], bit_to_shift) : 0;
-}
-
-void Bit_Shift(int the_value1, int bit_to_shift, int bit_value) {
-    if (Valid_Slot(the_value1))
-        player_inv_value1[the_value1] = Bit_Shift_Int(player_inv_value1[the_value1], bit_to_shift, bit_value);
-}
 
 int Generate_Item(int type, int rank) {
     switch (type) {

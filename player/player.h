@@ -154,19 +154,6 @@ int Get_Cost(int id, int pickup);
 // The name and stats of the weapon in slot id: index 5 the tooltip text of
 // counter[5]; any other index appends the shop's stat panel to counter[2].
 void Calculate_Weapon_Text(int id, int index);
-// printf-style text appended to the zero-terminated buf of size bytes; what
-// does not fit is cut, the terminator is always kept.
-void Text_Append(char* buf, size_t size, const char* format, ...);
-// "^" + icon + ":" + five pips (level owned of maximum, the rest the line
-// lacks), appended to buf.
-void Stat_Bar(char* buf, size_t size, const char* icon, int level, int maximum);
-// Upgrade digit bit_to_shift (1 units .. 6) of a slot's value1 or of an
-// integer; Bit_Shift replaces it (the new value is held to 0..9, so no digit
-// ever spills into the next). Digits outside 1..6 read 0 and change nothing.
-int Get_Bit_Shift(int the_value1, int bit_to_shift);
-void Bit_Shift(int the_value1, int bit_to_shift, int bit_value);
-int Get_Bit_Shift_Int(int the_integer, int bit_to_shift);
-int Bit_Shift_Int(int the_integer, int bit_to_shift, int bit_value);
 
 // ---- Stats, experience, set-up --------------------------------------------------------
 // The heart skill's part of a maximum health (0, 10, 20, 40 for levels 0..3).

@@ -23,12 +23,10 @@ struct player_services {
     bool (*find_path)(int loop, float destX, float destY) = player_wired.find_path;
     // The camp: weapon specials, armour, medals.
     bool (*check_for_super)(int loop) = player_wired.check_for_super;
-    void (*reset_shop_specials)() = player_wired.reset_shop_specials;
     float (*get_item_defense)(int item) = player_wired.get_item_defense;
     void (*medal_awarded)(int type) = player_wired.medal_awarded;
     // The story.
     bool (*camp_override)(int& ep, int& sc) = player_wired.camp_override;
-    bool (*train_mission_in_hand)() = player_wired.train_mission_in_hand;
     void (*new_game_story)() = player_wired.new_game_story;
 };
 extern player_services player_calls;

@@ -13,6 +13,7 @@
 #include "world/codes.h"
 #include "world/world.h"
 #include "world/state_camp.h"
+#include "world/camp_rules.h"
 #include "world/state_scripts.h"
 
 namespace {
@@ -54,7 +55,7 @@ void Clear_Profile_State() {
 void Set_New_Game_State() {
     hours = 8;
     minutes = 0;
-    player_calls.reset_shop_specials();
+    Reset_Shop_Specials();
     Reset_Specials();
     cycle_episode = cycle_scene = -1;
     current_weapon = current_helmet = current_boot = current_grenade = current_medal = current_gold = -1;

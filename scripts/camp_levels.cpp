@@ -12,7 +12,7 @@
 #include "scripts/camp_local.h"
 #include "world/state_sound.h"
 
-using namespace camp_rules;
+using namespace camp_story;
 using mission_state::MISSION_ACCEPTED;
 using mission_state::MISSION_DONE;
 

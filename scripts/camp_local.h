@@ -43,7 +43,7 @@ void Theatre_Block(int f_rate);          // 3/54
 void Stage_Block(int f_rate);            // 3/55
 
 // ---- Short forms of the story tests these scripts share ---------------------------------
-namespace camp_rules {
+namespace camp_story {
 // Story flag n is 1.
 inline bool go(int n) { return n >= 0 && n < GLOBAL_OBJECTS && global_objects[n] == 1; }
 // State of main mission n (-1 outside the table).
@@ -65,4 +65,4 @@ inline void Play(int i, int anim, int state, bool reset) {
     if (Level_Sprite(i)) Set_Sprite(i, anim, state, 0, reset);
 }
 inline int Base(int i) { return Level_Sprite(i) ? sprite[i].base_anim : 0; }
-}  // namespace camp_rules
+}  // namespace camp_story

@@ -7,6 +7,7 @@
 #include "world/state_hud.h"
 #include "scripts/script_calls.h"
 #include "world/state_net.h"
+#include "world/net_players.h"
 #include "scene/scene.h"
 #include "scripts/scripts_local.h"
 #include "world/state_sound.h"
@@ -108,7 +109,7 @@ void Lobby_Block(int) {
     if (dm_game == net_role::NET_SINGLE) return;
     for (int n = 1; n <= MAX_PLAYERS; ++n) {
         int i = LOBBY_FIRST_SLOT_SPRITE + n - 1;
-        Show(i, Scene_Sprite(i).base_anim + (script_calls.player_active(n) ? 1 : 0), ANIM_ONCE, true);
+        Show(i, Scene_Sprite(i).base_anim + (Player_Active(n) ? 1 : 0), ANIM_ONCE, true);
     }
 }
 

@@ -20,6 +20,5 @@ struct script_services {
     void (*network_close)() = script_wired.network_close;
     void (*turn_on_udp_broadcast)() = script_wired.turn_on_udp_broadcast;
     void (*reset_match_state)() = script_wired.reset_match_state;
-    bool& (*player_active)(int n) = script_wired.player_active;
 };
 extern script_services script_calls;

@@ -1,7 +1,6 @@
 // Scene scripts, missions and bosses. Run_Scripts tests every scripted scene
-// in its fixed order; the blocks of the title and menu screens are built,
-// the blocks of later scenes are still empty. Run_Boss drives the tank and
-// the submarine of their two levels.
+// in its fixed order. Run_Boss drives the tank and the submarine of their two
+// levels.
 #pragma once
 
 #include "world/camp_rules.h"

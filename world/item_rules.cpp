@@ -7,6 +7,13 @@
 
 using namespace item_kind;
 
+namespace {
+
+constexpr int DIGITS = 6;
+constexpr int DIGIT_WEIGHT[DIGITS + 1] = {0, 1, 10, 100, 1000, 10000, 100000};
+
+}  // namespace
+
 void Clear_Slot(int slot) {
     if (!Valid_Slot(slot)) return;
     player_inv[slot] = player_inv_value[slot] = player_inv_value1[slot] = player_inv_value2[slot] = 0;
@@ -53,4 +60,27 @@ int Weapon_Family(int item_id) {
         case ITEM_GRENADE: case ITEM_GRENADE_INV: case ITEM_GRENADE_WAS_EQUIPPED: return ITEM_GRENADE;
         default: return ITEM_NONE;
     }
+}
+
+int Get_Bit_Shift_Int(int the_integer, int bit_to_shift) {
+    if (bit_to_shift < 1 || bit_to_shift > DIGITS || the_integer < 0) return 0;
+    return the_integer / DIGIT_WEIGHT[bit_to_shift] % 10;
+}
+
+int Bit_Shift_Int(int the_integer, int bit_to_shift, int bit_value) {
+    if (bit_to_shift < 1 || bit_to_shift > DIGITS) return the_integer;
+    if (the_integer < 0) the_integer = 0;
+    if (bit_value < 0) bit_value = 0;
+    if (bit_value > 9) bit_value = 9;
+    const int w = DIGIT_WEIGHT[bit_to_shift];
+    return the_integer - Get_Bit_Shift_Int(the_integer, bit_to_shift) * w + bit_value * w;
+}
+
+int Get_Bit_Shift(int the_value1, int bit_to_shift) {
+    return Valid_Slot(the_value1) ? Get_Bit_Shift_Int(player_inv_value1[the_value1], bit_to_shift) : 0;
+}
+
+void Bit_Shift(int the_value1, int bit_to_shift, int bit_value) {
+    if (Valid_Slot(the_value1))
+        player_inv_value1[the_value1] = Bit_Shift_Int(player_inv_value1[the_value1], bit_to_shift, bit_value);
 }
