@@ -26,6 +26,28 @@ constexpr msg_layout layouts[] = {
     {NET_MSG_END, 1},
 };
 
+constexpr int Lowest_Kind() {
+    int lo = layouts[0].kind;
+    for (const msg_layout& m : layouts) lo = m.kind < lo ? m.kind : lo;
+    return lo;
+}
+constexpr int Highest_Kind() {
+    int hi = layouts[0].kind;
+    for (const msg_layout& m : layouts) hi = m.kind > hi ? m.kind : hi;
+    return hi;
+}
+constexpr int LOWEST_KIND = Lowest_Kind(), HIGHEST_KIND = Highest_Kind();
+
+struct length_index {
+    int length[HIGHEST_KIND - LOWEST_KIND + 1];  // 0 where no kind is
+};
+constexpr length_index Index_Lengths() {
+    length_index t{};
+    for (const msg_layout& m : layouts) t.length[m.kind - LOWEST_KIND] = m.length;
+    return t;
+}
+constexpr length_index lengths_by_kind = Index_Lengths();
+
 // A whole number a field of kind int may carry: finite and inside int.
 bool Int_Value(float v, int* out) {
     if (!(v > -2147483648.0f && v < 2147483648.0f)) return false;  // also NaN and infinities
@@ -36,9 +58,11 @@ bool Int_Value(float v, int* out) {
 }  // namespace
 
 int Net_Msg_Length(float kind) {
-    for (const msg_layout& m : layouts)
-        if ((float)m.kind == kind) return m.length;
-    return 0;
+    // Every message of every packet asks this: an index by kind, not a search.
+    if (!(kind >= LOWEST_KIND && kind <= HIGHEST_KIND)) return 0;  // also NaN
+    const int k = (int)kind;
+    if ((float)k != kind) return 0;
+    return lengths_by_kind.length[k - LOWEST_KIND];
 }
 
 float Net_Value_From_Bytes(const unsigned char* b) {

@@ -75,7 +75,8 @@ TEST_F(PacketTest, EveryKindHasItsLength) {
         {-128, 2}, {-123, 2}, {-129, 1}, {-130, 7}, {-140, 8}, {-124, 5}, {-120, 1}};
     for (auto [kind, length] : lengths) EXPECT_EQ(Net_Msg_Length((float)kind), length) << kind;
     EXPECT_EQ(net_msg::table.count, 25);
-    for (float other : {0.0f, -1.0f, -103.0f, -121.0f, -138.0f, -142.0f, -120.5f, 120.0f})
+    for (float other : {0.0f, -1.0f, -103.0f, -121.0f, -138.0f, -142.0f, -120.5f, 120.0f, -101.0f, -140.25f,
+                        std::nanf(""), -INFINITY, INFINITY, -3.0e9f})
         EXPECT_EQ(Net_Msg_Length(other), 0) << other;
 }
 
