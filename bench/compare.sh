@@ -7,24 +7,26 @@
 # each figure on each side, the change, the spread of the runs and whether
 # the change is beyond it (compare_table.py).
 # Each build needs its generated tree in BUILD/run.
-# Usage: bench/compare.sh [-n PAIRS] [-c CPUS] [-o OUT_DIR] [-s SECONDS] [-g] [-G] BEFORE_BUILD AFTER_BUILD
+# Usage: bench/compare.sh [-n PAIRS] [-c CPUS] [-o OUT_DIR] [-s SECONDS] [-p REGEX] [-g] [-G] BEFORE_BUILD AFTER_BUILD
 #   -n PAIRS    pairs of runs (default 5)
 #   -c CPUS     pin every benchmark to these processors (taskset -c); the X
 #               server stays where it was started
 #   -o OUT_DIR  raw outputs and the table (default: a new folder in /tmp)
 #   -s SECONDS  frame_cost.sh's window per scene (default 5)
+#   -p REGEX    only the programs whose names match (grep -E), e.g. 'bench_net|bench_world'
 #   -g          skip the real-game scripts (idle.sh, frame_cost.sh)
 #   -G          the real-game scripts only
 #        bench/compare.sh -t OUT_DIR  prints the table of an earlier run again.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-pairs=5 cpus="" out="" secs=5 programs=1 game=1
-while getopts "n:c:o:s:gGt:" opt; do
+pairs=5 cpus="" out="" secs=5 programs=1 game=1 only=""
+while getopts "n:c:o:s:p:gGt:" opt; do
   case $opt in
     n) pairs=$OPTARG ;;
     c) cpus=$OPTARG ;;
     o) out=$OPTARG ;;
     s) secs=$OPTARG ;;
+    p) only=$OPTARG ;;
     g) game=0 ;;
     G) programs=0 ;;
     t) exec python3 "$here/compare_table.py" "$OPTARG" ;;
@@ -32,7 +34,7 @@ while getopts "n:c:o:s:gGt:" opt; do
   esac
 done
 shift $((OPTIND - 1))
-[ $# -eq 2 ] || { echo "usage: $0 [-n PAIRS] [-c CPUS] [-o OUT_DIR] [-s SECONDS] [-g] [-G] BEFORE_BUILD AFTER_BUILD" >&2; exit 2; }
+[ $# -eq 2 ] || { echo "usage: $0 [-n PAIRS] [-c CPUS] [-o OUT_DIR] [-s SECONDS] [-p REGEX] [-g] [-G] BEFORE_BUILD AFTER_BUILD" >&2; exit 2; }
 before=$(cd "$1" && pwd) || exit 2
 after=$(cd "$2" && pwd) || exit 2
 for b in "$before" "$after"; do
@@ -73,7 +75,9 @@ if [ "${COMPARE_PHASE:-}" = programs ]; then
   trap 'rm -rf "$work"' EXIT
   names=()
   for prog in "$before"/bench/bench_*; do
-    [ -x "$prog" ] && [ -x "$after/bench/$(basename "$prog")" ] && names+=("$(basename "$prog")")
+    name=$(basename "$prog")
+    [ -n "$only" ] && ! grep -qE "$only" <<<"$name" && continue
+    [ -x "$prog" ] && [ -x "$after/bench/$name" ] && names+=("$name")
   done
   for round in $(seq 1 "$pairs"); do
     sides=(before after)
@@ -123,6 +127,7 @@ fi
 } >"$out/machine.txt"
 args=(-n "$pairs" -o "$out" -s "$secs")
 [ -n "$cpus" ] && args+=(-c "$cpus")
+[ -n "$only" ] && args+=(-p "$only")
 [ "$game" = 1 ] || args+=(-g)
 [ "$programs" = 1 ] || args+=(-G)
 COMPARE_PHASE=programs xvfb-run -a -s "-screen 0 1024x768x24" "$0" "${args[@]}" "$before" "$after"

@@ -64,7 +64,14 @@ def parse_lines(prog, text, figures):
         while i < len(tokens):
             tok = tokens[i]
             if tok.strip("(:") in ("goal", "target"):
-                break  # the printed goal is the same on both sides
+                # The printed goal is the same on both sides: skip it, to
+                # the end of its parenthesis when it has one.
+                if not tok.startswith("("):
+                    break
+                while i < len(tokens) and not tokens[i].rstrip(",;:").endswith(")"):
+                    i += 1
+                i += 1
+                continue
             m = NUMBER.match(tok)
             if not m:
                 (segment if seen_number else prefix).append(tok.strip(",;()"))
@@ -125,6 +132,10 @@ def parse_frame_cost(text, figures):
         if len(t) == 13 and t[1] in ("menu", "play", "menu-w", "play-w"):
             for c, v in zip(cols, t[2:]):
                 unit = "/s" if c.endswith("/s") else ""
+                # Frames drawn or skipped follow what moves on the screen;
+                # only with every frame drawn whole is a higher rate better.
+                if c.endswith("/s") and not t[1].endswith("-w"):
+                    unit = "count"
                 figures[f"frame_cost {t[1]}: {c}"] = (float(v), unit)
 
 
