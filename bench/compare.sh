@@ -123,7 +123,7 @@ fi
 {
   echo "before: $before ($(git -C "$before/.." rev-parse --short HEAD 2>/dev/null || echo '?'))"
   echo "after:  $after ($(git -C "$after/.." rev-parse --short HEAD 2>/dev/null || echo '?'))"
-  echo "pairs: $pairs; pinned: ${cpus:-no}; cores: $(nproc); load before: $(cut -d' ' -f1-3 /proc/loadavg); $(date -u)"
+  echo "pairs: $pairs; pinned: ${cpus:-no}; cores: $(getconf _NPROCESSORS_ONLN); load before: $(cut -d' ' -f1-3 /proc/loadavg); $(date -u)"
 } >"$out/machine.txt"
 args=(-n "$pairs" -o "$out" -s "$secs")
 [ -n "$cpus" ] && args+=(-c "$cpus")
