@@ -45,8 +45,12 @@ fi
 # Both trees keep line tables only: backtraces and sanitizer reports still
 # name files and lines, the code is the same, and the compile takes about a
 # third less.
+# The test programs' own sources in the normal tree carry no line tables: a
+# failed check names its file and line itself, and their compile takes less.
+# They stay optimised: at -O0 their copies of the shared inline code are the
+# ones linked, and the tests ran 40% longer.
 normal_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
-  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DKESTROVE_TEST_CXX_FLAGS=-g0)
 build() {  # dir, extra cmake args...
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
@@ -77,22 +81,41 @@ case "$what" in
     build build "${normal_flags[@]}"
     generate build
     phase "normal build"
+    # The games under test render in software; one rasterising thread costs
+    # less processor time than a pool of them on a small machine.
+    export LP_NUM_THREADS=${LP_NUM_THREADS:-1}
     # One clang tree serves the sanitizer run and the fuzzers: a third full
     # build would cost CI more than the tests themselves. It is built beside
     # the normal tests at the lowest priority: the end-to-end tests wait on
     # the game's pace much of the time, and the build takes the processor
-    # time they leave without slowing a game under test.
-    mkdir -p build-san
+    # time they leave without slowing a game under test. Its unit tests follow
+    # there at once, as soon as the normal unit tests have ended (their
+    # timings start the longest first); its end-to-end tests wait for the
+    # normal ones, so that no two games crowd one lane.
+    mkdir -p build-san/Testing/Temporary
+    rm -f build-san/built.rc build/unit.done
     (
       renice -n 19 -p $BASHPID >/dev/null
       start=$SECONDS
+      rc=0
       CC=clang CXX=clang++ build build-san -DCMAKE_BUILD_TYPE=Debug -DKESTROVE_SANITIZE=ON \
         -DKESTROVE_FUZZ=ON -DKESTROVE_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
-        -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only
-      generate build-san
-      echo "(the sanitizer tree built in $((SECONDS - start)) s)"
-    ) > build-san/build.log 2>&1 &
-    san_build=$!
+        -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only > build-san/build.log 2>&1 &&
+        generate build-san >> build-san/build.log 2>&1 || rc=$?
+      echo "(the sanitizer tree built in $((SECONDS - start)) s)" >> build-san/build.log
+      echo $rc > build-san/built.rc
+      [ $rc -eq 0 ] || exit $rc
+      while [ ! -f build/unit.done ]; do sleep 1; done
+      [ -f build-san/Testing/Temporary/CTestCostData.txt ] ||
+        cp build/Testing/Temporary/CTestCostData.txt build-san/Testing/Temporary/ 2>/dev/null || true
+      start=$SECONDS
+      rc=0
+      ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 tests/own_x.sh \
+        ctest --test-dir build-san -LE e2e -j "$jobs" --output-on-failure --timeout 600 || rc=$?
+      echo "(the sanitizer unit tests ran in $((SECONDS - start)) s)"
+      exit $rc
+    ) > build-san/unit.log 2>&1 &
+    san=$!
     # The end-to-end tests (each under an X server of its own) play the real
     # game at its pace in two lanes; the unit tests run beside them a step
     # lower in priority, so a game under test still gets the processor when
@@ -103,21 +126,23 @@ case "$what" in
     e2e=$!
     tests=0
     nice -n 10 tests/own_x.sh ctest --test-dir build -LE e2e -j "$jobs" --output-on-failure --timeout 300 || tests=$?
+    touch build/unit.done
     wait $e2e || tests=$?
     cat build/e2e.log
     phase "normal tests"
-    built=0
-    wait $san_build || built=$?
+    while [ ! -f build-san/built.rc ] && kill -0 $san 2>/dev/null; do sleep 1; done
+    built=$(cat build-san/built.rc 2>/dev/null || echo 1)
     cat build-san/build.log
-    [ $tests -eq 0 ] && [ $built -eq 0 ] || exit 1
+    if [ "$built" -ne 0 ]; then
+      wait $san || true
+      exit 1
+    fi
     phase "sanitizer build, the part left after the normal tests"
-    # A fresh tree has no timings of its own: the normal run's start the
-    # longest tests first here too, rather than last at two at a time.
-    mkdir -p build-san/Testing/Temporary
-    [ -f build-san/Testing/Temporary/CTestCostData.txt ] ||
-      cp build/Testing/Temporary/CTestCostData.txt build-san/Testing/Temporary/ 2>/dev/null || true
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-      xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir build-san -j "$jobs" --output-on-failure --timeout 600
+      ctest --test-dir build-san -L e2e -j "$jobs" --output-on-failure --timeout 600 || tests=$?
+    wait $san || tests=$?
+    cat build-san/unit.log
+    [ $tests -eq 0 ] || exit 1
     phase "sanitizer tests"
     FUZZ_SECONDS=${FUZZ_SECONDS:-15} tests/fuzz/run.sh build-san
     phase fuzz
