@@ -452,6 +452,16 @@ TEST_F(StoryWalker, PlaysActThreeToTheFinale) {
     profile_preview saved;
     ASSERT_TRUE(Preview_Profile("data/save/fragfile0", &saved));
     EXPECT_EQ(saved.act, 4);
+    // Continued from the slot with the live story cleared, the game opens on
+    // the last act's own re-entry scene, the act read back from the file.
+    std::memset(main_mission, 0, sizeof main_mission);
+    std::memset(global_objects, 0, sizeof global_objects);
+    current_act = 1;
+    trail.clear();
+    ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
+    EXPECT_TRUE(At(1, 117)) << Here();
+    EXPECT_EQ(current_act, 4);
+    EXPECT_EQ(main_mission[mission_id::MISSION_SILO], mission_state::MISSION_CLOSED);
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
 }
 
