@@ -23,10 +23,10 @@ struct IndoorContent : Played_Level_Test {
     IndoorContent() : Played_Level_Test("scene/episode3/scene27.dat", "indoor", 7) {}
 };
 
-struct Level_Scene {
+struct Indoor_Level {
     int sc, level;
 };
-const Level_Scene LEVELS[] = {
+const Indoor_Level INDOOR_LEVELS[] = {
     {1, level_id::LVL_TRAINING},    {2, level_id::LVL_CHEF},        {3, level_id::LVL_SUPPLIES},
     {5, level_id::LVL_BUNKER_A},    {6, level_id::LVL_BUNKER_B},    {7, level_id::LVL_BUNKER_C},
     {9, level_id::LVL_CAVE},        {12, level_id::LVL_BASEMENT_C}, {13, level_id::LVL_CELLAR},
@@ -38,12 +38,12 @@ const Level_Scene LEVELS[] = {
 
 // What a script expects at a fixed index: the object's type and, where the
 // rule depends on it, its kind (sector); -1 for any.
-struct Named {
+struct Indoor_Named {
     int sc, index, type, sector;
 };
 constexpr int UNT = object_kind::UNT, OBJ = object_kind::OBJ, BAG = object_kind::BAG, TRI = object_kind::TRI,
               DOR = object_kind::DOR, TUNNEL = unit_type::TUNNEL;
-const Named NAMED[] = {
+const Indoor_Named INDOOR_NAMED[] = {
     {1, 9, OBJ, -1},      {1, 62, OBJ, -1},     {1, 68, TRI, -1},    {1, 70, TRI, -1},     {1, 71, OBJ, -1},
     {1, 73, OBJ, -1},     {1, 76, OBJ, -1},     {1, 78, OBJ, -1},    {2, 5, OBJ, -1},
     {3, 27, TRI, -1},     {3, 28, BAG, TUNNEL}, {3, 29, TRI, -1},    {3, 33, BAG, TUNNEL}, {3, 50, OBJ, -1},
@@ -60,17 +60,17 @@ const Named NAMED[] = {
 };
 
 // Highest point index each level's script names.
-const int POINTS_NEEDED[][2] = {{1, 8}, {2, 3}, {3, 32}, {16, 4}, {22, 5}, {23, 6},
+const int INDOOR_POINTS_NEEDED[][2] = {{1, 8}, {2, 3}, {3, 32}, {16, 4}, {22, 5}, {23, 6},
                                 {24, 13}, {25, 15}, {26, 4}, {27, 15}};
 
 TEST_F(IndoorContent, ScriptsFindTheirObjectsAtTheirIndicesAndCanWalkThere) {
-    for (const Level_Scene& l : LEVELS) {
+    for (const Indoor_Level& l : INDOOR_LEVELS) {
         SCOPED_TRACE(testing::Message() << "3/" << l.sc);
         Load(3, l.sc);
         EXPECT_EQ(Level, l.level);
         Walk_Goals goals;
         goals.exits = false;
-        for (const Named& n : NAMED) {
+        for (const Indoor_Named& n : INDOOR_NAMED) {
             if (n.sc != l.sc) continue;
             ASSERT_TRUE(Valid_Sprite(n.index)) << n.index;
             EXPECT_EQ(sprite[n.index].type, n.type) << n.index;
@@ -80,7 +80,7 @@ TEST_F(IndoorContent, ScriptsFindTheirObjectsAtTheirIndicesAndCanWalkThere) {
             goals.named.push_back(n.index);
         }
         ASSERT_NO_FATAL_FAILURE(Expect_Walkable(goals));
-        for (const auto& p : POINTS_NEEDED)
+        for (const auto& p : INDOOR_POINTS_NEEDED)
             if (p[0] == l.sc) {
                 EXPECT_GT(no_points, p[1]);
             }
@@ -108,7 +108,7 @@ TEST_F(IndoorContent, TheLabsBurnAndTheBeachHasLampsToCount) {
 TEST_F(IndoorContent, AFewSecondsOnEachLevelRunClean) {
     for (int m : {2, 4, 5, 6, 14, 16}) main_mission[m] = mission_state::MISSION_ACCEPTED;
     for (int g : {3, 4, 5, 6, 7, 13, 14, 16, 17, 20, 29, 30, 31, 66, 98}) global_objects[g] = 1;
-    for (const Level_Scene& l : LEVELS) {
+    for (const Indoor_Level& l : INDOOR_LEVELS) {
         SCOPED_TRACE(testing::Message() << "3/" << l.sc);
         current_main = l.sc == 3 ? 2 : 1;
         Load(3, l.sc);

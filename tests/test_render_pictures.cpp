@@ -72,7 +72,7 @@ bool Make_Fixture_Textures() {
 }
 
 // Map cell of a world point with the fixture's map origin.
-int Cell(float x, float y) {
+int Picture_Cell(float x, float y) {
     int c = (int)((x + map_startX) * 10), r = (int)((y + map_startY) * 10);
     return r * MAP_HEIGHT + c;
 }
@@ -135,10 +135,10 @@ class RenderPictures : public ::testing::Test {
 
     void Build_Scene() {
         for (int i = 0; i < MAP_TILES; ++i) tiles[i] = 17, map_set[i] = false;
-        tiles[Cell(-0.85f, 0.55f)] = 35;
-        tiles[Cell(-0.75f, 0.55f)] = 5;
-        map_set[Cell(-0.75f, 0.55f)] = true;
-        tiles[Cell(-0.65f, 0.55f)] = 480;  // water alternates with 481
+        tiles[Picture_Cell(-0.85f, 0.55f)] = 35;
+        tiles[Picture_Cell(-0.75f, 0.55f)] = 5;
+        map_set[Picture_Cell(-0.75f, 0.55f)] = true;
+        tiles[Picture_Cell(-0.65f, 0.55f)] = 480;  // water alternates with 481
 
         texture_fx[SLOT_UNIT_SHEET] = 3;
         animation_fx[SLOT_UNIT_SHEET] = 0;
@@ -421,7 +421,7 @@ TEST_F(RenderPictures, EveryDrawInputMakesTheFrameDifferent) {
              swipe_color = 1;
          }},
         {"tiles", [] {
-             tiles[Cell(0.15f, 0.65f)] = 18;
+             tiles[Picture_Cell(0.15f, 0.65f)] = 18;
              render_bg = 0.0f;
          }},
     };

@@ -371,10 +371,10 @@ TEST_F(SpawnTest, TrapsMakeHuntersButAnswerFalse) {
 
 // ---- The indexes against the plain scans ------------------------------------------
 
-struct outcome {
+struct target_outcome {
     std::vector<float> numbers;
     std::vector<int> codes;
-    bool operator==(const outcome& o) const { return numbers == o.numbers && codes == o.codes; }
+    bool operator==(const target_outcome& o) const { return numbers == o.numbers && codes == o.codes; }
 };
 
 void Random_World(unsigned seed) {
@@ -404,13 +404,13 @@ void Random_World(unsigned seed) {
     }
 }
 
-outcome Run_World(unsigned seed, bool indexes) {
+target_outcome Run_World(unsigned seed, bool indexes) {
     Clock_Fake_Set(100000);
     Random_World(seed);
     ai_use_indexes = indexes;
     Game_Srand(seed);
     for (int t = 0; t < 400; ++t) World_Test::Pass(1 + t % 7);
-    outcome o;
+    target_outcome o;
     for (int i = 0; i < no_sprites; ++i) {
         const object& s = sprite[i];
         o.numbers.insert(o.numbers.end(), {s.w, s.z, s.angle, s.tar_angle, s.mov_x, s.mov_y});
@@ -428,10 +428,10 @@ TEST_F(IndexTest, SameDecisionsWithAndWithoutIndexesOnRandomWorlds) {
     for (unsigned seed : {3u, 8u, 21u}) {
         TearDown();
         SetUp();
-        outcome indexed = Run_World(seed, true);
+        target_outcome indexed = Run_World(seed, true);
         TearDown();
         SetUp();
-        outcome plain = Run_World(seed, false);
+        target_outcome plain = Run_World(seed, false);
         EXPECT_TRUE(indexed == plain) << "seed " << seed;
         EXPECT_FALSE(indexed.codes.empty());
     }
