@@ -10,11 +10,11 @@ using namespace bullet_kind;
 using namespace attack_code;
 using namespace hit_zone;
 using namespace drop_kind;
-using combat_fixture::Log;
+using combat_fixture::Service_Log;
 
 namespace {
 
-constexpr int PLY = 0, BUDDY = 1, ENEMY = 5, AI = 6;
+constexpr int PLY = 0, BUDDY = 1, ENEMY = 5, DAMAGE_AI = 6;
 
 class Damage : public combat_fixture::Combat {
   protected:
@@ -50,7 +50,7 @@ TEST_F(Damage, AnAttackersRankAndKindSetItsDamage) {
     for (const row& c : cases) {
         SCOPED_TRACE(c.kind);
         PLY_DEFENSE = c.victim_defense;
-        Unit(AI, c.kind, 0.2f, 0.0f, 1, c.rank);
+        Unit(DAMAGE_AI, c.kind, 0.2f, 0.0f, 1, c.rank);
         int victim = PLY;
         if (c.at_buddy) {
             Unit(BUDDY, GUNNER, 0.1f, 0.1f, 0, 1, 100);
@@ -58,7 +58,7 @@ TEST_F(Damage, AnAttackersRankAndKindSetItsDamage) {
             victim = BUDDY;
         }
         sprite[victim].score = 100;
-        EXPECT_EQ(Loss(STATUS_FIRE, victim, AI, BULLET_NORMAL), c.loss);
+        EXPECT_EQ(Loss(STATUS_FIRE, victim, DAMAGE_AI, BULLET_NORMAL), c.loss);
         p1_buddy = -1;
     }
     EXPECT_EQ(player_health, sprite[PLY].score);
@@ -219,15 +219,15 @@ TEST_F(Damage, ExperienceIsSplitBetweenThePlayerAndTheBuddy) {
     p1_buddy = BUDDY;
     Unit(ENEMY, GUNNER, 0.3f, 0.0f, 1, 2, 1);
     Man_Shot(STATUS_KNIFE, ENEMY, PLY, BULLET_NORMAL, 10);
-    EXPECT_EQ(Log().Exp_To(PLY), 12);
-    EXPECT_EQ(Log().Exp_To(BUDDY), 9);
+    EXPECT_EQ(Service_Log().Exp_To(PLY), 12);
+    EXPECT_EQ(Service_Log().Exp_To(BUDDY), 9);
     EXPECT_EQ(player_kill_count, 1);
     EXPECT_EQ(player_knife_count, 1);
-    Log().exp.clear();
+    Service_Log().exp.clear();
     Unit(ENEMY, GUNNER, 0.3f, 0.0f, 1, 2, 1);
     Man_Shot(SHOT_BLAST, ENEMY, BUDDY, BULLET_GRENADE, 10);
-    EXPECT_EQ(Log().Exp_To(BUDDY), 12);
-    EXPECT_EQ(Log().Exp_To(PLY), 9);
+    EXPECT_EQ(Service_Log().Exp_To(BUDDY), 12);
+    EXPECT_EQ(Service_Log().Exp_To(PLY), 9);
 }
 
 TEST_F(Damage, SurrenderNeverOnAHeadShotAboutHalfOnTheBodyNeverWithARifle) {
@@ -261,19 +261,19 @@ TEST_F(Damage, AShotgunnerBegsFirstAndThenDropsFood) {
     v.type = object_kind::UNT;
     Man_Shot(STATUS_FIRE, ENEMY, PLY, BULLET_NORMAL, 10);
     ASSERT_EQ(sprite[ENEMY].status, STATUS_MERCY);
-    EXPECT_TRUE(std::find(Log().messages.begin(), Log().messages.end(), combat_fixture::pair{ENEMY, message_id::MERCY}) !=
-                Log().messages.end());
+    EXPECT_TRUE(std::find(Service_Log().messages.begin(), Service_Log().messages.end(), combat_fixture::pair{ENEMY, message_id::MERCY}) !=
+                Service_Log().messages.end());
     Man_Shot(STATUS_FIRE, ENEMY, PLY, BULLET_NORMAL, 10);
     EXPECT_EQ(sprite[ENEMY].status, STATUS_DYING);
-    EXPECT_EQ(Log().Drops(DROP_FOOD), 1);
-    EXPECT_EQ(Log().Drops(DROP_ENEMY), 0);
+    EXPECT_EQ(Service_Log().Drops(DROP_FOOD), 1);
+    EXPECT_EQ(Service_Log().Drops(DROP_ENEMY), 0);
     // An ordinary soldier drops enemy loot; a hunter drops nothing.
-    Unit(AI, GUNNER, 0.6f, 0.0f, 1, 2, 1);
-    Man_Shot(STATUS_KNIFE, AI, PLY, BULLET_NORMAL, 10);
-    EXPECT_EQ(Log().Drops(DROP_ENEMY), 1);
-    Unit(AI, GUNNER, 0.6f, 0.0f, 1, 2, 1).sector_action = ai_type::AI_HUNT;
-    Man_Shot(STATUS_KNIFE, AI, PLY, BULLET_NORMAL, 10);
-    EXPECT_EQ(Log().Drops(DROP_ENEMY), 1);
+    Unit(DAMAGE_AI, GUNNER, 0.6f, 0.0f, 1, 2, 1);
+    Man_Shot(STATUS_KNIFE, DAMAGE_AI, PLY, BULLET_NORMAL, 10);
+    EXPECT_EQ(Service_Log().Drops(DROP_ENEMY), 1);
+    Unit(DAMAGE_AI, GUNNER, 0.6f, 0.0f, 1, 2, 1).sector_action = ai_type::AI_HUNT;
+    Man_Shot(STATUS_KNIFE, DAMAGE_AI, PLY, BULLET_NORMAL, 10);
+    EXPECT_EQ(Service_Log().Drops(DROP_ENEMY), 1);
 }
 
 TEST_F(Damage, AKilledUnitDiesKnockedBackWithItsCellFreed) {
@@ -297,8 +297,8 @@ TEST_F(Damage, TheLocalPlayerKilledOnAMission) {
     main_mission[3] = 2;
     episode = 2, scene = 4, last_spawn = 1;
     sprite[PLY].score = 5;
-    Unit(AI, GUNNER, 0.3f, 0.0f, 1, 4);
-    Man_Shot(STATUS_FIRE, PLY, AI, BULLET_NORMAL, 10);
+    Unit(DAMAGE_AI, GUNNER, 0.3f, 0.0f, 1, 4);
+    Man_Shot(STATUS_FIRE, PLY, DAMAGE_AI, BULLET_NORMAL, 10);
     EXPECT_TRUE(ply_dead);
     EXPECT_EQ(game_condition, game_condition_code::GAME_PLAYER_DEAD);
     EXPECT_EQ(reset_map_timer, Now() + 4000);
@@ -312,9 +312,9 @@ TEST_F(Damage, DogsFlinchAtTheFeetAndThePlayerInWaterDoesNotLimp) {
     targeted = TARGET_FOOT;
     Man_Shot(STATUS_FIRE, ENEMY, PLY, BULLET_NORMAL, 10);
     EXPECT_EQ(dog.status, STATUS_HIT);
-    object& man = Unit(AI, GUNNER, 0.6f, 0.0f, 1, 1, 100);
+    object& man = Unit(DAMAGE_AI, GUNNER, 0.6f, 0.0f, 1, 1, 100);
     targeted = TARGET_FOOT;
-    Man_Shot(STATUS_FIRE, AI, PLY, BULLET_NORMAL, 10);
+    Man_Shot(STATUS_FIRE, DAMAGE_AI, PLY, BULLET_NORMAL, 10);
     EXPECT_EQ(man.status, STATUS_FOOTSHOT);
     EXPECT_EQ(man.fire_target, PLY);  // turns on the shooter
     Unit(BUDDY, UNIT_SHOTGUN, 0.2f, 0.2f, 1, 1, 100);
@@ -329,7 +329,7 @@ TEST_F(Damage, ADogBitingThornsIsBittenBack) {
     object& dog = Unit(ENEMY, DOG, 0.05f, 0.0f, 1, 1, 100);
     sprite[PLY].score = 100;
     dog.status = STATUS_FIRE;
-    Log().rank_timers.clear();
+    Service_Log().rank_timers.clear();
     // At 0.1 the attack always lands.
     ASSERT_TRUE(TestSpriteToShoot(ENEMY, 0.05f, 0.0f, 0.0f, 0.0f, false, PLY, 10));
     EXPECT_EQ(sprite[PLY].score, 85);
@@ -347,13 +347,13 @@ TEST_F(Damage, ADoorBreaksAtTheFirstBulletAndATreeNever) {
     EXPECT_EQ(d.priority, 3);
     EXPECT_FALSE(d.grab_switch);
     EXPECT_EQ(map_col[cell], cell_code::CELL_FREE);
-    EXPECT_EQ(Log().Exp_To(PLY), 2);
+    EXPECT_EQ(Service_Log().Exp_To(PLY), 2);
     EXPECT_EQ(Count_Anim(87), 1);
     object& tree = Door(11, door_type::TYPE_TREE, 0.8f, 0.0f, 90);
     for (int k = 0; k < 3; ++k) Man_Shot(STATUS_FIRE, 11, PLY, BULLET_NORMAL, 10);
     EXPECT_EQ(tree.score, 1);
     EXPECT_TRUE(tree.grab_switch);
-    EXPECT_EQ(Log().Drops(DROP_APPLE), 6);
+    EXPECT_EQ(Service_Log().Drops(DROP_APPLE), 6);
 }
 
 TEST_F(Damage, EveryFifteenthCrateShowersGold) {
@@ -362,8 +362,8 @@ TEST_F(Damage, EveryFifteenthCrateShowersGold) {
         Man_Shot(STATUS_FIRE, 12, PLY, BULLET_NORMAL, 10);
     }
     EXPECT_EQ(player_crate_count, 30);
-    EXPECT_EQ(Log().Drops(DROP_GOLD_SHOWER), 2);
-    EXPECT_EQ(Log().Drops(DROP_CRATE), 28);
+    EXPECT_EQ(Service_Log().Drops(DROP_GOLD_SHOWER), 2);
+    EXPECT_EQ(Service_Log().Drops(DROP_CRATE), 28);
 }
 
 TEST_F(Damage, AnAppleChestGivesItsValuableOnce) {
@@ -371,10 +371,10 @@ TEST_F(Damage, AnAppleChestGivesItsValuableOnce) {
     object& chest = Door(12, door_type::TYPE_APPLE, 0.5f, 0.5f, 10);
     Man_Shot(STATUS_FIRE, 12, PLY, BULLET_NORMAL, 10);
     EXPECT_EQ(chest.linked_sprite, 14);
-    EXPECT_EQ(Log().Drops(DROP_LINKED_VALUABLE), 1);
+    EXPECT_EQ(Service_Log().Drops(DROP_LINKED_VALUABLE), 1);
     Door(13, door_type::TYPE_APPLE, 0.7f, 0.5f, 10);
     Man_Shot(STATUS_FIRE, 13, PLY, BULLET_NORMAL, 10);
-    EXPECT_EQ(Log().Drops(DROP_LINKED_VALUABLE), 1);
+    EXPECT_EQ(Service_Log().Drops(DROP_LINKED_VALUABLE), 1);
 }
 
 TEST_F(Damage, ABrokenDoorWakesTheNearestAmbushOnce) {
@@ -384,8 +384,8 @@ TEST_F(Damage, ABrokenDoorWakesTheNearestAmbushOnce) {
     points[2] = a_point{0.6f, 0.0f, 0, 0, 0, true, 0, point_type::PATROL_PNT, 0, 0, 0};
     Door(12, door_type::TYPE_SINGLE_DOOR, 0.5f, 0.0f, 10).rank = spawn_switch::ON;
     Man_Shot(STATUS_FIRE, 12, PLY, BULLET_NORMAL, 10);
-    ASSERT_EQ(Log().spawns.size(), 1u);
-    EXPECT_EQ(Log().spawns[0], (combat_fixture::pair{101, 1}));
+    ASSERT_EQ(Service_Log().spawns.size(), 1u);
+    EXPECT_EQ(Service_Log().spawns[0], (combat_fixture::pair{101, 1}));
     EXPECT_FALSE(points[1].active);
     EXPECT_TRUE(points[0].active);
 }

@@ -10,7 +10,7 @@ using namespace item_kind;
 using namespace fx_state;
 using namespace bullet_kind;
 using namespace blast_kind;
-using combat_fixture::Log;
+using combat_fixture::Service_Log;
 
 namespace {
 
@@ -333,7 +333,7 @@ TEST_F(Shots, ABarrelsAndATanksBlastIsCreditedToWhoeverDestroyedIt) {
     EXPECT_EQ(barrel.score, 0);
     EXPECT_EQ(alert_guy, SHOT_PLY);
     EXPECT_EQ(sprite[E2].status, STATUS_DYING);  // caught by the big barrel's blast
-    EXPECT_EQ(Log().Exp_To(SHOT_PLY), 2 + 8);
+    EXPECT_EQ(Service_Log().Exp_To(SHOT_PLY), 2 + 8);
     // Nobody to credit: the blast is nobody's.
     Thing(E1, UNIT_BARREL, 0.5f, 0.0f, 1);
     Man_Shot(attack_code::SHOT_BLAST, E1, -1, BULLET_NORMAL, 10);
