@@ -25,7 +25,7 @@ namespace {
 using render_fixture::Make_Texture;
 using render_fixture::rgb;
 
-constexpr int W = 1024, H = 768;
+constexpr int PICTURE_W = 1024, PICTURE_H = 768;
 
 // Texture slots of the fixture.
 enum : int {
@@ -81,7 +81,7 @@ class RenderPictures : public ::testing::Test {
   protected:
     test_support::Fake_Clock fake_clock{1000};
     static void SetUpTestSuite() {
-        if (!render_fixture::Open_Window("render test", W, H, 1.0f, nullptr)) return;
+        if (!render_fixture::Open_Window("render test", PICTURE_W, PICTURE_H, 1.0f, nullptr)) return;
         window_ready = Make_Fixture_Textures();
     }
 
@@ -206,12 +206,12 @@ class RenderPictures : public ::testing::Test {
         DrawGLScene(false);
         Read();
     }
-    void Read() { shot.Read(W, H); }
+    void Read() { shot.Read(PICTURE_W, PICTURE_H); }
     // Colour at a world point (the screen passes share the mapping here, the
     // camera being at the origin).
     rgb At(float x, float y) const {
-        int px = (int)((x + camX + zoom_factor) / (2 * zoom_factor) * W);
-        int py = (int)((y + camY + zoom_factor * sc_ratio) / (2 * zoom_factor * sc_ratio) * H);
+        int px = (int)((x + camX + zoom_factor) / (2 * zoom_factor) * PICTURE_W);
+        int py = (int)((y + camY + zoom_factor * sc_ratio) / (2 * zoom_factor * sc_ratio) * PICTURE_H);
         return shot.At(px, py);
     }
     static void Expect_Near(rgb got, rgb want, const char* what, int tolerance = 3) {
@@ -314,7 +314,7 @@ namespace {
 std::vector<render_fixture::frame> presented;
 void Keep_Presented() {
     presented.emplace_back();
-    presented.back().Read(W, H);
+    presented.back().Read(PICTURE_W, PICTURE_H);
 }
 }  // namespace
 
@@ -449,7 +449,7 @@ TEST_F(RenderPictures, APartFrameMatchesAWholeOne) {
     Draw_Frame();
     dl_damage d = DL_Last_Damage();
     ASSERT_EQ(d.kind, dl_damage::PART);
-    EXPECT_LT((d.rect[2] - d.rect[0]) * (d.rect[3] - d.rect[1]), W * H / 2.0f) << "a part of the screen";
+    EXPECT_LT((d.rect[2] - d.rect[0]) * (d.rect[3] - d.rect[1]), PICTURE_W * PICTURE_H / 2.0f) << "a part of the screen";
     render_fixture::frame part = shot;
     DL_Forget_Screen();
     Draw_Frame();
