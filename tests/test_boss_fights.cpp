@@ -26,7 +26,7 @@ std::vector<Hit>& Hits() {
     static std::vector<Hit> v;
     return v;
 }
-std::vector<int>& Said() {
+std::vector<int>& Boss_Said() {
     static std::vector<int> v;
     return v;
 }
@@ -34,17 +34,17 @@ int Record_Hit(int status, int victim, int shooter, int bullet, int) {
     Hits().push_back({status, victim, shooter, bullet});
     return 0;
 }
-int Record_Say(int, int message) {
-    Said().push_back(message);
+int Record_Boss_Say(int, int message) {
+    Boss_Said().push_back(message);
     return message;
 }
-int& Shakes() {
+int& Boss_Shakes() {
     static int n = 0;
     return n;
 }
-int Record_Shake(int) { return ++Shakes(); }
+int Record_Boss_Shake(int) { return ++Boss_Shakes(); }
 
-constexpr int SPRITES = 60, PLAYER = 57, BUDDY = 58, ROWS = 13;
+constexpr int BOSS_SPRITES = 60, BOSS_PLAYER = 57, BOSS_BUDDY = 58, ROWS = 13;
 
 int Shells() {
     int n = 0;
@@ -58,11 +58,11 @@ struct BossTest : level_fixture::Level_Script_Test {
     BossTest() : Level_Script_Test(50000) {}
     void Prepare() override {
         Hits().clear();
-        Said().clear();
-        Shakes() = 0;
+        Boss_Said().clear();
+        Boss_Shakes() = 0;
         level_calls.man_shot = Record_Hit;
-        level_calls.display_message = Record_Say;
-        level_calls.camera_shake = Record_Shake;
+        level_calls.display_message = Record_Boss_Say;
+        level_calls.camera_shake = Record_Boss_Shake;
         animation_texture& sheet = a_texture[0];
         sheet.no_of_anims = ROWS;
         sheet.frames = 1;
@@ -71,8 +71,8 @@ struct BossTest : level_fixture::Level_Script_Test {
             sheet.anims[a][0] = 0;
         }
         sheet.delay[0] = 100;
-        no_sprites = SPRITES;
-        for (int i = 0; i < SPRITES; ++i) {
+        no_sprites = BOSS_SPRITES;
+        for (int i = 0; i < BOSS_SPRITES; ++i) {
             sprite[i] = object{};
             sprite[i].fx_id = 0;
             sprite[i].alpha = 1;
@@ -81,15 +81,15 @@ struct BossTest : level_fixture::Level_Script_Test {
         }
         no_points = 5;
         for (int p = 0; p < no_points; ++p) points[p] = a_point{};
-        object& p = sprite[PLAYER];
+        object& p = sprite[BOSS_PLAYER];
         p.type = object_kind::UNT;
         p.score = 100;
         p.grab_switch = true;
-        Put(PLAYER, -3.0f, -3.0f, 0.05f);
-        sprite[BUDDY] = p;
-        Put(BUDDY, -3.5f, -3.0f, 0.05f);
-        ply_id = PLAYER;
-        p1_buddy = BUDDY;
+        Put(BOSS_PLAYER, -3.0f, -3.0f, 0.05f);
+        sprite[BOSS_BUDDY] = p;
+        Put(BOSS_BUDDY, -3.5f, -3.0f, 0.05f);
+        ply_id = BOSS_PLAYER;
+        p1_buddy = BOSS_BUDDY;
         game_mode = game_mode_code::walk;
         Place();
     }
@@ -163,8 +163,8 @@ TEST_F(TankTest, SetUpClearsTheBuddyOutAndHidesTheFlashes) {
     Tick(10);
     EXPECT_EQ(title_sequence, 1);
     EXPECT_FLOAT_EQ(boss_angle, 0.0f);  // from the goal toward the start: east
-    EXPECT_TRUE(sprite[BUDDY].turn_off);
-    EXPECT_FALSE(sprite[BUDDY].grab_switch);
+    EXPECT_TRUE(sprite[BOSS_BUDDY].turn_off);
+    EXPECT_FALSE(sprite[BOSS_BUDDY].grab_switch);
     for (int k : {10, 13, 54}) EXPECT_EQ(sprite[k].alpha, 0.0f) << k;
     for (int g : TANK_GUNS) EXPECT_FALSE(sprite[g].grab_switch);
     EXPECT_TRUE(tank_track_sfx);
@@ -212,8 +212,8 @@ TEST_F(TankTest, ShellsComeFasterAsTheHullWeakens) {
         ASSERT_EQ(Shells(), 1);
         EXPECT_TRUE(whistle_sfx);
         const object& shell = Fx[0];
-        EXPECT_EQ(shell.linked_sprite, PLAYER);
-        EXPECT_FLOAT_EQ(shell.x, sprite[PLAYER].x + sprite[PLAYER].width / 2);
+        EXPECT_EQ(shell.linked_sprite, BOSS_PLAYER);
+        EXPECT_FLOAT_EQ(shell.x, sprite[BOSS_PLAYER].x + sprite[BOSS_PLAYER].width / 2);
         Run_For(c.gap - 10);
         EXPECT_EQ(Shells(), 1);
         Run_For(40);
@@ -312,8 +312,8 @@ TEST_F(TankTest, GoalLineKnocksThePlayerDownForGood) {
     Move_Sprite(TANK_HULL, goal + 0.25f - Hull_X(), 0);
     Tick(1);
     EXPECT_TRUE(boss_success);
-    EXPECT_EQ(sprite[PLAYER].status, unit_status::STATUS_KNOCKED_DOWN);
-    EXPECT_EQ(sprite[PLAYER].all_timer, TimerNow() + 3000);
+    EXPECT_EQ(sprite[BOSS_PLAYER].status, unit_status::STATUS_KNOCKED_DOWN);
+    EXPECT_EQ(sprite[BOSS_PLAYER].all_timer, TimerNow() + 3000);
     EXPECT_TRUE(drown_sfx);
     // No shells for a beaten player.
     no_fx = 0;
@@ -338,27 +338,27 @@ TEST_F(TankTest, TouchingALivePartKnocksDown) {
     for (const SplatCase& c : cases) {
         SCOPED_TRACE(c.what);
         const int part = TANK_OUTER[2];
-        Put(PLAYER, Box_Centre_X(sprite[part]) + c.distance, Box_Centre_Y(sprite[part]), 0.05f);
-        sprite[PLAYER].status = c.already_down ? unit_status::STATUS_KNOCKED_DOWN : unit_status::STATUS_IDLE;
-        sprite[PLAYER].all_timer = 0;
+        Put(BOSS_PLAYER, Box_Centre_X(sprite[part]) + c.distance, Box_Centre_Y(sprite[part]), 0.05f);
+        sprite[BOSS_PLAYER].status = c.already_down ? unit_status::STATUS_KNOCKED_DOWN : unit_status::STATUS_IDLE;
+        sprite[BOSS_PLAYER].all_timer = 0;
         sprite[part].priority = c.wreck ? 3 : 2;
         Check_Splat(part);
-        EXPECT_EQ(sprite[PLAYER].all_timer != 0, c.knocked);
+        EXPECT_EQ(sprite[BOSS_PLAYER].all_timer != 0, c.knocked);
         if (c.knocked) {
-            EXPECT_EQ(sprite[PLAYER].status, unit_status::STATUS_KNOCKED_DOWN);
+            EXPECT_EQ(sprite[BOSS_PLAYER].status, unit_status::STATUS_KNOCKED_DOWN);
         }
     }
 }
 
 TEST_F(TankTest, BuddyIsSparedOnceTheTankHasWon) {
     const int part = TANK_HULL;
-    Put(BUDDY, Box_Centre_X(sprite[part]), Box_Centre_Y(sprite[part]), 0.05f);
+    Put(BOSS_BUDDY, Box_Centre_X(sprite[part]), Box_Centre_Y(sprite[part]), 0.05f);
     boss_success = true;
     Check_Splat(part);
-    EXPECT_NE(sprite[BUDDY].status, unit_status::STATUS_KNOCKED_DOWN);
+    EXPECT_NE(sprite[BOSS_BUDDY].status, unit_status::STATUS_KNOCKED_DOWN);
     boss_success = false;
     Check_Splat(part);
-    EXPECT_EQ(sprite[BUDDY].status, unit_status::STATUS_KNOCKED_DOWN);
+    EXPECT_EQ(sprite[BOSS_BUDDY].status, unit_status::STATUS_KNOCKED_DOWN);
 }
 
 TEST_F(TankTest, CrewBailsOutAndTheOfficersDeathWinsTheFight) {
@@ -380,18 +380,18 @@ TEST_F(TankTest, CrewBailsOutAndTheOfficersDeathWinsTheFight) {
     // Sized as a unit of his kind, standing where the hull was.
     EXPECT_NEAR(Box_Centre_X(officer), cx, 0.1f);
     EXPECT_NEAR(Box_Centre_Y(officer), cy, 0.1f);
-    ASSERT_EQ(Said().size(), 1u);
-    EXPECT_EQ(Said()[0], message_id::MSG_CHARGE_TANK);
+    ASSERT_EQ(Boss_Said().size(), 1u);
+    EXPECT_EQ(Boss_Said()[0], message_id::MSG_CHARGE_TANK);
     // The buddy is back, where the rear track was.
-    EXPECT_FALSE(sprite[BUDDY].turn_off);
-    EXPECT_TRUE(sprite[BUDDY].grab_switch);
-    EXPECT_EQ(sprite[BUDDY].sector_action, ai_type::AI_BUDDY);
+    EXPECT_FALSE(sprite[BOSS_BUDDY].turn_off);
+    EXPECT_TRUE(sprite[BOSS_BUDDY].grab_switch);
+    EXPECT_EQ(sprite[BOSS_BUDDY].sector_action, ai_type::AI_BUDDY);
     Run_For(100);
     EXPECT_EQ(title_sequence, 3);
     sprite[vossel_index].score = 0;
     Tick(10);
     EXPECT_EQ(title_sequence, 4);
-    EXPECT_EQ(sprite[PLAYER].status, unit_status::STATUS_ACCOMPLISHED);
+    EXPECT_EQ(sprite[BOSS_PLAYER].status, unit_status::STATUS_ACCOMPLISHED);
     EXPECT_TRUE(lock_player);
 }
 
@@ -409,7 +409,7 @@ struct ShotTest : BossTest {
             Part(c, -5, -5, 40);
             sprite[c].sector = unit_type::BOX;
         }
-        Put(PLAYER, -1.0f, 0.0f, 0.05f);
+        Put(BOSS_PLAYER, -1.0f, 0.0f, 0.05f);
     }
 };
 
@@ -427,7 +427,7 @@ TEST_F(ShotTest, StepCountFollowsTheCheapDistance) {
 TEST_F(ShotTest, ReachesThePlayerAlongAnAxisButNotPastItsReach) {
     Boss_Shoot(TANK_HULL, 3.7f, 0.0f, 3.1415927f, 10);  // 4.7 units west
     ASSERT_EQ(Hits().size(), 1u);
-    EXPECT_EQ(Hits()[0].victim, PLAYER);
+    EXPECT_EQ(Hits()[0].victim, BOSS_PLAYER);
     EXPECT_EQ(Hits()[0].shooter, TANK_HULL);
     EXPECT_EQ(Hits()[0].status, unit_status::STATUS_NONE);
     EXPECT_EQ(Hits()[0].bullet, bullet_kind::BULLET_NORMAL);
@@ -455,7 +455,7 @@ TEST_F(ShotTest, CoverInFrontProtectsUntilItsHealthIsGone) {
         EXPECT_EQ(sprite[c].anim_state, anim_mode::ANIM_ONCE_HOLD);
         Boss_Shoot(TANK_HULL, 1.0f, 0.0f, 3.1415927f, 10);
         ASSERT_EQ(Hits().size(), 1u);
-        EXPECT_EQ(Hits()[0].victim, PLAYER);
+        EXPECT_EQ(Hits()[0].victim, BOSS_PLAYER);
         Put(c, -5, -5, 0.1f);
     }
 }
@@ -484,11 +484,11 @@ TEST_F(ShotTest, TankPartFortyOneStopsAShotAsACover) {
 }
 
 TEST_F(ShotTest, DeadPlayerIsNotShotAgainAndTheBuddyIs) {
-    sprite[PLAYER].score = 0;
-    Put(BUDDY, -1.5f, 0.0f, 0.05f);
+    sprite[BOSS_PLAYER].score = 0;
+    Put(BOSS_BUDDY, -1.5f, 0.0f, 0.05f);
     Boss_Shoot(TANK_HULL, 1.0f, 0.0f, 3.1415927f, 10);
     ASSERT_EQ(Hits().size(), 1u);
-    EXPECT_EQ(Hits()[0].victim, BUDDY);
+    EXPECT_EQ(Hits()[0].victim, BOSS_BUDDY);
 }
 
 // ---- The submarine -------------------------------------------------------------------------------
@@ -683,10 +683,10 @@ TEST_F(SubTest, PhasesRunToTheEnd) {
     EXPECT_LE(boss_accel, SUB_STOPPED);
     EXPECT_TRUE(boss_sfx);
     ASSERT_TRUE(Until_Step(20, 1300));
-    EXPECT_EQ(sprite[PLAYER].status, unit_status::STATUS_SUCCESS);
+    EXPECT_EQ(sprite[BOSS_PLAYER].status, unit_status::STATUS_SUCCESS);
     EXPECT_TRUE(lock_player);
-    ASSERT_EQ(Said().size(), 1u);
-    EXPECT_EQ(Said()[0], message_id::SUCCESS);
+    ASSERT_EQ(Boss_Said().size(), 1u);
+    EXPECT_EQ(Boss_Said()[0], message_id::SUCCESS);
     Run_For(3990);
     EXPECT_FALSE(next_scene);
     Run_For(20);
@@ -699,7 +699,7 @@ TEST_F(SubTest, VictoryWaitsWhileThePlayerIsDead) {
     Tick(10);
     for (int k : {27, 28, 36, 31, 33}) Kill(k);
     ASSERT_TRUE(Until_Step(18, 1000));
-    sprite[PLAYER].score = 0;
+    sprite[BOSS_PLAYER].score = 0;
     boss_accel = 0;
     ASSERT_TRUE(Until_Step(19, 2000));
     Run_For(10000);
@@ -717,14 +717,14 @@ TEST_F(SubTest, WrecksBurstWhileItSinks) {
     Kill(33);
     ASSERT_TRUE(Until_Step(18, 1000));
     // The tick that takes it below the mark already bursts them.
-    int fx = no_fx, shakes = Shakes();
+    int fx = no_fx, shakes = Boss_Shakes();
     for (int t = 0; t < 30000 && boss_accel >= SUB_BURNING; t += 10) {
         fx = no_fx;
-        shakes = Shakes();
+        shakes = Boss_Shakes();
         Tick(10);
     }
     EXPECT_EQ(no_fx - fx, 4);  // 27, 28, 31 and 32
-    EXPECT_EQ(Shakes() - shakes, 4);
+    EXPECT_EQ(Boss_Shakes() - shakes, 4);
     Run_For(990);
     EXPECT_EQ(no_fx - fx, 4);
     Run_For(20);

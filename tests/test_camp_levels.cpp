@@ -16,13 +16,13 @@
 
 namespace {
 
-constexpr int SPRITES = 160, POINTS = 40;
+constexpr int CAMP_SPRITES = 160, CAMP_POINTS = 40;
 constexpr int FAR_POINT = 39;  // a patrol target well away from everything
 
 struct CampTest : level_fixture::Level_Script_Test {
     CampTest() : Level_Script_Test(50000) {}
     void Prepare() override {
-        Blank_Level(SPRITES, POINTS);
+        Blank_Level(CAMP_SPRITES, CAMP_POINTS);
         points[FAR_POINT].x = 3.0f;
         points[FAR_POINT].y = 0.0f;
         current_main = -1;
@@ -76,7 +76,7 @@ struct CampTest : level_fixture::Level_Script_Test {
     }
 };
 
-float Centre_X(int i) { return Unit_Centre_X(sprite[i]); }
+float Sprite_Centre_X(int i) { return Unit_Centre_X(sprite[i]); }
 
 // ---- The patrol ---------------------------------------------------------------------------
 
@@ -124,13 +124,13 @@ TEST_F(CampTest, FiguresStandStillWhileAMessageBoxIsOpen) {
     Figure(66, -1.0f, 0);
     Until_Running();
     quit_active = true;
-    const float x = Centre_X(66);
+    const float x = Sprite_Centre_X(66);
     Tick();
     Tick();
-    EXPECT_EQ(Centre_X(66), x);
+    EXPECT_EQ(Sprite_Centre_X(66), x);
     quit_active = false;
     Tick();
-    EXPECT_GT(Centre_X(66), x);
+    EXPECT_GT(Sprite_Centre_X(66), x);
 }
 
 TEST_F(CampTest, CampWithoutFiguresNeverStartsARunButKeepsItsRules) {
@@ -153,16 +153,16 @@ TEST_F(CampTest, ActOneFirstArrivalSendsTheWholeGroupBack) {
     Figure(109, 0.5f, 1.0f, 10);
     Until_Running();
     Tick();
-    ASSERT_GT(Centre_X(107), -0.5f) << "the run started";
+    ASSERT_GT(Sprite_Centre_X(107), -0.5f) << "the run started";
     // The first figure reaches the target; the one after it stands right
     // on the player and is neither moved nor tested this tick.
     test_support::Place_Box(sprite[107], 1.0f, 1.0f);
     test_support::Place_Box(sprite[108], 1.02f, 1.0f);
     Run_Scripts(1);
     EXPECT_NE(sprite[ply_id].status, unit_status::STATUS_KNOCKED_DOWN);
-    EXPECT_FLOAT_EQ(Centre_X(107), -0.5f);
-    EXPECT_FLOAT_EQ(Centre_X(108), -0.4f);
-    EXPECT_FLOAT_EQ(Centre_X(109), 0.5f);
+    EXPECT_FLOAT_EQ(Sprite_Centre_X(107), -0.5f);
+    EXPECT_FLOAT_EQ(Sprite_Centre_X(108), -0.4f);
+    EXPECT_FLOAT_EQ(Sprite_Centre_X(109), 0.5f);
     EXPECT_EQ(title_sequence, 1) << "a new random wait";
 }
 
@@ -174,10 +174,10 @@ TEST_F(CampTest, ActTwoArrivalSendsOnlyThatFigureBack) {
     Until_Running();
     Tick();
     test_support::Place_Box(sprite[66], 1.0f, 0.0f);
-    const float other = Centre_X(67);
+    const float other = Sprite_Centre_X(67);
     Tick();
-    EXPECT_FLOAT_EQ(Centre_X(66), 0.0f);
-    EXPECT_GT(Centre_X(67), other) << "the run goes on";
+    EXPECT_FLOAT_EQ(Sprite_Centre_X(66), 0.0f);
+    EXPECT_GT(Sprite_Centre_X(67), other) << "the run goes on";
     EXPECT_EQ(title_sequence, 2);
 }
 
@@ -209,14 +209,14 @@ TEST_F(CampTest, FiguresOutsideTheTablesArePassedOver) {
         Player(5, 5);
         const int stray = Figure(150, 0, 0, -3);
         sprite[stray].score = 400;
-        const int lost = Figure(120, 0.5f, 0, POINTS + 200);
+        const int lost = Figure(120, 0.5f, 0, CAMP_POINTS + 200);
         const int arrives = Figure(sc == 0 ? 107 : sc == 3 ? 66 : 100, 1.0f, 0, 10);
         sprite[arrives].score = -1;
         points[10].x = 1.0f;
         Until_Running();
         Tick();
-        EXPECT_FLOAT_EQ(Centre_X(stray), 0) << "no target point: it stands";
-        EXPECT_FLOAT_EQ(Centre_X(lost), 0.5f);
+        EXPECT_FLOAT_EQ(Sprite_Centre_X(stray), 0) << "no target point: it stands";
+        EXPECT_FLOAT_EQ(Sprite_Centre_X(lost), 0.5f);
         EXPECT_EQ(sprite[ply_id].status, unit_status::STATUS_IDLE);
     }
     EXPECT_EQ(Patrol_Slot(115, PATROL_FIRST_ACT1), 8);

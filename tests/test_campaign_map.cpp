@@ -584,7 +584,7 @@ struct Graph {
     }
 };
 
-std::string Name(scene_id s) { return std::to_string(s.first) + "/" + std::to_string(s.second); }
+std::string Scene_Name(scene_id s) { return std::to_string(s.first) + "/" + std::to_string(s.second); }
 
 }  // namespace
 
@@ -760,8 +760,8 @@ TEST_F(CampaignReach, FromANewGameEveryNamedSceneIsReachedButTheListedOnes) {
         if (!In_Tree(s.first, s.second)) continue;
         const bool in = reached.count(s) > 0;
         if (in && Is_Play(s)) ++levels;
-        if (!in && !excused.count(s)) missing << " " << Name(s);
-        if (in && excused.count(s)) stale << " " << Name(s);
+        if (!in && !excused.count(s)) missing << " " << Scene_Name(s);
+        if (in && excused.count(s)) stale << " " << Scene_Name(s);
     }
     EXPECT_TRUE(missing.str().empty()) << "not reached from a new game:" << missing.str();
     EXPECT_TRUE(stale.str().empty()) << "listed as unreached but reached:" << stale.str();
@@ -771,18 +771,19 @@ TEST_F(CampaignReach, FromANewGameEveryNamedSceneIsReachedButTheListedOnes) {
                               {1, 117}, {1, 170}, {1, 27}, {1, 7}, {1, 29}, {1, 30}, {1, 32}, {1, 52}, {3, 4},
                               {1, 69}, {1, 70}, {1, 71}, {1, 72}, {1, 73}, {1, 74}, {1, 63}, {1, 61},
                               {1, 60}, {1, 62}, {1, 75}, {1, 143}, {1, 131}};
-    for (const scene_id& s : spine) EXPECT_TRUE(reached.count(s)) << Name(s) << " is not reached";
+    for (const scene_id& s : spine) EXPECT_TRUE(reached.count(s)) << Scene_Name(s) << " is not reached";
     // Every play level the tree holds is one a player walks into.
     for (const scene_id& s : Tree_Scenes()) {
         if (Is_Play(s) && !excused.count(s)) {
-            EXPECT_TRUE(reached.count(s)) << Name(s) << ": a level no way leads to";
+            EXPECT_TRUE(reached.count(s)) << Scene_Name(s) << ": a level no way leads to";
         }
     }
     std::printf("play levels reached: %i\n", levels);
     if (getenv("CAMPAIGN_DUMP")) {
-        for (const scene_id& s : reached) std::printf("reached %s\n", Name(s).c_str());
+        for (const scene_id& s : reached) std::printf("reached %s\n", Scene_Name(s).c_str());
         for (const auto& e : g.out)
-            for (const scene_id& t : e.second) std::printf("edge %s -> %s\n", Name(e.first).c_str(), Name(t).c_str());
+            for (const scene_id& t : e.second)
+                std::printf("edge %s -> %s\n", Scene_Name(e.first).c_str(), Scene_Name(t).c_str());
     }
 }
 
@@ -815,7 +816,7 @@ TEST_F(Campaign, TheFrontScreensButtonsLeadIntoTheStory) {
     };
     const button_case cases[] = {{{0, 20}, {4, 1}}, {{0, 20}, {1, 39}}};
     for (const button_case& c : cases) {
-        SCOPED_TRACE(Name(c.from) + " -> " + Name(c.to));
+        SCOPED_TRACE(Scene_Name(c.from) + " -> " + Scene_Name(c.to));
         test_support::Reset_Game_State();
         Load(c.from.first, c.from.second);
         ASSERT_EQ(game_mode, game_mode_code::front);
@@ -845,7 +846,7 @@ TEST_F(Campaign, TheFrontScreensButtonsLeadIntoTheStory) {
         Main_Tick_Body();
         int ep = episode, sc = scene;
         Advance_Slide(ep, sc);
-        EXPECT_EQ(Name({ep, sc}), Name(c.to));
+        EXPECT_EQ(Scene_Name({ep, sc}), Scene_Name(c.to));
     }
     test_support::Reset_Game_State();
 }

@@ -21,7 +21,7 @@ std::vector<int> Span(int a, int b) {
     return v;
 }
 
-std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
+std::vector<int> Joined(std::vector<int> a, const std::vector<int>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -41,7 +41,7 @@ const std::vector<family_range>& Ranges() {
         {&ai_type::table, 0, 7, {}},
         {&obj_kind::table, 0, 101, {9, 39}},
         {&door_type::table, 0, 17, {}},
-        {&message_id::table, 1, 179, Join({35, 40, 41, 133, 147, 167}, Span(97, 100))},
+        {&message_id::table, 1, 179, Joined({35, 40, 41, 133, 147, 167}, Span(97, 100))},
         {&mission_id::table, -3, 16, {2, 4, 5, 9, 13}},
         {&mission_state::table, 0, 3, {}},
         {&mission_outcome::table, -1, 102, Span(0, 100)},
@@ -53,10 +53,10 @@ const std::vector<family_range>& Ranges() {
         {&linked_kind::table, 0, 6, {}},
         {&light_state::table, 0, 1, {}},
         {&light_kind::table, 0, 1, {}},
-        {&pickup_kind::table, 0, 28, Join({12}, Span(15, 19))},
+        {&pickup_kind::table, 0, 28, Joined({12}, Span(15, 19))},
         {&bin_type::table, 0, 1, {}},
         {&switch_requirement::table, -1, 6, {}},
-        {&box_content::table, 0, 10, Join({2}, Span(4, 9))},
+        {&box_content::table, 0, 10, Joined({2}, Span(4, 9))},
         {&sleep_kind::table, 0, 4, {}},
         {&movable_kind::table, 0, 3, {}},
         {&direction_code::table, 0, 8, {}},
@@ -85,8 +85,8 @@ const std::vector<family_range>& Ranges() {
         {&point_type::table, 0, 35, {}},
         {&sale_kind::table, 0, 7, {}},
         {&map_colour::table, 0, 3, {}},
-        {&sprite_role::table, -1, 23, Join(Join(Span(3, 12), {16, 17}), {20})},
-        {&fx_type::table, 10, 47, Join(Span(11, 14), Span(16, 46))},
+        {&sprite_role::table, -1, 23, Joined(Joined(Span(3, 12), {16, 17}), {20})},
+        {&fx_type::table, 10, 47, Joined(Span(11, 14), Span(16, 46))},
         {&fx_state::table, 0, 37, Span(2, 20)},
         {&item_kind::table, 0, 48, {12, 24, 46, 47}},
         {&valuable_kind::table, 0, 31, {}},
@@ -101,9 +101,9 @@ const std::vector<family_range>& Ranges() {
         {&texture_kind::table, 0, 5, {}},
         {&hud_index::table, 0, 74, Span(60, 74)},
         {&cell_code::table, 0, 9, {}},
-        {&attack_code::table, -1, 102, Join(Join({0}, Span(2, 4)), Span(6, 101))},
+        {&attack_code::table, -1, 102, Joined(Joined({0}, Span(2, 4)), Span(6, 101))},
         {&bullet_kind::table, -1, 15, Span(0, 4)},
-        {&blast_kind::table, -1, 49, Join(Join(Join(Span(0, 27), Span(29, 31)), Span(33, 45)), {48})},
+        {&blast_kind::table, -1, 49, Joined(Joined(Joined(Span(0, 27), Span(29, 31)), Span(33, 45)), {48})},
         {&hit_zone::table, 0, 2, {}},
         {&drop_kind::table, 0, 19, {1, 3, 13}},
         {&net_sound::table, 1, 11, {}},
@@ -114,7 +114,7 @@ const std::vector<family_range>& Ranges() {
         {&net_traffic::table, 0, 4, {2}},
         {&net_status::table, 0, 7, {1}},
         {&net_order::table, 1, 4, {}},
-        {&net_msg::table, -141, -102, Join(Join({-138, -121}, Span(-118, -109)), {-106, -104, -103})},
+        {&net_msg::table, -141, -102, Joined(Joined({-138, -121}, Span(-118, -109)), {-106, -104, -103})},
         {&supply_class::table, 0, 5, {}},
         {&hover_kind::table, 0, 8, {1, 3, 4, 5}},
         {&cursor_row::table, 0, 9, {3, 5}},

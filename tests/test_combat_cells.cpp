@@ -19,13 +19,13 @@ using namespace unit_status;
 
 namespace {
 
-constexpr int PLY = 0, SHARK = 5, SHOOTER = 7;
+constexpr int CELL_PLY = 0, SHARK = 5, SHOOTER = 7;
 
 class CombatCells : public combat_fixture::Combat {
   protected:
     void SetUp() override {
         Combat::SetUp();
-        Player(PLY, -2.0f, -2.0f);
+        Player(CELL_PLY, -2.0f, -2.0f);
     }
     // A lake of water tiles, 9 x 9 cells centred on the cell under (x, y).
     static void Lake(float x, float y) {

@@ -54,7 +54,7 @@ struct service_log {
     }
 };
 
-inline service_log& Log() {
+inline service_log& Service_Log() {
     static service_log log;
     return log;
 }
@@ -67,29 +67,29 @@ inline int Grid_Collision(const object& c, float x, float y, bool, int, bool) {
 }
 
 inline void Install_Recorders() {
-    Log() = service_log{};
-    combat_calls.calculate_exp = [](int i, int xp) { Log().exp.push_back({i, xp}); };
-    combat_calls.calculate_health = [](int amount, bool, int i) { Log().health.push_back({i, amount}); };
-    combat_calls.spawn_pickup = [](int i, int kind) { Log().pickups.push_back({i, kind}); };
-    combat_calls.has_this_item = [](int, int) { return Log().has_item; };
+    Service_Log() = service_log{};
+    combat_calls.calculate_exp = [](int i, int xp) { Service_Log().exp.push_back({i, xp}); };
+    combat_calls.calculate_health = [](int amount, bool, int i) { Service_Log().health.push_back({i, amount}); };
+    combat_calls.spawn_pickup = [](int i, int kind) { Service_Log().pickups.push_back({i, kind}); };
+    combat_calls.has_this_item = [](int, int) { return Service_Log().has_item; };
     combat_calls.display_message = [](int i, int m) {
-        Log().messages.push_back({i, m});
+        Service_Log().messages.push_back({i, m});
         return m;
     };
     combat_calls.camera_shake = [](int type) {
-        Log().shakes.push_back(type);
+        Service_Log().shakes.push_back(type);
         shake = type;
         return type;
     };
-    combat_calls.rank_timer = [](int i, int status) { Log().rank_timers.push_back({i, status}); };
+    combat_calls.rank_timer = [](int i, int status) { Service_Log().rank_timers.push_back({i, status}); };
     combat_calls.test_collision = Grid_Collision;
-    combat_calls.generate_object_collision = [](int i, bool clear) { Log().cleared.push_back({i, clear}); };
+    combat_calls.generate_object_collision = [](int i, bool clear) { Service_Log().cleared.push_back({i, clear}); };
     combat_calls.spawn_a_guy = [](int n, int point, bool, int) {
-        Log().spawns.push_back({n, point});
+        Service_Log().spawns.push_back({n, point});
         return false;
     };
     combat_calls.set_heading = [](int, float, float, bool) {};
-    combat_calls.ping_this = [](int type, int value, int, float, float) { Log().net_sounds.push_back({type, value}); };
+    combat_calls.ping_this = [](int type, int value, int, float, float) { Service_Log().net_sounds.push_back({type, value}); };
     combat_calls.get_uid_range = [](int, int) { return 7; };
 }
 

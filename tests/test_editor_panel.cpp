@@ -127,7 +127,7 @@ TEST_F(EditorPanel, SpriteLinesByKind) {
         {"door spawn", [](object& o) { o.type = DOR, o.rank = 0; }, 17, "Spawn : ON"},
         {"pickup", [](object& o) { o.type = PKU, o.linked_sprite = 23; }, 10, "red key"},
         {"pickup health", [](object& o) { o.type = PKU, o.linked_sprite = 1, o.score = 30; }, 8, "health : 30"},
-        {"box", [](object& o) { o.type = BOX, o.linked_sprite = 10; }, 10, "Inside : BOX_HEALTH"},
+        {"box", [](object& o) { o.type = object_kind::BOX, o.linked_sprite = 10; }, 10, "Inside : BOX_HEALTH"},
         {"bin", [](object& o) { o.type = BIN, o.linked_sprite = 1; }, 10, "DRAWER"},
         {"player health", [](object& o) { o.type = PLY, o.score = 2; }, 8, "LOWHEALTH"},
         {"bouncy", [](object& o) { o.type = JBK, o.score = 1; }, 8, "Bouncy : ON"},

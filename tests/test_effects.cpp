@@ -5,7 +5,7 @@
 
 using namespace fx_state;
 using namespace fx_type;
-using combat_fixture::Log;
+using combat_fixture::Service_Log;
 
 namespace {
 
@@ -475,7 +475,7 @@ TEST_F(Effects, ExplosionsFollowTheSequenceKind) {
     Create_Explosion(5);
     EXPECT_EQ(Fx[1].anim, 37);
     EXPECT_TRUE(clank_sfx);
-    EXPECT_EQ(Log().shakes.size(), 2u);
+    EXPECT_EQ(Service_Log().shakes.size(), 2u);
 }
 
 TEST_F(Effects, FirePointsOnlyInTheDarkAndNeverPastTheTable) {

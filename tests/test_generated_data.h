@@ -16,7 +16,7 @@ namespace generated {
 
 inline std::vector<unsigned char> Read_File(const std::string& path) {
     std::vector<unsigned char> out;
-    FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return out;
     unsigned char buf[65536];
     size_t n;

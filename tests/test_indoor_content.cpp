@@ -23,10 +23,10 @@ struct IndoorContent : Played_Level_Test {
     IndoorContent() : Played_Level_Test("scene/episode3/scene27.dat", "indoor", 7) {}
 };
 
-struct Level_Scene {
+struct Indoor_Level {
     int sc, level;
 };
-const Level_Scene LEVELS[] = {
+const Indoor_Level INDOOR_LEVELS[] = {
     {1, level_id::LVL_TRAINING},    {2, level_id::LVL_CHEF},        {3, level_id::LVL_SUPPLIES},
     {5, level_id::LVL_BUNKER_A},    {6, level_id::LVL_BUNKER_B},    {7, level_id::LVL_BUNKER_C},
     {9, level_id::LVL_CAVE},        {12, level_id::LVL_BASEMENT_C}, {13, level_id::LVL_CELLAR},
@@ -38,39 +38,39 @@ const Level_Scene LEVELS[] = {
 
 // What a script expects at a fixed index: the object's type and, where the
 // rule depends on it, its kind (sector); -1 for any.
-struct Named {
+struct Indoor_Named {
     int sc, index, type, sector;
 };
-constexpr int UNT = object_kind::UNT, OBJ = object_kind::OBJ, BAG = object_kind::BAG, TRI = object_kind::TRI,
-              DOR = object_kind::DOR, TUNNEL = unit_type::TUNNEL;
-const Named NAMED[] = {
-    {1, 9, OBJ, -1},      {1, 62, OBJ, -1},     {1, 68, TRI, -1},    {1, 70, TRI, -1},     {1, 71, OBJ, -1},
-    {1, 73, OBJ, -1},     {1, 76, OBJ, -1},     {1, 78, OBJ, -1},    {2, 5, OBJ, -1},
-    {3, 27, TRI, -1},     {3, 28, BAG, TUNNEL}, {3, 29, TRI, -1},    {3, 33, BAG, TUNNEL}, {3, 50, OBJ, -1},
-    {3, 84, BAG, -1},     {3, 113, TRI, -1},    {3, 135, OBJ, -1},   {3, 137, OBJ, -1},    {3, 138, TRI, -1},
-    {3, 142, BAG, -1},    {3, 163, OBJ, -1},    {3, 165, OBJ, -1},   {3, 177, BAG, -1},    {3, 178, BAG, -1},
-    {3, 179, OBJ, -1},    {3, 180, TRI, -1},    {3, 181, UNT, -1},   {3, 182, UNT, -1},    {3, 190, BAG, TUNNEL},
-    {3, 191, BAG, TUNNEL}, {5, 164, DOR, -1},   {5, 182, TRI, -1},   {6, 234, DOR, -1},    {7, 170, DOR, -1},
-    {9, 16, OBJ, -1},     {9, 17, TRI, -1},     {9, 21, OBJ, -1},    {12, 121, OBJ, -1},   {14, 132, BAG, -1},
-    {15, 10, OBJ, -1},    {15, 12, OBJ, -1},    {16, 36, object_kind::LAD, -1}, {16, 67, OBJ, -1},  {16, 91, OBJ, -1},
-    {18, 28, BAG, TUNNEL}, {21, 14, BAG, TUNNEL}, {22, 123, OBJ, -1}, {22, 185, OBJ, -1},  {23, 128, OBJ, -1},
-    {23, 147, OBJ, -1},   {23, 175, OBJ, -1},   {23, 176, OBJ, -1},  {24, 6, BAG, -1},     {24, 15, BAG, -1},
-    {25, 71, BAG, -1},    {25, 73, BAG, -1},    {27, 37, UNT, -1},   {27, 102, UNT, -1},   {27, 103, UNT, -1},
-    {27, 112, UNT, -1},   {27, 121, UNT, -1},   {27, 126, OBJ, -1},  {27, 128, TRI, -1},
+constexpr int K_UNT = object_kind::UNT, K_OBJ = object_kind::OBJ, K_BAG = object_kind::BAG, K_TRI = object_kind::TRI,
+              K_DOR = object_kind::DOR, K_TUNNEL = unit_type::TUNNEL;
+const Indoor_Named INDOOR_NAMED[] = {
+    {1, 9, K_OBJ, -1},      {1, 62, K_OBJ, -1},     {1, 68, K_TRI, -1},    {1, 70, K_TRI, -1},     {1, 71, K_OBJ, -1},
+    {1, 73, K_OBJ, -1},     {1, 76, K_OBJ, -1},     {1, 78, K_OBJ, -1},    {2, 5, K_OBJ, -1},
+    {3, 27, K_TRI, -1},     {3, 28, K_BAG, K_TUNNEL}, {3, 29, K_TRI, -1},    {3, 33, K_BAG, K_TUNNEL}, {3, 50, K_OBJ, -1},
+    {3, 84, K_BAG, -1},     {3, 113, K_TRI, -1},    {3, 135, K_OBJ, -1},   {3, 137, K_OBJ, -1},    {3, 138, K_TRI, -1},
+    {3, 142, K_BAG, -1},    {3, 163, K_OBJ, -1},    {3, 165, K_OBJ, -1},   {3, 177, K_BAG, -1},    {3, 178, K_BAG, -1},
+    {3, 179, K_OBJ, -1},    {3, 180, K_TRI, -1},    {3, 181, K_UNT, -1},   {3, 182, K_UNT, -1},    {3, 190, K_BAG, K_TUNNEL},
+    {3, 191, K_BAG, K_TUNNEL}, {5, 164, K_DOR, -1},   {5, 182, K_TRI, -1},   {6, 234, K_DOR, -1},    {7, 170, K_DOR, -1},
+    {9, 16, K_OBJ, -1},     {9, 17, K_TRI, -1},     {9, 21, K_OBJ, -1},    {12, 121, K_OBJ, -1},   {14, 132, K_BAG, -1},
+    {15, 10, K_OBJ, -1},    {15, 12, K_OBJ, -1},    {16, 36, object_kind::LAD, -1}, {16, 67, K_OBJ, -1},  {16, 91, K_OBJ, -1},
+    {18, 28, K_BAG, K_TUNNEL}, {21, 14, K_BAG, K_TUNNEL}, {22, 123, K_OBJ, -1}, {22, 185, K_OBJ, -1},  {23, 128, K_OBJ, -1},
+    {23, 147, K_OBJ, -1},   {23, 175, K_OBJ, -1},   {23, 176, K_OBJ, -1},  {24, 6, K_BAG, -1},     {24, 15, K_BAG, -1},
+    {25, 71, K_BAG, -1},    {25, 73, K_BAG, -1},    {27, 37, K_UNT, -1},   {27, 102, K_UNT, -1},   {27, 103, K_UNT, -1},
+    {27, 112, K_UNT, -1},   {27, 121, K_UNT, -1},   {27, 126, K_OBJ, -1},  {27, 128, K_TRI, -1},
 };
 
 // Highest point index each level's script names.
-const int POINTS_NEEDED[][2] = {{1, 8}, {2, 3}, {3, 32}, {16, 4}, {22, 5}, {23, 6},
+const int INDOOR_POINTS_NEEDED[][2] = {{1, 8}, {2, 3}, {3, 32}, {16, 4}, {22, 5}, {23, 6},
                                 {24, 13}, {25, 15}, {26, 4}, {27, 15}};
 
 TEST_F(IndoorContent, ScriptsFindTheirObjectsAtTheirIndicesAndCanWalkThere) {
-    for (const Level_Scene& l : LEVELS) {
+    for (const Indoor_Level& l : INDOOR_LEVELS) {
         SCOPED_TRACE(testing::Message() << "3/" << l.sc);
         Load(3, l.sc);
         EXPECT_EQ(Level, l.level);
         Walk_Goals goals;
         goals.exits = false;
-        for (const Named& n : NAMED) {
+        for (const Indoor_Named& n : INDOOR_NAMED) {
             if (n.sc != l.sc) continue;
             ASSERT_TRUE(Valid_Sprite(n.index)) << n.index;
             EXPECT_EQ(sprite[n.index].type, n.type) << n.index;
@@ -80,7 +80,7 @@ TEST_F(IndoorContent, ScriptsFindTheirObjectsAtTheirIndicesAndCanWalkThere) {
             goals.named.push_back(n.index);
         }
         ASSERT_NO_FATAL_FAILURE(Expect_Walkable(goals));
-        for (const auto& p : POINTS_NEEDED)
+        for (const auto& p : INDOOR_POINTS_NEEDED)
             if (p[0] == l.sc) {
                 EXPECT_GT(no_points, p[1]);
             }
@@ -108,7 +108,7 @@ TEST_F(IndoorContent, TheLabsBurnAndTheBeachHasLampsToCount) {
 TEST_F(IndoorContent, AFewSecondsOnEachLevelRunClean) {
     for (int m : {2, 4, 5, 6, 14, 16}) main_mission[m] = mission_state::MISSION_ACCEPTED;
     for (int g : {3, 4, 5, 6, 7, 13, 14, 16, 17, 20, 29, 30, 31, 66, 98}) global_objects[g] = 1;
-    for (const Level_Scene& l : LEVELS) {
+    for (const Indoor_Level& l : INDOOR_LEVELS) {
         SCOPED_TRACE(testing::Message() << "3/" << l.sc);
         current_main = l.sc == 3 ? 2 : 1;
         Load(3, l.sc);

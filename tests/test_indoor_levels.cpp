@@ -16,25 +16,25 @@
 
 namespace {
 
-std::vector<int>& Said() {
+std::vector<int>& Indoor_Said() {
     static std::vector<int> v;
     return v;
 }
-int Record_Say(int, int message) {
-    Said().push_back(message);
+int Record_Indoor_Say(int, int message) {
+    Indoor_Said().push_back(message);
     return message;
 }
-void No_Heading(int, float, float, bool) {}
+void Indoor_No_Heading(int, float, float, bool) {}
 
-constexpr int SPRITES = 250, POINTS = 40;
+constexpr int INDOOR_SPRITES = 250, INDOOR_POINTS = 40;
 
 struct IndoorTest : level_fixture::Level_Script_Test {
     IndoorTest() : Level_Script_Test(50000) {}
     void Prepare() override {
-        Said().clear();
-        level_calls.display_message = Record_Say;
-        level_calls.set_heading = No_Heading;
-        Blank_Level(SPRITES, POINTS);
+        Indoor_Said().clear();
+        level_calls.display_message = Record_Indoor_Say;
+        level_calls.set_heading = Indoor_No_Heading;
+        Blank_Level(INDOOR_SPRITES, INDOOR_POINTS);
         current_act = 1;
         enemy_count = 0;
         // One layout of thirty one-cell rows for every sprite.
@@ -68,7 +68,7 @@ struct IndoorTest : level_fixture::Level_Script_Test {
     }
     int Count_Said(int message) {
         int n = 0;
-        for (int m : Said()) n += m == message;
+        for (int m : Indoor_Said()) n += m == message;
         return n;
     }
     std::string Counter() const { return counter[ENEMY_COUNTER_SLOT].word; }

@@ -15,7 +15,7 @@
 
 namespace {
 std::vector<std::pair<int, int>> trace;  // (now, phase)
-void Record(int phase) { trace.push_back({TimerNow(), phase}); }
+void Record_Phase(int phase) { trace.push_back({TimerNow(), phase}); }
 
 class LoopTest : public ::testing::Test {
   protected:
@@ -28,7 +28,7 @@ class LoopTest : public ::testing::Test {
         episode = scene = -1;
         Loop_Init_Deadlines();
         trace.clear();
-        Loop_Set_Phase_Trace(Record);
+        Loop_Set_Phase_Trace(Record_Phase);
     }
     void TearDown() override {
         Loop_Set_Phase_Trace(nullptr);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int NEW_GAME = 2;  // the second menu's button to the file select 0/2
+constexpr int NEW_GAME_BUTTON = 2;  // the second menu's button to the file select 0/2
 
 struct MenuClicks : scene_fixture::Played_Scene_Test {
     MenuClicks() : Played_Scene_Test("scene/episode0/scene7.dat", "menu clicks", 30000) {}
@@ -62,7 +62,7 @@ TEST_F(MenuClicks, AClickWhileTheMenuFadesInIsAnsweredWhenItTakesClicks) {
     for (float when : {0.05f, 0.3f, 0.5f}) {
         SCOPED_TRACE(when);
         Enter();
-        Point_At(NEW_GAME);
+        Point_At(NEW_GAME_BUTTON);
         Run_Until_Fade(when);
         Press();
         Run(80);
@@ -82,7 +82,7 @@ TEST_F(MenuClicks, AQuickClickWhosePressAndReleaseArriveTogetherCounts) {
     Enter();
     Run_Until_Fade(1.0f);
     Run(50);
-    Point_At(NEW_GAME);
+    Point_At(NEW_GAME_BUTTON);
     Run(10);
     Press();
     Release();
@@ -106,7 +106,7 @@ TEST_F(MenuClicks, AClickOnNothingIsNotKeptForTheButtonThePointerGoesTo) {
         Platform_Inject_Message({WM_MOUSEMOVE, 0, Make_LParam(20 * k, 10 * k)});
         Run(2);
     }
-    Point_At(NEW_GAME);
+    Point_At(NEW_GAME_BUTTON);
     Run_Until_Fade(1.0f);
     Run(50);
     EXPECT_FALSE(Asked_For_File_Select());
@@ -117,7 +117,7 @@ TEST_F(MenuClicks, AClickOnNothingIsNotKeptForTheButtonThePointerGoesTo) {
 TEST_F(MenuClicks, AClickMadeAfterTheFadeActsAtOnce) {
     Enter();
     Run_Until_Fade(1.0f);
-    Point_At(NEW_GAME);
+    Point_At(NEW_GAME_BUTTON);
     Run(10);
     Press();
     Run(30);

@@ -10,8 +10,8 @@ using namespace net_fixture;
 
 namespace {
 
-const net_address HOST = Addr("127.0.0.1");
-const net_address C1 = Addr("127.0.0.2"), C2 = Addr("127.0.0.3");
+const net_address EVENT_HOST = Addr("127.0.0.1");
+const net_address EVENT_C1 = Addr("127.0.0.2"), EVENT_C2 = Addr("127.0.0.3");
 
 using EventTest = Net_Test;
 
@@ -24,14 +24,14 @@ void Me_At_Origin() {
 }
 
 // The kinds of the messages in a packet, one entry per message.
-std::vector<int> Kinds(const std::vector<float>& v) {
+std::vector<int> Message_Kinds(const std::vector<float>& v) {
     std::vector<int> k;
     for (size_t pos = 1; pos < v.size(); pos += Net_Msg_Length(v[pos])) k.push_back((int)v[pos]);
     return k;
 }
 int Count_Kind(const std::vector<float>& v, int kind) {
     int n = 0;
-    for (int k : Kinds(v)) n += k == kind;
+    for (int k : Message_Kinds(v)) n += k == kind;
     return n;
 }
 // The fields of every message of kind in a packet.
@@ -271,19 +271,19 @@ TEST_F(EventTest, VictimFieldsKeepPlayersAndSpritesApart) {
 
 TEST_F(EventTest, EveryNewEventIsAppliedAcrossIdWraps) {
     // 250 shots from player 2, each once: ids run round the hundred twice.
-    Be_Host({C1}, true);
+    Be_Host({EVENT_C1}, true);
     for (int k = 0; k < 250; ++k) {
         int id = GetUIDRange(2, net_msg::NET_MSG_SHOT);
         std::vector<float> p = Packet({Sender(2), Shot(2, 15, 29, -1, 1, 1, (float)id), End()});
-        Read(p, C1);
-        Read(p, C1);  // and each repeated
+        Read(p, EVENT_C1);
+        Read(p, EVENT_C1);  // and each repeated
         Clock_Fake_Advance(7);
     }
     EXPECT_EQ(Count("man_shot"), 250);
 }
 
 TEST_F(EventTest, ARepeatedWindowOfEventsIsAppliedOnce) {
-    Be_Host({C1}, true);
+    Be_Host({EVENT_C1}, true);
     // The client's packets carry its 49 unacknowledged sounds, then more.
     std::vector<std::vector<float>> sounds;
     for (int k = 0; k < 80; ++k) sounds.push_back(Sound(9, 1, 1, (float)GetUIDRange(2, net_msg::NET_MSG_SOUND)));
@@ -295,7 +295,7 @@ TEST_F(EventTest, ARepeatedWindowOfEventsIsAppliedOnce) {
         p.push_back(-120);
         p[0] = (float)(end - first + 2);
         ric2_sfx = false;
-        Read(p, C1);
+        Read(p, EVENT_C1);
         applied += ric2_sfx;
         Clock_Fake_Advance(6);
     }
@@ -303,68 +303,68 @@ TEST_F(EventTest, ARepeatedWindowOfEventsIsAppliedOnce) {
 }
 
 TEST_F(EventTest, ASenderSilentForASecondStartsAfresh) {
-    Be_Host({C1}, true);
+    Be_Host({EVENT_C1}, true);
     std::vector<float> p = Packet({Sender(2), Shot(2, 15, 29, -1, 1, 1, 150), End()});
-    Read(p, C1);
+    Read(p, EVENT_C1);
     Clock_Fake_Advance(NET_ID_FORGET_MS / 2);
-    Read(p, C1);  // a repeat
+    Read(p, EVENT_C1);  // a repeat
     EXPECT_EQ(Count("man_shot"), 1);
     // The same id after a long silence is a new shot (its counter came round).
     Clock_Fake_Advance(NET_ID_FORGET_MS + 1);
-    Read(p, C1);
+    Read(p, EVENT_C1);
     EXPECT_EQ(Count("man_shot"), 2);
 }
 
 TEST_F(EventTest, IdsAreKeptPerSender) {
-    Be_Host({C1, C2}, true);
-    Read(Packet({Sender(2), Shot(2, 15, 29, -1, 1, 1, 5), End()}), C1);
-    Read(Packet({Sender(3), Shot(3, 15, 29, -1, 1, 1, 5), End()}), C2);
+    Be_Host({EVENT_C1, EVENT_C2}, true);
+    Read(Packet({Sender(2), Shot(2, 15, 29, -1, 1, 1, 5), End()}), EVENT_C1);
+    Read(Packet({Sender(3), Shot(3, 15, 29, -1, 1, 1, 5), End()}), EVENT_C2);
     EXPECT_EQ(Count("man_shot"), 2);
 }
 
 TEST_F(EventTest, LeavingTheLobbyOrASceneForgetsReceivedIds) {
-    Be_Host({C1}, true);
+    Be_Host({EVENT_C1}, true);
     std::vector<float> p = Packet({Sender(2), Shot(2, 15, 29, -1, 1, 1, 120), End()});
-    Read(p, C1);
+    Read(p, EVENT_C1);
     Reset_Net_Scene();
-    Read(p, C1);
+    Read(p, EVENT_C1);
     Reset_Match_State();
-    Read(p, C1);
+    Read(p, EVENT_C1);
     EXPECT_EQ(Count("man_shot"), 3);
 }
 
 // ---- Queues and acknowledgement per peer -------------------------------------------------------
 
 TEST_F(EventTest, OnePeersAnswerReleasesOnlyItsOwnEvents) {
-    Be_Host({C1, C2}, true);
+    Be_Host({EVENT_C1, EVENT_C2}, true);
     Ping_This(net_msg::NET_MSG_SOUND, net_sound::NET_SOUND_RIFLE, -1, 1.0f, 2.0f);
     // Both clients get it until each has answered.
     EXPECT_EQ(Count_Kind(Built(1, 1), net_msg::NET_MSG_SOUND), 1);
     EXPECT_EQ(Count_Kind(Built(2, 2), net_msg::NET_MSG_SOUND), 1);
     // Client 1 answers; the next packet to it still carries the sound, then
     // no more. Client 2 keeps getting it.
-    Read(Client_Lobby(2), C1);
+    Read(Client_Lobby(2), EVENT_C1);
     mainNetworkWriteLoop(client[0], 1, true);
     EXPECT_EQ(Count_Kind(Built(1, 1), net_msg::NET_MSG_SOUND), 0);
     EXPECT_EQ(Count_Kind(Built(2, 2), net_msg::NET_MSG_SOUND), 1);
-    Read(Client_Lobby(3), C2);
+    Read(Client_Lobby(3), EVENT_C2);
     mainNetworkWriteLoop(client[0], 1, true);
     EXPECT_EQ(Count_Kind(Built(2, 2), net_msg::NET_MSG_SOUND), 0);
 }
 
 TEST_F(EventTest, ARelayedPacketIsNoAnswerFromTheHost) {
-    Be_Client(2, HOST, true);
+    Be_Client(2, EVENT_HOST, true);
     Net_Queue_Tile(3, 4);
-    Read(Packet({Sender(3), Status(2), End()}), HOST);  // client 3, relayed
+    Read(Packet({Sender(3), Status(2), End()}), EVENT_HOST);  // client 3, relayed
     mainNetworkWriteLoop(client[0], 0, false);
     EXPECT_EQ(Count_Kind(Built(0, 0), net_msg::NET_MSG_TILE), 1);
-    Read(Packet({Server_Id(777), Sender(1), Status(2), End()}), HOST);
+    Read(Packet({Server_Id(777), Sender(1), Status(2), End()}), EVENT_HOST);
     mainNetworkWriteLoop(client[0], 0, false);
     EXPECT_EQ(Count_Kind(Built(0, 0), net_msg::NET_MSG_TILE), 0);
 }
 
 TEST_F(EventTest, QueueWrapKeepsTheNewestEvents) {
-    Be_Host({C1}, true);
+    Be_Host({EVENT_C1}, true);
     // 101 sounds, none acknowledged: the newest go out, the 101st among them.
     for (int k = 0; k < 101; ++k) Ping_This(net_msg::NET_MSG_SOUND, net_sound::NET_SOUND_PISTOL, -1, (float)k, 0);
     EXPECT_EQ(ping_SFX_count, 1);
@@ -384,7 +384,7 @@ TEST_F(EventTest, QueueWrapKeepsTheNewestEvents) {
 }
 
 TEST_F(EventTest, GameplayAppendingDirectlyIsSentToo) {
-    Be_Host({C1}, true);
+    Be_Host({EVENT_C1}, true);
     // The damage code writes the shot queue itself, as the arrays allow.
     ping_guy_shooting[ping_shot_count] = 1;
     ping_guy_shot[ping_shot_count] = 2;
@@ -403,21 +403,21 @@ TEST_F(EventTest, GameplayAppendingDirectlyIsSentToo) {
 }
 
 TEST_F(EventTest, RespawnGoesOutUntilEveryPeerHasIt) {
-    Be_Host({C1, C2}, true);
+    Be_Host({EVENT_C1, EVENT_C2}, true);
     ping_respawn = true;
     ping_respawn_uid = GetUIDRange(1, net_msg::NET_MSG_RESPAWN);
-    Read(Client_Lobby(2), C1);
+    Read(Client_Lobby(2), EVENT_C1);
     mainNetworkWriteLoop(client[0], 1, true);
     EXPECT_TRUE(ping_respawn);
     EXPECT_EQ(Count_Kind(Built(1, 1), net_msg::NET_MSG_RESPAWN), 0);
     EXPECT_EQ(Messages(Built(2, 2), net_msg::NET_MSG_RESPAWN), (std::vector<std::vector<float>>{{1}}));
-    Read(Client_Lobby(3), C2);
+    Read(Client_Lobby(3), EVENT_C2);
     mainNetworkWriteLoop(client[0], 1, true);
     EXPECT_FALSE(ping_respawn);
 }
 
 TEST_F(EventTest, ASceneLoadEmptiesTheSceneQueues) {
-    Be_Host({C1}, true);
+    Be_Host({EVENT_C1}, true);
     Net_Queue_Tile(1, 1);
     Ping_This(net_msg::NET_MSG_TURN_ON, 3, -1, 0, 0);
     Ping_This(net_msg::NET_MSG_TURN_OFF, 4, 1, 0, 0);
@@ -434,10 +434,10 @@ TEST_F(EventTest, ASceneLoadEmptiesTheSceneQueues) {
 }
 
 TEST_F(EventTest, ANewClientGetsNoOldEvents) {
-    Be_Host({C1}, true);
+    Be_Host({EVENT_C1}, true);
     Net_Queue_Tile(1, 1);
     game_mode = game_mode_code::front;
-    Read(Client_Lobby(0), C2);  // joins slot 2
+    Read(Client_Lobby(0), EVENT_C2);  // joins slot 2
     game_mode = game_mode_code::walk;
     EXPECT_EQ(Count_Kind(Built(1, 1), net_msg::NET_MSG_TILE), 1);
     EXPECT_EQ(Count_Kind(Built(2, 2), net_msg::NET_MSG_TILE), 0);

@@ -11,8 +11,9 @@ using namespace net_fixture;
 
 namespace {
 
-const net_address HOST = Addr("127.0.0.1");
-const net_address C1 = Addr("127.0.0.2"), C2 = Addr("127.0.0.3"), C3 = Addr("127.0.0.4"), C4 = Addr("127.0.0.5");
+const net_address PEER_HOST = Addr("127.0.0.1");
+const net_address PEER_C1 = Addr("127.0.0.2"), PEER_C2 = Addr("127.0.0.3");
+const net_address PEER_C3 = Addr("127.0.0.4"), PEER_C4 = Addr("127.0.0.5");
 
 class PeerTest : public Net_Test {
   protected:
@@ -40,80 +41,80 @@ class PeerTest : public Net_Test {
 TEST_F(PeerTest, SlotsFillInOrderAndAFourthClientIsIgnored) {
     Be_Host({}, false);
     EXPECT_EQ(GetFirstFreeClientSlot(), 1);
-    Read(Client_Lobby(0), C1);
-    Read(Client_Lobby(0), C2);
-    Read(Client_Lobby(0), C1);  // again: only the count is refreshed
-    Read(Client_Lobby(0), C3);
+    Read(Client_Lobby(0), PEER_C1);
+    Read(Client_Lobby(0), PEER_C2);
+    Read(Client_Lobby(0), PEER_C1);  // again: only the count is refreshed
+    Read(Client_Lobby(0), PEER_C3);
     EXPECT_EQ(clientnum, 3);
     EXPECT_EQ(GetFirstFreeClientSlot(), -1);
-    EXPECT_EQ(Read(Client_Lobby(0), C4), packet_verdict::applied);
-    EXPECT_FALSE(HasClientJoined(C4));
+    EXPECT_EQ(Read(Client_Lobby(0), PEER_C4), packet_verdict::applied);
+    EXPECT_FALSE(HasClientJoined(PEER_C4));
     EXPECT_EQ(clientnum, 3);
-    EXPECT_TRUE(CNetwork::IsSAEqual(client[1], C1));
-    EXPECT_TRUE(CNetwork::IsSAEqual(client[2], C2));
-    EXPECT_TRUE(CNetwork::IsSAEqual(client[3], C3));
+    EXPECT_TRUE(CNetwork::IsSAEqual(client[1], PEER_C1));
+    EXPECT_TRUE(CNetwork::IsSAEqual(client[2], PEER_C2));
+    EXPECT_TRUE(CNetwork::IsSAEqual(client[3], PEER_C3));
     // Each joined client is told its own slot.
     EXPECT_EQ(Built(3, 3)[3], -137.0f);
     EXPECT_EQ(Built(3, 3)[4], 3.0f);
     // Nobody joins a running match.
     DeleteClient(2);
     game_mode = game_mode_code::walk;
-    Read(Client_Lobby(0), C4);
-    EXPECT_FALSE(HasClientJoined(C4));
+    Read(Client_Lobby(0), PEER_C4);
+    EXPECT_FALSE(HasClientJoined(PEER_C4));
 }
 
 TEST_F(PeerTest, DeleteClientTakesOnlySlotsZeroToThree) {
-    Be_Host({C1, C2, C3}, false);
+    Be_Host({PEER_C1, PEER_C2, PEER_C3}, false);
     for (int bad : {-1, 4, 100}) DeleteClient(bad);
     EXPECT_EQ(GetNumberOfClients(), 3);
     DeleteClient(3);
     EXPECT_EQ(GetNumberOfClients(), 2);
-    EXPECT_FALSE(HasClientJoined(C3));
+    EXPECT_FALSE(HasClientJoined(PEER_C3));
 }
 
 TEST_F(PeerTest, ASilentPlayerIsDroppedAndHisSlotReused) {
-    Be_Host({C1, C2}, false);
+    Be_Host({PEER_C1, PEER_C2}, false);
     episode = 0;
     scene = 23;
     // Player 3 (slot 2) talks for a while, then falls silent.
     Run(1000, [](int) {
-        Read(Client_Lobby(2), C1);
-        Read(Client_Lobby(3), C2);
+        Read(Client_Lobby(2), PEER_C1);
+        Read(Client_Lobby(3), PEER_C2);
     });
     ASSERT_TRUE(p3_active);
     ASSERT_EQ(others3_status, 4);
-    Run(grace_period_time - 300, [](int) { Read(Client_Lobby(2), C1); });
+    Run(grace_period_time - 300, [](int) { Read(Client_Lobby(2), PEER_C1); });
     EXPECT_TRUE(p3_active);  // not yet
-    Run(700, [](int) { Read(Client_Lobby(2), C1); });
+    Run(700, [](int) { Read(Client_Lobby(2), PEER_C1); });
     EXPECT_FALSE(p3_active);
     EXPECT_EQ(others3_status, 0);
-    EXPECT_FALSE(HasClientJoined(C2));
+    EXPECT_FALSE(HasClientJoined(PEER_C2));
     EXPECT_TRUE(p2_active);  // the talking one stays
     // The next joiner takes slot 2 and is player 3 again.
-    Read(Client_Lobby(0), C3);
-    EXPECT_TRUE(CNetwork::IsSAEqual(client[2], C3));
+    Read(Client_Lobby(0), PEER_C3);
+    EXPECT_TRUE(CNetwork::IsSAEqual(client[2], PEER_C3));
     std::vector<float> p = Built(2, 2);
     EXPECT_EQ(p[3], -137.0f);
     EXPECT_EQ(p[4], 2.0f);
 }
 
 TEST_F(PeerTest, APeerOutsideLobbyAndPlayIsNeverDroppedBySilence) {
-    Be_Host({C1}, false);
+    Be_Host({PEER_C1}, false);
     episode = 0;
     scene = 23;
-    Read(Packet({Sender(2), Status(net_status::NET_STATUS_MAP_INTRO), End()}), C1);
+    Read(Packet({Sender(2), Status(net_status::NET_STATUS_MAP_INTRO), End()}), PEER_C1);
     Run(10000);
     EXPECT_TRUE(p2_active);
-    EXPECT_TRUE(HasClientJoined(C1));
+    EXPECT_TRUE(HasClientJoined(PEER_C1));
 }
 
 TEST_F(PeerTest, AClientThatLosesItsHostGoesToTheAddressScreen) {
-    Be_Client(2, HOST, false);
+    Be_Client(2, PEER_HOST, false);
     episode = 0;
     scene = 23;
     stored_order = net_order::NET_ORDER_LOBBY;  // already in the lobby
     std::vector<float> host_packet = Host_Lobby(777, 1);
-    Run(500, [&](int) { Read(host_packet, HOST); });
+    Run(500, [&](int) { Read(host_packet, PEER_HOST); });
     ASSERT_TRUE(p1_active);
     ASSERT_EQ(others1_status, 4);
     next_scene = false;
@@ -161,9 +162,9 @@ TEST_F(PeerTest, APacketThatEndsALongSilenceIsNotTakenForIt) {
         first = false;
         next_scene = false;
         if (r.host) {
-            Be_Host({C1}, r.in_play);
+            Be_Host({PEER_C1}, r.in_play);
         } else {
-            Be_Client(2, HOST, r.in_play);
+            Be_Client(2, PEER_HOST, r.in_play);
             stored_order = net_order::NET_ORDER_LOBBY;
         }
         if (!r.in_play) {
@@ -171,7 +172,7 @@ TEST_F(PeerTest, APacketThatEndsALongSilenceIsNotTakenForIt) {
             scene = 23;
         }
         const int peer = r.host ? 2 : 1;
-        const net_address from = r.host ? C1 : HOST;
+        const net_address from = r.host ? PEER_C1 : PEER_HOST;
         auto packet = [&](int status) {
             return r.host ? Packet({Sender(2), Status(status), End()})
                           : Packet({Server_Id(777), Sender(1), Status(status), End()});
@@ -187,7 +188,7 @@ TEST_F(PeerTest, APacketThatEndsALongSilenceIsNotTakenForIt) {
         EXPECT_TRUE(Player_Active(peer));
         EXPECT_EQ(Player_Status(peer), r.back);
         EXPECT_LT(Player_Ping_Age(peer), 300);
-        if (r.host) EXPECT_TRUE(HasClientJoined(C1));
+        if (r.host) EXPECT_TRUE(HasClientJoined(PEER_C1));
         else EXPECT_FALSE(next_scene && episode == 0 && scene == 22);
     }
 }
@@ -196,8 +197,8 @@ TEST_F(PeerTest, APacketThatEndsALongSilenceIsNotTakenForIt) {
 // play) stops its loop: their packets wait unread and reach it one per pass
 // afterwards. None of them is dropped for the time the host was loading.
 TEST_F(PeerTest, TheHostsOwnSceneLoadIsNoSilenceOfItsClients) {
-    Be_Host({C1, C2, C3}, true);
-    const net_address from[3] = {C1, C2, C3};
+    Be_Host({PEER_C1, PEER_C2, PEER_C3}, true);
+    const net_address from[3] = {PEER_C1, PEER_C2, PEER_C3};
     auto playing = [](int n) { return Packet({Sender((float)n), Status(net_status::NET_STATUS_PLAYING), End()}); };
     Run(300, [&](int) {
         for (int k = 0; k < 3; ++k) Read(playing(k + 2), from[k]);
@@ -226,7 +227,7 @@ TEST_F(PeerTest, TheHostsOwnSceneLoadIsNoSilenceOfItsClients) {
 }
 
 TEST_F(PeerTest, LeavingWaitsHalfASecondWithTheQuitMessage) {
-    Be_Client(2, HOST, false);
+    Be_Client(2, PEER_HOST, false);
     episode = 0;
     scene = 23;
     ping_quit = true;
@@ -258,7 +259,7 @@ TEST_F(PeerTest, ASearchingClientSendsNothing) {
 }
 
 TEST_F(PeerTest, NetworkCloseResetsEverything) {
-    Be_Host({C1, C2}, true);
+    Be_Host({PEER_C1, PEER_C2}, true);
     go_ahead = net_traffic::TRAFFIC_HEARD;
     packetSendPause = 1;
     ping_my_status = others_status = 2;
@@ -282,7 +283,7 @@ TEST_F(PeerTest, NetworkCloseResetsEverything) {
     GetUIDRange(3, net_msg::NET_MSG_SOUND);
     GetUIDRange(4, net_msg::NET_MSG_RESPAWN);
     Net_Queue_Tile(1, 1);
-    Read(Packet({Sender(2), Shot(2, 15, 29, -1, 1, 1, 120), End()}), C1);
+    Read(Packet({Sender(2), Shot(2, 15, 29, -1, 1, 1, 120), End()}), PEER_C1);
 
     Network_Close();
     EXPECT_EQ(dm_game, net_role::NET_SINGLE);
@@ -325,8 +326,8 @@ TEST_F(PeerTest, NetworkCloseResetsEverything) {
 }
 
 TEST_F(PeerTest, EnteringTheLobbyStartsAFreshMatch) {
-    Be_Host({C1}, true);
-    Read(Packet({Sender(2), Shot(2, 15, 29, -1, 1, 1, 120), End()}), C1);
+    Be_Host({PEER_C1}, true);
+    Read(Packet({Sender(2), Shot(2, 15, 29, -1, 1, 1, 120), End()}), PEER_C1);
     game_over = true;
     my_kills = 3;
     p2_kills = 4;
@@ -336,7 +337,7 @@ TEST_F(PeerTest, EnteringTheLobbyStartsAFreshMatch) {
     EXPECT_FALSE(game_over);
     EXPECT_EQ(my_kills + p2_kills + stored_p1_kills_from_ply3, 0);
     EXPECT_EQ(GetUIDRange(1, net_msg::NET_MSG_SHOT), 1);
-    Read(Packet({Sender(2), Shot(2, 15, 29, -1, 1, 1, 120), End()}), C1);
+    Read(Packet({Sender(2), Shot(2, 15, 29, -1, 1, 1, 120), End()}), PEER_C1);
     EXPECT_EQ(Count("man_shot"), 2);
 }
 

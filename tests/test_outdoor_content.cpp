@@ -23,10 +23,10 @@ struct OutdoorContent : Played_Level_Test {
     OutdoorContent() : Played_Level_Test("scene/episode2/scene1.dat", "outdoor", 5) {}
 };
 
-struct Level_Scene {
+struct Outdoor_Level {
     int ep, sc, level;
 };
-const Level_Scene LEVELS[] = {
+const Outdoor_Level OUTDOOR_LEVELS[] = {
     {2, 1, level_id::LVL_HIGHWAY}, {2, 2, level_id::LVL_VILLAGE}, {2, 4, level_id::LVL_ROADWAY},
     {2, 8, level_id::LVL_FORTRESS}, {2, 9, level_id::LVL_FARMS},  {2, 13, level_id::LVL_TOWN},
     {2, 14, level_id::LVL_CASTLEROOF}, {3, 4, level_id::LVL_CONVOY},
@@ -34,10 +34,10 @@ const Level_Scene LEVELS[] = {
 
 // What a script expects at a fixed index: the object's type and, where the
 // rule depends on it, its kind (sector); -1 for any.
-struct Named {
+struct Outdoor_Named {
     int ep, sc, index, type, sector;
 };
-const Named NAMED[] = {
+const Outdoor_Named OUTDOOR_NAMED[] = {
     {2, 1, 0, object_kind::UNT, -1},       {2, 1, 145, object_kind::OBJ, -1},    {2, 1, 181, object_kind::OBJ, -1},
     {2, 1, 233, object_kind::OBJ, -1},     {2, 1, 234, object_kind::UNT, -1},    {2, 1, 239, object_kind::OBJ, -1},
     {2, 1, 238, object_kind::UNT, -1},     {2, 1, 241, object_kind::BAG, unit_type::TUNNEL},
@@ -69,15 +69,15 @@ const Named NAMED[] = {
 struct Points_Needed {
     int ep, sc, last;
 };
-const Points_Needed POINTS[] = {{2, 1, 10}, {2, 2, 39}, {2, 4, 5}, {2, 8, 2},
+const Points_Needed OUTDOOR_POINTS_NEEDED[] = {{2, 1, 10}, {2, 2, 39}, {2, 4, 5}, {2, 8, 2},
                                 {2, 9, 4},  {2, 13, 30}, {2, 14, 8}, {3, 4, 8}};
 
 TEST_F(OutdoorContent, ScriptsFindTheirObjectsAtTheirIndices) {
-    for (const Level_Scene& l : LEVELS) {
+    for (const Outdoor_Level& l : OUTDOOR_LEVELS) {
         SCOPED_TRACE(testing::Message() << l.ep << "/" << l.sc);
         Load(l.ep, l.sc);
         EXPECT_EQ(Level, l.level);
-        for (const Named& n : NAMED) {
+        for (const Outdoor_Named& n : OUTDOOR_NAMED) {
             if (n.ep != l.ep || n.sc != l.sc) continue;
             ASSERT_TRUE(Valid_Sprite(n.index)) << n.index;
             EXPECT_EQ(sprite[n.index].type, n.type) << n.index;
@@ -85,7 +85,7 @@ TEST_F(OutdoorContent, ScriptsFindTheirObjectsAtTheirIndices) {
                 EXPECT_EQ(sprite[n.index].sector, n.sector) << n.index;
             }
         }
-        for (const Points_Needed& p : POINTS)
+        for (const Points_Needed& p : OUTDOOR_POINTS_NEEDED)
             if (p.ep == l.ep && p.sc == l.sc) {
                 EXPECT_GT(no_points, p.last);
             }
@@ -116,12 +116,12 @@ TEST_F(OutdoorContent, MedalLevelsHaveSomethingToCount) {
 }
 
 TEST_F(OutdoorContent, EveryNamedPlaceCanBeWalkedTo) {
-    for (const Level_Scene& l : LEVELS) {
+    for (const Outdoor_Level& l : OUTDOOR_LEVELS) {
         SCOPED_TRACE(testing::Message() << l.ep << "/" << l.sc);
         Load(l.ep, l.sc);
         Walk_Goals goals;
         goals.room = MAP_MAX_TILES / 5;
-        for (const Named& n : NAMED)
+        for (const Outdoor_Named& n : OUTDOOR_NAMED)
             if (n.ep == l.ep && n.sc == l.sc) goals.named.push_back(n.index);
         ASSERT_NO_FATAL_FAILURE(Expect_Walkable(goals));
     }
@@ -137,13 +137,13 @@ TEST_F(OutdoorContent, AMinuteOnEachLevelRunsClean) {
     for (int g = 40; g <= 49; ++g) global_objects[g] = 1;
     global_objects[33] = 1;
     global_objects[53] = global_objects[54] = 1;
-    for (const Level_Scene& l : LEVELS) {
+    for (const Outdoor_Level& l : OUTDOOR_LEVELS) {
         SCOPED_TRACE(testing::Message() << l.ep << "/" << l.sc);
         Load(l.ep, l.sc);
         Start_Play();
         EXPECT_EQ(Play_Ticks(3000), 3000) << "no script leaves the level";
         // Every opened tunnel entrance is an exit, and listed once.
-        for (const Named& n : NAMED) {
+        for (const Outdoor_Named& n : OUTDOOR_NAMED) {
             if (n.ep != l.ep || n.sc != l.sc || n.sector != unit_type::TUNNEL) continue;
             EXPECT_EQ(sprite[n.index].type, object_kind::LAD) << n.index;
             int listed = 0;

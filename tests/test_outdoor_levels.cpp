@@ -21,7 +21,7 @@ struct Call {
     int a, b;
     float x, y;
 };
-std::vector<Call>& Said() {
+std::vector<Call>& Outdoor_Said() {
     static std::vector<Call> v;
     return v;
 }
@@ -33,12 +33,12 @@ std::vector<Call>& Blasts() {
     static std::vector<Call> v;
     return v;
 }
-std::vector<Call>& Shots() {
+std::vector<Call>& Outdoor_Shots() {
     static std::vector<Call> v;
     return v;
 }
-int Record_Say(int index, int message) {
-    Said().push_back({index, message, 0, 0});
+int Record_Outdoor_Say(int index, int message) {
+    Outdoor_Said().push_back({index, message, 0, 0});
     return message;
 }
 // The real award, with the slot and whether it announced (a medal not yet won).
@@ -49,27 +49,27 @@ bool Record_Medal(int medal) {
 }
 void Record_Blast(float x, float y, int shooter, int, int type) { Blasts().push_back({shooter, type, x, y}); }
 int Record_Shot(int status, int shot, int shooter, int bullet, int) {
-    Shots().push_back({shot, shooter, (float)status, (float)bullet});
+    Outdoor_Shots().push_back({shot, shooter, (float)status, (float)bullet});
     if (sprite && Valid_Sprite(shot)) sprite[shot].score = 0;
     return 0;
 }
 void No_Heading(int, float, float, bool) {}
 
-constexpr int SPRITES = 400, POINTS = 45;
+constexpr int OUTDOOR_SPRITES = 400, OUTDOOR_POINTS = 45;
 
 struct LevelScriptTest : level_fixture::Level_Script_Test {
     LevelScriptTest() : Level_Script_Test(50000) {}
     void Prepare() override {
-        Said().clear();
+        Outdoor_Said().clear();
         Medals().clear();
         Blasts().clear();
-        Shots().clear();
-        level_calls.display_message = Record_Say;
+        Outdoor_Shots().clear();
+        level_calls.display_message = Record_Outdoor_Say;
         level_calls.award_medal = Record_Medal;
         level_calls.shell_landed = Record_Blast;
         level_calls.man_shot = Record_Shot;
         level_calls.set_heading = No_Heading;
-        Blank_Level(SPRITES, POINTS);
+        Blank_Level(OUTDOOR_SPRITES, OUTDOOR_POINTS);
     }
     void Enter(int ep, int sc) {
         episode = ep;
@@ -92,7 +92,7 @@ struct LevelScriptTest : level_fixture::Level_Script_Test {
     }
     int Count_Said(int message) {
         int n = 0;
-        for (const Call& c : Said()) n += c.b == message;
+        for (const Call& c : Outdoor_Said()) n += c.b == message;
         return n;
     }
 };
@@ -161,7 +161,7 @@ TEST_F(LevelScriptTest, FarmsLastTargetArmsNoRemark) {
     };
     for (Step s : {Step{321, true}, Step{320, true}, Step{322, false}}) {
         SCOPED_TRACE(s.target);
-        Said().clear();
+        Outdoor_Said().clear();
         sprite[s.target].score = 0;
         Tick();
         EXPECT_EQ(exploding_id, s.target);
@@ -381,7 +381,7 @@ TEST_F(LevelScriptTest, TownCriesForHelpEveryFourSecondsOnlyWithTheFlag) {
         Enter(2, 13);
         for (int t = 0; t < 600; ++t) Tick(20);  // 12 s
         int cries = 0;
-        for (const Call& c : Said()) cries += c.a == 74 && c.b == message_id::MSG_HELPME;
+        for (const Call& c : Outdoor_Said()) cries += c.a == 74 && c.b == message_id::MSG_HELPME;
         EXPECT_EQ(cries, flag ? 3 : 0);
         EXPECT_EQ(sprite[74].alpha, flag ? 1.0f : 0.0f);
         EXPECT_EQ(points[20].active, flag);
@@ -523,24 +523,24 @@ TEST_F(ConvoyTest, VanSetsOffAfterFiveSecondsAndArrives) {
     EXPECT_EQ(Count_Said(message_id::MSG_VANMAN), 0);
     Tick(200);
     EXPECT_EQ(Count_Said(message_id::MSG_VANMAN), 1);
-    EXPECT_EQ(Said().back().a, 50);
+    EXPECT_EQ(Outdoor_Said().back().a, 50);
     EXPECT_EQ(trigger_hit, -1);
     EXPECT_EQ(success_condition, 1);
     EXPECT_EQ(a_vehicle, -1);
     EXPECT_TRUE(sprite[50].turn_off && sprite[50].mouseover);
-    EXPECT_TRUE(Shots().empty());
+    EXPECT_TRUE(Outdoor_Shots().empty());
     // After the arrival another switch still springs the ambush, completes nothing.
     success_condition = 0;
     trigger_hit = 90;
     Tick();
     EXPECT_EQ(success_condition, 0);
-    ASSERT_EQ(Shots().size(), 4u);
+    ASSERT_EQ(Outdoor_Shots().size(), 4u);
     const int order[] = {107, 106, 105, 79};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(Shots()[k].a, order[k]);
-        EXPECT_EQ(Shots()[k].b, ply_id);
-        EXPECT_EQ((int)Shots()[k].x, unit_status::STATUS_FIRE);
-        EXPECT_EQ((int)Shots()[k].y, bullet_kind::BULLET_KILL);
+        EXPECT_EQ(Outdoor_Shots()[k].a, order[k]);
+        EXPECT_EQ(Outdoor_Shots()[k].b, ply_id);
+        EXPECT_EQ((int)Outdoor_Shots()[k].x, unit_status::STATUS_FIRE);
+        EXPECT_EQ((int)Outdoor_Shots()[k].y, bullet_kind::BULLET_KILL);
     }
     EXPECT_TRUE(Blasts().empty());
     EXPECT_EQ(fail_condition, 0);
@@ -588,7 +588,7 @@ TEST_F(ConvoyTest, NoPlayerKillsNobodyButTheDestinationStillCounts) {
     ply_id = -1;
     trigger_hit = 90;
     Tick();
-    EXPECT_TRUE(Shots().empty());
+    EXPECT_TRUE(Outdoor_Shots().empty());
     EXPECT_EQ(trigger_hit, -1);
     trigger_hit = 131;
     Tick();

@@ -25,7 +25,7 @@ namespace {
 using render_fixture::Make_Texture;
 using render_fixture::rgb;
 
-constexpr int W = 1024, H = 768;
+constexpr int PICTURE_W = 1024, PICTURE_H = 768;
 
 // Texture slots of the fixture.
 enum : int {
@@ -72,7 +72,7 @@ bool Make_Fixture_Textures() {
 }
 
 // Map cell of a world point with the fixture's map origin.
-int Cell(float x, float y) {
+int Picture_Cell(float x, float y) {
     int c = (int)((x + map_startX) * 10), r = (int)((y + map_startY) * 10);
     return r * MAP_HEIGHT + c;
 }
@@ -81,7 +81,7 @@ class RenderPictures : public ::testing::Test {
   protected:
     test_support::Fake_Clock fake_clock{1000};
     static void SetUpTestSuite() {
-        if (!render_fixture::Open_Window("render test", W, H, 1.0f, nullptr)) return;
+        if (!render_fixture::Open_Window("render test", PICTURE_W, PICTURE_H, 1.0f, nullptr)) return;
         window_ready = Make_Fixture_Textures();
     }
 
@@ -135,10 +135,10 @@ class RenderPictures : public ::testing::Test {
 
     void Build_Scene() {
         for (int i = 0; i < MAP_TILES; ++i) tiles[i] = 17, map_set[i] = false;
-        tiles[Cell(-0.85f, 0.55f)] = 35;
-        tiles[Cell(-0.75f, 0.55f)] = 5;
-        map_set[Cell(-0.75f, 0.55f)] = true;
-        tiles[Cell(-0.65f, 0.55f)] = 480;  // water alternates with 481
+        tiles[Picture_Cell(-0.85f, 0.55f)] = 35;
+        tiles[Picture_Cell(-0.75f, 0.55f)] = 5;
+        map_set[Picture_Cell(-0.75f, 0.55f)] = true;
+        tiles[Picture_Cell(-0.65f, 0.55f)] = 480;  // water alternates with 481
 
         texture_fx[SLOT_UNIT_SHEET] = 3;
         animation_fx[SLOT_UNIT_SHEET] = 0;
@@ -206,12 +206,12 @@ class RenderPictures : public ::testing::Test {
         DrawGLScene(false);
         Read();
     }
-    void Read() { shot.Read(W, H); }
+    void Read() { shot.Read(PICTURE_W, PICTURE_H); }
     // Colour at a world point (the screen passes share the mapping here, the
     // camera being at the origin).
     rgb At(float x, float y) const {
-        int px = (int)((x + camX + zoom_factor) / (2 * zoom_factor) * W);
-        int py = (int)((y + camY + zoom_factor * sc_ratio) / (2 * zoom_factor * sc_ratio) * H);
+        int px = (int)((x + camX + zoom_factor) / (2 * zoom_factor) * PICTURE_W);
+        int py = (int)((y + camY + zoom_factor * sc_ratio) / (2 * zoom_factor * sc_ratio) * PICTURE_H);
         return shot.At(px, py);
     }
     static void Expect_Near(rgb got, rgb want, const char* what, int tolerance = 3) {
@@ -314,7 +314,7 @@ namespace {
 std::vector<render_fixture::frame> presented;
 void Keep_Presented() {
     presented.emplace_back();
-    presented.back().Read(W, H);
+    presented.back().Read(PICTURE_W, PICTURE_H);
 }
 }  // namespace
 
@@ -421,7 +421,7 @@ TEST_F(RenderPictures, EveryDrawInputMakesTheFrameDifferent) {
              swipe_color = 1;
          }},
         {"tiles", [] {
-             tiles[Cell(0.15f, 0.65f)] = 18;
+             tiles[Picture_Cell(0.15f, 0.65f)] = 18;
              render_bg = 0.0f;
          }},
     };
@@ -449,7 +449,7 @@ TEST_F(RenderPictures, APartFrameMatchesAWholeOne) {
     Draw_Frame();
     dl_damage d = DL_Last_Damage();
     ASSERT_EQ(d.kind, dl_damage::PART);
-    EXPECT_LT((d.rect[2] - d.rect[0]) * (d.rect[3] - d.rect[1]), W * H / 2.0f) << "a part of the screen";
+    EXPECT_LT((d.rect[2] - d.rect[0]) * (d.rect[3] - d.rect[1]), PICTURE_W * PICTURE_H / 2.0f) << "a part of the screen";
     render_fixture::frame part = shot;
     DL_Forget_Screen();
     Draw_Frame();

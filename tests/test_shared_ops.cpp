@@ -30,10 +30,10 @@ struct SharedOpsTest : ::testing::Test {
 
 // ---- Make_Tunnel ----------------------------------------------------------------
 
-constexpr int LAYOUT = 2;
+constexpr int TUNNEL_LAYOUT = 2;
 // A sheet layout whose row 12 (the entrance's opening) plays cells 5, 6, 7.
 void Entrance_Layout() {
-    animation_texture& l = a_texture[LAYOUT];
+    animation_texture& l = a_texture[TUNNEL_LAYOUT];
     l = animation_texture{};
     l.frames = 8;
     l.column = 4;
@@ -55,7 +55,7 @@ int Entrance(int i) {
     o.priority = 2;
     o.onCreate = 4;
     o.base_anim = 10;
-    o.fx_id = LAYOUT;
+    o.fx_id = TUNNEL_LAYOUT;
     o.alpha = 1;
     o.w = grid_fixture::Centre_X(50) - 0.04f;
     o.z = grid_fixture::Centre_Y(50) - 0.04f;

@@ -314,7 +314,7 @@ page Page_Of(int slot) {
     return p;
 }
 
-size_t Lines(const std::string& s) {
+size_t Line_Count(const std::string& s) {
     size_t n = 0;
     for (char c : s) n += c == '^';
     return n;
@@ -341,7 +341,7 @@ TEST_F(ShopTables, UpgradePagesOfferTheNextLevelWithinTheCaps) {
     p = Page_Of(0);
     EXPECT_EQ(p.ids.size(), 5u);
     EXPECT_EQ(p.ids[0], 0);
-    EXPECT_EQ(Lines(p.labels), p.ids.size());
+    EXPECT_EQ(Line_Count(p.labels), p.ids.size());
     EXPECT_EQ(p.labels.substr(0, 24), "^\xEE\xE7-COMPLETE............");
     // The super line opens at the stage-5 tops and shows complete once bought.
     player_rank = 7;
@@ -353,12 +353,12 @@ TEST_F(ShopTables, UpgradePagesOfferTheNextLevelWithinTheCaps) {
     player_inv_value1[0] = 115225;
     p = Page_Of(0);
     EXPECT_EQ(p.ids.size(), 6u);
-    EXPECT_EQ(Lines(p.labels), 6u);
+    EXPECT_EQ(Line_Count(p.labels), 6u);
     // A gun that cannot be upgraded: four complete labels and no rows.
     Give(0, ITEM_PISTOL_INV, pistol_model::PISTOL_MOOR, 0, 12);
     p = Page_Of(0);
     EXPECT_TRUE(p.ids.empty());
-    EXPECT_EQ(Lines(p.labels), 4u);
+    EXPECT_EQ(Line_Count(p.labels), 4u);
 }
 
 TEST_F(ShopTables, ArmourPagesAndAvailability) {
@@ -372,7 +372,7 @@ TEST_F(ShopTables, ArmourPagesAndAvailability) {
     Give(2, ITEM_HELMET_INV, armour_variant::ARMOUR_GOLD, 3, 1);
     p = Page_Of(2);
     EXPECT_EQ(p.ids, (std::vector<int>{0, 0}));
-    EXPECT_EQ(Lines(p.labels), 2u);
+    EXPECT_EQ(Line_Count(p.labels), 2u);
     EXPECT_FALSE(Is_Available(2, 4));
     // Guns: something below the caps, or the open super line.
     player_rank = 1;

@@ -30,7 +30,7 @@ using hud_index::HUD_MESSAGE;
 using hud_index::HUD_OK;
 
 constexpr int BUY = 0, RETURN = 2, SELL = 3, UPGRADE = 4, SCROLL_DOWN = 15, SCROLL_UP = 16, THUMB_STOP = 17,
-              THUMB = 18, BACK = 19, PICTURE = 20;
+              THUMB = 18, BACK_SPRITE = 19, PICTURE = 20;
 int Row_Sprite(int visible) { return 7 + visible; }
 
 struct ShopScreen : ::testing::Test {
@@ -278,11 +278,11 @@ TEST_F(ShopScreen, UpgradeStationTunesTheGunOnItsPage) {
     Tick();
     EXPECT_EQ(shop[0], 0);
     EXPECT_EQ(shop[1], 0);
-    EXPECT_EQ(sprite[BACK].alpha, 1.0f);
-    Click_Sprite(BACK);
+    EXPECT_EQ(sprite[BACK_SPRITE].alpha, 1.0f);
+    Click_Sprite(BACK_SPRITE);
     EXPECT_EQ(tune_up_page, -1);
     Tick();
-    EXPECT_EQ(sprite[BACK].alpha, 0.0f);
+    EXPECT_EQ(sprite[BACK_SPRITE].alpha, 0.0f);
 
     Click_Sprite(Row_Sprite(0));
     ASSERT_EQ(tune_up_page, 2);

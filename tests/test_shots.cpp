@@ -10,17 +10,17 @@ using namespace item_kind;
 using namespace fx_state;
 using namespace bullet_kind;
 using namespace blast_kind;
-using combat_fixture::Log;
+using combat_fixture::Service_Log;
 
 namespace {
 
-constexpr int PLY = 0, BUDDY = 1, E1 = 5, E2 = 6, AI = 7;
+constexpr int SHOT_PLY = 0, SHOT_BUDDY = 1, E1 = 5, E2 = 6, SHOT_AI = 7;
 
 class Shots : public combat_fixture::Combat {
   protected:
     void SetUp() override {
         Combat::SetUp();
-        Player(PLY, 0.0f, 0.0f);
+        Player(SHOT_PLY, 0.0f, 0.0f);
         PLY_FIREPOWER = 20;
     }
     // The local player holds item `code` in slot 3 with `clip` rounds.
@@ -37,7 +37,7 @@ class Shots : public combat_fixture::Combat {
         for (int id : ids) var5[new_no_sprites++] = id;
     }
     static void Fire(float x2, float y2, bool knife = false, bool cone = false) {
-        TestSpriteToShootPly(PLY, 0.0f, 0.0f, x2, y2, knife, -1, 10, cone);
+        TestSpriteToShootPly(SHOT_PLY, 0.0f, 0.0f, x2, y2, knife, -1, 10, cone);
     }
 };
 
@@ -65,7 +65,7 @@ TEST_F(Shots, AmmunitionByWeapon) {
         EXPECT_EQ(player_inv_value2[2], c.code == ITEM_PISTOL_INV ? c.clip : c.before);
         EXPECT_EQ(double_shot, c.both);
         EXPECT_TRUE(alert_enemies);
-        EXPECT_EQ(sprite[PLY].status, STATUS_FIRE);
+        EXPECT_EQ(sprite[SHOT_PLY].status, STATUS_FIRE);
     }
     Hold(ITEM_GRENADE_INV, 0, 4);
     Fire(0.5f, 0.5f);
@@ -98,7 +98,7 @@ TEST_F(Shots, TheKnifeStrikesEveryoneInReachARifleOnlyTheFirst) {
     Fire(1.0f, 0.0f, true);
     EXPECT_EQ(sprite[E1].score, 140);
     EXPECT_EQ(sprite[E2].score, 140);
-    EXPECT_EQ(sprite[PLY].status, STATUS_KNIFE);
+    EXPECT_EQ(sprite[SHOT_PLY].status, STATUS_KNIFE);
     EXPECT_TRUE(chop_sfx);
     Hold(ITEM_RIFLE_RIGHT, 5);
     Unit(E1, GUNNER, 0.5f, 0.0f, 1, 2, 200);
@@ -210,8 +210,8 @@ TEST_F(Shots, HitChances) {
     };
     for (const row& c : cases) {
         SCOPED_TRACE(testing::Message() << c.attacker_kind << " at " << c.d);
-        int attacker = c.is_player ? PLY : AI;
-        if (!c.is_player) Unit(AI, c.attacker_kind, 1.0f, 1.0f, 1, c.rank);
+        int attacker = c.is_player ? SHOT_PLY : SHOT_AI;
+        if (!c.is_player) Unit(SHOT_AI, c.attacker_kind, 1.0f, 1.0f, 1, c.rank);
         object& t = Unit(E1, GUNNER, 1.2f, 1.0f, 0, c.target_rank);
         t.moving = c.moving;
         if (c.bag) t.type = object_kind::BAG;
@@ -220,39 +220,39 @@ TEST_F(Shots, HitChances) {
     }
     Hold(ITEM_RIFLE_RIGHT, 5);
     Unit(E1, GUNNER, 1.2f, 1.0f, 1, 4);
-    EXPECT_EQ(Unit_Hit_Chance(PLY, E1, 0.5f), 100);
-    EXPECT_EQ(Unit_Hit_Chance(PLY, E1, 0.52f), 10);
+    EXPECT_EQ(Unit_Hit_Chance(SHOT_PLY, E1, 0.5f), 100);
+    EXPECT_EQ(Unit_Hit_Chance(SHOT_PLY, E1, 0.52f), 10);
     Hold(ITEM_MACHINE_RIGHT, 5);
-    EXPECT_EQ(Unit_Hit_Chance(PLY, E1, 0.4f), 90);
+    EXPECT_EQ(Unit_Hit_Chance(SHOT_PLY, E1, 0.4f), 90);
     has_stock = true;
-    EXPECT_EQ(Unit_Hit_Chance(PLY, E1, 0.4f), 100);
+    EXPECT_EQ(Unit_Hit_Chance(SHOT_PLY, E1, 0.4f), 100);
     // The buddy by its skill, exempt from the long-range rule.
-    Unit(BUDDY, GUNNER, 1.0f, 1.0f, 0, 1);
-    p1_buddy = BUDDY;
+    Unit(SHOT_BUDDY, GUNNER, 1.0f, 1.0f, 0, 1);
+    p1_buddy = SHOT_BUDDY;
     st_buddy_stat2 = 2;
-    EXPECT_EQ(Unit_Hit_Chance(BUDDY, E1, 0.6f), 80);
-    EXPECT_EQ(Unit_Hit_Chance(BUDDY, E1, 0.25f), 100);
-    EXPECT_EQ(Unit_Hit_Chance(BUDDY, E1, 0.55f), 80);
-    Unit(AI, GUNNER, 1.0f, 1.0f, 1, 3);
+    EXPECT_EQ(Unit_Hit_Chance(SHOT_BUDDY, E1, 0.6f), 80);
+    EXPECT_EQ(Unit_Hit_Chance(SHOT_BUDDY, E1, 0.25f), 100);
+    EXPECT_EQ(Unit_Hit_Chance(SHOT_BUDDY, E1, 0.55f), 80);
+    Unit(SHOT_AI, GUNNER, 1.0f, 1.0f, 1, 3);
     ply_id = -1;
-    EXPECT_EQ(Unit_Hit_Chance(AI, E1, 0.4f), 5);
+    EXPECT_EQ(Unit_Hit_Chance(SHOT_AI, E1, 0.4f), 5);
 }
 
 TEST_F(Shots, AUnitAtArmsLengthAlwaysHits) {
     // A mortar's chance is 40, but at 0.1 the roll is never looked at.
-    Unit(AI, UNIT_MORTAR, 0.0f, 1.0f, 1, 1);
+    Unit(SHOT_AI, UNIT_MORTAR, 0.0f, 1.0f, 1, 1);
     Unit(E1, GUNNER, 0.1f, 1.0f, 0, 1, 1000);
     int before = sprite[E1].score;
-    for (int k = 0; k < 30; ++k) ASSERT_TRUE(TestSpriteToShoot(AI, 0.0f, 1.0f, 0.1f, 1.0f, false, E1, 10));
+    for (int k = 0; k < 30; ++k) ASSERT_TRUE(TestSpriteToShoot(SHOT_AI, 0.0f, 1.0f, 0.1f, 1.0f, false, E1, 10));
     EXPECT_EQ(sprite[E1].score, before - 30 * 8);
     EXPECT_TRUE(mount_sfx);
-    EXPECT_TRUE(sprite[AI].emy_shooting);
+    EXPECT_TRUE(sprite[SHOT_AI].emy_shooting);
 }
 
 TEST_F(Shots, ProjectilesAndBombsFromTheirKinds) {
-    Unit(AI, UNIT_DEAD_CHIEF, 1.0f, 1.0f, 1, 1);
+    Unit(SHOT_AI, UNIT_DEAD_CHIEF, 1.0f, 1.0f, 1, 1);
     Unit(E1, GUNNER, 1.5f, 1.0f, 0, 1, 100);
-    ASSERT_TRUE(TestSpriteToShoot(AI, 1.0f, 1.0f, 1.5f, 1.0f, false, E1, 10));
+    ASSERT_TRUE(TestSpriteToShoot(SHOT_AI, 1.0f, 1.0f, 1.5f, 1.0f, false, E1, 10));
     ASSERT_EQ(Count_Fx(FX_STATE_PROJECTILE), 1);
     EXPECT_EQ(sprite[E1].score, 100);  // the projectile does the damage, later
     EXPECT_EQ(Fx[0].sector_action, 1);
@@ -270,17 +270,17 @@ TEST_F(Shots, ProjectilesAndBombsFromTheirKinds) {
 // ---- Blasts ---------------------------------------------------------------------------
 
 TEST_F(Shots, AGrenadeReachesQuarterAUnitEverySideAndItsThrower) {
-    sprite[PLY].score = 1000;
+    sprite[SHOT_PLY].score = 1000;
     Unit(E1, GUNNER, 1.2f, 1.0f, 1, 1, 1000);
     Unit(E2, GUNNER, 1.26f, 1.0f, 1, 1, 1000);
-    Unit(AI, GUNNER, 1.0f, 1.0f, 1, 1, 1000);  // the thrower
-    Shell_Landed(1.0f, 1.0f, AI, 10, BLAST_GRENADE);
+    Unit(SHOT_AI, GUNNER, 1.0f, 1.0f, 1, 1, 1000);  // the thrower
+    Shell_Landed(1.0f, 1.0f, SHOT_AI, 10, BLAST_GRENADE);
     EXPECT_EQ(sprite[E1].score, 940);
     EXPECT_EQ(sprite[E2].score, 1000);
-    EXPECT_EQ(sprite[AI].score, 940);
-    EXPECT_EQ(sprite[PLY].score, 1000);
+    EXPECT_EQ(sprite[SHOT_AI].score, 940);
+    EXPECT_EQ(sprite[SHOT_PLY].score, 1000);
     EXPECT_TRUE(ready_sfx);
-    EXPECT_EQ(alert_guy, AI);
+    EXPECT_EQ(alert_guy, SHOT_AI);
     EXPECT_EQ(Count_Anim(37), 1);
     EXPECT_EQ(Count_Anim(86), 1);
     EXPECT_EQ(no_points, 1);
@@ -299,14 +299,14 @@ TEST_F(Shots, TheShotgunConeGrowsWithItsRange) {
     // Aimed 1.4 away (half the sum of the differences): half-size 0.4.
     Unit(E1, GUNNER, 2.8f - 0.39f, 0.0f, 1, 1, 1000);
     Unit(E2, GUNNER, 2.8f - 0.41f, 0.41f, 1, 1, 1000);
-    Shell_Landed(2.8f, 0.0f, PLY, 10, BLAST_SHOTGUN);
+    Shell_Landed(2.8f, 0.0f, SHOT_PLY, 10, BLAST_SHOTGUN);
     EXPECT_LT(sprite[E1].score, 1000);
     EXPECT_EQ(sprite[E2].score, 1000);
     EXPECT_EQ(no_fx, 0);  // a cone shows no explosion
     // The wide shot: 1.4 / 2.5.
     Hold(ITEM_SHOTGUN_RIGHT, 5, 0);
     has_shotgun_equipped = has_wideshot = true;
-    Shell_Landed(2.8f, 0.0f, PLY, 10, BLAST_SHOTGUN);
+    Shell_Landed(2.8f, 0.0f, SHOT_PLY, 10, BLAST_SHOTGUN);
     EXPECT_LT(sprite[E2].score, 1000);
 }
 
@@ -314,7 +314,7 @@ TEST_F(Shots, VehiclesTankTopsAndMovingObjects) {
     Unit(E1, UNIT_MORTAR, 0.1f, 0.5f, 1, 1, 1000);
     object& top = Unit(E2, GUNNER, -0.1f, 0.5f, 1, 1, 1000);
     top.onDeath_action = movable_kind::TANK_TOP;
-    object& rolling = Thing(AI, UNIT_BARREL, 0.0f, 0.6f, 1000);
+    object& rolling = Thing(SHOT_AI, UNIT_BARREL, 0.0f, 0.6f, 1000);
     rolling.moving = true;
     Bomb_Run(0.0f, 0.5f, -1, 10);
     EXPECT_EQ(sprite[E1].score, 985);  // as a vehicle
@@ -325,15 +325,15 @@ TEST_F(Shots, VehiclesTankTopsAndMovingObjects) {
 }
 
 TEST_F(Shots, ABarrelsAndATanksBlastIsCreditedToWhoeverDestroyedIt) {
-    sprite[PLY].score = 1000;
+    sprite[SHOT_PLY].score = 1000;
     object& barrel = Thing(E1, UNIT_BARREL, 0.5f, 0.0f, 1);
     barrel.onDeath_action = barrel_kind::BARREL_BIG;
     Unit(E2, GUNNER, 0.8f, 0.0f, 1, 1, 50);
-    Man_Shot(unit_status::STATUS_FIRE, E1, PLY, BULLET_NORMAL, 10);
+    Man_Shot(unit_status::STATUS_FIRE, E1, SHOT_PLY, BULLET_NORMAL, 10);
     EXPECT_EQ(barrel.score, 0);
-    EXPECT_EQ(alert_guy, PLY);
+    EXPECT_EQ(alert_guy, SHOT_PLY);
     EXPECT_EQ(sprite[E2].status, STATUS_DYING);  // caught by the big barrel's blast
-    EXPECT_EQ(Log().Exp_To(PLY), 2 + 8);
+    EXPECT_EQ(Service_Log().Exp_To(SHOT_PLY), 2 + 8);
     // Nobody to credit: the blast is nobody's.
     Thing(E1, UNIT_BARREL, 0.5f, 0.0f, 1);
     Man_Shot(attack_code::SHOT_BLAST, E1, -1, BULLET_NORMAL, 10);
@@ -374,36 +374,36 @@ TEST_F(Shots, TwoUnitsInOneFireAreHurtOneTickApart) {
 
 TEST_F(Shots, KnockBackSlidesAlongAWall) {
     object& v = Unit(E1, GUNNER, 0.48f, 0.48f, 1, 1, 100);
-    Unit(AI, GUNNER, 0.43f, 0.43f);
+    Unit(SHOT_AI, GUNNER, 0.43f, 0.43f);
     // A wall in the next column on the right: it moves only up.
     for (int r = 0; r < MAP_HEIGHT; ++r) map_col[r * MAP_HEIGHT + World_Cell_At(0.51f, 0.5f) % MAP_HEIGHT] = cell_code::CELL_WALL;
     float x0 = v.x, y0 = v.y;
-    Knock_Back(AI, E1, 10);
+    Knock_Back(SHOT_AI, E1, 10);
     EXPECT_FLOAT_EQ(v.x, x0);
     EXPECT_GT(v.y, y0);
     EXPECT_EQ(map_col[Unit_Cell(E1)], cell_code::CELL_OCCUPIED);
     Knock_Back(-1, E1, 10);
-    Knock_Back(AI, MAX_SPRITES, 10);
+    Knock_Back(SHOT_AI, MAX_SPRITES, 10);
     // Off the grid: nothing is written anywhere.
     object& far = Unit(E2, GUNNER, 7.52f, 0.0f, 1, 1, 100);
-    Knock_Back(AI, E2, 10);
+    Knock_Back(SHOT_AI, E2, 10);
     EXPECT_LT(far.x, 8.0f);
 }
 
 TEST_F(Shots, NonFiniteInputsNeverReachACell) {
     const float nan = std::nanf(""), inf = INFINITY;
     Hold(ITEM_PISTOL_INV, 5);
-    TestSpriteToShootPly(PLY, nan, 0.0f, 0.5f, 0.5f, false, -1, 10, false);
-    TestSpriteToShootPly(PLY, 0.0f, 0.0f, inf, 0.5f, false, -1, 10, true);
-    Unit(AI, GUNNER, 0.0f, 0.0f);
-    EXPECT_FALSE(TestSpriteToShoot(AI, nan, 0.0f, 0.5f, 0.5f, false, -1, 10));
+    TestSpriteToShootPly(SHOT_PLY, nan, 0.0f, 0.5f, 0.5f, false, -1, 10, false);
+    TestSpriteToShootPly(SHOT_PLY, 0.0f, 0.0f, inf, 0.5f, false, -1, 10, true);
+    Unit(SHOT_AI, GUNNER, 0.0f, 0.0f);
+    EXPECT_FALSE(TestSpriteToShoot(SHOT_AI, nan, 0.0f, 0.5f, 0.5f, false, -1, 10));
     Shell_Landed(nan, 0.0f, -1, 10, BLAST_GRENADE);
     Create_Dust_Effect(inf, 0.0f, false);
     object& v = Unit(E1, GUNNER, 0.5f, 0.5f);
     v.w = nan;
-    Knock_Back(AI, E1, 10);
-    sprite[AI].angle = nan;
-    New_FX(0, 0, 0, 0, 0, 2, 0.1f, 0.1f, 0.1f, 0.1f, 0, fx_type::FX_EFFECT, 1.0f, 0, 0, FX_STATE_MUZZLE, AI, 8, 0, 0);
+    Knock_Back(SHOT_AI, E1, 10);
+    sprite[SHOT_AI].angle = nan;
+    New_FX(0, 0, 0, 0, 0, 2, 0.1f, 0.1f, 0.1f, 0.1f, 0, fx_type::FX_EFFECT, 1.0f, 0, 0, FX_STATE_MUZZLE, SHOT_AI, 8, 0, 0);
     New_FX(nan, nan, 0, 0, 0, 2, 0.1f, 0.1f, 0.1f, 0.1f, 0, fx_type::FX_ITEM, 1.0f, 0, ITEM_GOLD, 0, -1, 2, 0, 0);
     EXPECT_TRUE(Fx[no_fx - 1].mouseover);
     Run_For(100);

@@ -97,9 +97,9 @@ struct SiloTest : level_fixture::Level_Script_Test {
 
 // ---- Switch puzzles ---------------------------------------------------------------------------
 
-bool On(int s) { return sprite[s].anim == sprite[s].base_anim + 1; }
+bool Switch_Is_On(int s) { return sprite[s].anim == sprite[s].base_anim + 1; }
 
-void Use(int s) {
+void Press_Switch(int s) {
     // What using a switch does: only a switch with score left answers.
     if (sprite[s].score > 0) sprite[s].moving = true;
 }
@@ -120,18 +120,18 @@ TEST_F(PuzzleTest, TwoUsesInOneTickToggleOnce) {
     Enter(33);
     Switches();
     Tick();
-    Use(44);
-    Use(44);
+    Press_Switch(44);
+    Press_Switch(44);
     click_sfx = false;
     Tick();
-    EXPECT_TRUE(On(44));
+    EXPECT_TRUE(Switch_Is_On(44));
     EXPECT_TRUE(click_sfx);
     EXPECT_FALSE(sprite[44].moving);
     Tick();
-    EXPECT_TRUE(On(44)) << "no use, no change";
-    Use(44);
+    EXPECT_TRUE(Switch_Is_On(44)) << "no use, no change";
+    Press_Switch(44);
     Tick();
-    EXPECT_FALSE(On(44));
+    EXPECT_FALSE(Switch_Is_On(44));
 }
 
 TEST_F(PuzzleTest, TheSolutionDisarmsTheSiloOnce) {
@@ -154,7 +154,7 @@ TEST_F(PuzzleTest, TheSolutionDisarmsTheSiloOnce) {
         Tick();
         EXPECT_TRUE(points[1].active);
         for (int s : c.uses) {
-            Use(s);
+            Press_Switch(s);
             Tick();
         }
         EXPECT_EQ(global_objects[c.flag], c.solved ? 1 : 0);
@@ -164,9 +164,9 @@ TEST_F(PuzzleTest, TheSolutionDisarmsTheSiloOnce) {
         if (!c.solved) continue;
         // Solved: the switches no longer answer.
         for (int s = 43; s <= 45; ++s) EXPECT_EQ(sprite[s].score, 0);
-        Use(43);
+        Press_Switch(43);
         Tick();
-        EXPECT_TRUE(On(43));
+        EXPECT_TRUE(Switch_Is_On(43));
         EXPECT_EQ(Count_Said(message_id::MSG_BROKEN), 1);
     }
 }
@@ -177,9 +177,9 @@ TEST_F(PuzzleTest, ASolvedPuzzleShowsItsSolutionOnTheNextVisit) {
     main_mission[16] = mission_state::MISSION_ACCEPTED;
     Switches();
     Tick();
-    EXPECT_TRUE(On(43));
-    EXPECT_TRUE(On(44));
-    EXPECT_FALSE(On(45));
+    EXPECT_TRUE(Switch_Is_On(43));
+    EXPECT_TRUE(Switch_Is_On(44));
+    EXPECT_FALSE(Switch_Is_On(45));
     for (int s = 43; s <= 45; ++s) EXPECT_EQ(sprite[s].score, 0);
     EXPECT_FALSE(points[1].active);
     EXPECT_TRUE(points[2].active);

@@ -39,7 +39,7 @@
 namespace {
 
 constexpr int SOAK_MS = 30000;
-constexpr int TICK_MS = 20;
+constexpr int SOAK_TICK_MS = 20;
 // The drawable size the window procedure is told: the pointer maps through it.
 constexpr int WINDOW_W = 256, WINDOW_H = 192;
 
@@ -183,10 +183,10 @@ struct Soak_Fixture : Base {
         Loop_Init_Deadlines();
         return true;
     }
-    // One pass: input, the unit update and the main tick, TICK_MS on. A
+    // One pass: input, the unit update and the main tick, SOAK_TICK_MS on. A
     // soldier who does not die: the scene itself is soaked, not the death
     // screens (they are soaked as scenes of their own).
-    static void Tick() { test_support::Play_Pass(TICK_MS, test_support::hero_health::undying); }
+    static void Tick() { test_support::Play_Pass(SOAK_TICK_MS, test_support::hero_health::undying); }
 };
 
 struct SoakTest : Soak_Fixture<::testing::TestWithParam<slice>> {
@@ -203,7 +203,7 @@ struct SoakTest : Soak_Fixture<::testing::TestWithParam<slice>> {
         }
         Pointer pointer((unsigned)(ep * 1000 + sc));
         int at_episode = ep, at_scene = sc;
-        for (int t = 0; t < ms && !done; t += TICK_MS) {
+        for (int t = 0; t < ms && !done; t += SOAK_TICK_MS) {
             pointer.Step(t);
             Tick();
             ++r.ticks;

@@ -33,7 +33,7 @@ struct outcome {
     bool operator==(const outcome& o) const { return !(*this < o) && !(o < *this); }
 };
 
-std::string Show(const std::set<outcome>& s) {
+std::string Show_Outcomes(const std::set<outcome>& s) {
     std::string out;
     for (const outcome& o : s)
         out += "{" + std::to_string(o.kind) + " tex " + std::to_string(o.texture) + " +" + std::to_string(o.rank_up) +
@@ -41,7 +41,7 @@ std::string Show(const std::set<outcome>& s) {
     return out;
 }
 
-const outcome NONE{};
+const outcome NO_OUTCOME{};
 outcome O(int kind, int texture, bool raised, int rank_up = 0) { return {kind, texture, rank_up, raised}; }
 
 class SpawnKinds : public World_Test {
@@ -113,7 +113,7 @@ class SpawnKinds : public World_Test {
                 EXPECT_EQ(s.linked_sprite, 1) << "an enemy";
                 group.push_back(O(s.sector, s.id, Row_Of(s) % 2 != parity, s.rank - base - (s.sector == BOMBER ? 1 : 0)));
             }
-            if (group.empty()) group.push_back(NONE);
+            if (group.empty()) group.push_back(NO_OUTCOME);
             if (check_group) check_group(group);
             for (size_t k = 0; k < group.size(); ++k) {
                 if (seen.size() <= k) seen.resize(k + 1);
@@ -130,7 +130,8 @@ class SpawnKinds : public World_Test {
 void Expect_Places(const std::vector<std::set<outcome>>& seen, const std::vector<std::set<outcome>>& want) {
     ASSERT_EQ(seen.size(), want.size());
     for (size_t k = 0; k < want.size(); ++k)
-        EXPECT_TRUE(seen[k] == want[k]) << "place " << k << ": seen " << Show(seen[k]) << " want " << Show(want[k]);
+        EXPECT_TRUE(seen[k] == want[k])
+            << "place " << k << ": seen " << Show_Outcomes(seen[k]) << " want " << Show_Outcomes(want[k]);
 }
 
 // Animal groups are animals throughout.
@@ -161,7 +162,7 @@ TEST_F(SpawnKinds, TheFarmsMixInBombersAndTheVillageSometimesNobody) {
     const std::set<outcome> farms = {O(GUNNER, 18, false), O(BOMBER, 28, true)};
     Expect_Places(Spawns(2, false, 200), {farms, farms});
     Level = LVL_VILLAGE;
-    Expect_Places(Spawns(1, false, 200), {{O(GUNNER, 18, false), NONE}});
+    Expect_Places(Spawns(1, false, 200), {{O(GUNNER, 18, false), NO_OUTCOME}});
 }
 
 TEST_F(SpawnKinds, TheTownSendsChiefsOrAPackOfDogs) {

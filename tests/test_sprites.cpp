@@ -15,10 +15,10 @@ using namespace unit_type;
 
 namespace {
 
-constexpr int NON = object_kind::NON, OBJ = object_kind::OBJ, DOR = object_kind::DOR;
-constexpr int BAG = object_kind::BAG, UNT = object_kind::UNT, CRATE = object_kind::BOX;
+constexpr int KIND_NON = object_kind::NON, KIND_OBJ = object_kind::OBJ, KIND_DOR = object_kind::DOR;
+constexpr int KIND_BAG = object_kind::BAG, KIND_UNT = object_kind::UNT, KIND_CRATE = object_kind::BOX;
 
-constexpr int L_OTHER = level_id::LVL_TRENCH_B;  // a level without a rank of its own
+constexpr int L_UNRANKED = level_id::LVL_TRENCH_B;  // a level without a rank of its own
 
 class NewSpriteTest : public ::testing::Test {
   protected:
@@ -28,7 +28,7 @@ class NewSpriteTest : public ::testing::Test {
         ASSERT_TRUE(Allocate_Objects());
         std::memset(animation_fx, -1, sizeof animation_fx);
         no_sprites = 10;  // the scene file's sprites
-        Level = L_OTHER;
+        Level = L_UNRANKED;
         player_health = 55;
         buddy_health = 33;
         buddy_rank = 2;
@@ -40,7 +40,7 @@ class NewSpriteTest : public ::testing::Test {
     }
     // A unit of kind `kind` at (x, y) with the usual spawner arguments.
     int Unit(int kind, int p_type, int linked = 1, float x = 0.0f, float y = 0.0f, float angle = 0.5f) {
-        return New_Sprite(x, y, x, y, 0, 2, 0.1f, 0.05f, 0.275f, 0.285f, 2, UNT, 1.0f, 0, 0, kind, linked, 5, 0,
+        return New_Sprite(x, y, x, y, 0, 2, 0.1f, 0.05f, 0.275f, 0.285f, 2, KIND_UNT, 1.0f, 0, 0, kind, linked, 5, 0,
                           angle, p_type);
     }
     // The cell of map_col containing (x, y).
@@ -67,7 +67,7 @@ TEST_F(NewSpriteTest, RankAndHealthByLevelAndKind) {
         {level_id::LVL_HIGHWAY, GUNNER, -1, 1, 3, 60, ai_type::AI_DEFEND},
         {level_id::LVL_HIGHWAY, CHIEF, 18, 1, 4, 120, ai_type::AI_DEFEND},
         {level_id::LVL_BAY, GUNNER, -1, 1, 1, 20, ai_type::AI_DEFEND},
-        {L_OTHER, GUNNER, -1, 1, 1, 20, ai_type::AI_DEFEND},  // unlisted level
+        {L_UNRANKED, GUNNER, -1, 1, 1, 20, ai_type::AI_DEFEND},  // unlisted level
         {level_id::LVL_FARMS, UNIT_BIRD, -1, 1, 1, 10, ai_type::AI_DEFEND},
         {level_id::LVL_FARMS, UNIT_SHOTGUN, -1, 1, 5, 100, ai_type::AI_DEFEND},
         {level_id::LVL_TANK_BOSS, UNIT_SHOTGUN, -1, 1, 8, 1000, ai_type::AI_DEFEND},
@@ -179,7 +179,7 @@ TEST_F(NewSpriteTest, LaterRemovedUnitSlotIsReused) {
 TEST_F(NewSpriteTest, HeldPlayerAndBuddySlotsAreNeverReused) {
     int buddy = Unit(GUNNER, 2, 0, 0.0f);
     int player = Unit(GUNNER, 0, 0, 0.3f);
-    int crate = New_Sprite(0.6f, 0, 0.6f, 0, 0, 2, 0.1f, 0.1f, 0.2f, 0.2f, 2, CRATE, 1.0f, 0, 0, 0, 1, 5, 0, -1, 15);
+    int crate = New_Sprite(0.6f, 0, 0.6f, 0, 0, 2, 0.1f, 0.1f, 0.2f, 0.2f, 2, KIND_CRATE, 1.0f, 0, 0, 0, 1, 5, 0, -1, 15);
     for (int i : {buddy, player, crate}) sprite[i].status = unit_status::STATUS_REMOVED;
     int count = no_sprites;
     int e = Unit(GUNNER, -1, 1, 1.0f);
@@ -204,7 +204,7 @@ TEST_F(NewSpriteTest, FullArrayWithNothingReusableRefuses) {
     // A removed unit still makes room.
     player_list[0] = 700;
     player_counter = 1;
-    sprite[700].type = UNT;
+    sprite[700].type = KIND_UNT;
     sprite[700].status = unit_status::STATUS_REMOVED;
     EXPECT_EQ(Unit(GUNNER, -1), 700);
 }
@@ -237,7 +237,7 @@ TEST_F(NewSpriteTest, NoFacingMeansFacingDown) {
 
 TEST_F(NewSpriteTest, GeometryHalvesTheBoxAndCentresIt) {
     // A bird keeps the size it is made with (other kinds take their standard size).
-    int i = New_Sprite(1.0f, 2.0f, 1.02f, 2.01f, 0, 2, 0.2f, 0.06f, 0.3f, 0.4f, 2, UNT, 0.5f, 9, 9, UNIT_BIRD, 1, 7, 9,
+    int i = New_Sprite(1.0f, 2.0f, 1.02f, 2.01f, 0, 2, 0.2f, 0.06f, 0.3f, 0.4f, 2, KIND_UNT, 0.5f, 9, 9, UNIT_BIRD, 1, 7, 9,
                        0.0f, -1);
     const object& s = sprite[i];
     EXPECT_FLOAT_EQ(s.x, 1.0f);
@@ -281,7 +281,7 @@ TEST_F(NewSpriteTest, HeldAnimationKeepsTheSlotsPicture) {
     sprite[10].frame = 12;
     no_sprites = 10;
     animation_fx[5] = 1;
-    int i = New_Sprite(0, 0, 0, 0, 2, anim_mode::ANIM_HOLD, 0.1f, 0.1f, 0.2f, 0.2f, 3, DOR, 1.0f, 0, 0, 0, 1, 5, 0,
+    int i = New_Sprite(0, 0, 0, 0, 2, anim_mode::ANIM_HOLD, 0.1f, 0.1f, 0.2f, 0.2f, 3, KIND_DOR, 1.0f, 0, 0, 0, 1, 5, 0,
                        -1.0f, 15);
     ASSERT_EQ(i, 10);
     EXPECT_EQ(sprite[i].fx_id, 3);
@@ -292,21 +292,21 @@ TEST_F(NewSpriteTest, HeldAnimationKeepsTheSlotsPicture) {
 TEST_F(NewSpriteTest, AnimationSetUpFromTheLayout) {
     animation_fx[5] = 2;
     a_texture[2].anims[4][0] = 17;
-    int i = New_Sprite(0, 0, 0, 0, 4, anim_mode::ANIM_LOOP, 0.1f, 0.1f, 0.2f, 0.2f, 3, OBJ, 1.0f, 0, 0, 0, 1, 5, 0,
+    int i = New_Sprite(0, 0, 0, 0, 4, anim_mode::ANIM_LOOP, 0.1f, 0.1f, 0.2f, 0.2f, 3, KIND_OBJ, 1.0f, 0, 0, 0, 1, 5, 0,
                        -1.0f, 15);
     EXPECT_EQ(sprite[i].fx_id, 2);
     EXPECT_EQ(sprite[i].frame, 17);
     EXPECT_EQ(sprite[i].base_anim, 4);
     EXPECT_EQ(sprite[i].anim, 4);
     // A texture slot outside the table has no layout.
-    int j = New_Sprite(0.5f, 0, 0.5f, 0, 4, anim_mode::ANIM_LOOP, 0.1f, 0.1f, 0.2f, 0.2f, 3, OBJ, 1.0f, 0, 0, 0, 1,
+    int j = New_Sprite(0.5f, 0, 0.5f, 0, 4, anim_mode::ANIM_LOOP, 0.1f, 0.1f, 0.2f, 0.2f, 3, KIND_OBJ, 1.0f, 0, 0, 0, 1,
                        MAX_TEXTURES + 5, 0, -1.0f, 15);
     EXPECT_EQ(sprite[j].fx_id, -1);
     a_texture[2].anims[4][0] = 0;
 }
 
 TEST_F(NewSpriteTest, DoorsAndBarrels) {
-    int door = New_Sprite(0, 0, 0, 0, 0, 2, 0.1f, 0.1f, 0.2f, 0.2f, 3, DOR, 1.0f, 0, 0, 0, 1, 5, 0, -1.0f, 15);
+    int door = New_Sprite(0, 0, 0, 0, 0, 2, 0.1f, 0.1f, 0.2f, 0.2f, 3, KIND_DOR, 1.0f, 0, 0, 0, 1, 5, 0, -1.0f, 15);
     EXPECT_EQ(door_counter, 1);
     EXPECT_EQ(door_list[0], door);
     EXPECT_EQ(sprite[door].score, 90);
@@ -314,7 +314,7 @@ TEST_F(NewSpriteTest, DoorsAndBarrels) {
     EXPECT_EQ(sprite[door].sector_action, ai_type::AI_DOOR);
     EXPECT_EQ(player_list[player_counter - 1], door);
 
-    int bag = New_Sprite(0.2f, 0, 0.2f, 0, 0, 2, 0.1f, 0.1f, 0.2f, 0.2f, 2, BAG, 1.0f, 0, 0, 0, 0, 5, 0, -1.0f, 15);
+    int bag = New_Sprite(0.2f, 0, 0.2f, 0, 0, 2, 0.1f, 0.1f, 0.2f, 0.2f, 2, KIND_BAG, 1.0f, 0, 0, 0, 0, 5, 0, -1.0f, 15);
     const object& b = sprite[bag];
     EXPECT_EQ(b.sector, UNIT_BARREL);
     EXPECT_EQ(b.priority, 4);
@@ -340,7 +340,7 @@ TEST_F(NewSpriteTest, PlayersAndLegsTakeTheirIds) {
         EXPECT_EQ(sprite[i].rank, 1);
     }
     int listed = player_counter;
-    int legs = New_Sprite(0.6f, 0, 0.6f, 0, 0, 2, 0.1f, 0.1f, 0.2f, 0.2f, 2, NON, 1.0f, 0, 0, UNIT_LEGS3, 0, 5, 0,
+    int legs = New_Sprite(0.6f, 0, 0.6f, 0, 0, 2, 0.1f, 0.1f, 0.2f, 0.2f, 2, KIND_NON, 1.0f, 0, 0, UNIT_LEGS3, 0, 5, 0,
                           -1.0f, 22);
     EXPECT_EQ(p3_legs_id, legs);
     EXPECT_EQ(ply_legs_id, legs);

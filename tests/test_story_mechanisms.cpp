@@ -21,34 +21,34 @@
 
 namespace {
 
-struct Said {
+struct Story_Line {
     int who, message;
 };
-std::vector<Said>& Lines() {
-    static std::vector<Said> v;
+std::vector<Story_Line>& Story_Lines() {
+    static std::vector<Story_Line> v;
     return v;
 }
-struct Spawn {
+struct Story_Spawn {
     int count, point, kind;
     bool buddy;
 };
-std::vector<Spawn>& Spawns() {
-    static std::vector<Spawn> v;
+std::vector<Story_Spawn>& Story_Spawns() {
+    static std::vector<Story_Spawn> v;
     return v;
 }
-int Shakes = 0;
+int Story_Shakes = 0;
 
-int Record_Say(int who, int message) {
-    Lines().push_back({who, message});
+int Record_Story_Say(int who, int message) {
+    Story_Lines().push_back({who, message});
     return message;
 }
-bool Record_Spawn(int count, int point, bool buddy, int kind) {
-    Spawns().push_back({count, point, kind, buddy});
+bool Record_Story_Spawn(int count, int point, bool buddy, int kind) {
+    Story_Spawns().push_back({count, point, kind, buddy});
     return true;
 }
-int Record_Shake(int type) {
+int Record_Story_Shake(int type) {
     EXPECT_EQ(type, 2);
-    ++Shakes;
+    ++Story_Shakes;
     return 0;
 }
 
@@ -57,12 +57,12 @@ struct StoryMechanisms : level_fixture::Level_Script_Test {
     void Prepare() override {
         no_sprites = 0;
         no_points = 0;
-        Lines().clear();
-        Spawns().clear();
-        Shakes = 0;
-        level_calls.display_message = Record_Say;
-        level_calls.spawn_a_guy = Record_Spawn;
-        level_calls.camera_shake = Record_Shake;
+        Story_Lines().clear();
+        Story_Spawns().clear();
+        Story_Shakes = 0;
+        level_calls.display_message = Record_Story_Say;
+        level_calls.spawn_a_guy = Record_Story_Spawn;
+        level_calls.camera_shake = Record_Story_Shake;
         for (int& t : global_triggers) t = 0;
         for (int& m : global_medals) m = 0;
         for (char& g : global_objects) g = 0;
@@ -162,30 +162,30 @@ TEST_F(StoryMechanisms, AmbushFiresWithinHalfAUnitOnce) {
         Point(0, 0);
         const int p = Point(px + c.dx, py + c.dy);
         global_triggers[5] = 0;
-        Lines().clear();
-        Spawns().clear();
+        Story_Lines().clear();
+        Story_Spawns().clear();
         stolen_sfx = false;
         const level_ambush a{p, 5, {{4, 0, unit_type::GUNNER}, {2, 1, 2}}, 2};
         Proximity_Ambush(a);
         EXPECT_EQ(global_triggers[5], c.fires ? 1 : 0);
         EXPECT_EQ(stolen_sfx, c.fires);
-        ASSERT_EQ(Spawns().size(), c.fires ? 2u : 0u);
-        ASSERT_EQ(Lines().size(), c.fires ? 1u : 0u);
+        ASSERT_EQ(Story_Spawns().size(), c.fires ? 2u : 0u);
+        ASSERT_EQ(Story_Lines().size(), c.fires ? 1u : 0u);
         if (!c.fires) continue;
-        EXPECT_EQ(Lines()[0].who, player);
-        EXPECT_EQ(Lines()[0].message, message_id::MSG_AMBUSH);
+        EXPECT_EQ(Story_Lines()[0].who, player);
+        EXPECT_EQ(Story_Lines()[0].message, message_id::MSG_AMBUSH);
         // The spawns run in the order given, never as buddies.
-        EXPECT_EQ(Spawns()[0].count, 4);
-        EXPECT_EQ(Spawns()[0].point, 0);
-        EXPECT_EQ(Spawns()[0].kind, unit_type::GUNNER);
-        EXPECT_EQ(Spawns()[1].count, 2);
-        EXPECT_EQ(Spawns()[1].point, 1);
-        EXPECT_EQ(Spawns()[1].kind, 2);
-        for (const Spawn& s : Spawns()) EXPECT_FALSE(s.buddy);
+        EXPECT_EQ(Story_Spawns()[0].count, 4);
+        EXPECT_EQ(Story_Spawns()[0].point, 0);
+        EXPECT_EQ(Story_Spawns()[0].kind, unit_type::GUNNER);
+        EXPECT_EQ(Story_Spawns()[1].count, 2);
+        EXPECT_EQ(Story_Spawns()[1].point, 1);
+        EXPECT_EQ(Story_Spawns()[1].kind, 2);
+        for (const Story_Spawn& s : Story_Spawns()) EXPECT_FALSE(s.buddy);
         // Standing there on later ticks fires nothing more.
         Proximity_Ambush(a);
-        EXPECT_EQ(Spawns().size(), 2u);
-        EXPECT_EQ(Lines().size(), 1u);
+        EXPECT_EQ(Story_Spawns().size(), 2u);
+        EXPECT_EQ(Story_Lines().size(), 1u);
     }
 }
 
@@ -195,25 +195,25 @@ TEST_F(StoryMechanisms, AmbushFiresOnceAcrossSceneLoadsAndWaitsForAPlayer) {
     const level_ambush a{p, 11, {{1, p, unit_type::GUNNER}}, 1};
     Proximity_Ambush(a);  // nobody to ambush yet
     EXPECT_EQ(global_triggers[11], 0);
-    EXPECT_TRUE(Spawns().empty());
+    EXPECT_TRUE(Story_Spawns().empty());
 
     Player_At(40, 40);
     Proximity_Ambush(a);
     EXPECT_EQ(global_triggers[11], 1);
-    EXPECT_EQ(Spawns().size(), 1u);
+    EXPECT_EQ(Story_Spawns().size(), 1u);
 
     // The next visit of the level: the per-scene state starts over, the
     // ambush's slot does not.
     Reset_Each_Subsystem_Scene();
     Proximity_Ambush(a);
     EXPECT_EQ(global_triggers[11], 1);
-    EXPECT_EQ(Spawns().size(), 1u);
+    EXPECT_EQ(Story_Spawns().size(), 1u);
 
     // Slots and points outside their tables are passed over.
     for (const level_ambush& bad : {level_ambush{p, -1, {{1, p, 1}}, 1}, level_ambush{p, GLOBAL_TRIGGERS, {{1, p, 1}}, 1},
                                     level_ambush{no_points, 0, {{1, p, 1}}, 1}, level_ambush{-2, 0, {{1, p, 1}}, 1}})
         Proximity_Ambush(bad);
-    EXPECT_EQ(Spawns().size(), 1u);
+    EXPECT_EQ(Story_Spawns().size(), 1u);
     EXPECT_EQ(global_triggers[0], 0);
 }
 
@@ -224,7 +224,7 @@ TEST_F(StoryMechanisms, ThudsShakeAndClankAtRandomIntervalsBelowN) {
         SCOPED_TRACE(seed);
         Game_Srand(seed);
         thud_timer = 0;  // kept from an earlier visit: the first thud comes at once
-        Shakes = 0;
+        Story_Shakes = 0;
         clank_sfx = false;
         int thuds = 0;
         for (int tick = 0; tick < 1000; ++tick) {
@@ -243,7 +243,7 @@ TEST_F(StoryMechanisms, ThudsShakeAndClankAtRandomIntervalsBelowN) {
             }
             Clock_Fake_Advance(20);
         }
-        EXPECT_EQ(Shakes, thuds);
+        EXPECT_EQ(Story_Shakes, thuds);
         // 20 s of ticks, a thud at most 320 ms after the one before.
         EXPECT_GE(thuds, 60);
         EXPECT_LE(thuds, 1000);
@@ -255,10 +255,10 @@ TEST_F(StoryMechanisms, ThudsSurviveASceneLoadAndTakeAZeroInterval) {
     Reset_Each_Subsystem_Scene();
     EXPECT_EQ(thud_timer, TimerNow() + 5000) << "a scene load keeps the deadline";
     Thuds(1000);
-    EXPECT_EQ(Shakes, 0);
+    EXPECT_EQ(Story_Shakes, 0);
     Clock_Fake_Advance(5001);
     Thuds(0);  // no interval: no division by it
-    EXPECT_EQ(Shakes, 1);
+    EXPECT_EQ(Story_Shakes, 1);
     EXPECT_EQ(thud_timer, TimerNow());
 }
 
@@ -306,7 +306,7 @@ TEST_F(StoryMechanisms, CellarCountsItsEnemiesAndSaysItsLineOnceTheMedalShowIsOv
     for (int k = 0; k < 5; ++k) grid_fixture::Place_Unit(20 + 2 * k, 20);
     Run_Scripts(1);
     EXPECT_EQ(total_cellar_count, 5) << "the player is not an enemy of the cellar";
-    EXPECT_TRUE(Lines().empty());
+    EXPECT_TRUE(Story_Lines().empty());
 
     // The fifth kill: the unit update's medal check wins the cellar medal.
     cellar_kill_count = 5;
@@ -314,15 +314,15 @@ TEST_F(StoryMechanisms, CellarCountsItsEnemiesAndSaysItsLineOnceTheMedalShowIsOv
     ASSERT_EQ(global_medals[21], 1);
     ASSERT_NE(fireworks, -1) << "the show of the award runs";
     Run_Scripts(20);
-    EXPECT_TRUE(Lines().empty()) << "not during the show";
+    EXPECT_TRUE(Story_Lines().empty()) << "not during the show";
     fireworks = -1;
     Run_Scripts(20);
-    ASSERT_EQ(Lines().size(), 1u);
-    EXPECT_EQ(Lines()[0].who, player);
-    EXPECT_EQ(Lines()[0].message, message_id::MSG_CELLAR);
+    ASSERT_EQ(Story_Lines().size(), 1u);
+    EXPECT_EQ(Story_Lines()[0].who, player);
+    EXPECT_EQ(Story_Lines()[0].message, message_id::MSG_CELLAR);
     EXPECT_EQ(global_objects[88], 1);
     Run_Scripts(20);
-    EXPECT_EQ(Lines().size(), 1u) << "said once";
+    EXPECT_EQ(Story_Lines().size(), 1u) << "said once";
 
     // The total follows the units still listed, and survives a scene load.
     no_sprites -= 2;

@@ -23,7 +23,7 @@ using namespace scene_fixture;
 
 namespace {
 
-constexpr int NIGHT = 23, NOON = 12, TICK_MS = 20;
+constexpr int NIGHT = 23, NOON = 12, TALK_TICK_MS = 20;
 constexpr int NIGHT_PORTRAIT_SLOT = 16;
 
 struct TalkContent : Played_Scene_Test {
@@ -37,9 +37,9 @@ struct TalkContent : Played_Scene_Test {
     // the state after every tick.
     template <typename F>
     void Play(int ms, F each_tick) {
-        for (int t = 0; t < ms; t += TICK_MS) {
-            Clock_Fake_Advance(TICK_MS);
-            Run_Scripts(TICK_MS);
+        for (int t = 0; t < ms; t += TALK_TICK_MS) {
+            Clock_Fake_Advance(TALK_TICK_MS);
+            Run_Scripts(TALK_TICK_MS);
             each_tick();
         }
     }
@@ -150,7 +150,7 @@ TEST_F(TalkContent, ThePigeonWalksToAndFroAlongItsWall) {
     EXPECT_TRUE(stop_snore_sfx);
     const object& wall = sprite[9];
     const object& pigeon = sprite[14];
-    const float step = TICK_MS * 0.001f;
+    const float step = TALK_TICK_MS * 0.001f;
     const float lo = wall.x - 2 * pigeon.width - step, hi = wall.x + wall.width + 2 * pigeon.width + step;
     EXPECT_GT(pigeon.x, lo);
     EXPECT_LT(pigeon.x, hi);
@@ -187,15 +187,15 @@ TEST_F(TalkContent, TheHouseDogBarksWhenClickedAndSitsAgain) {
     EXPECT_TRUE(burn_sfx);
     mouseX = -2.0f;
     mouseY = 2.0f;
-    Play(TICK_MS);
+    Play(TALK_TICK_MS);
     EXPECT_EQ(hud[hud_index::HUD_CURSOR].anim, 0);
     Point_At(39);
-    Play(TICK_MS);
+    Play(TALK_TICK_MS);
     EXPECT_EQ(hud[hud_index::HUD_CURSOR].anim, 4);
     EXPECT_EQ(sprite[39].anim, 0);
 
     mouseleft = true;
-    Play(TICK_MS);
+    Play(TALK_TICK_MS);
     EXPECT_TRUE(bark_sfx);
     EXPECT_FALSE(mouseleft);
     EXPECT_EQ(sprite[39].anim, 1);

@@ -16,7 +16,7 @@ using namespace unit_status;
 using namespace unit_type;
 using namespace ai_type;
 
-constexpr float UP = 1.5707964f;
+constexpr float UP_ANGLE = 1.5707964f;
 
 class TargetTest : public World_Test {
   protected:
@@ -40,10 +40,10 @@ TEST_F(TargetTest, FriendlyTakesTheNearestInSightOrItsOwnTargetFirst) {
     int far_one = At(0.4f, 0, 1);  // ahead, listed first
     int near_one = At(0, 0.3f, 1);  // to the side, nearer
     Shoot_Test(s, 1);
-    EXPECT_NEAR(Aim(s), UP, 1e-3);
+    EXPECT_NEAR(Aim(s), UP_ANGLE, 1e-3);
     (void)near_one;
 
-    sprite[s].tar_angle = sprite[s].angle = UP / 2;  // facing up-right: both still in sight
+    sprite[s].tar_angle = sprite[s].angle = UP_ANGLE / 2;  // facing up-right: both still in sight
     sprite[s].fire_target = far_one;
     Shoot_Test(s, 1);
     EXPECT_NEAR(Aim(s), 0.0f, 1e-3);
@@ -55,7 +55,7 @@ TEST_F(TargetTest, EnemyWithATargetIgnoresCloserOnes) {
     int chosen = At(0, 0.45f, 0);
     sprite[s].fire_target = chosen;
     Shoot_Test(s, 1);
-    EXPECT_NEAR(Aim(s), UP, 1e-3);
+    EXPECT_NEAR(Aim(s), UP_ANGLE, 1e-3);
     EXPECT_TRUE(sprite[s].turning);
 }
 
@@ -70,12 +70,12 @@ TEST_F(TargetTest, WallsBlockOnlyIndoorsAndNotAtPointBlank) {
         in_dungeon = r.dungeon;
         int s = Unit(75, 75, AI_DEFEND);
         sprite[s].linked_sprite = 1;
-        sprite[s].angle = sprite[s].tar_angle = UP;  // facing up; the target lies to the right (in sight)
+        sprite[s].angle = sprite[s].tar_angle = UP_ANGLE;  // facing up; the target lies to the right (in sight)
         map_col[Cell(76, 75)] = cell_code::CELL_WALL;
         int t = At(CX(s) + r.dx, CY(s), 0);
         Shoot_Test(s, 1);
         EXPECT_EQ(sprite[s].turning, r.chosen) << r.dungeon << " " << r.dx;
-        EXPECT_NEAR(Aim(s), r.chosen ? 0.0f : UP, 1e-3) << r.dungeon << " " << r.dx;
+        EXPECT_NEAR(Aim(s), r.chosen ? 0.0f : UP_ANGLE, 1e-3) << r.dungeon << " " << r.dx;
         sprite[s].turn_off = sprite[t].turn_off = true;
         sprite[s].score = sprite[t].score = 0;
         map_col[Cell(75, 75)] = map_col[Cell(76, 75)] = cell_code::CELL_FREE;
@@ -371,10 +371,10 @@ TEST_F(SpawnTest, TrapsMakeHuntersButAnswerFalse) {
 
 // ---- The indexes against the plain scans ------------------------------------------
 
-struct outcome {
+struct target_outcome {
     std::vector<float> numbers;
     std::vector<int> codes;
-    bool operator==(const outcome& o) const { return numbers == o.numbers && codes == o.codes; }
+    bool operator==(const target_outcome& o) const { return numbers == o.numbers && codes == o.codes; }
 };
 
 void Random_World(unsigned seed) {
@@ -404,13 +404,13 @@ void Random_World(unsigned seed) {
     }
 }
 
-outcome Run_World(unsigned seed, bool indexes) {
+target_outcome Run_World(unsigned seed, bool indexes) {
     Clock_Fake_Set(100000);
     Random_World(seed);
     ai_use_indexes = indexes;
     Game_Srand(seed);
     for (int t = 0; t < 400; ++t) World_Test::Pass(1 + t % 7);
-    outcome o;
+    target_outcome o;
     for (int i = 0; i < no_sprites; ++i) {
         const object& s = sprite[i];
         o.numbers.insert(o.numbers.end(), {s.w, s.z, s.angle, s.tar_angle, s.mov_x, s.mov_y});
@@ -428,10 +428,10 @@ TEST_F(IndexTest, SameDecisionsWithAndWithoutIndexesOnRandomWorlds) {
     for (unsigned seed : {3u, 8u, 21u}) {
         TearDown();
         SetUp();
-        outcome indexed = Run_World(seed, true);
+        target_outcome indexed = Run_World(seed, true);
         TearDown();
         SetUp();
-        outcome plain = Run_World(seed, false);
+        target_outcome plain = Run_World(seed, false);
         EXPECT_TRUE(indexed == plain) << "seed " << seed;
         EXPECT_FALSE(indexed.codes.empty());
     }

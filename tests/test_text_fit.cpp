@@ -59,7 +59,7 @@ bool First_Cell(const Picture& p, const animation_texture& lay, int anim, Cell_R
 
 // The colour most letters are drawn in: the commonest opaque colour of the
 // capital and small letter cells.
-Rgb8 Glyph_Colour(const Picture& font, int cell) {
+Rgb8 Font_Glyph_Colour(const Picture& font, int cell) {
     std::map<int, int> count;
     for (int row_of_cells : {5, 6, 7})
         for (int y = row_of_cells * cell; y < (row_of_cells + 1) * cell; ++y)
@@ -84,7 +84,7 @@ struct Glyph_Fills : ::testing::Test {
 };
 
 TEST_F(Glyph_Fills, LettersStandOutOfEveryBoxTextIsDrawnOn) {
-    const Rgb8 ink = Glyph_Colour(font, cell);
+    const Rgb8 ink = Font_Glyph_Colour(font, cell);
     // (picture, animation, point of its text area as fractions of the cell
     // from its left and its top)
     const struct {
@@ -242,7 +242,7 @@ TEST_F(Front_Text, TheFileSelectTooltipShowsABoxTheCaptionReadsOn) {
     Picture common("data/hud/common.tga", true);
     auto lay = Layout("data/hud/common");
     ASSERT_TRUE(font.ok && common.ok && lay);
-    const Rgb8 ink = Glyph_Colour(font, (int)font.t.width / 16);
+    const Rgb8 ink = Font_Glyph_Colour(font, (int)font.t.width / 16);
     Load(0, 2);
     std::strcpy(counter[5].word, "Ann^Rank:3");
     counter[5].length = 1;

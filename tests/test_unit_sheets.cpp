@@ -50,7 +50,7 @@ const Sheet_Use SHEETS[] = {
     {"data/chars/legs4", LEGS},
 };
 
-constexpr int TEX = 3;
+constexpr int SHEET_TEX = 3;
 constexpr int UNIT = 1, OTHER = 2, LEGS_ID = 4;
 
 // Facings: one inside each sector, both sides, the shared bounds and beyond pi.
@@ -69,7 +69,7 @@ class UnitSheets : public ::testing::Test {
         all.column = 1;
         all.no_of_anims = MAX_ANIMS;
         for (int a = 0; a < MAX_ANIMS; ++a) all.anim_frames[a] = 1;
-        test_support::Units_On_Sheet(6, TEX);
+        test_support::Units_On_Sheet(6, SHEET_TEX);
         sprite[LEGS_ID].type = object_kind::NON;
     }
     void TearDown() override {

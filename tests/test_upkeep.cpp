@@ -20,12 +20,12 @@ namespace {
 
 std::vector<std::string> calls;
 void (*on_call)(const std::string&) = nullptr;
-void Record(const char* call) {
+void Record_Call(const char* call) {
     calls.push_back(call);
     if (on_call) on_call(call);
 }
 
-int Count(const std::string& name) {
+int Count_Calls(const std::string& name) {
     int n = 0;
     for (auto& c : calls) n += c == name;
     return n;
@@ -47,7 +47,7 @@ class UpkeepTest : public ::testing::Test {
         fade_in = 10;
         calls.clear();
         on_call = nullptr;
-        Upkeep_Set_Call_Trace(Record);
+        Upkeep_Set_Call_Trace(Record_Call);
     }
     void TearDown() override {
         Upkeep_Set_Call_Trace(nullptr);
@@ -92,8 +92,8 @@ TEST_F(UpkeepTest, WeaponSwitchSlidesThePanelDownSwitchesAndSlidesItBack) {
     EXPECT_EQ(ticks, 11);  // the first tick past the 50 ms deadline
     EXPECT_EQ(current_weapon, 3);
     for (int h = 7; h <= 10; ++h) EXPECT_FLOAT_EQ(Panel_Y(h), 0.4f);
-    EXPECT_EQ(Count("Calculate_Bullets"), 1);
-    EXPECT_EQ(Count("Calculate_Stats"), 1);
+    EXPECT_EQ(Count_Calls("Calculate_Bullets"), 1);
+    EXPECT_EQ(Count_Calls("Calculate_Stats"), 1);
     EXPECT_FALSE(spark_sfx);
 
     // Switched: back up, never above the start, then idle with the sound.
@@ -109,8 +109,8 @@ TEST_F(UpkeepTest, WeaponSwitchSlidesThePanelDownSwitchesAndSlidesItBack) {
     EXPECT_FALSE(switched_weapon);
     EXPECT_TRUE(spark_sfx);
     EXPECT_EQ(current_weapon, 3);
-    EXPECT_EQ(Count("Calculate_Bullets"), 1);
-    EXPECT_EQ(Count("Calculate_Stats"), 2);
+    EXPECT_EQ(Count_Calls("Calculate_Bullets"), 1);
+    EXPECT_EQ(Count_Calls("Calculate_Stats"), 2);
 
     // Idle: the panel stays.
     hud[10].y = 0.45f;
@@ -204,7 +204,7 @@ struct BoardCase {
     int order[4];  // player numbers by rank, -1 an empty line
 };
 
-std::string Line(int player, int kills) {
+std::string Kills_Line(int player, int kills) {
     static const char* const marker[5] = {"", "\xF9\xA1", "\xDD\xDE", "\x24\x8E", "\xD7\x7E"};
     if (player == -1) return "\xA2\xAA_--^";
     return std::string(marker[player]) + "_" + std::to_string(kills) + "^";
@@ -241,7 +241,7 @@ TEST_F(UpkeepTest, ScoreboardOrderWithTies) {
         std::string expected;
         for (int r = 0; r < 4; ++r) {
             int p = c.order[r];
-            expected += Line(p, p == -1 ? 0 : c.kills[p - 1]);
+            expected += Kills_Line(p, p == -1 ? 0 : c.kills[p - 1]);
             EXPECT_EQ(best_player[r], p) << "rank " << r;
         }
         EXPECT_EQ(std::string(counter[7].word), expected);
@@ -311,8 +311,8 @@ TEST_F(UpkeepTest, CampScreensStopOnceASceneChangeIsAsked) {
         }
     };
     Tick();
-    EXPECT_EQ(Count("Run_Shop"), 1);
-    EXPECT_EQ(Count("Run_Tent"), 0);
+    EXPECT_EQ(Count_Calls("Run_Shop"), 1);
+    EXPECT_EQ(Count_Calls("Run_Tent"), 0);
 
     // Without a scene change asked, the next line sees the new scene.
     next_scene = false;
@@ -322,8 +322,8 @@ TEST_F(UpkeepTest, CampScreensStopOnceASceneChangeIsAsked) {
         if (call == "Run_Shop") scene = 25;
     };
     Tick();
-    EXPECT_EQ(Count("Run_Shop"), 1);
-    EXPECT_EQ(Count("Run_Tent"), 1);
+    EXPECT_EQ(Count_Calls("Run_Shop"), 1);
+    EXPECT_EQ(Count_Calls("Run_Tent"), 1);
 
     // No screens outside play mode 0, outside front mode or with a change pending.
     on_call = nullptr;
@@ -334,7 +334,7 @@ TEST_F(UpkeepTest, CampScreensStopOnceASceneChangeIsAsked) {
         game_mode = variant == 1 ? WALK : FRONT;
         next_scene = variant == 2;
         Tick();
-        EXPECT_EQ(Count("Run_Shop"), 0) << "variant " << variant;
+        EXPECT_EQ(Count_Calls("Run_Shop"), 0) << "variant " << variant;
     }
     mode = 0;
     next_scene = false;
@@ -354,7 +354,7 @@ TEST_F(UpkeepTest, HudPassByModeAndLevel) {
         Level = c.level;
         calls.clear();
         Tick();
-        EXPECT_EQ(Count("Hud_Overlays"), c.runs ? 1 : 0) << "mode " << c.game_mode << " level " << c.level;
+        EXPECT_EQ(Count_Calls("Hud_Overlays"), c.runs ? 1 : 0) << "mode " << c.game_mode << " level " << c.level;
     }
 }
 
@@ -727,7 +727,7 @@ TEST_F(UpkeepTest, TickRunsTheFrontEndTalkAndDialogueStepsOnlyWhenDue) {
         {"new game flash", 0, FRONT, 0, 0, false, true, 0.0f, 1.0f, true, true, false, false},
         {"new game flash in walk", 0, WALK, 2, 0, false, true, 0.0f, 1.0f, true, false, false, true},
     };
-    Tick_Set_Call_Trace(Record);
+    Tick_Set_Call_Trace(Record_Call);
     new_game_timer = TimerNow() + 100000;  // the flash goes on through every case
     for (const TickStepCase& c : cases) {
         mode = c.mode;
@@ -745,10 +745,10 @@ TEST_F(UpkeepTest, TickRunsTheFrontEndTalkAndDialogueStepsOnlyWhenDue) {
         calls.clear();
         Clock_Fake_Advance(5);
         Main_Tick_Body();
-        EXPECT_EQ(Count("Run_Fx"), 1) << c.what;
-        EXPECT_EQ(Count("New_Game_Flash"), c.flash ? 1 : 0) << c.what;
-        EXPECT_EQ(Count("Front_End_Pass"), c.front_end ? 1 : 0) << c.what;
-        EXPECT_EQ(Count("Talk_Screen_Dispatch"), c.talk ? 1 : 0) << c.what;
-        EXPECT_EQ(Count("Dialogue_Text"), c.dialogue ? 1 : 0) << c.what;
+        EXPECT_EQ(Count_Calls("Run_Fx"), 1) << c.what;
+        EXPECT_EQ(Count_Calls("New_Game_Flash"), c.flash ? 1 : 0) << c.what;
+        EXPECT_EQ(Count_Calls("Front_End_Pass"), c.front_end ? 1 : 0) << c.what;
+        EXPECT_EQ(Count_Calls("Talk_Screen_Dispatch"), c.talk ? 1 : 0) << c.what;
+        EXPECT_EQ(Count_Calls("Dialogue_Text"), c.dialogue ? 1 : 0) << c.what;
     }
 }
