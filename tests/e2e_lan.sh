@@ -103,7 +103,7 @@ on() {
   shift
   DISPLAY=":${disp[$k]}" "$@"
 }
-shot() { on "$1" import -window root "$shot_dir/e2e_lan${copies}_$2.png" 2>/dev/null; }
+shot() { on "$1" import -window root -quality 10 "$shot_dir/e2e_lan${copies}_$2.png" 2>/dev/null; }
 near() {  # near "r g b" R G B tolerance
   local r g b
   read -r r g b <<< "$1"

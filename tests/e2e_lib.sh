@@ -55,7 +55,9 @@ fail() {
   tail -20 "$run/game.log"
   exit 1
 }
-shot() { import -window root "$shot_dir/${e2e_name}_$1.png" 2>/dev/null; }
+# Fast compression: the picture stays lossless, and the default level takes
+# half a second of processor time a shot.
+shot() { import -window root -quality 10 "$shot_dir/${e2e_name}_$1.png" 2>/dev/null; }
 # Once asked to quit, the game must end cleanly, with exit code 0, within
 # 10 s; $1 says what fails when it does not end.
 wait_game_end() {

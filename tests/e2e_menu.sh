@@ -19,7 +19,7 @@ reached=""
 for _ in $(seq 1 240); do
   sleep 0.5
   kill -0 $pid 2>/dev/null || fail "the game exited early"
-  import -window root "$shot" 2>/dev/null || continue
+  import -window root -quality 10 "$shot" 2>/dev/null || continue
   # Mean red, green, blue of the frame, 0..1.
   read -r r g b < <(convert "$shot" -resize 64x48! -format "%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]" info:)
   # The menu's sky fills the frame and, once it has faded in, its bright

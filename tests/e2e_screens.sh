@@ -79,7 +79,7 @@ start() {
 }
 snap() {
   kill -0 $pid 2>/dev/null || fail "the game exited on $1"
-  import -window root -crop "${W}x${H}+0+0" +repage "$(shot_file "$1")" 2>/dev/null
+  import -window root -quality 10 -crop "${W}x${H}+0+0" +repage "$(shot_file "$1")" 2>/dev/null
 }
 stop() {
   local k

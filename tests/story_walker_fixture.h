@@ -121,7 +121,62 @@ struct StoryWalker : ::testing::Test {
     static bool Walkable(int cell) {
         return cell >= 0 && (map_col[cell] == cell_code::CELL_FREE || map_col[cell] == cell_code::CELL_OCCUPIED);
     }
+    // What a plan depends on: the hero's cell, the goal, the ground, and the
+    // ways out and the figures walked round.
+    struct plan_question {
+        int start = -2, lookahead = 0, target = 0, width = 0, height = 0;
+        float keep_off = 0, start_x = 0, start_y = 0;
+        std::vector<char> goal, ground;
+        std::vector<float> blockers;  // per sprite walked round: index, kind, box
+        bool operator==(const plan_question& o) const {
+            return start == o.start && lookahead == o.lookahead && target == o.target && width == o.width &&
+                   height == o.height && keep_off == o.keep_off && start_x == o.start_x && start_y == o.start_y &&
+                   goal == o.goal && ground == o.ground && blockers == o.blockers;
+        }
+    };
+    // Which sprites a plan walks round: 0 not, 1 a way out, 2 a figure, 3 one
+    // standing in the way.
+    static int Blocker_Kind(int i, int target) {
+        const object& o = sprite[i];
+        const bool figure = o.type == object_kind::OBJ && o.alpha > 0 && o.box_width > 0;
+        // Crates and other shootables still standing stop a walker without
+        // marking the ground: walked round, never through.
+        const bool standing = (o.type == object_kind::BAG && o.grab_switch && o.alpha > 0 && o.score > 0) ||
+                              // other soldiers (a partner at his heels, a guard) block him too
+                              (o.type == object_kind::UNT && i != ply_id && o.alpha > 0);
+        if ((o.type != object_kind::TRI && o.type != object_kind::LAD && !figure && !standing) || i == target)
+            return 0;
+        return standing ? 3 : figure ? 2 : 1;
+    }
+    // The walker asks every tick and the hero keeps to a cell for many:
+    // the same question gets the last answer, with no search over the map.
     static int Step_Toward(const std::vector<char>& goal, int lookahead, int target = -1, float keep_off = 0.12f) {
+        static plan_question last;
+        static int last_answer = -1;
+        plan_question q;
+        q.start = Unit_Cell(ply_id);
+        if (q.start < 0) return -1;
+        q.lookahead = lookahead;
+        q.target = target;
+        q.width = MAP_WIDTH;
+        q.height = MAP_HEIGHT;
+        q.keep_off = keep_off;
+        q.start_x = map_startX;
+        q.start_y = map_startY;
+        q.goal = goal;
+        q.ground.assign(map_col, map_col + MAP_MAX_TILES);
+        for (int i = 0; i < no_sprites; ++i) {
+            const int kind = Blocker_Kind(i, target);
+            if (kind == 0) continue;
+            const object& o = sprite[i];
+            q.blockers.insert(q.blockers.end(), {(float)i, (float)kind, o.w, o.z, o.box_width, o.box_height});
+        }
+        if (q == last) return last_answer;
+        last_answer = Plan_Step(goal, lookahead, target, keep_off);
+        last = std::move(q);
+        return last_answer;
+    }
+    static int Plan_Step(const std::vector<char>& goal, int lookahead, int target, float keep_off) {
         const int start = Unit_Cell(ply_id);
         if (start < 0) return -1;
         if (goal[start]) return start;
@@ -129,15 +184,10 @@ struct StoryWalker : ::testing::Test {
         // Other ways out are walked round, not through; so are the figures
         // standing about, which the hero cannot walk through.
         for (int i = 0; i < no_sprites; ++i) {
+            const int kind = Blocker_Kind(i, target);
+            if (kind == 0) continue;
             const object& o = sprite[i];
-            const bool figure = o.type == object_kind::OBJ && o.alpha > 0 && o.box_width > 0;
-            // Crates and other shootables still standing stop a walker without
-            // marking the ground: walked round, never through.
-            const bool standing = (o.type == object_kind::BAG && o.grab_switch && o.alpha > 0 && o.score > 0) ||
-                                  // other soldiers (a partner at his heels, a guard) block him too
-                                  (o.type == object_kind::UNT && i != ply_id && o.alpha > 0);
-            if ((o.type != object_kind::TRI && o.type != object_kind::LAD && !figure && !standing) || i == target)
-                continue;
+            const bool figure = kind == 2, standing = kind == 3;
             // A figure answers whoever walks up to it: pass it well wide.
             For_Cells_In_Box(o, standing ? std::min(keep_off, 0.1f) : figure && keep_off > 0 ? 0.3f : keep_off,
                              [&](int cell) {
@@ -164,7 +214,7 @@ struct StoryWalker : ::testing::Test {
                 }
         }
         // Where keeping well off the other ways leaves no way, brushing past them.
-        if (found < 0) return keep_off > 0 ? Step_Toward(goal, lookahead, target, 0) : -1;
+        if (found < 0) return keep_off > 0 ? Plan_Step(goal, lookahead, target, 0) : -1;
         std::vector<int> path;
         for (int c = found; c != -1; c = from[c]) path.push_back(c);
         // path runs goal .. start: the cell lookahead steps on.
