@@ -30,7 +30,8 @@ phase install
 jobs=$(nproc)
 # Where the machine keeps ccache's cache (~/.cache/ccache) from one run to the
 # next, both builds compile little but what changed; paths are hashed from
-# the clone's top, so a fresh clone elsewhere finds the same objects.
+# the clone's top, so a fresh clone elsewhere finds the same objects (all but
+# the test programs': their batch sources name each file by its full path).
 # The depend mode takes the compiler's own list of included files instead of
 # running the preprocessor once more on every miss: a cold cache costs no
 # more than no cache.
