@@ -94,8 +94,7 @@ talk_through() {
 }
 talk_through 1 5
 stage 1 118 5 08_story_page
-sleep 0.5
-skip_button  # Start the fight!
+skip_page 1 118  # Start the fight!
 stage 2 0 20 09_camp
 echo "arrived at $(hero_at)"
 
