@@ -86,7 +86,7 @@ exit_destination Exit_Destination(int level) {
         }
         case LVL_TRANS_VILLAGE:
             // The troops resupplied and not yet reported: the nun's scene.
-            if (main_mission[mission_id::MISSION_NUN] == mission_state::MISSION_DONE) to(1, 131);
+            if (Mission_State(mission_id::MISSION_NUN) == mission_state::MISSION_DONE) to(1, 131);
             else to(1, 89);
             break;
         case LVL_TRANS_CAMP:
