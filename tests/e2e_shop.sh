@@ -39,7 +39,10 @@ panel_closed() { ! panel_open "$1"; }
 KESTROVE_BENCH_SCENE=1/7 KESTROVE_BENCH_GOLD=1200 "$bin" > "$run/game.log" 2>&1 &
 pid=$!
 
-wait_for 120 1_shop buy_tab || fail "the shop never came into view"
+echo "started; waiting for the shop"
+# Tries for a minute at least (a try takes longer under load), so that a
+# shop that never shows is reported within the test's time limit.
+wait_for 60 1_shop buy_tab || fail "the shop never came into view"
 win=$(xdotool search --pid $pid | head -1)
 [ -n "$win" ] || fail "no window of the game's own"
 xdotool windowfocus --sync "$win" 2>/dev/null
