@@ -120,6 +120,10 @@ void Platform_Fail_Windows(const char* error) { fail_with = error; }
 
 static bool Video_Init() {
     if (video_up) return true;
+    // The window lives on an X server (this layer speaks X to it). Where none
+    // answers, SDL would fall back to its off-screen driver and the game would
+    // run on with no window to see or close; a driver the user names stands.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     video_up = true;
     XSetErrorHandler(X_Error);

@@ -65,7 +65,8 @@ start_x() {
   local d=$1 x
   for _ in $(seq 1 40); do
     while [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ]; do d=$((d + 1)); done
-    Xvfb ":$d" -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb$d.log" 2>&1 &
+    # No reset as the probe below leaves: the game connecting then could be dropped.
+    Xvfb ":$d" -screen 0 1024x768x24 -nolisten tcp -noreset > "$work/xvfb$d.log" 2>&1 &
     x=$!
     for _ in $(seq 1 100); do
       kill -0 "$x" 2>/dev/null || break

@@ -7,6 +7,17 @@ rundir=$2
 shot_dir=
 e2e_name=e2e_window
 . "$(dirname "$0")/e2e_lib.sh"
+# Without an X server the game says it has no window and ends, rather than
+# running on with nothing on screen.
+env -u DISPLAY -u WAYLAND_DISPLAY "$bin" > "$run/game.log" 2>&1 &
+pid=$!
+for _ in $(seq 1 300); do
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 $pid 2>/dev/null && fail "the game ran on without an X server"
+wait $pid
+grep -q "Couldn't create gl_window" "$run/game.log" || fail "without an X server, no word of the missing window"
 "$bin" > "$run/game.log" 2>&1 &
 pid=$!
 found=""

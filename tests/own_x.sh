@@ -16,8 +16,10 @@ stop_x() {
 trap stop_x EXIT
 trap 'exit 143' TERM INT HUP
 # The server's output goes to a file: one holding the test's own output open
-# would keep the test runner waiting after the test has ended.
-Xvfb -displayfd 3 -screen 0 "${OWN_X_SCREEN:-1024x768x24}" -nolisten tcp 3>"$dir/display" >"$dir/log" 2>&1 </dev/null &
+# would keep the test runner waiting after the test has ended. It does not
+# reset when its last client leaves: a game connecting while the short-lived
+# xdotool of a test's polling loop has just gone could be dropped by the reset.
+Xvfb -displayfd 3 -screen 0 "${OWN_X_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$dir/display" >"$dir/log" 2>&1 </dev/null &
 xpid=$!
 d=
 for _ in $(seq 1 600); do
