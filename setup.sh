@@ -95,7 +95,7 @@ case "$what" in
     # normal ones, so that no two games crowd one lane.
     # The sanitizer's allocator keeps the pages it frees: handing them back
     # and faulting them in again cost the tests a tenth of their time.
-    asan=detect_leaks=0:allocator_release_to_os_interval_ms=-1
+    san_env=(env ASAN_OPTIONS=detect_leaks=0:allocator_release_to_os_interval_ms=-1 UBSAN_OPTIONS=print_stacktrace=1)
     mkdir -p build-san/Testing/Temporary
     rm -f build-san/built.rc build/unit.done
     (
@@ -114,7 +114,7 @@ case "$what" in
         cp build/Testing/Temporary/CTestCostData.txt build-san/Testing/Temporary/ 2>/dev/null || true
       start=$SECONDS
       rc=0
-      ASAN_OPTIONS=$asan UBSAN_OPTIONS=print_stacktrace=1 tests/own_x.sh \
+      "${san_env[@]}" tests/own_x.sh \
         ctest --test-dir build-san -LE e2e -j "$jobs" --output-on-failure --timeout 600 || rc=$?
       echo "(the sanitizer unit tests ran in $((SECONDS - start)) s)"
       exit $rc
@@ -142,8 +142,7 @@ case "$what" in
       exit 1
     fi
     phase "sanitizer build, the part left after the normal tests"
-    ASAN_OPTIONS=$asan UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir build-san -L e2e -j "$jobs" --output-on-failure --timeout 600 || tests=$?
+    "${san_env[@]}" ctest --test-dir build-san -L e2e -j "$jobs" --output-on-failure --timeout 600 || tests=$?
     wait $san || tests=$?
     cat build-san/unit.log
     [ $tests -eq 0 ] || exit 1
