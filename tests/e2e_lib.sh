@@ -58,18 +58,23 @@ fail() {
 # Fast compression: the picture stays lossless, and the default level takes
 # half a second of processor time a shot.
 shot() { import -window root -quality 10 "$shot_dir/${e2e_name}_$1.png" 2>/dev/null; }
-# Once asked to quit, the game must end cleanly, with exit code 0, within
-# 10 s; $1 says what fails when it does not end.
-wait_game_end() {
-  for _ in $(seq 1 100); do
+# The game must end within $1 seconds ($2 says what fails when it does not);
+# its exit code is left in game_rc.
+wait_game_gone() {
+  for _ in $(seq 1 $(($1 * 10))); do
     kill -0 $pid 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 $pid 2>/dev/null && fail "$1"
+  kill -0 $pid 2>/dev/null && fail "$2"
   wait $pid
-  local rc=$?
+  game_rc=$?
   pid=
-  [ $rc -eq 0 ] || fail "exit code $rc"
+}
+# Once asked to quit, the game must end cleanly, with exit code 0, within
+# 10 s; $1 says what fails when it does not end.
+wait_game_end() {
+  wait_game_gone 10 "$1"
+  [ $game_rc -eq 0 ] || fail "exit code $game_rc"
 }
 # A termination signal is a quit request.
 quit_game() {

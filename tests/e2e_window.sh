@@ -11,12 +11,7 @@ e2e_name=e2e_window
 # running on with nothing on screen.
 env -u DISPLAY -u WAYLAND_DISPLAY "$bin" > "$run/game.log" 2>&1 &
 pid=$!
-for _ in $(seq 1 300); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 $pid 2>/dev/null && fail "the game ran on without an X server"
-wait $pid
+wait_game_gone 60 "the game ran on without an X server"
 grep -q "Couldn't create gl_window" "$run/game.log" || fail "without an X server, no word of the missing window"
 "$bin" > "$run/game.log" 2>&1 &
 pid=$!
