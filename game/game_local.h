@@ -84,6 +84,9 @@ int Game_Shutdown();
 void Loading_Step(int k);
 // What a second copy is told before it ends.
 extern const char* const ALREADY_RUNNING_TEXT;
+// The exit code of a game ended by a termination signal whose slot could not
+// be saved.
+constexpr int EXIT_PROGRESS_LOST = 1;
 
 // ---- Scene editor ------------------------------------------------------------------
 // Tile painting (Editor_Tile_Painting, tiling mode) and click selection
