@@ -35,26 +35,44 @@ void Settings_Limits() {
 
 }  // namespace
 
-void Apply_Settings_Text(const void* data, size_t size) {
+bool Apply_Settings_Text(const void* data, size_t size) {
+    // Read whole before anything is taken: a value that is there but does not
+    // read is damage (the rest would be read as whatever it happens to hold),
+    // unlike a file that only ends early.
     text_reader r;
     Text_Reader_Init(r, data, size);
-    float f;
-    int v;
-    // Each value goes in as it is read; the first missing or broken one ends
-    // the reading and leaves the rest as they were.
-    if (Read_Float(r, f)) music_volume = f;
-    if (Read_Float(r, f)) sfx_volume = f;
-    if (Read_Int(r, v) && v >= WINDOW_SIDE_MIN && v <= WINDOW_SIDE_MAX) sc_width = v;
-    if (Read_Int(r, v) && v >= WINDOW_SIDE_MIN && v <= WINDOW_SIDE_MAX) sc_height = v;
-    if (Read_Int(r, v)) sc_bits = v;
-    if (Read_Float(r, f)) sc_ratio = f;
-    if (Read_Int(r, v)) sc_render_rate = v;
-    if (Read_Int(r, v)) fullscreen = v != 0;
-    if (Read_Int(r, v)) saved_window_posX = v;
-    if (Read_Int(r, v)) saved_window_posY = v;
-    if (Read_Int(r, v)) sc_blur = v != 0;
-    if (Read_Int(r, v)) HAS_HARD_MODE = v != 0;
+    float music = 0, sfx = 0, ratio = 0;
+    int width = 0, height = 0, bits = 0, rate = 0, full = 0, x = 0, y = 0, blur = 0, hard = 0;
+    int n = 0;
+    n += Read_Float(r, music);
+    n += Read_Float(r, sfx);
+    n += Read_Int(r, width);
+    n += Read_Int(r, height);
+    n += Read_Int(r, bits);
+    n += Read_Float(r, ratio);
+    n += Read_Int(r, rate);
+    n += Read_Int(r, full);
+    n += Read_Int(r, x);
+    n += Read_Int(r, y);
+    n += Read_Int(r, blur);
+    n += Read_Int(r, hard);
+    // A failed read stops at the first thing that is not white space.
+    if (r.failed && r.pos < r.end) return false;
+    // Values the file holds go in; the ones after its end stay as they were.
+    if (n > 0) music_volume = music;
+    if (n > 1) sfx_volume = sfx;
+    if (n > 2 && width >= WINDOW_SIDE_MIN && width <= WINDOW_SIDE_MAX) sc_width = width;
+    if (n > 3 && height >= WINDOW_SIDE_MIN && height <= WINDOW_SIDE_MAX) sc_height = height;
+    if (n > 4) sc_bits = bits;
+    if (n > 5) sc_ratio = ratio;
+    if (n > 6) sc_render_rate = rate;
+    if (n > 7) fullscreen = full != 0;
+    if (n > 8) saved_window_posX = x;
+    if (n > 9) saved_window_posY = y;
+    if (n > 10) sc_blur = blur != 0;
+    if (n > 11) HAS_HARD_MODE = hard != 0;
     Settings_Limits();
+    return true;
 }
 
 void Apply_Default_Settings(int desktop_width, int desktop_height) {
@@ -103,8 +121,17 @@ std::string Settings_Text() {
 void LoadCFG() {
     std::vector<unsigned char> bytes;
     if (Scene_Read_File(SETTINGS_FILE, bytes, SMALL_FILE_MAX) == FILE_READ) {
-        Apply_Settings_Text(bytes.data(), bytes.size());
-        return;
+        if (Apply_Settings_Text(bytes.data(), bytes.size())) return;
+        // A damaged file is as good as none: the defaults, written at the
+        // next save, and the file kept for whoever wants to look at it.
+        std::string kept;
+        if (Keep_Aside(SETTINGS_FILE, &kept)) {
+            std::fprintf(stderr, "%s is damaged (kept as %s); the settings start from their defaults\n",
+                         SETTINGS_FILE, kept.c_str());
+            Tell_Kept_Aside(kept.c_str());
+        } else {
+            std::fprintf(stderr, "%s is damaged; the settings start from their defaults\n", SETTINGS_FILE);
+        }
     }
     int horizontal = 0, vertical = 0;
     Platform_Desktop_Size(&horizontal, &vertical);
