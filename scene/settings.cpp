@@ -33,44 +33,45 @@ void Settings_Limits() {
     Set_Screen_Ratio();
 }
 
+// A value that is there but does not read is damage: the values after it
+// would be read as whatever its bytes happen to hold. A file that only ends
+// early is not.
+bool Settings_Damaged(const void* data, size_t size) {
+    static const char KINDS[] = "ffiiifiiiiii";  // the values in order: fraction or whole number
+    text_reader r;
+    Text_Reader_Init(r, data, size);
+    float f;
+    int v;
+    for (const char* k = KINDS; *k && !r.failed; ++k) {
+        if (*k == 'f') Read_Float(r, f);
+        else Read_Int(r, v);
+    }
+    // A failed read stops at the first thing that is not white space.
+    return r.failed && r.pos < r.end;
+}
+
 }  // namespace
 
 bool Apply_Settings_Text(const void* data, size_t size) {
-    // Read whole before anything is taken: a value that is there but does not
-    // read is damage (the rest would be read as whatever it happens to hold),
-    // unlike a file that only ends early.
+    if (Settings_Damaged(data, size)) return false;
     text_reader r;
     Text_Reader_Init(r, data, size);
-    float music = 0, sfx = 0, ratio = 0;
-    int width = 0, height = 0, bits = 0, rate = 0, full = 0, x = 0, y = 0, blur = 0, hard = 0;
-    int n = 0;
-    n += Read_Float(r, music);
-    n += Read_Float(r, sfx);
-    n += Read_Int(r, width);
-    n += Read_Int(r, height);
-    n += Read_Int(r, bits);
-    n += Read_Float(r, ratio);
-    n += Read_Int(r, rate);
-    n += Read_Int(r, full);
-    n += Read_Int(r, x);
-    n += Read_Int(r, y);
-    n += Read_Int(r, blur);
-    n += Read_Int(r, hard);
-    // A failed read stops at the first thing that is not white space.
-    if (r.failed && r.pos < r.end) return false;
-    // Values the file holds go in; the ones after its end stay as they were.
-    if (n > 0) music_volume = music;
-    if (n > 1) sfx_volume = sfx;
-    if (n > 2 && width >= WINDOW_SIDE_MIN && width <= WINDOW_SIDE_MAX) sc_width = width;
-    if (n > 3 && height >= WINDOW_SIDE_MIN && height <= WINDOW_SIDE_MAX) sc_height = height;
-    if (n > 4) sc_bits = bits;
-    if (n > 5) sc_ratio = ratio;
-    if (n > 6) sc_render_rate = rate;
-    if (n > 7) fullscreen = full != 0;
-    if (n > 8) saved_window_posX = x;
-    if (n > 9) saved_window_posY = y;
-    if (n > 10) sc_blur = blur != 0;
-    if (n > 11) HAS_HARD_MODE = hard != 0;
+    float f;
+    int v;
+    // Each value goes in as it is read; a file that ends early leaves the
+    // rest as they were.
+    if (Read_Float(r, f)) music_volume = f;
+    if (Read_Float(r, f)) sfx_volume = f;
+    if (Read_Int(r, v) && v >= WINDOW_SIDE_MIN && v <= WINDOW_SIDE_MAX) sc_width = v;
+    if (Read_Int(r, v) && v >= WINDOW_SIDE_MIN && v <= WINDOW_SIDE_MAX) sc_height = v;
+    if (Read_Int(r, v)) sc_bits = v;
+    if (Read_Float(r, f)) sc_ratio = f;
+    if (Read_Int(r, v)) sc_render_rate = v;
+    if (Read_Int(r, v)) fullscreen = v != 0;
+    if (Read_Int(r, v)) saved_window_posX = v;
+    if (Read_Int(r, v)) saved_window_posY = v;
+    if (Read_Int(r, v)) sc_blur = v != 0;
+    if (Read_Int(r, v)) HAS_HARD_MODE = v != 0;
     Settings_Limits();
     return true;
 }
