@@ -162,7 +162,7 @@ TEST_F(SettingsTest, DamagedFileIsTakenAsMissingAndKeptAside) {
         EXPECT_TRUE(fullscreen);
         EXPECT_EQ(sc_bits, 32);
         EXPECT_FALSE(std::filesystem::exists(CFG));
-        EXPECT_EQ(Read_Text(std::string(CFG) + ".damaged"), c.text) << "kept byte for byte";
+        EXPECT_TRUE(Read_Text(std::string(CFG) + ".damaged") == c.text) << "kept byte for byte";
         EXPECT_NE(said.find("zeru.cfg.damaged"), std::string::npos) << said;
         EXPECT_STREQ(Kept_Aside_Notice(), "data/save/zeru.cfg.damaged") << "the player is told in the game";
         // The next save writes the defaults; the next start reads them.
