@@ -82,8 +82,15 @@ startup_result Game_Startup();
 int Startup_Exit_Code(startup_result result);
 int Game_Shutdown();
 void Loading_Step(int k);
+// Seeds the game's random draws once for the run, from a source that differs
+// between runs (tests seed them by hand with Game_Srand), and draws this
+// copy's network game id.
+void Seed_Random_Draws();
 // What a second copy is told before it ends.
 extern const char* const ALREADY_RUNNING_TEXT;
+// The exit code of a game ended by a termination signal whose slot could not
+// be saved.
+constexpr int EXIT_PROGRESS_LOST = 1;
 
 // ---- Scene editor ------------------------------------------------------------------
 // Tile painting (Editor_Tile_Painting, tiling mode) and click selection

@@ -91,6 +91,13 @@ bool Quit_Pending() { return quitting || done || Platform_Quit_Requested(); }
 
 int Startup_Exit_Code(startup_result result) { return result == STARTUP_REFUSED ? 1 : 0; }
 
+void Seed_Random_Draws() {
+    // Not the clock: start-ups of about the same length would replay the
+    // same rolls from a few hundred seeds.
+    Game_Srand(Platform_Random_Seed());
+    uniqueServerID = Game_Rand() % 999999;
+}
+
 startup_result Game_Startup() {
     // From the first moment a termination signal is a quit request, taken by
     // the loop as the window's close.
@@ -130,9 +137,7 @@ startup_result Game_Startup() {
 
     scene = 0;
     Loop_Init_Deadlines();
-    int now = TimerNow();
-    Game_Srand((unsigned)now);
-    uniqueServerID = Game_Rand() % 999999;
+    Seed_Random_Draws();
     // Settings of the frame benchmark (bench/frame_cost.sh) only.
     Frame_Stats_Open(std::getenv("KESTROVE_FRAME_STATS"));
     const char* whole = std::getenv("KESTROVE_BENCH_WHOLE_FRAMES");

@@ -222,6 +222,21 @@ void Walk_Upkeep(int f_rate) {
     else hud[HUD_ARROW].alpha = 0.0f;
 }
 
+// A damaged file the game kept aside is told in the player's speech bubble,
+// once he stands in a level with nothing else on screen to say (its whole
+// path went to standard error).
+void Kept_Aside_Bubble() {
+    const char* kept = Kept_Aside_Notice();
+    if (!kept[0] || !Walk() || !Play() || !Valid_Sprite(ply_id) || ply_dead || quit_active || next_scene ||
+        dialog_active != -1)
+        return;
+    const char* name = std::strrchr(kept, '/');
+    std::snprintf(counter[4].word, sizeof counter[4].word, "Damaged_file_kept_as^%s", name ? name + 1 : kept);
+    Open_Bubble(ply_id);
+    displaying_message = ply_id;  // the player's own: no unit cuts in
+    Clear_Kept_Aside_Notice();
+}
+
 void Tooltip_Bubble_Message_Box(int now) {
     if (!Walk() && !Front()) return;
     hud[HUD_TOOLTIP].alpha = counter[5].word[0] ? 1.0f : 0.0f;
@@ -378,6 +393,7 @@ void Main_Tick_Upkeep(int f_rate) {
     Camp_Screens(f_rate);
     if (have_hud) {
         Walk_Upkeep(f_rate);
+        Kept_Aside_Bubble();
         Tooltip_Bubble_Message_Box(now);
     }
     Scene_Text_Lines(now);

@@ -104,11 +104,17 @@ static void Editor_Wheel(int step) {
     o.fx_id = Is_Sheet_Texture(id) ? animation_fx[id] : -1;
 }
 
+// A close never loses progress unasked: when the slot cannot be saved, the
+// player who closed the window is asked as Escape asks, and may stay. A
+// termination cannot wait for an answer: it says what was lost and ends the
+// game with an exit code that says so too.
 static void Close_Window() {
-    if (Quit_Keeps_Progress()) {
-        char path[64];
-        std::snprintf(path, sizeof path, "data/save/fragfile%i", current_file);
-        SaveLevel(path);
+    if (!Save_Progress_For_Leaving()) {
+        const bool signalled = Platform_Quit_Signalled();
+        // While the question waits the close is no quit request: its box is shown.
+        if (!signalled) Platform_Refuse_Close();
+        if (!Leave_Without_Saving(!signalled)) return;
+        if (signalled) Platform_Post_Quit(EXIT_PROGRESS_LOST);
     }
     end_sfx = 3;
     quitting = true;

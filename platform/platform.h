@@ -84,11 +84,17 @@ void Platform_Catch_Quit_Signals();
 // A quit was asked for from outside: a quit signal arrived, or the window's
 // close was taken from the queue or waits in it.
 bool Platform_Quit_Requested();
+// A quit signal arrived: nobody is there to answer a question.
+bool Platform_Quit_Signalled();
+// The game refuses the window's close it took (the player chose to stay):
+// from now on it is no quit request. A quit signal cannot be refused.
+void Platform_Refuse_Close();
 // Test seam: forgets the quit request.
 void Platform_Clear_Quit_Request();
 // Posts the quit message (the loop ends once it takes it).
 void Platform_Post_Quit(int exit_code);
-// Test seam: messages queued here are taken before any window event.
+// Test seam: messages queued here are taken before any window event; a
+// WM_CLOSE is taken as the window's close.
 void Platform_Inject_Message(const platform_msg& msg);
 // Test seam: with false the window's own pointer, key and focus events are
 // dropped and only injected messages arrive. Tests sharing one X server
@@ -149,7 +155,10 @@ enum { IDOK = 1, IDYES = 6, IDNO = 7 };
 // Shows a modal box; without a display the text goes to standard error and
 // default_answer is returned. So it does once a quit has been asked for (a
 // quit signal, or the window's close taken or waiting in the queue): nothing
-// may hold a quitting game up.
+// may hold a quitting game up. A quit signal that comes while the box waits
+// closes it, and default_answer is returned at once. The box stays above the
+// game's window (and above any other program's) while it waits, also where
+// no window manager stacks the windows.
 int Platform_Message_Box(const char* text, const char* caption, int flags, int default_answer);
 // Test seam: a recorder that replaces the box (nullptr restores it).
 using message_box_hook = int (*)(const char* text, const char* caption, int flags, int default_answer);
@@ -173,6 +182,10 @@ bool Platform_Hold_Instance_Lock(const char* name);
 void Platform_Release_Instance_Lock();
 // Writes path atomically: a temporary beside it, then a rename.
 bool Platform_Replace_File(const char* tmp_path, const char* path);
+// A seed for the game's random draws that differs from one run to the next
+// (the system's random source; where it fails, the wall clock's nanoseconds
+// and the process id).
+unsigned Platform_Random_Seed();
 
 // ---- Audio -----------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <time.h>
 
+#include <atomic>
 #include <deque>
 
 #include "platform/keys.h"
@@ -11,8 +12,11 @@ static std::deque<platform_msg> injected;
 static bool take_window_input = true;
 
 // A quit signal is only recorded here; the message pump turns it into the
-// window's close.
-static volatile sig_atomic_t quit_signal = 0;
+// window's close, and a message box waiting for its answer gives up (it is
+// read there from a thread of its own: an atomic, lock-free, so the handler
+// may set it).
+static std::atomic<int> quit_signal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
 static bool quit_signal_delivered = false;
 static bool close_taken = false;
 
@@ -41,6 +45,10 @@ static bool Close_Queued() {
 }
 
 bool Platform_Quit_Requested() { return quit_signal != 0 || close_taken || Close_Queued(); }
+
+bool Platform_Quit_Signalled() { return quit_signal != 0; }
+
+void Platform_Refuse_Close() { close_taken = false; }
 
 void Platform_Clear_Quit_Request() {
     quit_signal = 0;
@@ -215,6 +223,7 @@ bool Platform_Peek_Message(platform_msg* msg) {
     if (!injected.empty()) {
         *msg = injected.front();
         injected.pop_front();
+        if (msg->message == WM_CLOSE) close_taken = true;
         return true;
     }
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;

@@ -1,16 +1,164 @@
 #include <SDL.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <thread>
 
 #include "platform/platform.h"
+#include "platform/platform_local.h"
 
 static message_box_hook box_hook = nullptr;
+
+// ---- While a box waits ---------------------------------------------------------
+// SDL shows an X box from a child process of its own and waits until that
+// child ends. A quit signal must not wait behind it: the child's id comes
+// through a pipe written right after the fork, and a watcher thread that
+// lives only as long as the box ends the child once a quit signal has
+// arrived (SDL then answers as for a box it could not show). The watcher
+// also keeps the box above the windows of programs that raise themselves (a
+// full-screen game does whenever it takes the pointer back) where no window
+// manager stacks the windows; under one, the box is its owner's dialog.
+// Nothing of the game runs meanwhile: its thread waits inside SDL.
+namespace {
+
+int box_pid_pipe[2] = {-1, -1};
+
+// Runs in the child of every fork; only a box's fork finds the pipe open.
+void Tell_Box_Pid() {
+    if (box_pid_pipe[1] < 0) return;
+    const pid_t me = getpid();
+    if (write(box_pid_pipe[1], &me, sizeof me) != (ssize_t)sizeof me) box_pid_pipe[1] = -1;
+}
+
+struct box_atoms {
+    Atom type, dialog, name, utf8;
+};
+
+bool Is_Dialog(Display* d, ::Window w, const box_atoms& a) {
+    Atom type = None;
+    int format = 0;
+    unsigned long n = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool dialog = false;
+    if (XGetWindowProperty(d, w, a.type, 0, 8, False, XA_ATOM, &type, &format, &n, &after, &data) == Success &&
+        data && format == 32) {
+        const Atom* types = reinterpret_cast<const Atom*>(data);
+        for (unsigned long k = 0; k < n; ++k) dialog = dialog || types[k] == a.dialog;
+    }
+    if (data) XFree(data);
+    return dialog;
+}
+
+bool Has_Name(Display* d, ::Window w, const box_atoms& a, const std::string& name) {
+    Atom type = None;
+    int format = 0;
+    unsigned long n = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool same = false;
+    if (XGetWindowProperty(d, w, a.name, 0, 256, False, a.utf8, &type, &format, &n, &after, &data) == Success &&
+        data && format == 8)
+        same = name == std::string(reinterpret_cast<const char*>(data), n);
+    if (data) XFree(data);
+    return same;
+}
+
+// The box is a dialog among the root's children; a window above it that is
+// no dialog (boxes of other copies are left to stack as they do) covers it,
+// and it is raised again.
+void Keep_Box_On_Top(Display* d, const box_atoms& a, const std::string& caption) {
+    ::Window root = 0, parent = 0, *kids = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &kids, &n)) return;
+    bool covered = false;
+    for (unsigned k = n; k-- > 0;) {
+        XWindowAttributes at;
+        if (!XGetWindowAttributes(d, kids[k], &at) || at.map_state != IsViewable) continue;
+        if (!Is_Dialog(d, kids[k], a)) {
+            covered = true;
+        } else if (covered && Has_Name(d, kids[k], a, caption)) {
+            XRaiseWindow(d, kids[k]);
+            XFlush(d);
+        }
+    }
+    if (kids) XFree(kids);
+}
+
+class box_watcher {
+  public:
+    explicit box_watcher(const char* caption) : caption_(caption ? caption : "") {
+        static bool told = pthread_atfork(nullptr, nullptr, Tell_Box_Pid) == 0;
+        if (!told || pipe2(box_pid_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+            box_pid_pipe[0] = box_pid_pipe[1] = -1;
+            return;
+        }
+        thread_ = std::thread([this] { Watch(); });
+    }
+    ~box_watcher() {
+        done_ = true;
+        if (thread_.joinable()) thread_.join();
+        for (int& fd : box_pid_pipe) {
+            if (fd >= 0) close(fd);
+            fd = -1;
+        }
+    }
+    box_watcher(const box_watcher&) = delete;
+    box_watcher& operator=(const box_watcher&) = delete;
+
+  private:
+    void Watch() {
+        Display* d = nullptr;
+        box_atoms a{};
+        pid_t child = -1;
+        bool ended = false, no_display = false;
+        while (!done_) {
+            pollfd p{box_pid_pipe[0], POLLIN, 0};
+            if (poll(&p, 1, 50) > 0 && (p.revents & POLLIN)) {
+                pid_t got = -1;
+                if (read(box_pid_pipe[0], &got, sizeof got) == (ssize_t)sizeof got && child < 0) child = got;
+            }
+            if (!ended && child > 0 && Platform_Quit_Signalled()) {
+                kill(child, SIGKILL);
+                ended = true;
+            }
+            // Xlib only once the box's fork is done: a lock of Xlib's held
+            // here at the fork would stay locked in the box's process.
+            if (child > 0 && !d && !no_display) {
+                // A connection of its own: the game's belongs to the waiting thread.
+                d = XOpenDisplay(nullptr);
+                no_display = !d;
+                if (d) {
+                    a.type = XInternAtom(d, "_NET_WM_WINDOW_TYPE", False);
+                    a.dialog = XInternAtom(d, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+                    a.name = XInternAtom(d, "_NET_WM_NAME", False);
+                    a.utf8 = XInternAtom(d, "UTF8_STRING", False);
+                }
+            }
+            if (d && !ended) Keep_Box_On_Top(d, a, caption_);
+        }
+        if (d) XCloseDisplay(d);
+    }
+
+    std::string caption_;
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+}  // namespace
 
 void Platform_Set_Message_Box_Hook(message_box_hook hook) { box_hook = hook; }
 
@@ -41,6 +189,8 @@ int Platform_Message_Box(const char* text, const char* caption, int flags, int d
     bool ask = (flags & 0x0F) == MB_YESNO;
     SDL_MessageBoxData data{};
     data.flags = kind;
+    // The game's window owns it: a window manager keeps it above, centred on it.
+    data.window = Platform_Sdl_Window();
     data.title = caption;
     data.message = text;
     data.numbuttons = ask ? 2 : 1;
@@ -52,7 +202,11 @@ int Platform_Message_Box(const char* text, const char* caption, int flags, int d
     // about (it would crash asking).
     SDL_Window* grabbed = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetGrabbedWindow() : nullptr;
     if (grabbed) SDL_SetWindowGrab(grabbed, SDL_FALSE);
-    int shown = SDL_ShowMessageBox(&data, &pressed);
+    int shown;
+    {
+        box_watcher watcher(caption);
+        shown = SDL_ShowMessageBox(&data, &pressed);
+    }
     if (grabbed) SDL_SetWindowGrab(grabbed, SDL_TRUE);
     if (shown != 0) {
         std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
@@ -112,4 +266,12 @@ bool Platform_Replace_File(const char* tmp_path, const char* path) {
         close(fd);
     }
     return std::rename(tmp_path, path) == 0;
+}
+
+unsigned Platform_Random_Seed() {
+    unsigned seed = 0;
+    if (getrandom(&seed, sizeof seed, GRND_NONBLOCK) == (ssize_t)sizeof seed) return seed;
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return (unsigned)ts.tv_nsec ^ (unsigned)ts.tv_sec ^ ((unsigned)getpid() << 16);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/platform_local.h"
 
 static SDL_Window* window = nullptr;
 static SDL_GLContext context = nullptr;
@@ -124,6 +125,9 @@ static bool Video_Init() {
     // answers, SDL would fall back to its off-screen driver and the game would
     // run on with no window to see or close; a driver the user names stands.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // The window's close is one message: SDL would send a quit event after
+    // it too, and a close the player refuses would come back as that.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     video_up = true;
     XSetErrorHandler(X_Error);
@@ -209,6 +213,8 @@ void Platform_Destroy_Window() {
 }
 
 bool Platform_Has_Window() { return window != nullptr; }
+
+SDL_Window* Platform_Sdl_Window() { return window; }
 
 bool Platform_Set_Fullscreen(bool on) {
     if (!window) return false;

@@ -199,17 +199,30 @@ void Reload_Request(bool by_key) {
     if (!grenade) Reload_Gun();
 }
 
-void Quit_Code(bool) {
-    if (Quit_Keeps_Progress()) {
-        char path[64];
-        std::snprintf(path, sizeof path, "data/save/fragfile%i", current_file);
-        if (!SaveLevel(path)) {
-            char text[160];
-            std::snprintf(text, sizeof text,
-                          "Your game could not be saved to %s.sav.\nLeave the game without saving it?", path);
-            if (Platform_Message_Box(text, "Save failed", MB_YESNO | MB_ICONEXCLAMATION, IDNO) != IDYES) return;
-        }
+static void Slot_Path(char* path, size_t cap) { std::snprintf(path, cap, "data/save/fragfile%i", current_file); }
+
+bool Save_Progress_For_Leaving() {
+    if (!Quit_Keeps_Progress()) return true;
+    char path[64];
+    Slot_Path(path, sizeof path);
+    return SaveLevel(path);
+}
+
+bool Leave_Without_Saving(bool may_stay) {
+    char path[64];
+    Slot_Path(path, sizeof path);
+    char text[160];
+    std::snprintf(text, sizeof text, "Your game could not be saved to %s.sav.%s", path,
+                  may_stay ? "\nLeave the game without saving it?" : "");
+    if (!may_stay) {
+        Platform_Message_Box(text, "Save failed", MB_OK | MB_ICONEXCLAMATION, IDOK);
+        return true;
     }
+    return Platform_Message_Box(text, "Save failed", MB_YESNO | MB_ICONEXCLAMATION, IDNO) == IDYES;
+}
+
+void Quit_Code(bool) {
+    if (!Save_Progress_For_Leaving() && !Leave_Without_Saving(true)) return;
     stats_scene = scene;
     stats_episode = episode;
     episode = 1;

@@ -36,6 +36,15 @@ int Key_Handler(bool* key_table, object* display, int f_rate);
 // slot is in use. A save that fails is reported; the player chooses between
 // staying and leaving without it. quit_active is not used.
 void Quit_Code(bool quit_active);
+// Before the game is left (the quit scene, the window's close): saves the
+// slot's progress; true when it is saved or nothing is kept (no slot,
+// episode 0).
+bool Save_Progress_For_Leaving();
+// After that save failed: with may_stay the player is asked "Your game could
+// not be saved to ….sav. Leave the game without saving it?" (No by default)
+// and the answer is whether to leave; without it (nobody can answer) the
+// failure is only told and the game is left.
+bool Leave_Without_Saving(bool may_stay);
 // Leaves for the stats page 1/141 (the TAB key and the HUD's stats button),
 // remembering where the hero stood; the page opens on the buddy's side when
 // only he has points to spend.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "scene/scene.h"
 
 FILE* Scene_Open_File(const char* path, const char* mode) {
     if (!path || !path[0]) return nullptr;
@@ -213,3 +214,11 @@ bool Keep_Aside(const char* path, std::string* kept) {
     }
     return false;
 }
+
+static std::string kept_aside_notice;
+
+void Tell_Kept_Aside(const char* kept_name) { kept_aside_notice = kept_name ? kept_name : ""; }
+
+const char* Kept_Aside_Notice() { return kept_aside_notice.c_str(); }
+
+void Clear_Kept_Aside_Notice() { kept_aside_notice.clear(); }

@@ -54,3 +54,6 @@ bool Write_File_Atomic(const char* path, const std::string& text);
 // that is taken). kept receives the new name; false when it could not be
 // renamed (the file stays where it is).
 bool Keep_Aside(const char* path, std::string* kept = nullptr);
+// Notes a file kept aside (its new name) for the game to tell the player;
+// Kept_Aside_Notice (scene/scene.h) gives it until it is cleared.
+void Tell_Kept_Aside(const char* kept_name);

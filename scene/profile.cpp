@@ -381,6 +381,7 @@ bool SaveLevel(const char* path) {
     if (kept.empty()) return saved;
     if (saved) {
         std::fprintf(stderr, "%s was damaged; kept as %s\n", file, kept.c_str());
+        Tell_Kept_Aside(kept.c_str());
     } else {
         std::rename(kept.c_str(), file);  // no save took its place: it stays where it was
     }

@@ -71,6 +71,11 @@ bool Profile_Damaged(const char* path);
 // and cut-scenes too; never from episode 0 (the front end, and the death
 // screens and the grave, which count and save a death by their own steps).
 bool Quit_Keeps_Progress();
+// The name a damaged file (a save profile, a scene snapshot, the settings)
+// was last kept aside under, until the player has been told in the game;
+// "" when there is nothing to tell.
+const char* Kept_Aside_Notice();
+void Clear_Kept_Aside_Notice();
 // What the file-select screen shows of a slot, read without touching the live
 // profile (inventory, flags and name stay as they are); false when the
 // profile is not whole.

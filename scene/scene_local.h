@@ -54,9 +54,11 @@ bool Load_Texture_Pictures(const texture_list& list, animation_texture* layouts,
                            int* anim_fx, picture_sink sink, void* context);
 
 // ---- Settings -------------------------------------------------------------------------------
-// Applies settings text as LoadCFG does with a file present: values in order,
-// stopping at the first that is missing or broken, then the limits.
-void Apply_Settings_Text(const void* data, size_t size);
+// Applies settings text as LoadCFG does with a file present: the values it
+// holds in order (a text that ends early leaves the rest as they were), then
+// the limits. A value that is there but does not read is damage: nothing is
+// taken, false.
+bool Apply_Settings_Text(const void* data, size_t size);
 // The settings as SaveCFG writes them.
 std::string Settings_Text();
 // Defaults of a missing settings file for a desktop of that size.

@@ -33,15 +33,33 @@ void Settings_Limits() {
     Set_Screen_Ratio();
 }
 
-}  // namespace
-
-void Apply_Settings_Text(const void* data, size_t size) {
+// A value that is there but does not read is damage: the values after it
+// would be read as whatever its bytes happen to hold. A file that only ends
+// early is not.
+bool Settings_Damaged(const void* data, size_t size) {
+    static const char KINDS[] = "ffiiifiiiiii";  // the values in order: fraction or whole number
     text_reader r;
     Text_Reader_Init(r, data, size);
     float f;
     int v;
-    // Each value goes in as it is read; the first missing or broken one ends
-    // the reading and leaves the rest as they were.
+    for (const char* k = KINDS; *k && !r.failed; ++k) {
+        if (*k == 'f') Read_Float(r, f);
+        else Read_Int(r, v);
+    }
+    // A failed read stops at the first thing that is not white space.
+    return r.failed && r.pos < r.end;
+}
+
+}  // namespace
+
+bool Apply_Settings_Text(const void* data, size_t size) {
+    if (Settings_Damaged(data, size)) return false;
+    text_reader r;
+    Text_Reader_Init(r, data, size);
+    float f;
+    int v;
+    // Each value goes in as it is read; a file that ends early leaves the
+    // rest as they were.
     if (Read_Float(r, f)) music_volume = f;
     if (Read_Float(r, f)) sfx_volume = f;
     if (Read_Int(r, v) && v >= WINDOW_SIDE_MIN && v <= WINDOW_SIDE_MAX) sc_width = v;
@@ -55,6 +73,7 @@ void Apply_Settings_Text(const void* data, size_t size) {
     if (Read_Int(r, v)) sc_blur = v != 0;
     if (Read_Int(r, v)) HAS_HARD_MODE = v != 0;
     Settings_Limits();
+    return true;
 }
 
 void Apply_Default_Settings(int desktop_width, int desktop_height) {
@@ -103,8 +122,17 @@ std::string Settings_Text() {
 void LoadCFG() {
     std::vector<unsigned char> bytes;
     if (Scene_Read_File(SETTINGS_FILE, bytes, SMALL_FILE_MAX) == FILE_READ) {
-        Apply_Settings_Text(bytes.data(), bytes.size());
-        return;
+        if (Apply_Settings_Text(bytes.data(), bytes.size())) return;
+        // A damaged file is as good as none: the defaults, written at the
+        // next save, and the file kept for whoever wants to look at it.
+        std::string kept;
+        if (Keep_Aside(SETTINGS_FILE, &kept)) {
+            std::fprintf(stderr, "%s is damaged (kept as %s); the settings start from their defaults\n",
+                         SETTINGS_FILE, kept.c_str());
+            Tell_Kept_Aside(kept.c_str());
+        } else {
+            std::fprintf(stderr, "%s is damaged; the settings start from their defaults\n", SETTINGS_FILE);
+        }
     }
     int horizontal = 0, vertical = 0;
     Platform_Desktop_Size(&horizontal, &vertical);

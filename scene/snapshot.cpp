@@ -425,11 +425,13 @@ bool LoadTemp(const char* filename) {
     if (!Parse(data, *snap)) {
         // A damaged snapshot would only fail again next time: it goes aside.
         std::string kept;
-        if (Keep_Aside(filename, &kept))
+        if (Keep_Aside(filename, &kept)) {
             std::fprintf(stderr, "%s is damaged (kept as %s); the level starts from its scene files\n", filename,
                          kept.c_str());
-        else
+            Tell_Kept_Aside(kept.c_str());
+        } else {
             std::fprintf(stderr, "%s is damaged; the level starts from its scene files\n", filename);
+        }
         return false;
     }
     Apply(*snap);

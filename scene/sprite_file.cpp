@@ -122,7 +122,9 @@ bool Load_Scene_Sprites(const char* filename) {
     if (!sprite || Read_Sprite_File(filename, MAX_SPRITES, h, records) != FILE_READ) {
         // Never keep the previous scene's sprites under the new scene's textures.
         no_sprites = 0;
-        Error_Box("Couldn't load sceneX.dat");
+        // The system's own words, then which scene's file it was.
+        std::string text = std::string("Couldn't load sceneX.dat\n") + (filename ? filename : "");
+        Error_Box(text.c_str());
         return false;
     }
     game_mode = h.game_mode;

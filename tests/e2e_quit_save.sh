@@ -33,3 +33,161 @@ shot 01_tent
 quit_game
 [ "$(deaths)" = 1 ] || fail "the death is not in the saved profile (deaths: $(deaths))"
 echo "the tent's quit saved the death"
+
+# ---- A save folder that takes no file (read-only, full) ----------------------
+# The close asks as Escape does; the player who stays plays on, the one who
+# leaves leaves; a termination cannot ask: it says so and ends with exit
+# code 1. The profile is left as it was.
+trap '[ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null; chmod -R u+w "$run" 2>/dev/null; rm -rf "$run"' EXIT
+# Asks window $1 to close as a window manager's close button does: the
+# WM_DELETE_WINDOW message, which xdotool cannot send.
+close_window() {
+  python3 - "$1" <<'PY'
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+class Event(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+d = x.XOpenDisplay(None)
+if not d:
+    sys.exit(1)
+w = int(sys.argv[1], 0)
+e = Event()
+e.xclient.type = 33  # ClientMessage
+e.xclient.window = w
+e.xclient.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+e.xclient.format = 32
+e.xclient.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(d, w, 0, 0, ctypes.byref(e))
+x.XFlush(d)
+x.XCloseDisplay(d)
+PY
+}
+# The top-level window named $1 (message boxes name themselves with a
+# property type xdotool cannot read).
+window_named() { xwininfo -root -children 2>/dev/null | awk -v n="\"$1\": ()" 'index($0, n) { print $1; exit }'; }
+# Waits up to 30 s for the box named $1; its window id is left in box.
+wait_box() {
+  box=""
+  for _ in $(seq 1 300); do
+    box=$(window_named "$1")
+    [ -n "$box" ] && return 0
+    kill -0 $pid 2>/dev/null || fail "the game ended without the box \"$1\""
+    sleep 0.1
+  done
+  xwininfo -root -children | grep "\""
+  fail "no box \"$1\" came"
+}
+# Presses key $1 in the box: it has the keyboard as a player's click gives it.
+press_box() {
+  xdotool windowfocus --sync "$box" 2>/dev/null
+  xdotool key "$1"
+  for _ in $(seq 1 50); do
+    [ -z "$(window_named "$2")" ] && return 0
+    sleep 0.1
+  done
+  fail "the box \"$2\" did not take $1"
+}
+# The game's frame counter moves on: it plays.
+plays_on() {
+  local before
+  before=$(state_value ms)
+  for _ in $(seq 1 100); do
+    kill -0 $pid 2>/dev/null || fail "the game ended"
+    [ "$(state_value ms)" -gt "$((before + 500))" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# A level with the slot's profile, its save folder taking no file: no write
+# permission (for a player), and its scratch file's name taken (for root).
+unsaved_level() {
+  chmod u+w "$run/data/save"
+  "$profile_tool" write "$run/data/save/fragfile0" || fail "the profile could not be written"
+  written=$(md5sum < "$run/data/save/fragfile0.sav")
+  mkdir -p "$run/data/save/fragfile0.sav.tmp/x"
+  chmod a-w "$run/data/save"
+  rm -f "$run/state"
+  KESTROVE_BENCH_SLOT=0 KESTROVE_BENCH_SCENE=2/0 KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
+  pid=$!
+  wait_scene 2 0 60 || fail "the level did not come"
+  win=$(xdotool search --pid $pid --name '^Kestrove' | head -1)
+  [ -n "$win" ] || fail "no window of the game's own"
+}
+unchanged() { [ "$(md5sum < "$run/data/save/fragfile0.sav")" = "$written" ]; }
+
+unsaved_level
+close_window "$win"
+wait_box "Save failed"
+shot 02_close_asks
+press_box Escape "Save failed"  # No: stay
+plays_on || fail "the game did not play on after the player chose to stay"
+in_scene 2 0 || fail "the player who stayed is no longer in the level"
+echo "the close with no save asked; the player stayed"
+close_window "$win"
+wait_box "Save failed"
+press_box Return "Save failed"  # Yes: leave
+wait_game_end "the game did not end after the player chose to leave unsaved"
+unchanged || fail "the profile changed"
+echo "the close with no save asked again; the player left, exit code 0"
+
+unsaved_level
+kill -TERM $pid
+wait_game_gone 10 "the game did not end on a termination it could not save for"
+[ "$game_rc" = 1 ] || fail "a termination that lost the progress ended with exit code $game_rc, not 1"
+grep -q "could not be saved to data/save/fragfile0.sav" "$run/game.log" || fail "the lost progress was not told"
+unchanged || fail "the profile changed"
+echo "a termination with no save says so, exit code 1"
+chmod u+w "$run/data/save"
+rm -rf "$run/data/save/fragfile0.sav.tmp"
+
+# ---- A termination while a box waits -----------------------------------------
+# It ends the game at once, saving where a save is due: a scene that does not
+# load in a level of the slot, the logo scene at start-up, no audio device.
+# $1: the case, $2: the box's caption; the game runs with the rest of the
+# arguments as its environment.
+ends_waiting() {
+  local what=$1 caption=$2
+  shift 2
+  rm -f "$run/state"
+  env "$@" KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
+  pid=$!
+  wait_box "$caption"
+  kill -TERM $pid
+  wait_game_gone 3 "$what: still waiting on its box 3 s after a termination"
+  [ -z "$(window_named "$caption")" ] || fail "$what: its box stayed on the screen"
+}
+"$profile_tool" write "$run/data/save/fragfile0" || fail "the profile could not be written"
+touch -d "2001-01-01" "$run/data/save/fragfile0.sav"
+broken=$(readlink -f "$run/scene/episode2/scene0.dat")
+rm "$run/scene/episode2/scene0.dat"
+printf 'not a scene\n' > "$run/scene/episode2/scene0.dat"
+ends_waiting "a level that does not load" ERROR KESTROVE_BENCH_SLOT=0 KESTROVE_BENCH_SCENE=2/0
+[ "$game_rc" = 0 ] || fail "exit code $game_rc"
+grep -q "scene/episode2/scene0.dat" "$run/game.log" || fail "the box did not name the file"
+[ "$(stat -c %Y "$run/data/save/fragfile0.sav")" -gt 978307200 ] || fail "the slot was not saved on the termination"
+"$profile_tool" show "$run/data/save/fragfile0" > /dev/null || fail "the saved profile is not whole"
+ln -sf "$broken" "$run/scene/episode2/scene0.dat"
+echo "a level's box: a termination ends it at once, the slot saved"
+
+rm "$run/scene/episode0/scene0.dat"
+head -c 3000 /dev/urandom > "$run/scene/episode0/scene0.dat"
+ends_waiting "the logo scene" ERROR
+[ "$game_rc" = 0 ] || fail "exit code $game_rc"
+echo "the logo's box: a termination ends it at once"
+ln -sf "$rundir/scene/episode0/scene0.dat" "$run/scene/episode0/scene0.dat"
+
+ends_waiting "no audio device" ERROR ALSOFT_DRIVERS=none
+[ "$game_rc" = 0 ] || fail "exit code $game_rc"
+grep -q "Initialization of Audio Failed" "$run/game.log" || fail "not the audio device's box"
+echo "the audio device's box: a termination ends it at once"

@@ -1,8 +1,10 @@
 #!/bin/bash
 # A second copy started in the run directory of a running game refuses to
-# start: with a display it shows its message box (pressed here), without one
-# it writes the text to standard error; either way it ends with exit code 1,
-# and the first copy plays on.
+# start: with a display it shows its message box, above the first copy's
+# full-screen window even after that one has taken the pointer back (and
+# raised itself with it); pressed, the copy ends with exit code 1. A copy
+# waiting on that box ends on a termination signal, at once. Without a
+# display the text goes to standard error. The first copy plays on.
 set -u
 bin=$1
 rundir=$2
@@ -18,12 +20,17 @@ for _ in $(seq 1 600); do
   sleep 0.1
 done
 [ -s "$run/state" ] || fail "the first copy never ran its loop"
+game_win=$(xdotool search --pid $pid --name '^Kestrove' | head -1)
+[ -n "$game_win" ] || fail "no window of the first copy's own"
 
-# Waits up to 10 s for process $1 to end and sets rc to its exit code, or to
-# "running". Not in a command substitution: only this shell can wait for its
-# own child.
+second=
+trap '[ -n "${pid:-}" ] && kill -9 "$pid" 2>/dev/null; [ -n "$second" ] && kill -9 "$second" 2>/dev/null; rm -rf "$run"' EXIT
+
+# Waits up to $2 s for process $1 to end and sets rc to its exit code, or to
+# "running" (then it is killed). Not in a command substitution: only this
+# shell can wait for its own child.
 end_of() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 $(($2 * 10))); do
     kill -0 "$1" 2>/dev/null || break
     sleep 0.1
   done
@@ -36,40 +43,64 @@ end_of() {
   wait "$1"
   rc=$?
 }
+# The window tree's top-level windows, the top one first. SDL's box names
+# itself with a property type xdotool cannot read, so it is found here.
+stacking() { xwininfo -root -children 2>/dev/null | awk '/^ +0x[0-9a-f]+ /'; }
+box_window() { stacking | awk '/"Error": \(\)/ { print $1; exit }'; }
+# Window $1 lies above window $2.
+above() { stacking | awk -v a="$1" -v b="$2" '$1 == a && !pb { pa = 1 } $1 == b { pb = 1 } END { exit !pa }'; }
+# Waits up to 60 s for the box of the copy $second, which must wait on it.
+wait_box() {
+  box=""
+  for _ in $(seq 1 600); do
+    box=$(box_window)
+    [ -n "$box" ] && return 0
+    kill -0 $second 2>/dev/null || { cat "$run/second.log"; fail "the second copy ended without its box"; }
+    sleep 0.1
+  done
+  fail "the second copy showed no box"
+}
+# xdotool's ids are decimal, xwininfo's hexadecimal.
+game_hex=$(printf '0x%x' "$game_win")
 
-# With a display: its box, and no crash. The box is answered where it can
-# be found by its title; the copy then ends with exit code 1. Where it
-# cannot be found the copy must still be there, waiting on its box.
 "$bin" > "$run/second.log" 2>&1 &
 second=$!
-box=""
-for _ in $(seq 1 100); do
-  # The box's window carries no process id: it is the only one so named.
-  box=$(xdotool search --name '^Error$' 2>/dev/null | head -1)
-  [ -n "$box" ] && break
-  kill -0 $second 2>/dev/null || break
+wait_box
+above "$box" "$game_hex" || fail "the box opened beneath the first copy's window"
+# The pointer over the first copy and a click there: its full-screen window
+# takes the pointer back and raises itself. The box must come back on top.
+xdotool mousemove 60 60 sleep 0.3 mousemove 80 90 click 1
+for _ in $(seq 1 50); do
   sleep 0.1
+  above "$box" "$game_hex" && break
 done
-if [ -n "$box" ]; then
-  shot 01_box
-  xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box" 2>/dev/null
-  xdotool key --window "$box" Return
-fi
-end_of $second
-if [ -n "$box" ] || [ "$rc" != running ]; then
-  [ "$rc" = 1 ] || { cat "$run/second.log"; fail "the second copy ended with $rc, not 1"; }
-  echo "with a display: exit code 1"
-else
-  echo "with a display: waiting on its box (not found by title), no crash"
-fi
+shot 01_box
+above "$box" "$game_hex" || { stacking; fail "the box stays beneath the first copy's window"; }
+# Pressed as a player would: the box has the keyboard, Return takes its button.
+xdotool windowfocus --sync "$box" 2>/dev/null
+xdotool key Return
+end_of $second 15
+[ "$rc" = 1 ] || { cat "$run/second.log"; fail "the pressed second copy ended with $rc, not 1"; }
+echo "with a display: the box above the first copy, pressed, exit code 1"
+
+# Waiting on its box, a termination ends it at once.
+"$bin" > "$run/second.log" 2>&1 &
+second=$!
+wait_box
+kill -TERM $second
+end_of $second 3
+[ "$rc" = 1 ] || { cat "$run/second.log"; fail "the second copy waiting on its box ended with $rc after a termination, not 1 within 3 s"; }
+[ -z "$(box_window)" ] || fail "its box stayed on the screen"
+echo "waiting on its box: a termination ends it, exit code 1"
 
 # Without a display: the text on standard error, exit code 1.
 env -u DISPLAY -u WAYLAND_DISPLAY "$bin" > "$run/second.log" 2> "$run/second.err" &
 second=$!
-end_of $second
+end_of $second 10
 [ "$rc" = 1 ] || { cat "$run/second.err"; fail "the second copy without a display ended with $rc, not 1"; }
 grep -q "already running" "$run/second.err" || { cat "$run/second.err"; fail "no refusal on standard error"; }
 echo "without a display: the text on stderr, exit code 1"
+second=
 
 kill -0 $pid 2>/dev/null || fail "the first copy died"
 quit_game

@@ -1,8 +1,9 @@
 // Files the game refuses: a damaged save profile is shown as such on the
 // file-select screen and kept aside before a new game's save takes its
-// place; the kept-aside helper never writes over an earlier copy; a damaged
-// HUD layout is reported once however many scenes load it; a logo scene
-// whose pictures did not load moves start-up on.
+// place; the kept-aside helper never writes over an earlier copy; a file
+// kept aside is told to the player in the game; a damaged HUD layout is
+// reported once however many scenes load it; a logo scene whose pictures
+// did not load says which file and moves start-up on.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,9 +11,11 @@
 
 #include "game/front_local.h"
 #include "game/game.h"
+#include "game/game_local.h"
 #include "game/scene_load.h"
 #include "scene/data_file.h"
 #include "scene/scene.h"
+#include "scene/scene_files.h"
 #include "scene/scene_local.h"
 #include "scripts/scripts_local.h"
 #include "tests/test_scene_files.h"
@@ -152,6 +155,60 @@ TEST_F(DamagedFiles, TheFileSelectScreenShowsADamagedSlotAsDamaged) {
     Prepare_Sprites_And_Hud(false);
     EXPECT_TRUE(sprite[1].file_full);
     EXPECT_FALSE(slot_damaged[3]);
+}
+
+// Kept aside, a save or a snapshot is told in the player's speech bubble
+// once he stands in a level, not only on standard error.
+TEST_F(DamagedFiles, AFileKeptAsideIsToldToThePlayerInTheGame) {
+    struct kept_case {
+        const char* name;
+        std::string kept;
+    } cases[] = {{"a save profile", "data/save/fragfile3.sav.damaged"},
+                 {"a scene snapshot", "scene2.tmp.damaged"}};
+    for (const kept_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clear_Kept_Aside_Notice();
+        testing::internal::CaptureStderr();
+        if (c.kept.find("fragfile") != std::string::npos) {
+            ASSERT_TRUE(Write_Text("data/save/fragfile3.sav", Tampered_Profile("OLDHERO")));
+            ASSERT_TRUE(SaveLevel("data/save/fragfile3"));
+        } else {
+            ASSERT_TRUE(Write_Text("scene2.tmp", "12\nnot a snapshot\n"));
+            EXPECT_FALSE(LoadTemp("scene2.tmp"));
+        }
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(std::filesystem::exists(c.kept));
+        EXPECT_EQ(Kept_Aside_Notice(), c.kept);
+
+        // On a front-end screen there is no one to say it: it waits.
+        hud_no_sprites = MAX_HUD;
+        no_sprites = 1;
+        ply_id = 0;
+        sprite[0].type = object_kind::UNT;
+        mode = editor_mode::PLAY_MODE;
+        game_mode = game_mode_code::front;
+        counter[4].word[0] = 0;
+        Main_Tick_Upkeep(5);
+        EXPECT_EQ(Kept_Aside_Notice(), c.kept);
+        game_mode = game_mode_code::walk;
+        Main_Tick_Upkeep(5);
+        const std::string said = counter[4].word;
+        const std::string name = c.kept.substr(c.kept.rfind('/') + 1);
+        EXPECT_NE(said.find(name), std::string::npos) << said;
+        EXPECT_GT(hud[hud_index::HUD_MESSAGE].alpha, 0.0f) << "the bubble is up";
+        EXPECT_STREQ(Kept_Aside_Notice(), "") << "told once";
+        dialog_active = displaying_message = -1;
+        hud[hud_index::HUD_MESSAGE].alpha = 0;
+    }
+}
+
+TEST_F(DamagedFiles, ADamagedLogoSceneSaysWhichFile) {
+    std::filesystem::create_directories("scene/episode0");
+    ASSERT_TRUE(Write_Text("scene/episode0/scene0.dat", std::string("\x93\x11garbage", 9)));
+    test_support::Box_Recorder boxes;
+    EXPECT_FALSE(Load_Scene_Sprites("scene/episode0/scene0.dat"));
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last(), "Couldn't load sceneX.dat\nscene/episode0/scene0.dat");
 }
 
 TEST_F(DamagedFiles, ADamagedHudLayoutIsReportedOnceARun) {

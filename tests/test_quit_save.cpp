@@ -1,12 +1,17 @@
 // Leaving the game keeps the slot's progress wherever the player is: the
 // window's close (a termination signal arrives as one) and the quit request
 // of play both save, camp screens and cut-scenes included; episode 0 (the
-// front end, the death screens) and a game without a slot save nothing.
+// front end, the death screens) and a game without a slot save nothing. A
+// save that fails never loses the progress unsaid: the player who closed
+// the window is asked as Escape asks, a termination says so and ends with
+// exit code 1.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/game_local.h"
 #include "player/player.h"
@@ -34,6 +39,13 @@ class QuitSave : public ::testing::Test {
         fs::current_path(dir);
     }
     void TearDown() override {
+        Platform_Set_Message_Box_Hook(nullptr);
+        Platform_Clear_Quit_Request();
+        signal(SIGTERM, SIG_DFL);
+        signal(SIGINT, SIG_DFL);
+        platform_msg msg;
+        while (Platform_Peek_Message(&msg)) {
+        }
         fs::current_path(home);
         fs::remove_all(dir);
         current_file = -1;
@@ -98,5 +110,88 @@ TEST_F(QuitSave, TheQuitRequestOfPlaySavesInACutSceneToo) {
         EXPECT_EQ(episode, 1);
         EXPECT_EQ(scene, 53) << "on to the quit page";
         EXPECT_EQ(stats_scene, 60);
+    }
+}
+
+namespace {
+
+// The answer the next question gets, and what was asked.
+struct Answering_Boxes {
+    static int& Answer() {
+        static int a = IDNO;
+        return a;
+    }
+    static std::vector<std::string>& Asked() {
+        static std::vector<std::string> list;
+        return list;
+    }
+    static int Hook(const char* text, const char*, int flags, int default_answer) {
+        Asked().push_back(text ? text : "");
+        return (flags & 0x0F) == MB_YESNO ? Answer() : default_answer;
+    }
+    explicit Answering_Boxes(int answer) {
+        Answer() = answer;
+        Asked().clear();
+        Platform_Set_Message_Box_Hook(&Hook);
+    }
+    ~Answering_Boxes() { Platform_Set_Message_Box_Hook(nullptr); }
+};
+
+}  // namespace
+
+// The save folder takes no file (read-only, full): the scratch file the save
+// is written through cannot be made, whoever runs the test.
+TEST_F(QuitSave, AClosedWindowThatCannotSaveNeverLosesTheProgressUnsaid) {
+    const char* const ASKED =
+        "Your game could not be saved to data/save/fragfile3.sav.\nLeave the game without saving it?";
+    struct closing {
+        const char* name;
+        bool by_signal;
+        int answer;
+        bool leaves;
+        int exit_code;  // of the quit message posted; -1 none
+    } cases[] = {
+        {"the window's close, the player stays", false, IDNO, false, -1},
+        {"the window's close, the player leaves", false, IDYES, true, -1},
+        {"a termination signal", true, IDNO, true, EXIT_PROGRESS_LOST},
+    };
+    for (const closing& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all("data/save");
+        fs::create_directories("data/save/fragfile3.sav.tmp/x");
+        episode = 2, scene = 4, game_mode = game_mode_code::walk, current_file = 3;
+        quitting = false;
+        Answering_Boxes boxes(c.answer);
+        if (c.by_signal) {
+            Platform_Catch_Quit_Signals();
+            raise(SIGTERM);
+        } else {
+            Platform_Inject_Message(platform_msg{WM_CLOSE, 0, 0});
+        }
+        platform_msg msg{};
+        ASSERT_TRUE(Platform_Peek_Message(&msg));
+        ASSERT_EQ(msg.message, (unsigned)WM_CLOSE);
+        testing::internal::CaptureStderr();
+        WndProc(msg.message, msg.wParam, msg.lParam);
+        const std::string said = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(quitting, c.leaves);
+        EXPECT_FALSE(fs::exists(Slot_File(3)));
+        if (c.by_signal) {
+            // Nobody can answer: no box waits, the loss is told and the exit code says it.
+            EXPECT_TRUE(boxes.Asked().empty());
+            EXPECT_NE(said.find("could not be saved to data/save/fragfile3.sav"), std::string::npos) << said;
+            ASSERT_TRUE(Platform_Peek_Message(&msg));
+            EXPECT_EQ(msg.message, (unsigned)WM_QUIT);
+            EXPECT_EQ((int)msg.wParam, c.exit_code);
+        } else {
+            ASSERT_EQ(boxes.Asked().size(), 1u);
+            EXPECT_EQ(boxes.Asked()[0], ASKED);
+            // Staying, the game plays on: scene changes and boxes are no longer held back.
+            EXPECT_EQ(Quit_Pending(), c.leaves);
+            EXPECT_FALSE(Platform_Peek_Message(&msg) && msg.message == WM_QUIT);
+        }
+        Platform_Clear_Quit_Request();
+        signal(SIGTERM, SIG_DFL);
     }
 }

@@ -1,11 +1,14 @@
 // The game's random draws over many passes of the running loop: a rifleman
 // firing at the player throws a grenade about one attack in eight, and the
-// draws of one pass do not repeat those of an earlier one.
+// draws of one pass do not repeat those of an earlier one. Each run draws
+// its own rolls, however long its start-up took.
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "ai/ai.h"
+#include "game/game_local.h"
 #include "tests/play_level_fixture.h"
 #include "world/combat_local.h"
 
@@ -109,6 +112,31 @@ TEST_F(RandomDraws, PassesDoNotRepeatTheirDraws) {
     int same = 0;
     for (size_t k = 512; k < draws.size(); ++k) same += draws[k] % 8 == draws[k - 512] % 8;
     EXPECT_LT(same, (int)(draws.size() - 512) / 4) << "rolls 512 passes apart agree";
+}
+
+// Runs whose start-ups took the same time (the clock reads the same when the
+// generator is seeded) still draw different rolls; a seed given by hand
+// still replays its draws.
+TEST(RunSeed, StartsOfTheSameLengthDrawDifferentRolls) {
+    test_support::Fake_Clock clock{1234};
+    auto first_rolls = [] {
+        std::vector<int> rolls;
+        for (int k = 0; k < 8; ++k) rolls.push_back(Game_Rand());
+        return rolls;
+    };
+    std::set<std::vector<int>> runs;
+    std::set<int> ids;
+    for (int run = 0; run < 6; ++run) {
+        Seed_Random_Draws();
+        ids.insert(uniqueServerID);
+        runs.insert(first_rolls());
+    }
+    EXPECT_EQ(runs.size(), 6u);
+    EXPECT_GT(ids.size(), 1u) << "network game ids differ between runs";
+    Game_Srand(9);
+    const std::vector<int> a = first_rolls();
+    Game_Srand(9);
+    EXPECT_EQ(first_rolls(), a);
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST_F(SpriteFile, MissingOrBrokenFileEmptiesTheSpritesAndKeepsTheHeader) {
         EXPECT_EQ(g_type, 7) << c.name;
         EXPECT_EQ(sprite[0].x, 42.0f) << c.name;  // nothing half-applied
         EXPECT_EQ(boxes.Count(), 1u) << c.name;
-        EXPECT_EQ(boxes.Last(), "Couldn't load sceneX.dat") << c.name;
+        EXPECT_EQ(boxes.Last(), "Couldn't load sceneX.dat\n" + (dir / c.name)) << c.name;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <random>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -102,12 +103,13 @@ TEST_F(SettingsTest, ValuesAreLimited) {
     EXPECT_TRUE(HAS_HARD_MODE);
 }
 
-TEST_F(SettingsTest, ShortOrBrokenFileKeepsWhatItDoesNotHold) {
+TEST_F(SettingsTest, ShortFileKeepsWhatItDoesNotHold) {
     music_volume = 0.4f;
     sfx_volume = 0.3f;
     fullscreen = true;
     HAS_HARD_MODE = false;
-    Apply("0.9\n0.8\n1280\n");  // ends after the width
+    const std::string short_text = "0.9\n0.8\n1280\n";  // ends after the width
+    EXPECT_TRUE(Apply_Settings_Text(short_text.data(), short_text.size()));
     EXPECT_FLOAT_EQ(music_volume, 0.9f);
     EXPECT_FLOAT_EQ(sfx_volume, 0.8f);
     EXPECT_EQ(sc_width, 1280);
@@ -115,10 +117,61 @@ TEST_F(SettingsTest, ShortOrBrokenFileKeepsWhatItDoesNotHold) {
     EXPECT_TRUE(fullscreen);
     EXPECT_FLOAT_EQ(sc_ratio, 0.6f) << "the ratio follows the size read";
 
-    Apply("0.1\nloud\n1024\n768\n");  // garbage ends the reading
-    EXPECT_FLOAT_EQ(music_volume, 0.1f);
-    EXPECT_FLOAT_EQ(sfx_volume, 0.8f);
+    // Through the reader: the file that ends early stays where it is.
+    ASSERT_TRUE(Write_Text(CFG, "0.2\n0.1\n"));
+    LoadCFG();
+    EXPECT_FLOAT_EQ(music_volume, 0.2f);
     EXPECT_EQ(sc_width, 1280);
+    EXPECT_TRUE(std::filesystem::exists(CFG));
+    EXPECT_STREQ(Kept_Aside_Notice(), "");
+}
+
+// A value that is there but does not read is damage: nothing of the file is
+// taken (it would be read as whatever its bytes happen to hold), the game
+// starts from the defaults as with no file, and the file is kept aside.
+TEST_F(SettingsTest, DamagedFileIsTakenAsMissingAndKeptAside) {
+    std::mt19937 bytes_of(46);
+    std::string random_bytes(3000, 0);
+    for (char& c : random_bytes) c = (char)(bytes_of() & 0xFF);
+    const struct damaged {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"random bytes", random_bytes},
+        {"zero bytes", std::string(512, '\0')},
+        {"a word among the values", "0.1\nloud\n1024\n768\n32\n0.75\n10\n0\n0\n0\n1\n0\n"},
+        {"a value cut by garbage", "0.9\n0.8\n1280\n800\n32\n0.625\n10\x01\x02\n0\n0\n0\n1\n0\n"},
+    };
+    for (const damaged& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all("data/save");
+        std::filesystem::create_directories("data/save");
+        Clear_Kept_Aside_Notice();
+        // What start-up holds before any settings are read.
+        music_volume = 0.4f, sfx_volume = 0.3f, sc_render_rate = 1, sc_blur = false, fullscreen = false;
+        EXPECT_FALSE(Apply_Settings_Text(c.text.data(), c.text.size()));
+        EXPECT_FLOAT_EQ(music_volume, 0.4f) << "nothing of it is taken";
+        ASSERT_TRUE(Write_Text(CFG, c.text));
+        testing::internal::CaptureStderr();
+        LoadCFG();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FLOAT_EQ(music_volume, 0.5f);
+        EXPECT_FLOAT_EQ(sfx_volume, 0.5f);
+        EXPECT_EQ(sc_render_rate, 10);
+        EXPECT_TRUE(sc_blur);
+        EXPECT_TRUE(fullscreen);
+        EXPECT_EQ(sc_bits, 32);
+        EXPECT_FALSE(std::filesystem::exists(CFG));
+        EXPECT_TRUE(Read_Text(std::string(CFG) + ".damaged") == c.text) << "kept byte for byte";
+        EXPECT_NE(said.find("zeru.cfg.damaged"), std::string::npos) << said;
+        EXPECT_STREQ(Kept_Aside_Notice(), "data/save/zeru.cfg.damaged") << "the player is told in the game";
+        // The next save writes the defaults; the next start reads them.
+        SaveCFG();
+        LoadCFG();
+        EXPECT_FLOAT_EQ(music_volume, 0.5f);
+        EXPECT_FALSE(std::filesystem::exists(std::string(CFG) + ".damaged2"));
+    }
+    Clear_Kept_Aside_Notice();
 }
 
 TEST_F(SettingsTest, ChosenModeIsSavedAndReadBack) {

@@ -1,12 +1,16 @@
 // Start-up and shutdown: one copy per directory, quit requests taken before
-// any further scene change, and a failed video change ending as a quit does.
+// any further scene change, a box waiting for its answer giving way to a
+// termination, and a failed video change ending as a quit does.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "game/game_local.h"
 #include "scene/scene_local.h"
@@ -129,6 +133,57 @@ TEST_F(StartupTest, QuitSignalStopsSceneChangesAndBoxes) {
     ASSERT_TRUE(Platform_Peek_Message(&msg));
     EXPECT_EQ(msg.message, (unsigned)WM_CLOSE);
     EXPECT_FALSE(Platform_Peek_Message(&msg) && msg.message == WM_CLOSE);
+}
+
+// Run by the test below in a process of its own (a fresh one: a fork of this
+// one could share its X connection): waits on a real box, as a refused
+// second copy does, and passes once the box gives the default answer.
+TEST(BoxWaitingForAnAnswer, DISABLED_GivesTheDefaultAnswerOnAQuitSignal) {
+    Platform_Catch_Quit_Signals();
+    EXPECT_EQ(Platform_Message_Box("Waiting for an answer", "Error", MB_YESNO | MB_ICONEXCLAMATION, IDNO), IDNO);
+}
+
+namespace {
+
+// The processes a process has started, from /proc.
+bool Has_Children(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+    std::string first;
+    return (bool)(f >> first);
+}
+
+}  // namespace
+
+// Needs an X display (ctest runs under xvfb-run).
+TEST(BoxWaitingForAnAnswer, AQuitSignalEndsTheWait) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    const pid_t copy = fork();
+    ASSERT_GE(copy, 0);
+    if (copy == 0) {
+        execl("/proc/self/exe", "box", "--gtest_also_run_disabled_tests",
+              "--gtest_filter=BoxWaitingForAnAnswer.DISABLED_GivesTheDefaultAnswerOnAQuitSignal", (char*)nullptr);
+        _exit(127);
+    }
+    // The box is up once the process that shows it runs.
+    bool up = false;
+    for (int k = 0; k < 300 && !up; ++k) {
+        up = Has_Children(copy);
+        if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    int status = 0;
+    EXPECT_TRUE(up) << "no box came";
+    kill(copy, SIGTERM);
+    bool ended = false;
+    for (int k = 0; k < 100 && !ended; ++k) {
+        ended = waitpid(copy, &status, WNOHANG) == copy;
+        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!ended) {
+        kill(copy, SIGKILL);
+        waitpid(copy, &status, 0);
+    }
+    EXPECT_TRUE(ended) << "still waiting on its box 5 s after the termination signal";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the box's answer was not the default";
 }
 
 TEST_F(StartupTest, QuittingGameLoadsNoFurtherScene) {
