@@ -178,8 +178,10 @@ xdotool key Tab
 arrive 2 0 16_camp camp
 
 xdotool mousemove 512 700
-# Out of the tunnels the hero stands by their mouth: back to the road above the tent.
-walk_path 96,64 74,64
+# Out of the tunnels the hero stands by their mouth: back to the road above
+# the tent, lined up with its doorway (five cells wide) near enough.
+walk_to 96 64 0.25 || fail "the hero did not reach cell 96,64 (at $(hero_at))"
+walk_to 74 64 0.2 || fail "the hero did not reach cell 74,64 (at $(hero_at))"
 walk_into s 1 25 15 || fail "walking south in the camp did not lead into the tent"
 rest
 arrive 1 25 17_tent tent
