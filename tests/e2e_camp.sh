@@ -153,7 +153,9 @@ arrive 1 25 10_tent tent
 press $BACK  # leave the tent
 arrive 2 0 11_camp camp
 xdotool mousemove 512 384
-walk_into d 1 31 15 || fail "walking east in the camp did not lead into the tunnels"
+# The way into the tunnels lies south-east of the tents, off the camp's ways.
+walk_path 74,64 96,64 96,58
+walk_into s 1 31 15 || fail "walking south to the tunnels' mouth in the camp did not lead into the tunnels"
 rest
 arrive 1 31 12_tunnels tunnels
 press $BACK  # the summer camp sign
@@ -176,6 +178,10 @@ xdotool key Tab
 arrive 2 0 16_camp camp
 
 xdotool mousemove 512 700
+# Out of the tunnels the hero stands by their mouth: back to the road above
+# the tent, lined up with its doorway (five cells wide) near enough.
+walk_to 96 64 0.25 || fail "the hero did not reach cell 96,64 (at $(hero_at))"
+walk_to 74 64 0.2 || fail "the hero did not reach cell 74,64 (at $(hero_at))"
 walk_into s 1 25 15 || fail "walking south in the camp did not lead into the tent"
 rest
 arrive 1 25 17_tent tent

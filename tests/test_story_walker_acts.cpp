@@ -122,8 +122,9 @@ TEST_F(StoryWalker, PlaysActTwoFromItsStartThroughItsFirstMissions) {
     ASSERT_NO_FATAL_FAILURE(walk_to(level_id::LVL_ALLEY3, 3, 40));
     EXPECT_NE(main_mission[8], mission_state::MISSION_DONE) << "done before the last delivery";
     ASSERT_NO_FATAL_FAILURE(deliver(3));
-    // The house's rule ends the mission with the fourth.
-    ASSERT_TRUE(Run_Until([] { return main_mission[8] == mission_state::MISSION_DONE; }, [] {}, 500)) << Trail();
+    // The house's rule ends the mission with the fourth: the house fades
+    // out (some 2 s once it is fully shown), the page runs its 8 s.
+    ASSERT_TRUE(Run_Until([] { return main_mission[8] == mission_state::MISSION_DONE; }, [] {}, 1000)) << Trail();
     EXPECT_FALSE(has_crate_equipped);
     // The mission's complete page, then the house again.
     ASSERT_TRUE(Through_Story([] { return At(3, 40) && game_mode == game_mode_code::walk; }, 1000)) << Dump();

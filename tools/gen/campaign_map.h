@@ -56,16 +56,18 @@ struct way {
     const char* why;
     int gate = 0;  // exits: the main mission that opens it, 0 none
     int message = 0;  // a sign used in place: the line it shows (its work)
-    int dc = 0, dr = 0;  // placed by this many cells off point `near` (0, 0: a few steps from it)
+    // Placed by this many cells off point `near` (0, 0: a few steps from it);
+    // an exit whose place lies in solid ground stands in an alcove cut there.
+    int dc = 0, dr = 0;
 };
 
 constexpr way WAYS[] = {
     // Act 1 to 2: under the professor's lab the submarine pen's door.
-    {3, 23, WAY_EXIT, level_id::LVL_SUB_PEN, -1, 0, "the professor's submarine: the pen below his lab", 7},
+    {3, 23, WAY_EXIT, level_id::LVL_SUB_PEN, -1, 0, "the professor's submarine: the pen below his lab", 7, 0, 1, 35},
     // Act 2 to 3: Betsy held in the town's train yard, freed by the player.
     {2, 13, WAY_OBJECT, obj_kind::OBJ_RESCUE, -1, 25, "Betsy freed at the train yard"},
     // Act 3 to 4: from the missile silo's ground the road to the launch site.
-    {2, 1, WAY_EXIT, level_id::LVL_MISSILEL, -1, 10, "the missile launch site beyond the silo", 16},
+    {2, 1, WAY_EXIT, level_id::LVL_MISSILEL, -1, 10, "the missile launch site beyond the silo", 16, 0, 0, 6},
     // The camp's trader, the weapon smith and the statistics: one of each in every camp.
     {2, 0, WAY_OBJECT, obj_kind::OBJ_DODGYDAN, -1, 0, "the trader by the pub"},
     {2, 3, WAY_OBJECT, obj_kind::OBJ_DODGYDAN, -1, 0, "the trader by the pub"},
@@ -100,77 +102,83 @@ constexpr way WAYS[] = {
     {3, 3, WAY_OBJECT, obj_kind::OBJ_SPY, -1, 0, "the captain of engineers"},
     {3, 16, WAY_OBJECT, obj_kind::OBJ_SPY_CAMP, -1, 0, "the spy's camp"},
     {3, 16, WAY_OBJECT, obj_kind::OBJ_BATTLESHIP, -1, 0, "the battleship's lookout"},
-    {3, 16, WAY_EXIT, level_id::LVL_PIRATE, 0, 0, "the pirate's cove off the bay"},
+    {3, 16, WAY_EXIT, level_id::LVL_PIRATE, 0, 0, "the pirate's cove off the bay", 0, 0, 31, 10},
     {3, 9, WAY_OBJECT, obj_kind::OBJ_MADMAN, -1, 0, "the madman in the cave"},
     {3, 18, WAY_OBJECT, obj_kind::OBJ_MONKEY, -1, 0, "the monkey at the boatyard"},
     {3, 1, WAY_OBJECT, obj_kind::OBJ_KNIFE, -1, 0, "the knife instructor"},
-    {3, 23, WAY_EXIT, level_id::LVL_SECRET_LAB, 0, 0, "the secret lab behind the bottom lab"},
-    {3, 5, WAY_EXIT, level_id::LVL_BUNKER_B, 0, 0, "on to the second bunker"},
-    {3, 24, WAY_EXIT, level_id::LVL_TRENCH_B, 0, 0, "along the trench"},
+    {3, 23, WAY_EXIT, level_id::LVL_SECRET_LAB, 0, 0, "the secret lab behind the bottom lab", 0, 0, 41, 25},
+    {3, 5, WAY_EXIT, level_id::LVL_BUNKER_B, 0, 0, "on to the second bunker", 0, 0, -11, 25},
+    {3, 24, WAY_EXIT, level_id::LVL_TRENCH_B, 0, 0, "along the trench", 0, 0, 70, 0},
     // The roads: from the roadway to the boot camp's and the beach's roads,
     // the convoy on the road, the coastal town's people.
-    // The side roads leave the roadway well west and east of where a new
-    // soldier arrives, the convoy's road further up on the east side (the
-    // fortress's road and the forks too, below): a step off the road on
-    // arrival does not take him away.
-    {2, 4, WAY_EXIT, level_id::LVL_BOOT_ROAD, 0, 0, "the boot camp road", 0, 0, -19, 5},
-    {2, 4, WAY_EXIT, level_id::LVL_BEACH_ROAD, 0, 0, "the beach road", 0, 0, 19, 5},
-    {2, 4, WAY_EXIT, level_id::LVL_CONVOY, 0, 0, "the convoy's road", 0, 0, 16, 18},
+    // The side roads leave the roadway at its edges, well away from where a
+    // new soldier arrives and off the ways between its entrances: the boot
+    // camp's road and the fork to the village at the west edge, the beach's
+    // and the fortress's on the south edge either side of the road, the
+    // convoy's and the fork to the farms at the east edge (these below).
+    {2, 4, WAY_EXIT, level_id::LVL_BOOT_ROAD, 0, 0, "the boot camp road", 0, 0, -70, 0},
+    {2, 4, WAY_EXIT, level_id::LVL_BEACH_ROAD, 0, 0, "the beach road", 0, 0, 36, -4},
+    {2, 4, WAY_EXIT, level_id::LVL_CONVOY, 0, 0, "the convoy's road", 0, 0, 71, 32},
     {2, 4, WAY_OBJECT, obj_kind::OBJ_FATMAN, -1, 0, "the fat man on the roadway"},
     // Mission 11 (Vossel at the mine shaft) is met at the fortress: its road
     // off the roadway opens once the mission is taken on.
-    {2, 4, WAY_EXIT, level_id::LVL_FORTRESS, 4, 0, "the road to the fortress", 11, 0, -16, 14},
+    {2, 4, WAY_EXIT, level_id::LVL_FORTRESS, 4, 0, "the road to the fortress", 11, 0, -28, -4},
     {2, 5, WAY_OBJECT, obj_kind::OBJ_ARTY, -1, 0, "the artillery officer"},
     {2, 5, WAY_OBJECT, obj_kind::OBJ_DUMMY, -1, 0, "the dummy in the coastal town"},
-    {2, 5, WAY_EXIT, level_id::LVL_CHEF, 0, 0, "the chef's kitchen"},
+    {2, 5, WAY_EXIT, level_id::LVL_CHEF, 0, 0, "the chef's kitchen", 0, 0, 0, 140},
     // Act 2 in the village and the town.
     {2, 8, WAY_OBJECT, obj_kind::OBJ_GENERAL, -1, 0, "the General at the fortress"},
     {2, 2, WAY_OBJECT, obj_kind::OBJ_NUN, -1, 0, "the nun in the village"},
     {2, 2, WAY_OBJECT, obj_kind::OBJ_BETSY_TIED, -1, 0, "Betsy's trail in the village"},
-    {2, 13, WAY_EXIT, level_id::LVL_CINEMA, 0, 0, "the cinema in the town"},
-    {2, 13, WAY_EXIT, level_id::LVL_ALLEY1, 0, 0, "the town's alleys"},
-    {3, 38, WAY_EXIT, level_id::LVL_ALLEY2, 0, 0, "the next alley"},
-    {3, 39, WAY_EXIT, level_id::LVL_ALLEY3, 0, 0, "the next alley"},
-    {3, 40, WAY_EXIT, level_id::LVL_ALLEY4, 0, 0, "the next alley"},
+    // The town's ways: the cinema's doorway on its east side, two houses of
+    // the first street standing open (the alleys' and, below, the
+    // stairwell's), and roads out of it (below): east back to camp, west to
+    // the tank's yard, north across the railway to the station.
+    {2, 13, WAY_EXIT, level_id::LVL_CINEMA, 0, 0, "the cinema in the town", 0, 0, 60, 39},
+    {2, 13, WAY_EXIT, level_id::LVL_ALLEY1, 0, 0, "the town's alleys", 0, 0, -25, 26},
+    {3, 38, WAY_EXIT, level_id::LVL_ALLEY2, 0, 0, "the next alley", 0, 0, 50, 0},
+    {3, 39, WAY_EXIT, level_id::LVL_ALLEY3, 0, 0, "the next alley", 0, 0, 50, 0},
+    {3, 40, WAY_EXIT, level_id::LVL_ALLEY4, 0, 0, "the next alley", 0, 0, 50, 0},
     {3, 44, WAY_OBJECT, obj_kind::OBJ_NUN1, -1, 0, "the nun in the last alley"},
     {3, 54, WAY_OBJECT, obj_kind::OBJ_SAW, -1, 0, "the projectionist's saw"},
     // The stage behind the screen (mission 9 ends there) has a door back to the town.
-    {3, 55, WAY_EXIT, level_id::LVL_TOWN, 24, 0, "the stage door back to the town"},
-    {3, 50, WAY_EXIT, level_id::LVL_GASLAB1, 0, 0, "the inner gas lab"},
+    {3, 55, WAY_EXIT, level_id::LVL_TOWN, 24, 0, "the stage door back to the town", 0, 0, 50, 0},
+    {3, 50, WAY_EXIT, level_id::LVL_GASLAB1, 0, 0, "the inner gas lab", 0, 0, 50, 0},
     // Act 3 on the farmland: the windmill, the orchard, the
     // airstrip's aeroplane; the castle's kitchen, library and vaults.
     // Biggs hides in the windmill (mission 14 is played there), dressed as its scarecrow.
     {3, 0, WAY_OBJECT, obj_kind::OBJ_SCARECROW, -1, 0, "Biggs as the scarecrow in the windmill"},
-    {2, 9, WAY_EXIT, level_id::LVL_WINDMILL, 0, 0, "the windmill"},
-    {2, 9, WAY_EXIT, level_id::LVL_ORCHARD, 0, 0, "the orchard"},
+    {2, 9, WAY_EXIT, level_id::LVL_WINDMILL, 0, 0, "the windmill", 0, 0, 74, -47},
+    {2, 9, WAY_EXIT, level_id::LVL_ORCHARD, 0, 0, "the orchard", 0, 0, 74, 47},
     {2, 9, WAY_OBJECT, obj_kind::OBJ_AIRPLANE, -1, 0, "the aeroplane on the farm's strip"},
     {2, 1, WAY_OBJECT, obj_kind::OBJ_AIRPLANE1, -1, 0, "the airfield's plane by the silos"},
     {3, 2, WAY_OBJECT, obj_kind::OBJ_CHEF, -1, 0, "the chef"},
     {3, 48, WAY_OBJECT, obj_kind::OBJ_COMMAND, -1, 0, "the castle's commander"},
     // The title cards between the levels: the roads back to camp, to the
-    // front and to the forks of the roadway.
-    {2, 6, WAY_EXIT, level_id::LVL_TRANS_CAMP, 0, 0, "back to camp through the woods"},
-    {2, 7, WAY_EXIT, level_id::LVL_TRANS_CAMP1, 0, 0, "back to camp across the fields"},
-    {2, 3, WAY_EXIT, level_id::LVL_TRANS_FRONT, 0, 0, "the road to the front"},
-    {2, 13, WAY_EXIT, level_id::LVL_TRANS_CAMP2, 0, 0, "the town's road back to camp"},
-    {2, 9, WAY_EXIT, level_id::LVL_TRANS_FORK, 0, 0, "the farm road to the roadway"},
-    {2, 2, WAY_EXIT, level_id::LVL_TRANS_FORK1, 0, 0, "the village road to the roadway"},
-    {2, 4, WAY_EXIT, level_id::LVL_TRANS_FORK2, 0, 0, "the fork to the farms", 0, 0, 10, 22},
-    {2, 8, WAY_EXIT, level_id::LVL_TRANS_FORK3, 0, 0, "the fortress road to the roadway"},
-    {2, 4, WAY_EXIT, level_id::LVL_TRANS_VILLAGE, 0, 0, "the fork to the village", 0, 0, -10, 28},
-    {2, 13, WAY_EXIT, level_id::LVL_TRANS_TANK, 0, 0, "the tank's yard"},
-    {2, 13, WAY_EXIT, level_id::LVL_STATION, 0, 0, "the railway station"},
-    {3, 24, WAY_EXIT, level_id::LVL_SH00T_TRENCH, 0, 0, "the trench's gun"},
-    {3, 9, WAY_EXIT, level_id::LVL_SUPPLIES, 0, 0, "the cave's way down to the beach"},
+    // front and to the forks of the roadway, each at a road's end (in the
+    // camps the west end of the patrol's track).
+    {2, 6, WAY_EXIT, level_id::LVL_TRANS_CAMP, 0, 0, "back to camp through the woods", 0, 0, 0, 140},
+    {2, 7, WAY_EXIT, level_id::LVL_TRANS_CAMP1, 0, 0, "back to camp across the fields", 0, 0, 0, 140},
+    {2, 3, WAY_EXIT, level_id::LVL_TRANS_FRONT, 0, 0, "the road to the front", 0, 0, -68, -30},
+    {2, 13, WAY_EXIT, level_id::LVL_TRANS_CAMP2, 0, 0, "the town's road back to camp", 0, 0, 73, 18},
+    {2, 9, WAY_EXIT, level_id::LVL_TRANS_FORK, 0, 0, "the farm road to the roadway", 0, 0, 142, 0},
+    {2, 2, WAY_EXIT, level_id::LVL_TRANS_FORK1, 0, 0, "the village road to the roadway", 0, 0, -74, 67},
+    {2, 4, WAY_EXIT, level_id::LVL_TRANS_FORK2, 0, 0, "the fork to the farms", 0, 0, 71, 102},
+    {2, 8, WAY_EXIT, level_id::LVL_TRANS_FORK3, 0, 0, "the fortress road to the roadway", 0, 0, -74, 22},
+    {2, 4, WAY_EXIT, level_id::LVL_TRANS_VILLAGE, 0, 0, "the fork to the village", 0, 0, -70, 80},
+    {2, 13, WAY_EXIT, level_id::LVL_TRANS_TANK, 0, 0, "the tank's yard", 0, 0, -74, 78},
+    {2, 13, WAY_EXIT, level_id::LVL_STATION, 0, 0, "the railway station", 0, 0, 0, 140},
+    {3, 24, WAY_EXIT, level_id::LVL_SH00T_TRENCH, 0, 0, "the trench's gun", 0, 0, 29, 9},
+    {3, 9, WAY_EXIT, level_id::LVL_SUPPLIES, 0, 0, "the cave's way down to the beach", 0, 0, 29, 10},
     // Out of the professor's last room the war is over: act 4.
-    {3, 51, WAY_EXIT, level_id::LVL_ACT3, 0, 0, "the war's end: the last act", 16},
+    {3, 51, WAY_EXIT, level_id::LVL_ACT3, 0, 0, "the war's end: the last act", 16, 0, 0, 84},
     // After the war the road home leaves the last camp: the closing page,
     // then the title.
-    {2, 11, WAY_EXIT, level_id::LVL_ACT2, 0, 0, "the road home after the war"},
-    {3, 49, WAY_EXIT, level_id::LVL_LIBRARY, 0, 0, "the castle's library"},
-    {3, 26, WAY_EXIT, level_id::LVL_VAULTS, 0, 0, "the vaults below the library"},
-    {3, 27, WAY_EXIT, level_id::LVL_DUNGEON, 0, 0, "the dungeon below the vaults"},
-    {3, 12, WAY_EXIT, level_id::LVL_BASEMENT_A, 0, 0, "the stairs up to the first basement"},
+    {2, 11, WAY_EXIT, level_id::LVL_ACT2, 0, 0, "the road home after the war", 0, 0, -68, -30},
+    {3, 49, WAY_EXIT, level_id::LVL_LIBRARY, 0, 0, "the castle's library", 0, 0, 29, 11},
+    {3, 26, WAY_EXIT, level_id::LVL_VAULTS, 0, 0, "the vaults below the library", 0, 0, 27, -8},
+    {3, 27, WAY_EXIT, level_id::LVL_DUNGEON, 0, 0, "the dungeon below the vaults", 0, 0, -11, 25},
+    {3, 12, WAY_EXIT, level_id::LVL_BASEMENT_A, 0, 0, "the stairs up to the first basement", 0, 0, 38, 0},
     // Things used where they stand: the camps' medics and sale counters (the
     // hero heals, and sells his loot at the counter), and the vaults' lever
     // that opens the way on to the dungeon.
@@ -185,7 +193,7 @@ constexpr way WAYS[] = {
     {3, 27, WAY_USE, obj_kind::OBJ_SWITCH, -1, 0, "the vaults' lever to the dungeon"},
     // Mission 8's deliveries: the stairwell's house off the town, and in it
     // and in the first three alleys' houses the place the crate is put down.
-    {2, 13, WAY_EXIT, level_id::LVL_STAIRWELL, 0, 0, "the stairwell's house in the town"},
+    {2, 13, WAY_EXIT, level_id::LVL_STAIRWELL, 0, 0, "the stairwell's house in the town", 0, 0, -47, 26},
     {3, 19, WAY_USE, obj_kind::OBJ_INFO, -1, 0, "the crate's place in the stairwell", 0, message_id::MSG_RESUPPLY},
     {3, 38, WAY_USE, obj_kind::OBJ_INFO, -1, 0, "the crate's place in the first house", 0, message_id::MSG_RESUPPLY},
     {3, 39, WAY_USE, obj_kind::OBJ_INFO, -1, 0, "the crate's place in the second house", 0, message_id::MSG_RESUPPLY},

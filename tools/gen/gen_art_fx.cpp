@@ -3,6 +3,7 @@
 // debris), the barrel and fire sheet, the vehicle overlay, and the props
 // that scenes place (doors, crates, lamps, crows, supplies, signs).
 #include <cmath>
+#include <vector>
 
 #include "tools/gen/gen.h"
 #include "tools/gen/gen_assets.h"
@@ -480,6 +481,31 @@ bool Write_Props(const std::string& root) {
         Frame(c, M - 10, 8, M + 10, M - 6, 2, dark);
         Text_Box(c, M - 9, 10, M + 9, M - 8, "$", {40, 120, 40}, 0, false);
     });
+    // Where a walk-in exit stands: two yellow chevrons, outlined black, on a
+    // darkened patch of ground, pointing the way out (drawn pointing up,
+    // then turned for down, left and right).
+    for (int dir = 0; dir < 4; ++dir)
+        sh.draw_one(prop::WAYMARK + dir, 500, [&](const Canvas& c) {
+            auto turn = [&](std::vector<float> p) {
+                for (size_t k = 0; k + 1 < p.size(); k += 2) {
+                    const float x = p[k], y = p[k + 1];
+                    if (dir == 1) p[k + 1] = C - y;
+                    if (dir == 2) p[k] = y, p[k + 1] = x;
+                    if (dir == 3) p[k] = C - y, p[k + 1] = x;
+                }
+                return p;
+            };
+            auto chevron = [&](float tip, float half, float thick, Rgb col) {
+                Poly(c, turn({M, tip, M + half, tip + half, M + half, tip + half + thick, M, tip + thick, M - half,
+                              tip + half + thick, M - half, tip + half}),
+                     col);
+            };
+            Key_Ellipse(c, M, M, M - 2, M - 2, KEY_SHADE);
+            for (float tip : {6.0f, 20.0f}) {
+                chevron(tip - 3, 19, 12, {26, 22, 18});
+                chevron(tip, 16, 7, {250, 206, 40});
+            }
+        });
     sh.fill_missing(prop::ROWS);
     return Write_Sheet(root, PROPS_SHEET, sh);
 }

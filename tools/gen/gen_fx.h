@@ -16,9 +16,11 @@ constexpr const char* CURRENT_PICTURE = "data/props/current";
 
 // Rows of the props sheet: each object shows its row and the rows after it
 // (a door broken or open, a lamp lit, a crow pecking or flying, a tunnel
-// cover broken or opened on its ladder, a cow fallen...).
+// cover broken or opened on its ladder, a cow fallen...). WAYMARK is the
+// mark painted where a walk-in exit stands, its arrow pointing the way out:
+// up, down, left, right.
 namespace prop {
 constexpr int DOOR = 0, CRATE = 3, BARREL = 5, LAMP = 7, CROW = 9, SUPPLY = 12, SIGN = 14, HATCH = 16, EXIT = 18,
               RADIO = 19, TUNNEL = 20, COW = 23, SWITCH = 25, DRIP = 27, DOG = 29, SNIPER = 31, COUNTER = 33,
-              ROWS = 34;
+              WAYMARK = 34, ROWS = 38;
 }

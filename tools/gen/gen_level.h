@@ -61,6 +61,14 @@ struct Level {
         area(c0, r0, c1, r1, t, variants);
         reserve(c0 - 2, r0 - 2, c1 + 2, r1 + 2);
     }
+    // The same, its variants taken by place rather than by the dice: a way
+    // added to a level leaves the dice, and so the rest of the level, as
+    // they were.
+    void pave(int c0, int r0, int c1, int r1, int t, int variants = 1) {
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) put(c, r, t + (c * 7 + r * 3) % variants);
+        reserve(c0 - 2, r0 - 2, c1 + 2, r1 + 2);
+    }
     // A walled building of wall tiles with a floor, and a doorway at (dc, dr).
     void building(int c0, int r0, int c1, int r1, int wall, int dc, int dr, int floor = tile::PLANKS) {
         for (int r = r0; r <= r1; ++r)

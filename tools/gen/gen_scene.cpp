@@ -235,6 +235,7 @@ bool Write_Scene(const std::string& root, const Scene& scene) {
         std::fprintf(stderr, "kestrove_gen: %s\n", error.c_str());
         return false;
     }
+    Mark_Exits(s);
     std::string base = Scene_Path(root, s.episode, s.number);
     if (!Make_Parent(base)) return false;
     if (!Write_File(base + ".txd", Texture_List(s))) return false;

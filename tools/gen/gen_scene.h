@@ -102,6 +102,9 @@ object Play_Exit(float x, float y, float w, float h, int texture, int level, int
 // Puts the campaign map's ways and arrival points of the scene into it (play
 // levels); false with error set when there is no room for one.
 bool Place_Campaign(Scene& s, std::string& error);
+// Paints a mark where each walk-in exit of a play level stands, its arrow
+// pointing the way out, so that a player sees every way off the level.
+void Mark_Exits(Scene& s);
 // Writes every file of the scene under root; false when a file is missing
 // afterwards.
 bool Write_Scene(const std::string& root, const Scene& s);

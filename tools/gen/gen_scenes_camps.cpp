@@ -16,6 +16,8 @@ constexpr int N = MAP_MAX_SIDE;
 constexpr int TRACK_ROW = 40, TRACK_WEST = 12, TRACK_EAST = 136;
 constexpr int TRACK_WEST_POINT = 36, TRACK_EAST_POINT = 37;
 constexpr int LANE_ROW = 127;
+// The way into the tunnels: its middle cell.
+constexpr int TUNNEL_C = 96, TUNNEL_R = 49;
 
 // The ground every camp shares. Sprite 0 is the road's exit to the roadway,
 // 1 the tent's door and 2 the way into the tunnels;
@@ -52,17 +54,19 @@ Level Camp_Ground(int sc, int sprites) {
     L.point(TRACK_EAST_POINT, TRACK_EAST, TRACK_ROW, point_type::NON);
     L.reserve(0, TRACK_ROW - 4, N - 1, TRACK_ROW + 4);
     // The tent's door a few steps south of where the hero stands, the way
-    // into the tunnels a few steps east; both lead back to that spot (the
-    // tunnels to point 2).
-    L.set(1, Play_Exit(Cell_Edge(72), Cell_Edge(61), 0.5f, 0.15f, SLOT_PROPS, level_id::LVL_TENT, 0));
+    // out a step in past its doorway, off the road outside; it leads back to
+    // that spot.
+    L.set(1, Play_Exit(Cell_Edge(72), Cell_Edge(58), 0.5f, 0.2f, SLOT_PROPS, level_id::LVL_TENT, 0));
     L.reserve(71, 60, 77, 63);
     // The hero's tent round that door: a walk south down the road reaches the
     // door and its exit; the road goes on round the tent.
     L.building(70, 53, 78, 60, tile::ROOF, 74, 60, tile::CARPET);
     for (int c = 72; c <= 76; ++c) L.put(c, 60, tile::CARPET);
-    L.set(2, Play_Exit(Cell_Edge(83), Cell_Edge(67), 0.15f, 0.6f, SLOT_PROPS, level_id::LVL_TUNNEL, 2));
-    L.reserve(82, 66, 85, 74);
-    L.point(2, 74, 70, point_type::CAM_P1, direction_code::DOWN);
+    // The way into the tunnels south-east of the tents, off every way the
+    // camp is walked; out of them the hero stands beside it (point 2).
+    L.set(2, Play_Exit(Cell_Edge(TUNNEL_C - 1), Cell_Edge(TUNNEL_R - 1), 0.3f, 0.3f, SLOT_PROPS, level_id::LVL_TUNNEL, 2));
+    L.reserve(TUNNEL_C - 3, TUNNEL_R - 3, TUNNEL_C + 3, TUNNEL_R + 6);
+    L.point(2, TUNNEL_C, TUNNEL_R + 4, point_type::CAM_P1, direction_code::UP);
     object lamp = Play_Thing(70, 70, 0.1f, 0.22f, SLOT_PROPS, prop::LAMP, object_kind::OBJ);
     lamp.sector_action = obj_kind::OBJ_LIGHT1;
     lamp.linked_sprite = light_state::LIGHT_ON;
@@ -71,7 +75,7 @@ Level Camp_Ground(int sc, int sprites) {
     // tent and the tunnels, along the road north, at the pub's and the
     // headquarters' doors and along the lanes.
     L.lamp(79, 62);
-    L.lamp(86, 70);
+    L.lamp(TUNNEL_C + 3, TUNNEL_R + 1);
     for (int r = 82; r <= 118; r += 18) {
         L.lamp(70, r);
         L.lamp(78, r + 9);
@@ -151,8 +155,8 @@ void Mission_Ways(Level& L, int tunnel, int tunnel_point) {
     L.set(17, L.v[0]);
     L.point(26, 74, N - 6, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
     L.set(tunnel, L.v[2]);
-    L.point(tunnel_point, 84, 70, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
-    L.exit(91, 96, 94, 2, 3, level_id::LVL_BETSY, 0);
+    L.point(tunnel_point, TUNNEL_C, TUNNEL_R + 2, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
+    L.exit(91, 97, 94, 2, 3, level_id::LVL_BETSY, 0);  // a step in past the doorway
     Outside_HQ(L);
 }
 

@@ -58,14 +58,20 @@ bool Write_Plain_Level(const std::string& root, const plain_level& p) {
         L.road(mid - 2, 3, mid + 2, N - 4, tile::ROAD);
         L.scatter(300);
     }
-    const int south = p.indoor ? HALL_R0 : 0, north = p.indoor ? HALL_R1 - 2 : N - 3;
+    // The exits lie off the hall's floor, in doorways cut into its end
+    // walls (in the open: where the road leaves the map), so that only a
+    // walk into one leads out.
+    const int south = p.indoor ? HALL_R0 - 3 : 0, north = p.indoor ? HALL_R1 + 1 : N - 3;
+    auto doorway = [&](int r0) { L.pave(mid - 2, r0, mid + 2, r0 + 2, tile::FLOOR, 4); };
+    if (p.indoor) doorway(south);
     L.exit(SOUTH_EXIT, mid - 2, south, 5, 3, p.back_level, 0);
-    L.point(0, mid, south + 8, point_type::CAM_P1, direction_code::UP);
+    L.point(0, mid, p.indoor ? HALL_R0 + 8 : 8, point_type::CAM_P1, direction_code::UP);
     if (p.on_level >= 0) {
+        if (p.indoor) doorway(north);
         L.exit(NORTH_EXIT, mid - 2, north, 5, 3, p.on_level, 0);
-        L.point(1, mid, north - 6, point_type::CAM_P1, direction_code::DOWN);
+        L.point(1, mid, p.indoor ? HALL_R1 - 8 : N - 9, point_type::CAM_P1, direction_code::DOWN);
     } else {
-        L.point(1, mid + 4, south + 8, point_type::CAM_P1, direction_code::UP);
+        L.point(1, mid + 4, p.indoor ? HALL_R0 + 8 : 8, point_type::CAM_P1, direction_code::UP);
     }
     for (int k = 2; k <= 4; ++k) L.point(k, mid - 8 + (k - 2) * 8, (south + north) / 2, point_type::CAM_P1, direction_code::UP);
     for (int g = 0; g < GUARDS; ++g)

@@ -233,7 +233,7 @@ struct Builder {
     bool build() {
         layout();
         const room_rect& home = rooms[0];
-        // The way in: arrive in the first room's middle, the way out at its foot.
+        // The way in: arrive in the first room's middle, the way out behind.
         point(0, home.cc(), home.rc(), point_type::CAM_P1, direction_code::UP);
         point(1, home.cc() + 3, home.rc(), point_type::MAP_HQ_PNT, 0, map_colour::COLOR_GREEN);
         for (const mark& m : L.marks) {
@@ -246,8 +246,14 @@ struct Builder {
         int slot = first_free(0);
         // The spawn cells stay clear.
         reserve(home.cc(), home.rc(), 3);
+        // The way out behind him as he arrives: an alcove cut into the first
+        // room's south wall, so that only a walk into it leads out. The room's
+        // far side stays clear for his first steps.
         if (slot < (int)v.size() && !named[(size_t)slot]) {
-            set(slot, make(EXIT, home.cc(), home.r1 - 2, level_id::LVL_BASE));
+            for (int r = home.r0 - 3; r < home.r0; ++r)
+                for (int c = home.cc() - 1; c <= home.cc() + 1; ++c) put(c, r, L.floor + (c + r) % 4);
+            set(slot, make(EXIT, home.cc(), home.r0 - 2, level_id::LVL_BASE));
+            reserve(home.cc(), home.r0 - 2, 3);
             reserve(home.cc(), home.r1 - 2, 3);
             slot = first_free(slot);
         }
@@ -315,9 +321,9 @@ std::vector<indoor_level> Levels() {
                   {163, GATE, 2, 17, 2, 0},     {28, TUNNEL, 3, 3, 3, 0},    {33, TUNNEL, 4, 3, 3, 0},
                   {190, TUNNEL, 5, 3, 14, 0},   {191, TUNNEL, 2, 3, 14, 0},  {50, SIGNAL, 2, 10, 4, 0},
                   {52, SIGNAL, 3, 10, 4, 0},    {54, SIGNAL, 1, 10, 4, 0},   {82, FIGURE, 0, 4, 4, 0},
-                  {83, FIGURE, 0, 18, 4, 0},    {84, TARGET, 4, 12, 8, 0},   {113, EXIT, 5, 20, 8, 0},
-                  {135, BLOCK, 5, 17, 8, 0},    {138, EXIT, 3, 20, 14, 0},   {137, GATE, 3, 17, 14, 0},
-                  {180, EXIT, 4, 20, 14, 0},    {179, GATE, 4, 17, 14, 0},   {142, TARGET, 5, 8, 12, 0},
+                  {83, FIGURE, 0, 18, 4, 0},    {84, TARGET, 4, 12, 8, 0},   {113, EXIT, 5, 21, 1, 0},
+                  {135, BLOCK, 5, 18, 1, 0},    {138, EXIT, 3, 20, 14, 0},   {137, GATE, 3, 17, 14, 0},
+                  {180, EXIT, 4, 21, 15, 0},    {179, GATE, 4, 17, 14, 0},   {142, TARGET, 5, 8, 12, 0},
                   {161, FIGURE, 0, 12, 14, 0},  {177, ANTENNA, 4, 6, 4, 35}, {178, ANTENNA, 5, 6, 4, 35},
                   {181, GUNNER, 4, 8, 10, 0},   {182, GUNNER, 5, 10, 10, 0}, {187, FIGURE, 1, 4, 12, 0}},
                  {{6, 1, 10, 6, GLOBAL_MAP_PNT, RED},   {7, 2, 10, 6, GLOBAL_MAP_PNT, RED},

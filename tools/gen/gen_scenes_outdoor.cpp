@@ -50,10 +50,14 @@ bool Write_Highway(const std::string& root) {
         L.unit(guard[k], west ? c + 5 : c - 5, r + 3, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 2);
         L.point(marker[k], gate_c + (west ? 2 : -2), r, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_RED);
     }
-    // The silo door at the north end, and the barricade before the second silo.
+    // The silo door at the north end, its doorway wide open to the road (the
+    // way to the launch site leads in there), and the launch hatch inside,
+    // shown while the missile is the mission.
     L.building(66, 128, 84, 140, tile::BRICK, 75, 128, tile::FLOOR);
-    object& door = L.barricade(145, 75, 127);
-    door.anim = prop::HATCH;
+    for (int c = 74; c <= 76; ++c) L.put(c, 128, tile::FLOOR);
+    object& hatch = L.thing(145, 75, 135, prop::HATCH, object_kind::OBJ, 0.2f, 0.2f);
+    hatch.sector_action = obj_kind::OBJ_NONE;
+    hatch.grab_switch = false;
     L.point(10, 75, 124, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_RED);
     L.barricade(181, 90, 55);
     L.tunnel(241, 20, 60);
@@ -77,6 +81,7 @@ bool Write_Village(const std::string& root) {
     L.road(72, 3, 78, 60, tile::COBBLE, 4);
     L.road(55, 60, 95, 90, tile::COBBLE, 4);       // the square
     L.road(20, 73, 130, 77, tile::COBBLE, 4);       // the high street
+    L.pave(0, 74, 19, 76, tile::PATH, 4);           // on west out of the village: the road to the roadway's fork
     L.road(72, 90, 78, 130, tile::COBBLE, 4);       // north lane
     L.put(75, 75, tile::FOUNTAIN);
     // Houses along the streets, each with a door onto the street and a room point.
@@ -136,6 +141,7 @@ bool Write_Fortress(const std::string& root) {
     Level L(2, 8, music_track::FRONT, 60, 208);
     L.south_entrance(1, level_id::LVL_BASE, 0);
     L.road(73, 3, 77, 60, tile::PATH, 4);
+    L.pave(0, 29, 72, 31, tile::PATH, 4);  // west out of the map: the road to the roadway's fork
     // The curtain wall, its gate gap at the south, a keep in the courtyard.
     for (int r = 60; r <= 130; ++r)
         for (int c = 35; c <= 115; ++c) {
@@ -163,7 +169,8 @@ bool Write_Farms(const std::string& root) {
     L.exit(0, 0, 73, 3, 5, level_id::LVL_ROADWAY, 8);
     L.point(0, 6, 75, point_type::CAM_P1, direction_code::RIGHT);  // arriving from the roadway
     L.road(3, 74, 80, 76, tile::PATH, 4);
-    L.road(78, 30, 82, 120, tile::PATH, 4);
+    L.road(78, 30, 82, 120, tile::PATH, 4);  // the windmill's way at its north end, the orchard's at its south
+    L.pave(83, 74, N - 1, 76, tile::PATH, 4);  // east out of the map: the road to the roadway's fork
     // Crop fields in hedged strips north and south of the track.
     for (int f = 0; f < 3; ++f) {
         const int c0 = 12 + f * 20;
@@ -224,15 +231,30 @@ bool Write_Town(const std::string& root) {
     L.south_entrance(1, level_id::LVL_BASE, 0);
     for (int k = 0; k < 4; ++k) L.road(20, 25 + k * 30, 130, 28 + k * 30, tile::COBBLE, 4);
     L.road(73, 3, 77, 120, tile::COBBLE, 4);
+    // Roads out of the town: the first street on east (back to camp), the
+    // third west (the tank's yard), the main street north across the
+    // railway (the station).
+    L.pave(131, 25, N - 1, 27, tile::COBBLE, 4);
+    L.pave(0, 85, 19, 87, tile::COBBLE, 4);
+    L.pave(74, 121, 76, N - 1, tile::COBBLE, 4);
     // A railway across the north with its car and track ends.
     L.road(10, 130, 140, 132, tile::PLANKS, 4);
+    // The cinema on the east side, its doorway west to the agent's corner.
+    for (int r = 40; r <= 54; ++r)
+        for (int c = 133; c <= 145; ++c) {
+            const bool wall = (r == 40 || r == 54 || c == 133 || c == 145) && !(c == 133 && r >= 46 && r <= 48);
+            L.put(c, r, (wall ? tile::BRICK : tile::CARPET) + (c + r) % 4);
+        }
+    L.reserve(132, 39, 146, 55);
     L.set(75, Play_Thing(60, 131, 0.4f, 0.24f, SLOT_VEHICLE, 0, object_kind::OBJ));
     L.v[75].sector_action = obj_kind::OBJ_RAILCAR;
     L.v[75].score = 1;  // a message: without one the pointer never offers it
     L.barricade(123, 40, 131);
     L.barricade(124, 100, 131);
     L.point(22, 60, 128, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
-    // Houses between the streets: four the crate goes to, the rest shut.
+    // Houses between the streets: four the crate goes to, the rest shut. The
+    // first two stand open, their doorways wide: the stairwell's house and
+    // the way into the alleys.
     const int house_point[] = {9, 7, 8, 10};
     int id = 2, houses = 0;
     for (int row = 0; row < 3; ++row)
@@ -240,7 +262,10 @@ bool Write_Town(const std::string& root) {
             const int c0 = 22 + k * 22, r0 = 32 + row * 30;
             if (c0 + 12 >= 71 && c0 <= 79) continue;  // the main street
             L.building(c0, r0, c0 + 12, r0 + 16, tile::HOUSE, c0 + 6, r0);
-            L.door(L.free_slot(id), c0 + 6, r0, door_type::TYPE_SINGLE_DOOR);
+            if (houses < 2)
+                for (int c = c0 + 5; c <= c0 + 7; ++c) L.put(c, r0, tile::PLANKS, 1);
+            else
+                L.door(L.free_slot(id), c0 + 6, r0, door_type::TYPE_SINGLE_DOOR);
             if (houses < 4) L.point(house_point[houses], c0 + 6, r0 - 2, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
             ++houses;
         }
