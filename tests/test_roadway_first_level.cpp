@@ -36,6 +36,12 @@ class RoadwayFirstLevel : public Play_Level {
         }
         return out;
     }
+    // The arrival from the camp: the first arrival point, at the road's south end.
+    static int Camp_Arrival() {
+        for (int j = 0; j < no_points; ++j)
+            if (points[j].c1 == point_type::CAM_P1) return j;
+        return -1;
+    }
     // The enemies that spot the player where he stands, each turned to him
     // first (a sleeper wakes, a guard turns round).
     static std::vector<int> Seen_By() {
@@ -78,10 +84,7 @@ TEST_P(EarlyLevelArrivals, NoEnemySeesAPlaceWhereTheHeroArrives) {
 INSTANTIATE_TEST_SUITE_P(RoadwayVillageFarms, EarlyLevelArrivals, ::testing::Values(4, 2, 9));
 
 TEST_F(RoadwayFirstLevel, TheFirstFightUpTheRoadIsTwoRiflemenAtMost) {
-    // The arrival from the camp: the first arrival point, at the road's south end.
-    int start = -1;
-    for (int j = 0; j < no_points && start < 0; ++j)
-        if (points[j].c1 == point_type::CAM_P1) start = j;
+    const int start = Camp_Arrival();
     ASSERT_GE(start, 0);
     const float x = points[start].x;
     std::vector<int> first;
@@ -126,9 +129,7 @@ TEST_F(RoadwayFirstLevel, TheFirstFightUpTheRoadIsTwoRiflemenAtMost) {
 }
 
 TEST_F(RoadwayFirstLevel, UpTheWholeRoadTwoPairsOfRiflemenSeeHimAndNoOtherPostHearsAFight) {
-    int start = -1;
-    for (int j = 0; j < no_points && start < 0; ++j)
-        if (points[j].c1 == point_type::CAM_P1) start = j;
+    const int start = Camp_Arrival();
     ASSERT_GE(start, 0);
     const float x = points[start].x;
     // Up to the road's north end, short of the village's exit: every awake
