@@ -8,7 +8,7 @@
 // - after he falls there and comes back from the camp, the roadway's garrison
 //   stands at its posts again instead of waiting massed where it caught him;
 // - a hero walking by the keys at offsets across the camp's headquarters
-//   door and the beach's corridors gets through each of them.
+//   and pub doors and the beach's corridors gets through each of them.
 #include <gtest/gtest.h>
 
 #include <cmath>
