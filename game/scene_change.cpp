@@ -37,7 +37,9 @@ void Scene_Change(int f_rate) {
     Present_Black_Frame();
 
     Advance_Slide(episode, scene);
-    if (dm_game == 0 && game_mode == game_mode_code::walk && ply_dead) {
+    const bool died = dm_game == 0 && game_mode == game_mode_code::walk && ply_dead;
+    const int fell_in = Level, fell_episode = old_episode, fell_scene = old_scene;
+    if (died) {
         for (int i = 0; i < GLOBAL_TRIGGERS; ++i) global_triggers[i] = 0;
         int coin = Death_Scene_Draws(Level) ? Game_Rand() : 0;
         scene = Death_Scene_Choice(Level, current_difficulty, coin);
@@ -46,6 +48,8 @@ void Scene_Change(int f_rate) {
 
     int want_episode = episode, want_scene = scene;
     bool loaded = LoadScene(episode, scene, true);
+    // Leaving, the loader kept the level as the hero fell; dropped, it loads afresh.
+    if (loaded && died && Level_Afresh_After_Death(fell_in)) Remove_Snapshot(fell_episode, fell_scene);
     Restart_Peer_Silence(TimerNow());
     if (!loaded) {
         // The previous scene is still whole; stay there instead of asking for

@@ -33,13 +33,27 @@ bool Alive_Or_Dying(const object& p) {
 }
 
 
+// Back on the way the last search found: the key aim has just pointed the
+// hero straight at what blocks him.
+void Keep_To_The_Way(object& p) {
+    if (p.node_counter < 0 || p.node_counter >= p.node_count || p.node_counter >= MAX_NODE_LIST) return;
+    float x, y;
+    if (!Cell_Centre(p.node_list[p.node_counter], x, y)) return;
+    p.mov_x = x;
+    p.mov_y = y;
+}
+
 // A way round when the step straight ahead is blocked. While the aim stays
 // in one cell the last answer holds for KEY_SEARCH_MS: pushing against a
-// wall does not search again on every input phase.
+// wall does not search again on every input phase, and a hero going round
+// a post or a corner keeps to the way found meanwhile.
 bool Way_Round(float end_x, float end_y) {
     const int cell = World_Cell_At(end_x, end_y);
     const int now = TimerNow();
-    if (cell == last_search.cell && now - last_search.time < KEY_SEARCH_MS) return last_search.found;
+    if (cell == last_search.cell && now - last_search.time < KEY_SEARCH_MS) {
+        if (last_search.found) Keep_To_The_Way(sprite[ply_id]);
+        return last_search.found;
+    }
     last_search.cell = cell;
     last_search.time = now;
     last_search.found = player_calls.find_path(ply_id, -1, -1);

@@ -20,6 +20,10 @@ void Fill_Cos_Table();
 // the random draw that picks one of the two beach screens.
 int Death_Scene_Choice(int level, int difficulty, int coin);
 bool Death_Scene_Draws(int level);
+// A level the hero fell in that he finds afresh when he comes back (its
+// snapshot is dropped): the first level, whose garrison would otherwise wait
+// massed where it caught him, on the road he comes back by.
+bool Level_Afresh_After_Death(int level);
 // The slide sequence (episode 4): moves the target ep, sc on by one; after
 // scene 6 the menu.
 void Advance_Slide(int& ep, int& sc);

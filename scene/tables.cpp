@@ -247,6 +247,8 @@ int Death_Scene_Choice(int level, int difficulty, int coin) {
     return sc;
 }
 
+bool Level_Afresh_After_Death(int level) { return level == LVL_ROADWAY; }
+
 void Advance_Slide(int& ep, int& sc) {
     if (ep != 4) return;
     if (sc == 6) {

@@ -46,20 +46,20 @@ TEST_F(Act1Ways, TheBriefingSendsTheHeroToTheCourseFromWhereEveryCrateIsReached)
     EXPECT_GE(crates, 9);
 }
 
-// The headquarters' doorway in its west wall (column 96) is three cells
+// The headquarters' doorway in its west wall (column 96) is five cells
 // high in every camp, and Betsy inside is reached through it.
 TEST_F(Act1Ways, TheHeadquartersDoorwayIsWideEnoughToWalkThrough) {
     for (int sc : {0, 3, 10, 11}) {
         SCOPED_TRACE(testing::Message() << "2/" << sc);
         Load(2, sc);
-        for (int r : {94, 95, 96}) {
+        for (int r = 93; r <= 97; ++r) {
             const int cell = Cell_Index(96, r);
             ASSERT_GE(cell, 0);
             EXPECT_EQ(map_col[cell], cell_code::CELL_FREE) << "row " << r;
         }
         // Walled above and below: the doorway is no wider than asked.
-        EXPECT_NE(map_col[Cell_Index(96, 93)], cell_code::CELL_FREE);
-        EXPECT_NE(map_col[Cell_Index(96, 97)], cell_code::CELL_FREE);
+        EXPECT_NE(map_col[Cell_Index(96, 92)], cell_code::CELL_FREE);
+        EXPECT_NE(map_col[Cell_Index(96, 98)], cell_code::CELL_FREE);
     }
     Load(2, 0);
     ASSERT_TRUE(Valid_Sprite(ply_id));

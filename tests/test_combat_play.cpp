@@ -99,16 +99,16 @@ TEST_F(CombatOnThePlayLevel, AnExplosionDrawsItsEffectSheetsWhereItGoesOff) {
 }
 
 TEST_F(CombatOnThePlayLevel, AGrenadeAtTheSandbagPostKillsItsRiflemen) {
-    const int left = Unit_In_Cell(58, 88), right = Unit_In_Cell(60, 88);
+    const int left = Unit_In_Cell(42, 88), right = Unit_In_Cell(44, 88);
     ASSERT_GE(left, 0);
     ASSERT_GE(right, 0);
-    const float post_x = Cell_X(59), post_y = Cell_Y(88);
+    const float post_x = Cell_X(43), post_y = Cell_Y(88);
     // The player stands south of the post, a throw's length away, facing it.
     Put_Player(post_x, post_y - 0.48f);
     object& p = sprite[ply_id];
     p.angle = p.tar_angle = 1.5f;
     Run_Loop(200);
-    mouse_row_x = 59, mouse_row_y = 88;
+    mouse_row_x = 43, mouse_row_y = 88;
     const float lx0 = sprite[left].y, rx0 = sprite[right].y;
     // The hero's throw: the grenade and its shadow from the centre of his quad.
     const int before = no_fx;

@@ -317,6 +317,25 @@ TEST_F(Scheme, PushingIntoAWallRestsAndSearchesForAWayRoundOnlyNowAndThen) {
     EXPECT_TRUE(sprite[0].moving) << "searched again: a way round";
 }
 
+TEST_F(Scheme, AHeroGoingRoundAPostByTheKeysKeepsToTheWayFoundWhileItsAnswerHolds) {
+    // A post (a lamp's cell) three cells ahead on his line; he holds the key
+    // and walks as the unit update moves him, in passes of 5 ms.
+    const int own = World_Cell_At(0.05f, 0.05f);
+    map_col[own + 3] = cell_code::CELL_OCCUPIED;
+    ply_speed = 0.0005f;
+    KEY_RIGHTWARD = true;
+    object& p = sprite[0];
+    for (int ms = 0; ms < 2000; ms += 5) {
+        Clock_Fake_Advance(5);
+        Run_Keyboard(5);
+        Do_Player_Accel(5);
+        if (p.moving && p.status == unit_status::STATUS_WALK) Moving_Code(0, p.mov_x, p.mov_y, 5);
+    }
+    // Past the post and on along his line, not resting against it.
+    EXPECT_GT(p.w + p.box_width / 2, Cell_Centre_X(75 + 6));
+    EXPECT_TRUE(p.moving);
+}
+
 TEST_F(Scheme, TheRampRisesWithKeysAndStopsTheHeroOnceItRunsOut) {
     KEY_FORWARD = true;
     ply_accel = 0;

@@ -80,15 +80,15 @@ class PlayWorldTest : public play_level::Play_Level {
 };
 
 TEST_F(PlayWorldTest, RiflemenAtThePostSeeTheSoldierComeUpTurnAndFire) {
-    const int riflemen[2] = {Unit_On(58, 88), Unit_On(60, 88)};
+    const int riflemen[2] = {Unit_On(42, 88), Unit_On(44, 88)};
     ASSERT_NE(riflemen[0], -1);
     ASSERT_NE(riflemen[1], -1);
     // He comes up the field south of the post, out of their sight at first.
-    Move_To(ply_id, 59, 70);
+    Move_To(ply_id, 43, 73);
     Play(200, [] { return true; });
     for (int r : riflemen) EXPECT_EQ(sprite[r].fire_target, -1);
 
-    ASSERT_TRUE(Find_Path(ply_id, Cell_Centre_X(59), Cell_Centre_Y(81)));
+    ASSERT_TRUE(Find_Path(ply_id, Cell_Centre_X(43), Cell_Centre_Y(81)));
     bool fired[2] = {false, false}, faced[2] = {false, false}, noise = false;
     Play(15000, [&] {
         Keep_Player_Alive();

@@ -92,12 +92,12 @@ TEST_F(PlayLevelPicture, SoldierOnTheMapWithHisHud) {
     }
 }
 
-// Walked north to the enemies' post: several soldiers on screen, each drawn
+// Walked north-east to the enemies' camp: several soldiers on screen, each drawn
 // over his own quad with an animation of his sheet.
 TEST_F(PlayLevelPicture, EnemiesAroundThePlayerAreDrawnAndAnimated) {
-    // The view centre (0.75, 3.05) takes in the post's soldiers.
+    // The view centre (3.1, 3.05) takes in the camp's soldiers.
     object& player = sprite[ply_id];
-    float dx = 0.75f - player.width / 2 - player.x, dy = 3.05f - player.y;
+    float dx = 3.1f - player.width / 2 - player.x, dy = 3.05f - player.y;
     player.x += dx, player.w += dx, player.y += dy, player.z += dy;
     Run_Camera();  // the world update follows the player
     Run_Loop(600);

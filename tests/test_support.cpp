@@ -370,7 +370,7 @@ void Play_Pass(int ms, hero_health health) {
     if (!gallery_mode_active) Mouse_Code(ms);
     if (mode == editor_mode::PLAY_MODE && !text_select && (!quit_active || game_mode == game_mode_code::front))
         AI(ms);
-    if (game_mode == game_mode_code::walk && Valid_Sprite(ply_id) &&
+    if (game_mode == game_mode_code::walk && Valid_Sprite(ply_id) && health != hero_health::as_fought &&
         (health == hero_health::undying || sprite[ply_id].score > 0))
         sprite[ply_id].score = 1000;
     f_rate1 = ms;

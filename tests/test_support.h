@@ -33,8 +33,9 @@ void Reset_Game_State();
 
 // What a played pass does to the hero's health before the main tick: the
 // soak keeps him standing whatever hit him, the story walker keeps him from
-// being worn down but lets a fallen hero stay fallen.
-enum class hero_health { undying, kept_while_alive };
+// being worn down but lets a fallen hero stay fallen, a played fight leaves
+// it to the fight.
+enum class hero_health { undying, kept_while_alive, as_fought };
 
 // One pass of the loop's phases that play, ms on the fake clock: the keys,
 // the pointer (not during a gallery stage, which reads it itself), the unit

@@ -339,12 +339,17 @@ bool Write_Props(const std::string& root) {
     sh.draw_one(prop::CROW, 600, [&](const Canvas& c) { crow(c, 0, false); });
     sh.draw_frames(prop::CROW + 1, 2, 300, [&](const Canvas& c, int f) { crow(c, 0, f == 0); });  // pecking
     sh.draw_frames(prop::CROW + 2, 2, 90, [&](const Canvas& c, int f) { crow(c, f ? 3 : 1, false); });  // flying
-    sh.draw_one(prop::SUPPLY, 500, [&](const Canvas& c) {
-        shadow(c, 16);
-        Rect(c, 8, 16, C - 9, C - 6, {80, 100, 60});
-        Frame(c, 8, 16, C - 9, C - 6, 2, {50, 64, 38});
-        Text_Box(c, 10, 20, C - 11, C - 9, "AMMO", {240, 230, 200}, 2, false);
-    });
+    // A supply box stencilled with what it holds: green for rounds, brown
+    // for a pistol, grey-blue for a rifle, so the three read apart.
+    auto supply = [&](const Canvas& c, const char* label, Rgb box) {
+        shadow(c, 18);
+        Rect(c, 5, 16, C - 6, C - 6, box);
+        Frame(c, 5, 16, C - 6, C - 6, 2, Shade(box, 0.6f));
+        Text_Box(c, 7, 20, C - 8, C - 9, label, {240, 230, 200}, 2, false);
+    };
+    sh.draw_one(prop::SUPPLY, 500, [&](const Canvas& c) { supply(c, "AMMO", {80, 100, 60}); });
+    sh.draw_one(prop::SUPPLY_PISTOL, 500, [&](const Canvas& c) { supply(c, "PISTOL", {120, 84, 50}); });
+    sh.draw_one(prop::SUPPLY_RIFLE, 500, [&](const Canvas& c) { supply(c, "RIFLE", {70, 84, 104}); });
     sh.draw_one(prop::SUPPLY + 1, 500, [&](const Canvas& c) {
         shadow(c, 16);
         Rect(c, 8, 16, C - 9, C - 6, {60, 76, 46});

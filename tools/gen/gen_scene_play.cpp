@@ -16,6 +16,9 @@
 
 namespace {
 constexpr int N = MAP_MAX_SIDE;
+// The enemy camp's west edge and the sandbag post's: far enough off the road
+// that a fight on the road or the bridge is neither seen nor heard there.
+constexpr int CAMP_C0 = 96, POST_C0 = 40;
 
 struct Grid {
     std::vector<int>& t;
@@ -140,17 +143,18 @@ void Build_Map(Scene& s) {
     g.put(50, 62, tile::BOTTLE, 1);
     g.put(51, 69, tile::POT, 1);
     g.put(41, 61, tile::SMALL_CRATE, 1);
-    // Enemy camp north of the river: a sandbag ring, crates, a fire, a flag.
+    // Enemy camp north of the river, east of the road: a sandbag ring open
+    // south and toward the road, crates, a fire, a flag.
     for (int r = 105; r <= 115; ++r)
-        for (int c = 80; c <= 98; ++c) {
-            bool rim = r == 105 || r == 115 || c == 80 || c == 98;
-            if (rim && !(r == 105 && c >= 87 && c <= 89) && !(c == 80 && r >= 109 && r <= 111))
+        for (int c = CAMP_C0; c <= CAMP_C0 + 18; ++c) {
+            bool rim = r == 105 || r == 115 || c == CAMP_C0 || c == CAMP_C0 + 18;
+            if (rim && !(r == 105 && c >= CAMP_C0 + 7 && c <= CAMP_C0 + 9) && !(c == CAMP_C0 && r >= 109 && r <= 111))
                 g.put(c, r, tile::SANDBAG + rng.range(4));
         }
-    g.put(89, 110, tile::FIRE_PIT);
-    g.put(96, 113, tile::FLAG);
-    g.put(82, 113, tile::CRATES);
-    g.put(83, 113, tile::CRATES + 1);
+    g.put(CAMP_C0 + 9, 110, tile::FIRE_PIT);
+    g.put(CAMP_C0 + 16, 113, tile::FLAG);
+    g.put(CAMP_C0 + 2, 113, tile::CRATES);
+    g.put(CAMP_C0 + 3, 113, tile::CRATES + 1);
     // Trees round the edge of the map, with gaps for the three exits.
     for (int r = 0; r < N; ++r)
         for (int c = 0; c < N; ++c) {
@@ -164,15 +168,17 @@ void Build_Map(Scene& s) {
         if (std::abs(c - 74) < 6 || !g.plain(c, r) || (r >= 4 && r <= 16 && std::abs(c - 74) < 12)) continue;
         g.put(c, r, rng.range(4) ? tile::TREE + rng.range(16) : tile::BOULDER + rng.range(16));
     }
-    // A sandbag post west of the road, open to the south, held by two
+    // A sandbag post well west of the road, open to the south, held by two
     // riflemen; laid last so nothing grows inside it.
     for (int r = 86; r <= 90; ++r)
-        for (int c = 56; c <= 62; ++c) {
-            bool rim = r == 90 || c == 56 || c == 62 || (r == 86 && (c < 58 || c > 60));
+        for (int c = POST_C0; c <= POST_C0 + 6; ++c) {
+            bool rim = r == 90 || c == POST_C0 || c == POST_C0 + 6 || (r == 86 && (c < POST_C0 + 2 || c > POST_C0 + 4));
             g.put(c, r, rim ? tile::SANDBAG + (c + r) % 4 : (c + r) % 5);
         }
-    // Sandbags by the road facing the first fight.
+    // Sandbags by the road facing the first fight, and either side of the
+    // road short of the bridge facing the second.
     for (int r = 53; r <= 55; ++r) g.put(77, r, tile::SANDBAG + r % 4);
+    for (int c : {69, 70, 78, 79}) g.put(c, 92, tile::SANDBAG + c % 4);
 }
 
 bool Write_Roadway(const std::string& root) {
@@ -186,27 +192,31 @@ bool Write_Roadway(const std::string& root) {
 
     std::vector<object> v(39);
     v[0] = Play_Exit(Cell_Edge(70), Cell_Edge(0), 0.9f, 0.3f, SLOT_PROPS, level_id::LVL_BASE, 0);
-    // Units: a camp guard, bridge guards, a road patrol, the chief and
+    // Units: camp guards, bridge guards, a road patrol, the chief and
     // company; 7 and 8 sit out their poses until disturbed.
-    v[1] = Play_Unit(84, 108, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
-    v[2] = Play_Unit(92, 107, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 2);
-    v[3] = Play_Unit(69, 104, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_ATTACK, 1);
-    v[4] = Play_Unit(80, 103, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_ATTACK, 1);
+    v[1] = Play_Unit(CAMP_C0 + 4, 108, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
+    v[2] = Play_Unit(CAMP_C0 + 12, 107, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 2);
+    // The bridge is the second fight: a pair together on the far bank east
+    // of the road, in view as the hero comes over, the sandbags short of the
+    // bridge at hand.
+    v[3] = Play_Unit(77, 106, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_ATTACK, 1);
+    v[4] = Play_Unit(79, 104, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_ATTACK, 1);
     // The road north is a new soldier's first walk: its first fight is a
     // pair of riflemen of the lowest rank holding a spot east of the road,
     // with sandbags by the road to duck behind; the harder posts lie further
     // north.
     v[5] = Play_Unit(79, 58, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
     v[6] = Play_Unit(80, 61, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
-    v[7] = Play_Unit(86, 112, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
+    v[7] = Play_Unit(CAMP_C0 + 6, 112, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
     v[7].onDeath_action = 0;  // asleep
-    v[8] = Play_Unit(92, 112, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
+    v[8] = Play_Unit(CAMP_C0 + 12, 112, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
     v[8].onDeath_action = 2;  // smoking
-    v[9] = Play_Unit(88, 109, SLOT_CHIEF, unit_type::CHIEF, ai_type::AI_DEFEND, 3);
+    v[9] = Play_Unit(CAMP_C0 + 8, 109, SLOT_CHIEF, unit_type::CHIEF, ai_type::AI_DEFEND, 3);
     v[10] = Play_Unit(36, 64, SLOT_DOG, unit_type::DOG, ai_type::AI_ATTACK, 1, 0.2f, 0.2f);
-    v[11] = Play_Unit(74, 128, SLOT_HEAVY, unit_type::UNIT_MACHINE, ai_type::AI_DEFEND, 3, 0.28f, 0.28f);
-    v[12] = Play_Unit(77, 127, SLOT_SHIELD, unit_type::SHIELD, ai_type::AI_ATTACK, 2);
-    v[13] = Play_Unit(96, 108, SLOT_MORTAR, unit_type::UNIT_MORTAR1, ai_type::AI_STAND, 2);
+    // The machine gun and the shield guard the general beyond the ridge.
+    v[11] = Play_Unit(104, 127, SLOT_HEAVY, unit_type::UNIT_MACHINE, ai_type::AI_DEFEND, 3, 0.28f, 0.28f);
+    v[12] = Play_Unit(107, 129, SLOT_SHIELD, unit_type::SHIELD, ai_type::AI_ATTACK, 2);
+    v[13] = Play_Unit(CAMP_C0 + 16, 108, SLOT_MORTAR, unit_type::UNIT_MORTAR1, ai_type::AI_STAND, 2);
     v[14] = Play_Unit(40, 104, SLOT_SAILOR, unit_type::SAILOR, ai_type::AI_ATTACK, 1);
     v[15] = Play_Unit(112, 127, SLOT_ELITE, unit_type::GUNNER, ai_type::AI_DEFEND, 3);
     v[16] = Play_Unit(116, 130, SLOT_GENERAL, unit_type::CHIEF, ai_type::AI_DEFEND, 4);
@@ -223,12 +233,13 @@ bool Write_Roadway(const std::string& root) {
     v[20] = Play_Thing(62, 66, 0.12f, 0.16f, SLOT_PROPS, prop::BARREL, object_kind::BAG);
     v[20].sector = unit_type::UNIT_BARREL;
     v[20].onDeath_action = 4;
-    v[21] = Play_Thing(86, 106, 0.1f, 0.22f, SLOT_PROPS, prop::LAMP, object_kind::OBJ);
+    v[21] = Play_Thing(CAMP_C0 + 6, 106, 0.1f, 0.22f, SLOT_PROPS, prop::LAMP, object_kind::OBJ);
     v[21].sector_action = obj_kind::OBJ_LIGHT1;
     v[21].linked_sprite = light_state::LIGHT_ON;
     v[21].score = 1;
-    v[22] = Play_Thing(78, 20, 0.16f, 0.14f, SLOT_PROPS, prop::SUPPLY, object_kind::OBJ);
+    v[22] = Play_Thing(78, 20, 0.16f, 0.14f, SLOT_PROPS, Supply_Prop(obj_kind::OBJ_RIFLE), object_kind::OBJ);
     v[22].sector_action = obj_kind::OBJ_RIFLE;
+    v[22].score = message_id::MSG_RESUPPLY;
     v[23] = Play_Thing(82, 39, 0.16f, 0.2f, SLOT_PROPS, prop::SIGN, object_kind::OBJ);
     v[23].sector_action = obj_kind::OBJ_INFO;
     v[23].score = 5;
@@ -240,7 +251,7 @@ bool Write_Roadway(const std::string& root) {
     v[27] = Play_Thing(44, 67, 0.1f, 0.22f, SLOT_PROPS, prop::LAMP, object_kind::OBJ);
     v[27].sector_action = obj_kind::OBJ_LIGHT1;
     v[27].onCreate_action = light_kind::LIGHT_ELECTRIC;
-    v[28] = Play_Thing(95, 111, 0.12f, 0.16f, SLOT_PROPS, prop::BARREL, object_kind::BAG);
+    v[28] = Play_Thing(CAMP_C0 + 15, 111, 0.12f, 0.16f, SLOT_PROPS, prop::BARREL, object_kind::BAG);
     v[28].sector = unit_type::UNIT_BARREL;
     v[28].onDeath_action = 4;
     v[29] = Play_Thing(78, 12, 0.16f, 0.2f, SLOT_PROPS, prop::SIGN, object_kind::OBJ);
@@ -248,25 +259,33 @@ bool Write_Roadway(const std::string& root) {
     v[29].score = 6;
     v[30] = Play_Thing(68, 93, 0.14f, 0.14f, SLOT_PROPS, prop::CRATE, object_kind::BAG);
     v[30].sector = unit_type::BOX;
-    v[31] = Play_Thing(91, 113, 0.12f, 0.1f, SLOT_PROPS, prop::RADIO, object_kind::OBJ);
+    v[31] = Play_Thing(CAMP_C0 + 11, 113, 0.12f, 0.1f, SLOT_PROPS, prop::RADIO, object_kind::OBJ);
     v[31].sector_action = obj_kind::OBJ_MUSICBOX;
     v[32] = Play_Exit(Cell_Edge(70), Cell_Edge(N - 3), 0.9f, 0.3f, SLOT_PROPS, level_id::LVL_VILLAGE, 0);
-    v[33] = Play_Thing(50, 58, 0.16f, 0.14f, SLOT_PROPS, prop::SUPPLY, object_kind::OBJ);
+    // Pistol rounds at the first fight's sandbags (a box of the pistol's
+    // gives rounds to one who carries it).
+    v[33] = Play_Thing(78, 52, 0.16f, 0.14f, SLOT_PROPS, Supply_Prop(obj_kind::OBJ_PISTOL), object_kind::OBJ);
     v[33].sector_action = obj_kind::OBJ_PISTOL;
+    v[33].score = message_id::MSG_RESUPPLY;
     // A street lamp by the road near the spawn, switched by the clock.
     v[34] = Play_Thing(69, 11, 0.1f, 0.22f, SLOT_PROPS, prop::LAMP, object_kind::OBJ);
     v[34].sector_action = obj_kind::OBJ_LIGHT;
     // The sandbag post's riflemen, shoulder to shoulder.
-    v[35] = Play_Unit(58, 88, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
-    v[36] = Play_Unit(60, 88, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
+    v[35] = Play_Unit(POST_C0 + 2, 88, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
+    v[36] = Play_Unit(POST_C0 + 4, 88, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
     // By the road's south end, where a hero coming from the camp arrives at
     // (74, 8): a pistol supply within his reach and a sentry asleep to the
     // west, beyond what a guard sees, so that nobody has the arrival in view.
-    v[37] = Play_Thing(75, 7, 0.16f, 0.14f, SLOT_PROPS, prop::SUPPLY, object_kind::OBJ);
+    v[37] = Play_Thing(75, 7, 0.16f, 0.14f, SLOT_PROPS, Supply_Prop(obj_kind::OBJ_PISTOL), object_kind::OBJ);
     v[37].sector_action = obj_kind::OBJ_PISTOL;
     v[37].score = message_id::MSG_RESUPPLY;  // a supply with no message cannot be pointed at
     v[38] = Play_Unit(61, 7, SLOT_GUNNER, unit_type::GUNNER, ai_type::AI_DEFEND, 1);
     v[38].onDeath_action = 0;  // asleep
+    // Pistol rounds by the sandbags short of the bridge.
+    object rounds = Play_Thing(71, 91, 0.16f, 0.14f, SLOT_PROPS, Supply_Prop(obj_kind::OBJ_PISTOL), object_kind::OBJ);
+    rounds.sector_action = obj_kind::OBJ_PISTOL;
+    rounds.score = message_id::MSG_RESUPPLY;
+    v.push_back(rounds);
     for (const object& o : v) s.add(o);
     // The river's current: ripples scrolling downstream over the deep water,
     // in pieces short enough that the view's cull always sees one of their points.
@@ -298,11 +317,11 @@ bool Write_Roadway(const std::string& root) {
     s.point(Cell_Centre(46), Cell_Centre(65), point_type::ROOM_PNT);
     s.point(Cell_Centre(74), Cell_Centre(143), point_type::CAM_P1, direction_code::DOWN);  // arriving from the village
     s.point(Cell_Centre(143), Cell_Centre(75), point_type::CAM_P1, direction_code::LEFT);  // arriving from the farms
-    s.point(Cell_Centre(84), Cell_Centre(104), point_type::PATROL_PNT, 0, 0, 10);
-    s.point(Cell_Centre(100), Cell_Centre(104), point_type::PATROL_PNT, 0, 0, 11);
-    s.point(Cell_Centre(100), Cell_Centre(116), point_type::PATROL_PNT, 0, 0, 12);
-    s.point(Cell_Centre(84), Cell_Centre(116), point_type::PATROL_PNT, 0, 0, 9);
-    s.point(Cell_Centre(89), Cell_Centre(108), point_type::GENERAL_PNT);
+    s.point(Cell_Centre(CAMP_C0 + 4), Cell_Centre(104), point_type::PATROL_PNT, 0, 0, 10);
+    s.point(Cell_Centre(CAMP_C0 + 20), Cell_Centre(104), point_type::PATROL_PNT, 0, 0, 11);
+    s.point(Cell_Centre(CAMP_C0 + 20), Cell_Centre(116), point_type::PATROL_PNT, 0, 0, 12);
+    s.point(Cell_Centre(CAMP_C0 + 4), Cell_Centre(116), point_type::PATROL_PNT, 0, 0, 9);
+    s.point(Cell_Centre(CAMP_C0 + 9), Cell_Centre(108), point_type::GENERAL_PNT);
     s.point(Cell_Centre(64), Cell_Centre(66), point_type::BARREL_PNT);
     // Navigation nodes of the editor along the road, each linked to the next.
     for (int k = 0; k < 8; ++k) {

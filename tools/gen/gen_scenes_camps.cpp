@@ -36,15 +36,22 @@ Level Camp_Ground(int sc, int sprites) {
     L.point(0, 74, 70, point_type::CAM_P1, direction_code::UP);
     L.point(1, 74, 140, point_type::CAM_P1, direction_code::DOWN);
     // The pub (west) and the headquarters (east), tents in rows between.
+    // Every doorway is five cells: a hero walking by the keys goes through
+    // it whenever his figure is roughly before it, not only when he is
+    // lined up to a few hundredths.
     L.building(28, 86, 52, 104, tile::HOUSE, 52, 95, tile::PLANKS);
     L.building(96, 86, 120, 104, tile::BRICK, 96, 95, tile::FLOOR);
-    // Its doorway three cells high: one cell lets a hero walking by the keys
-    // through only when he is lined up to a few hundredths.
-    L.put(96, 94, tile::FLOOR);
-    L.put(96, 96, tile::FLOOR);
+    for (int r = 93; r <= 97; ++r) {
+        L.put(52, r, tile::PLANKS, 1);
+        L.put(96, r, tile::FLOOR);
+    }
     for (int k = 0; k < 3; ++k) {
         L.building(30 + k * 12, 112, 38 + k * 12, 120, tile::ROOF, 34 + k * 12, 112, tile::CARPET);
         L.building(92 + k * 12, 112, 100 + k * 12, 120, tile::ROOF, 96 + k * 12, 112, tile::CARPET);
+        for (int d = -2; d <= 2; ++d) {
+            L.put(34 + k * 12 + d, 112, tile::CARPET);
+            L.put(96 + k * 12 + d, 112, tile::CARPET);
+        }
     }
     // Sandbag walls along the lanes: cover on the way out.
     for (int c = 20; c <= 60; c += 10) L.area(c, 80, c + 4, 80, tile::SANDBAG, 4);
@@ -80,8 +87,8 @@ Level Camp_Ground(int sc, int sprites) {
         L.lamp(70, r);
         L.lamp(78, r + 9);
     }
-    L.lamp(54, 92);
-    L.lamp(94, 92);
+    L.lamp(54, 90);
+    L.lamp(94, 90);
     for (int c = 20; c <= 130; c += 22) L.lamp(c, LANE_ROW + 4);
     return L;
 }
@@ -156,7 +163,7 @@ void Mission_Ways(Level& L, int tunnel, int tunnel_point) {
     L.point(26, 74, N - 6, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
     L.set(tunnel, L.v[2]);
     L.point(tunnel_point, TUNNEL_C, TUNNEL_R + 2, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
-    L.exit(91, 97, 94, 2, 3, level_id::LVL_BETSY, 0);  // a step in past the doorway
+    L.exit(91, 97, 93, 2, 5, level_id::LVL_BETSY, 0);  // the whole doorway, a step in past it
     Outside_HQ(L);
 }
 

@@ -57,6 +57,9 @@ struct indoor_level {
     bool burning;      // patches of the labs' floor that burn once flag 20 is set
     bool cover_solid;  // cover that shooting does not count (the boot camp's course)
     const char *name, *blurb;
+    // Cells either side of a corridor's middle: 2 where a hero walking by the
+    // keys goes through often, so that he need not be lined up to the cell.
+    int corridor_half = CORRIDOR_HALF;
 };
 
 struct room_rect {
@@ -107,7 +110,7 @@ struct Builder {
         for (const room_rect& m : rooms) carve(m.c0, m.r0, m.c1, m.r1);
         for (size_t k = 1; k < rooms.size(); ++k) {
             const room_rect &a = rooms[k - 1], &b = rooms[k];
-            const int h = CORRIDOR_HALF;
+            const int h = L.corridor_half;
             carve(std::min(a.cc(), b.cc()) - h, a.rc() - h, std::max(a.cc(), b.cc()) + h, a.rc() + h);
             carve(b.cc() - h, std::min(a.rc(), b.rc()) - h, b.cc() + h, std::max(a.rc(), b.rc()) + h);
             for (int c = std::min(a.cc(), b.cc()); c <= std::max(a.cc(), b.cc()); ++c) reserve(c, a.rc(), h + 2);
@@ -331,7 +334,7 @@ std::vector<indoor_level> Levels() {
                   {16, 5, 6, 6, GLOBAL_MAP_PNT, RED},   {19, 4, 12, 10, GLOBAL_MAP_PNT, RED},
                   {26, 5, 8, 14, GLOBAL_MAP_PNT, RED},  {27, 5, 14, 14, GLOBAL_MAP_PNT, RED},
                   {32, 4, 15, 14, GLOBAL_MAP_PNT, YELLOW}},
-                 6, false, false, "The_supplies_beach.", "Huts_and^antennas."});
+                 6, false, false, "The_supplies_beach.", "Huts_and^antennas.", 2});
     // 3/5, 3/6, 3/7 the bunkers: a guarded run of rooms, a door at the end.
     l.push_back({5, DUNGEON, 183, tile::FLOOR, tile::BRICK, 2, 2, 20, 16,
                  {{164, DOOR, 3, 10, 0, 0}, {182, EXIT, 3, 10, 12, 0}}, {}, 8, false, false, "Bunker_A.",
