@@ -26,6 +26,7 @@
 #include "hud/hud.h"
 #include "platform/platform.h"
 #include "render/render.h"
+#include "render/render_local.h"
 #include "player/control_local.h"
 #include "player/player.h"
 #include "scene/scene.h"
@@ -80,11 +81,12 @@ struct StoryWalker : ::testing::Test {
     void Tick() {
         // The fights are skipped, not lost: the hero is not worn down on his way.
         test_support::Play_Pass(TICK_MS, test_support::hero_health::kept_while_alive);
-        // The frame: its cull gives the mouse step the list of what is in view.
-        render_sequence = 0;
-        double_main_code = 0;
-        DrawGLScene(false);
-        DrawGLScene(false);
+        // The frame's cull gives the mouse step the list of what is in view;
+        // nothing the walker checks needs the pixels, so none are drawn.
+        new_no_sprites = 0;
+        View_Cone(true);
+        View_Cone(false);
+        Run_Legs();
         ++ticks;
         if (!next_scene && (trail.empty() || trail.back() != Here())) trail.push_back(Here());
     }
