@@ -292,8 +292,11 @@ std::vector<indoor_level> Levels() {
     using namespace music_track;
     std::vector<indoor_level> l;
     // 3/1 the boot camp: the course of nine crates, its gates and the way to the silo.
+    // The sergeant stands at 68, where the script points the recruit before the
+    // course and until the debrief; the gate back to camp at 9, where it points
+    // him after it, in the first room's west corner, clear of the crates.
     l.push_back({1, BOOT, 80, tile::GRAVEL, tile::FENCE, 3, 2, 22, 16,
-                 {{9, FIGURE, 0, 4, 4, obj_kind::OBJ_DRILL},   {62, GATE, 1, 0, 8, 0},      {68, EXIT, 2, 18, 12, 0},
+                 {{68, FIGURE, 0, 4, 4, obj_kind::OBJ_DRILL},  {62, GATE, 1, 0, 8, 0},      {9, EXIT, 0, 2, 12, 0},
                   {70, EXIT, 5, 18, 12, LVL_HIGHWAY}, {71, BLOCK, 3, 10, 3, 0}, {72, BLOCK, 3, 12, 3, 0},
                   {73, BLOCK, 1, 10, 3, 0},  {74, BLOCK, 1, 12, 3, 0},     {76, BLOCK, 4, 10, 3, 0},
                   {77, BLOCK, 4, 12, 3, 0},  {78, FIGURE, 0, 16, 4, 0},    {10, TARGET, 1, ANY, 0, 0},
