@@ -34,11 +34,13 @@
 #include "scene/scene_local.h"
 #include "scripts/scripts.h"
 #include "scripts/story_local.h"
+#include "tests/story_stages.h"
 #include "tests/test_generated_data.h"
 #include "tests/test_played_tree.h"
 #include "tools/gen/campaign_map.h"
 #include "tools/gen/gen_story_table.h"
 #include "world/codes.h"
+#include "world/mission_table.h"
 #include "world/world.h"
 
 namespace {
@@ -98,7 +100,8 @@ void For_States(F each, bool one_by_one = false) {
                         for (int intro = 0; intro <= 1; ++intro) {
                             current_act = act;
                             std::memset(global_objects, 0, sizeof global_objects);
-                            for (int f : {1, 4, 5, 20, 32, 44, 88, 95, 97, 99}) global_objects[f] = (char)set;
+                            for (int f : {1, 4, 5, 20, 32, 44, 88, 95, 97, 99, 53, 54, 55, 56, 57})
+                                global_objects[f] = (char)set;
                             for (int k = 0; k < MAIN_MISSIONS; ++k)
                                 main_mission[k] = ms.first < 0 ? ms.second : k == ms.first ? ms.second : 0;
                             current_main = main;
@@ -318,47 +321,98 @@ TEST_F(Campaign, TheRoadwaysSideRoadsLieWellAwayFromTheArrival) {
         EXPECT_TRUE(seen.count(level)) << level << " not placed";
 }
 
-// An act's last door stays shut until its mission has been taken on: walked
-// into early it does nothing; once the mission is accepted it leads on.
-TEST_F(Campaign, GatedExitsOpenOnlyOnceTheirMissionIsTakenOn) {
-    int gated = 0;
-    for (const campaign::way& w : campaign::WAYS) {
-        if (w.gate == 0) continue;
-        ++gated;
-        SCOPED_TRACE(testing::Message() << w.episode << "/" << w.scene << ": " << w.why);
-        for (int state : {mission_state::MISSION_NOT_OFFERED, mission_state::MISSION_ACCEPTED}) {
-            test_support::Reset_Game_State();
-            current_spawn = -1;
-            Load(w.episode, w.scene);
-            ASSERT_TRUE(Valid_Sprite(ply_id));
-            int door = -1;
-            for (int i = 0; i < no_sprites; ++i)
-                if (sprite[i].type == object_kind::TRI && sprite[i].sector == w.code) door = i;
-            ASSERT_GE(door, 0) << "not placed";
-            EXPECT_EQ(sprite[door].linked_sprite, w.gate);
-            for (int i = 0; i < no_sprites; ++i)
-                if (i != door && (sprite[i].type == object_kind::TRI || sprite[i].type == object_kind::LAD))
-                    sprite[i].onCreate = -1;
-            main_mission[w.gate] = state;
-            object& hero = sprite[ply_id];
-            hero.w = sprite[door].w + sprite[door].box_width / 2 - hero.box_width / 2;
-            hero.z = sprite[door].z + sprite[door].box_height / 2 - hero.box_height / 2;
-            const int from_ep = episode, from_sc = scene;
-            const exit_destination d = Exit_Destination(w.code);
-            next_scene = false;
-            Test_sprite_to_trigger(ply_id);
-            if (state == mission_state::MISSION_NOT_OFFERED) {
-                EXPECT_FALSE(next_scene) << "walked through before the mission";
-                EXPECT_EQ(episode, from_ep);
-                EXPECT_EQ(scene, from_sc);
-            } else {
-                EXPECT_TRUE(next_scene) << "still shut with the mission taken on";
-                EXPECT_EQ(episode, d.episode);
-                EXPECT_EQ(scene, d.scene);
-            }
+// Each way that leads into the end of a mission or an act opens in its own
+// stretch of the story and no other: walked into (an exit) or walked up to
+// (a figure) in each story state of the table, it leads on or does nothing.
+TEST_F(Campaign, EachGatedWayOpensOnlyInItsStretchOfTheStory) {
+    using namespace mission_state;
+    struct gate_case {
+        const char* what;
+        int ep, sc;
+        bool exit;  // else a figure
+        int code;   // its level, or its object kind
+        int mission, state;
+        std::vector<int> flags;
+        bool open;
+    };
+    const std::vector<int> silos = {53, 54, 55, 56, 57};
+    using namespace level_id;
+    using namespace obj_kind;
+    const gate_case cases[] = {
+        {"the pen before mission 7", 3, 23, true, LVL_SUB_PEN, 7, MISSION_NOT_OFFERED, {}, false},
+        {"the pen in mission 7", 3, 23, true, LVL_SUB_PEN, 7, MISSION_ACCEPTED, {}, true},
+        {"the pen once the submarine is sunk", 3, 23, true, LVL_SUB_PEN, 7, MISSION_DONE, {}, false},
+        {"the pen in a later act", 3, 23, true, LVL_SUB_PEN, 7, MISSION_CLOSED, {}, false},
+        {"the fortress road before mission 11", 2, 4, true, LVL_FORTRESS, 11, MISSION_NOT_OFFERED, {}, false},
+        {"the fortress road in mission 11", 2, 4, true, LVL_FORTRESS, 11, MISSION_ACCEPTED, {}, true},
+        {"the fortress road after it", 2, 4, true, LVL_FORTRESS, 11, MISSION_CLOSED, {}, true},
+        {"the launch site with the silos cleared", 2, 1, true, LVL_MISSILEL, 16, MISSION_ACCEPTED, silos, true},
+        {"the launch site with Biggs's plans alone", 2, 1, true, LVL_MISSILEL, 16, MISSION_ACCEPTED, {53}, false},
+        {"the launch site before the console", 2, 1, true, LVL_MISSILEL, 16, MISSION_ACCEPTED, {53, 54, 55, 56}, false},
+        {"the launch site without the Keiser", 2, 1, true, LVL_MISSILEL, 16, MISSION_ACCEPTED, {53, 55, 56, 57}, false},
+        {"the launch site before mission 16", 2, 1, true, LVL_MISSILEL, 16, MISSION_NOT_OFFERED, silos, false},
+        {"the launch site after the finale", 2, 1, true, LVL_MISSILEL, 16, MISSION_CLOSED, silos, false},
+        {"the war's end in mission 16", 3, 51, true, LVL_ACT3, 16, MISSION_ACCEPTED, silos, false},
+        {"the war's end after the finale", 3, 51, true, LVL_ACT3, 16, MISSION_CLOSED, silos, true},
+        {"the airfield's plane before mission 16", 3, 29, true, LVL_CONTROL, 16, MISSION_NOT_OFFERED, {}, false},
+        {"the airfield's plane in mission 16", 3, 29, true, LVL_CONTROL, 16, MISSION_ACCEPTED, {}, true},
+        {"the cinema in mission 9", 2, 13, true, LVL_CINEMA, 9, MISSION_ACCEPTED, {}, true},
+        {"the cinema in mission 8", 2, 13, true, LVL_CINEMA, 8, MISSION_ACCEPTED, {}, false},
+        {"the station in mission 10", 2, 13, true, LVL_STATION, 10, MISSION_ACCEPTED, {}, true},
+        {"the station once it is held", 2, 13, true, LVL_STATION, 10, MISSION_DONE, {}, false},
+        {"the tank's yard in mission 11", 2, 13, true, LVL_TRANS_TANK, 11, MISSION_ACCEPTED, {}, true},
+        {"the tank's yard in mission 8", 2, 13, true, LVL_TRANS_TANK, 8, MISSION_ACCEPTED, {}, false},
+        {"the tank's yard in mission 10", 2, 13, true, LVL_TRANS_TANK, 10, MISSION_ACCEPTED, {}, false},
+        {"the tank's yard after mission 11", 2, 13, true, LVL_TRANS_TANK, 11, MISSION_CLOSED, {}, false},
+        {"Betsy in mission 13", 2, 13, false, OBJ_RESCUE, 13, MISSION_ACCEPTED, {}, true},
+        {"Betsy before it", 2, 13, false, OBJ_RESCUE, 13, MISSION_NOT_OFFERED, {}, false},
+        {"the monkey in mission 4", 3, 18, false, OBJ_MONKEY, 4, MISSION_ACCEPTED, {}, true},
+        {"the monkey before it", 3, 18, false, OBJ_MONKEY, 4, MISSION_NOT_OFFERED, {}, false},
+        {"the monkey after it", 3, 18, false, OBJ_MONKEY, 4, MISSION_CLOSED, {}, false},
+        {"the gallery's host in mission 5", 2, 0, false, OBJ_GALLERY_START, 5, MISSION_ACCEPTED, {}, true},
+        {"the gallery's host before it", 2, 0, false, OBJ_GALLERY_START, 5, MISSION_NOT_OFFERED, {}, false},
+        {"the captain of engineers after mission 4", 3, 3, false, OBJ_SPY, 4, MISSION_CLOSED, {}, true},
+        {"the captain of engineers before", 3, 3, false, OBJ_SPY, 4, MISSION_ACCEPTED, {}, false},
+        {"the lost dog in mission 3", 3, 3, false, OBJ_PATCHES, 3, MISSION_ACCEPTED, {}, true},
+        {"the lost dog before it", 3, 3, false, OBJ_PATCHES, 3, MISSION_NOT_OFFERED, {}, false},
+        {"the telescope after mission 3", 3, 3, false, OBJ_TELESCOPE, 3, MISSION_CLOSED, {}, true},
+        {"the telescope before it", 3, 3, false, OBJ_TELESCOPE, 3, MISSION_NOT_OFFERED, {}, false},
+    };
+    for (const gate_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Reset_Game_State();
+        current_act = c.mission >= 14 ? 3 : c.mission >= 8 ? 2 : 1;
+        for (int m = 1; m < c.mission; ++m) main_mission[m] = MISSION_CLOSED;
+        main_mission[c.mission] = c.state;
+        current_main = c.mission;
+        for (int f : c.flags) global_objects[f] = 1;
+        current_spawn = -1;
+        Load(c.ep, c.sc);
+        ASSERT_TRUE(Valid_Sprite(ply_id));
+        int way = -1;
+        for (int i = 0; i < no_sprites; ++i) {
+            const object& o = sprite[i];
+            if (c.exit && (o.type == object_kind::TRI || o.type == object_kind::LAD) && o.sector == c.code) way = i;
+            if (!c.exit && o.type == object_kind::OBJ && o.sector_action == c.code) way = i;
+        }
+        ASSERT_GE(way, 0) << "not placed";
+        // Nothing else in the way: the level's own rules for the other exits are left out.
+        for (int i = 0; i < no_sprites; ++i)
+            if (i != way && (sprite[i].type == object_kind::TRI || sprite[i].type == object_kind::LAD))
+                sprite[i].onCreate = -1;
+        sprite[way].moving = false;
+        object& hero = sprite[ply_id];
+        hero.w = sprite[way].w + sprite[way].box_width / 2 - hero.box_width / 2;
+        hero.z = sprite[way].z + sprite[way].box_height / 2 - hero.box_height / 2;
+        const int from_ep = episode, from_sc = scene;
+        next_scene = false;
+        if (c.exit) Test_sprite_to_trigger(ply_id);
+        else Test_sprite_to_Obj(ply_id, way);
+        EXPECT_EQ(next_scene, c.open);
+        if (!c.open) {
+            EXPECT_TRUE(episode == from_ep && scene == from_sc) << "left for " << episode << "/" << scene;
         }
     }
-    EXPECT_GE(gated, 3);
     test_support::Reset_Game_State();
 }
 
@@ -472,6 +526,142 @@ TEST_F(Campaign, EachFigureWearsItsOwnLook) {
         looks[p.who] = px;
     }
     EXPECT_GE(looks.size(), 20u);
+}
+
+// ---- Marks, arrows and the camp's ways -----------------------------------------------------
+
+// The level played in the story of the stage: loaded, its script's set-up run.
+void Play_In_Stage(const char* name, int ep, int sc, int spawn = -1) {
+    const story_stages::stage* st = story_stages::Stage_Named(name);
+    ASSERT_NE(st, nullptr) << name;
+    test_support::Reset_Game_State();
+    story_stages::Apply(*st);
+    Remove_Temps(0);
+    current_spawn = spawn;
+    episode = ep;
+    scene = sc;
+    ASSERT_TRUE(LoadScene(ep, sc, true));
+    Loop_Init_Deadlines();
+    fade = 1.0f;
+    for (int t = 0; t < 5; ++t) {
+        Clock_Fake_Advance(20);
+        Run_Scripts(20);
+    }
+}
+
+// The boot camp's arrow points at the sergeant until he has heard the
+// course done, then at the gate back to camp; no way back to camp lies among
+// the course's crates, where a recruit walks at a crate to shoot it.
+TEST_F(Campaign, TheBootCampsArrowLeadsToTheSergeantThenBackToCamp) {
+    struct arrow_case {
+        const char* stage;
+        bool debriefed;
+        bool to_sergeant;
+    };
+    for (const arrow_case& c : {arrow_case{"1 taken", false, true}, arrow_case{"1 done", false, true},
+                                arrow_case{"1 done", true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.stage << (c.debriefed ? ", debriefed" : ""));
+        ASSERT_NO_FATAL_FAILURE(Play_In_Stage(c.stage, 3, 1));
+        if (c.debriefed) {
+            global_objects[66] = 1;
+            Clock_Fake_Advance(20);
+            Run_Scripts(20);
+        }
+        ASSERT_TRUE(Valid_Sprite(arrow_point)) << arrow_point;
+        const object& a = sprite[arrow_point];
+        if (c.to_sergeant) {
+            EXPECT_TRUE(a.type == object_kind::OBJ && a.sector_action == obj_kind::OBJ_DRILL) << "sprite " << arrow_point;
+        } else {
+            EXPECT_EQ(a.type, object_kind::TRI) << "sprite " << arrow_point;
+            EXPECT_EQ(a.sector, level_id::LVL_BASE) << "sprite " << arrow_point;
+        }
+    }
+    for (int e = 0; e < no_sprites; ++e) {
+        const object& x = sprite[e];
+        if (x.type != object_kind::TRI || x.sector != level_id::LVL_BASE) continue;
+        for (int c = 0; c < no_sprites; ++c) {
+            const object& crate = sprite[c];
+            if (crate.type != object_kind::BAG || crate.sector != unit_type::BOX) continue;
+            const float dx = std::max({x.w - Centre_X(crate), 0.0f, Centre_X(crate) - (x.w + x.box_width)});
+            const float dy = std::max({x.z - Centre_Y(crate), 0.0f, Centre_Y(crate) - (x.z + x.box_height)});
+            EXPECT_GE(std::sqrt(dx * dx + dy * dy), 1.5f) << "the way back to camp (sprite " << e << ") by crate " << c;
+        }
+    }
+}
+
+// With mission 7 (the professor's submarine) in hand the beach lights its
+// map point 32 and opens the gate beside it: the gate leads to the
+// professor's lab, where the pen's door is reached on foot from the arrival.
+TEST_F(Campaign, TheBeachsMissionSevenMarkLeadsToThePensDoor) {
+    ASSERT_NO_FATAL_FAILURE(Play_In_Stage("7 taken", 3, 3));
+    ASSERT_GT(no_points, 32);
+    ASSERT_TRUE(points[32].active) << "mission 7's map point";
+    int gate = -1;
+    float best = 1.0f;
+    for (int i = 0; i < no_sprites; ++i) {
+        const object& o = sprite[i];
+        if (o.type != object_kind::TRI || o.moving || o.sector == level_id::LVL_CLOSED) continue;
+        const float d = Node_Distance1(Centre_X(o), Centre_Y(o), points[32].x, points[32].y);
+        if (d < best) best = d, gate = i;
+    }
+    ASSERT_GE(gate, 0) << "no open way beside the point";
+    const exit_destination d = Exit_Destination(sprite[gate].sector);
+    EXPECT_TRUE(d.found && d.episode == 3 && d.scene == 23) << "sprite " << gate << " leads to " << d.episode << "/"
+                                                             << d.scene;
+    const int spawn = (int)sprite[gate].score;
+    ASSERT_NO_FATAL_FAILURE(Play_In_Stage("7 taken", 3, 23, spawn));
+    ASSERT_TRUE(Valid_Sprite(ply_id));
+    const std::vector<char> seen = scene_fixture::Walkable_From(Unit_Cell(ply_id));
+    int door = -1;
+    for (int i = 0; i < no_sprites; ++i)
+        if (sprite[i].type == object_kind::TRI && sprite[i].sector == level_id::LVL_SUB_PEN) door = i;
+    ASSERT_GE(door, 0);
+    EXPECT_TRUE(scene_fixture::Near_Reached(seen, sprite[door])) << "the pen's door out of reach";
+}
+
+// The gallery's first level is left by its back button for the beach (the
+// gallery's table); the hero arrives where the road from camp does, and
+// stands there unhurt while the beach's soldiers keep their posts.
+TEST_F(Campaign, TheGallerysWayBackToTheBeachIsSafe) {
+    test_support::Reset_Game_State();
+    old_health = PLY_VITALITY;  // the hero comes in unhurt
+    Load(1, 8);
+    ASSERT_EQ(Gallery_Level, 1);
+    Loop_Init_Deadlines();
+    f_rate1 = 20;
+    mouseX = mouseY = -5.0f;
+    for (int k = 0; k < 200 && fade < 1.0f; ++k) {
+        Clock_Fake_Advance(20);
+        Main_Tick_Body();
+    }
+    ASSERT_TRUE(episode == 1 && scene == 8) << "left the gallery for " << episode << "/" << scene;
+    constexpr int BACK = 1;
+    ASSERT_TRUE(Valid_Sprite(BACK));
+    mouseX = sprite[BACK].w + sprite[BACK].box_width / 2;
+    mouseY = sprite[BACK].z + sprite[BACK].box_height / 2;
+    for (int k = 0; k < 20 && !next_scene; ++k) {
+        mouseleft = k % 2 == 1;
+        Clock_Fake_Advance(20);
+        Main_Tick_Body();
+    }
+    ASSERT_TRUE(next_scene) << "the back button did not leave";
+    ASSERT_EQ(episode, 3);
+    ASSERT_EQ(scene, 3);
+    const int spawn = current_spawn;
+    EXPECT_EQ(spawn, 21);
+    player_health = PLY_VITALITY;
+    Remove_Temps(0);
+    Load(3, 3);
+    ASSERT_TRUE(Valid_Sprite(ply_id));
+    Start_Play();
+    const int health = sprite[ply_id].score;
+    ASSERT_GT(health, 0);
+    for (int t = 0; t < 250 && !next_scene; ++t) {  // 5 s
+        Clock_Fake_Advance(20);
+        AI(20);
+        Main_Tick_Body();
+    }
+    EXPECT_EQ(sprite[ply_id].score, health) << "hurt at the arrival";
 }
 
 // ---- Arrival points ----------------------------------------------------------------------
@@ -618,17 +808,20 @@ struct CampaignReach : Campaign {
                     if (o.type == frontend_kind::SECRET) button(o.linked_sprite, o.score);
                     continue;
                 }
+                // An exit counts in the states its gates let it be walked through.
                 if ((o.type == object_kind::TRI || o.type == object_kind::LAD) && o.sector != level_id::LVL_CLOSED)
                     For_States([&] {
                         episode = id.first;
                         scene = id.second;
                         const exit_destination d = Exit_Destination(o.sector);
-                        if (d.found) Edge(id, {d.episode, d.scene});
+                        if (d.found && Trigger_Open(o)) Edge(id, {d.episode, d.scene});
                     });
                 object_scene to{};
+                bool answers = false;  // a figure, in some state
+                For_States([&] { answers = answers || Story_Figure_Open(o.sector_action); });
                 for (int scheme : {0, (int)control_scheme::SCHEME_MOUSE_KNIFE}) {
                     CONTROL_SCHEME = scheme;
-                    if (o.type == object_kind::OBJ && Object_Scene(o.sector_action, to))
+                    if (o.type == object_kind::OBJ && answers && Object_Scene(o.sector_action, to))
                         Edge(id, {to.episode, to.scene});
                 }
                 CONTROL_SCHEME = 0;
