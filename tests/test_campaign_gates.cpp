@@ -572,6 +572,105 @@ std::string Story_Fault(const story_values& before, const story_values& after, i
     return f.str();
 }
 
+// Each way that leads into the end of a mission or an act opens in its own
+// stretch of the story and no other: walked into (an exit) or walked up to
+// (a figure) in each story state of the table, it leads on or does nothing.
+TEST_F(CampaignGates, EachGatedWayOpensOnlyInItsStretchOfTheStory) {
+    using namespace mission_state;
+    struct gate_case {
+        const char* what;
+        int ep, sc;
+        bool exit;  // else a figure
+        int code;   // its level, or its object kind
+        int mission, state;
+        std::vector<int> flags;
+        bool open;
+    };
+    const std::vector<int> silos = {53, 54, 55, 56, 57};
+    using namespace level_id;
+    using namespace obj_kind;
+    const gate_case cases[] = {
+        {"the pen before mission 7", 3, 23, true, LVL_SUB_PEN, 7, MISSION_NOT_OFFERED, {}, false},
+        {"the pen in mission 7", 3, 23, true, LVL_SUB_PEN, 7, MISSION_ACCEPTED, {}, true},
+        {"the pen once the submarine is sunk", 3, 23, true, LVL_SUB_PEN, 7, MISSION_DONE, {}, false},
+        {"the pen in a later act", 3, 23, true, LVL_SUB_PEN, 7, MISSION_CLOSED, {}, false},
+        {"the fortress road before mission 11", 2, 4, true, LVL_FORTRESS, 11, MISSION_NOT_OFFERED, {}, false},
+        {"the fortress road in mission 11", 2, 4, true, LVL_FORTRESS, 11, MISSION_ACCEPTED, {}, true},
+        {"the fortress road after it", 2, 4, true, LVL_FORTRESS, 11, MISSION_CLOSED, {}, true},
+        {"the launch site with the silos cleared", 2, 1, true, LVL_MISSILEL, 16, MISSION_ACCEPTED, silos, true},
+        {"the launch site with Biggs's plans alone", 2, 1, true, LVL_MISSILEL, 16, MISSION_ACCEPTED, {53}, false},
+        {"the launch site before the console", 2, 1, true, LVL_MISSILEL, 16, MISSION_ACCEPTED, {53, 54, 55, 56}, false},
+        {"the launch site without the Keiser", 2, 1, true, LVL_MISSILEL, 16, MISSION_ACCEPTED, {53, 55, 56, 57}, false},
+        {"the launch site before mission 16", 2, 1, true, LVL_MISSILEL, 16, MISSION_NOT_OFFERED, silos, false},
+        {"the launch site after the finale", 2, 1, true, LVL_MISSILEL, 16, MISSION_CLOSED, silos, false},
+        {"the war's end in mission 16", 3, 51, true, LVL_ACT3, 16, MISSION_ACCEPTED, silos, false},
+        {"the war's end after the finale", 3, 51, true, LVL_ACT3, 16, MISSION_CLOSED, silos, true},
+        {"the airfield's plane before mission 16", 3, 29, true, LVL_CONTROL, 16, MISSION_NOT_OFFERED, {}, false},
+        {"the airfield's plane in mission 16", 3, 29, true, LVL_CONTROL, 16, MISSION_ACCEPTED, {}, true},
+        {"the cinema in mission 9", 2, 13, true, LVL_CINEMA, 9, MISSION_ACCEPTED, {}, true},
+        {"the cinema in mission 8", 2, 13, true, LVL_CINEMA, 8, MISSION_ACCEPTED, {}, false},
+        {"the station in mission 10", 2, 13, true, LVL_STATION, 10, MISSION_ACCEPTED, {}, true},
+        {"the station once it is held", 2, 13, true, LVL_STATION, 10, MISSION_DONE, {}, false},
+        {"the tank's yard in mission 11", 2, 13, true, LVL_TRANS_TANK, 11, MISSION_ACCEPTED, {}, true},
+        {"the tank's yard in mission 8", 2, 13, true, LVL_TRANS_TANK, 8, MISSION_ACCEPTED, {}, false},
+        {"the tank's yard in mission 10", 2, 13, true, LVL_TRANS_TANK, 10, MISSION_ACCEPTED, {}, false},
+        {"the tank's yard after mission 11", 2, 13, true, LVL_TRANS_TANK, 11, MISSION_CLOSED, {}, false},
+        {"Betsy in mission 13", 2, 13, false, OBJ_RESCUE, 13, MISSION_ACCEPTED, {}, true},
+        {"Betsy before it", 2, 13, false, OBJ_RESCUE, 13, MISSION_NOT_OFFERED, {}, false},
+        {"the monkey in mission 4", 3, 18, false, OBJ_MONKEY, 4, MISSION_ACCEPTED, {}, true},
+        {"the monkey before it", 3, 18, false, OBJ_MONKEY, 4, MISSION_NOT_OFFERED, {}, false},
+        {"the monkey after it", 3, 18, false, OBJ_MONKEY, 4, MISSION_CLOSED, {}, false},
+        {"the gallery's host in mission 5", 2, 0, false, OBJ_GALLERY_START, 5, MISSION_ACCEPTED, {}, true},
+        {"the gallery's host before it", 2, 0, false, OBJ_GALLERY_START, 5, MISSION_NOT_OFFERED, {}, false},
+        {"the captain of engineers after mission 4", 3, 3, false, OBJ_SPY, 4, MISSION_CLOSED, {}, true},
+        {"the captain of engineers before", 3, 3, false, OBJ_SPY, 4, MISSION_ACCEPTED, {}, false},
+        {"the lost dog in mission 3", 3, 3, false, OBJ_PATCHES, 3, MISSION_ACCEPTED, {}, true},
+        {"the lost dog before it", 3, 3, false, OBJ_PATCHES, 3, MISSION_NOT_OFFERED, {}, false},
+        {"the telescope after mission 3", 3, 3, false, OBJ_TELESCOPE, 3, MISSION_CLOSED, {}, true},
+        {"the telescope before it", 3, 3, false, OBJ_TELESCOPE, 3, MISSION_NOT_OFFERED, {}, false},
+    };
+    for (const gate_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Reset_Game_State();
+        current_act = c.mission >= 14 ? 3 : c.mission >= 8 ? 2 : 1;
+        for (int m = 1; m < c.mission; ++m) main_mission[m] = MISSION_CLOSED;
+        main_mission[c.mission] = c.state;
+        current_main = c.mission;
+        for (int f : c.flags) global_objects[f] = 1;
+        Remove_Temps(0);
+        current_spawn = -1;
+        episode = c.ep;
+        scene = c.sc;
+        mode = editor_mode::PLAY_MODE;
+        ASSERT_TRUE(LoadScene(c.ep, c.sc, true));
+        ASSERT_TRUE(Valid_Sprite(ply_id));
+        int way = -1;
+        for (int i = 0; i < no_sprites; ++i) {
+            const object& o = sprite[i];
+            if (c.exit && (o.type == object_kind::TRI || o.type == object_kind::LAD) && o.sector == c.code) way = i;
+            if (!c.exit && o.type == object_kind::OBJ && o.sector_action == c.code) way = i;
+        }
+        ASSERT_GE(way, 0) << "not placed";
+        // Nothing else in the way: the level's own rules for the other exits are left out.
+        for (int i = 0; i < no_sprites; ++i)
+            if (i != way && (sprite[i].type == object_kind::TRI || sprite[i].type == object_kind::LAD))
+                sprite[i].onCreate = -1;
+        sprite[way].moving = false;
+        object& hero = sprite[ply_id];
+        hero.w = sprite[way].w + sprite[way].box_width / 2 - hero.box_width / 2;
+        hero.z = sprite[way].z + sprite[way].box_height / 2 - hero.box_height / 2;
+        const int from_ep = episode, from_sc = scene;
+        next_scene = false;
+        if (c.exit) Test_sprite_to_trigger(ply_id);
+        else Test_sprite_to_Obj(ply_id, way);
+        EXPECT_EQ(next_scene, c.open);
+        if (!c.open) {
+            EXPECT_TRUE(episode == from_ep && scene == from_sc) << "left for " << episode << "/" << scene;
+        }
+    }
+    test_support::Reset_Game_State();
+}
+
 // Where play goes on in each stage: the act's camp, or where the act's turn
 // leaves the hero before its opening scene.
 struct start_point {
