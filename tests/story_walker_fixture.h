@@ -375,6 +375,14 @@ struct StoryWalker : ::testing::Test {
                          3000);
     }
 
+    // The submarine's fight in its pen settled: its guns, silos and target
+    // shot away once the fight has begun; its own steps then sink it.
+    static void Sink_Submarine() {
+        if (title_sequence == 0) return;
+        for (int part : {27, 28, 29, 30, 33, 36})
+            if (Valid_Sprite(part)) sprite[part].score = 0;
+    }
+
     // ---- Whole steps of the story ----
     // The walk scene (ep, sc) is played, after whatever screens led there.
     static bool Walking_In(int ep, int sc) { return At(ep, sc) && game_mode == game_mode_code::walk; }

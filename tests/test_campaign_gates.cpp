@@ -188,7 +188,7 @@ struct outcome {
 struct fight;
 
 struct CampaignGates : story_walker::StoryWalker {
-    std::map<std::pair<int, int>, std::map<int, level_base>> bases;  // by level, then act
+    std::map<std::pair<int, int>, level_base> bases;                 // by level
     std::map<std::pair<int, int>, std::vector<level_view>> views;    // by level, one per stage
 
     static int Walk_Area_Cell(const std::vector<int>& area, float x, float y) {
@@ -243,10 +243,9 @@ struct CampaignGates : story_walker::StoryWalker {
             }
     }
 
-    // The level loaded once per act (what its load decides by the act), its
-    // records kept from before its script ran.
-    const level_base& Base(int ep, int sc, int act) {
-        level_base& b = bases[{ep, sc}][act];
+    // The level loaded once, its records kept from before its script ran.
+    const level_base& Base(int ep, int sc) {
+        level_base& b = bases[{ep, sc}];
         if (b.taken) return b;
         Remove_Temps(0);
         current_spawn = -1;
@@ -268,9 +267,14 @@ struct CampaignGates : story_walker::StoryWalker {
     level_view View(int ep, int sc, const stage& s) {
         level_view v;
         story_stages::Apply(s);
-        const level_base& base = Base(ep, sc, s.act);
+        const level_base& base = Base(ep, sc);
         story_stages::Apply(s);
         base.Put();
+        // What the load decides by the act: the boot camp's sergeant stands there in act 1 only.
+        for (int i = 0; i < no_sprites; ++i)
+            if (sprite[i].type == object_kind::OBJ && sprite[i].sector_action == obj_kind::OBJ_DRILL &&
+                sprite[i].grab_switch && sprite[i].sector == mission_id::MISSION_NONE)
+                sprite[i].mouseover = current_act != 1;
         episode = ep;
         scene = sc;
         Apply_Level_Tables(ep, sc);
@@ -637,12 +641,10 @@ TEST_F(CampaignGates, EachGatedWayOpensOnlyInItsStretchOfTheStory) {
         main_mission[c.mission] = c.state;
         current_main = c.mission;
         for (int f : c.flags) global_objects[f] = 1;
-        Remove_Temps(0);
-        current_spawn = -1;
+        Base(c.ep, c.sc).Put();
         episode = c.ep;
         scene = c.sc;
-        mode = editor_mode::PLAY_MODE;
-        ASSERT_TRUE(LoadScene(c.ep, c.sc, true));
+        Apply_Level_Tables(c.ep, c.sc);
         ASSERT_TRUE(Valid_Sprite(ply_id));
         int way = -1;
         for (int i = 0; i < no_sprites; ++i) {
@@ -699,10 +701,6 @@ void Tank_Settled() {
     if (title_sequence == 1 && Valid_Sprite(8)) sprite[8].score = 0;  // the hull shot through
     if (title_sequence == 3 && Valid_Sprite(vossel_index)) sprite[vossel_index].score = 0;  // the officer down
 }
-void Submarine_Settled() {
-    for (int part : {27, 28, 29, 30, 33, 36})
-        if (Valid_Sprite(part)) sprite[part].score = 0;
-}
 // The switches thrown to the room's solution.
 void Switches_Settled() {
     const bool first = scene == 33;
@@ -720,7 +718,7 @@ void Bunker_Settled() {
 }
 const fight FIGHTS[] = {
     {3, 43, "the tank's hull and its crew", Tank_Settled},
-    {3, 20, "the submarine's guns and silos", Submarine_Settled},
+    {3, 20, "the submarine's guns and silos", story_walker::StoryWalker::Sink_Submarine},
     {3, 33, "the first switch room's switches", Switches_Settled},
     {3, 35, "the second switch room's switches", Switches_Settled},
     {3, 5, "the first bunker's defenders", Bunker_Settled},
@@ -741,7 +739,9 @@ bool CampaignGates::Fight_Out(const fight& f, const stage& s, int spawn, std::ve
     if (!LoadScene(f.ep, f.sc, true)) return false;
     Loop_Init_Deadlines();
     fade = 1.0f;
-    for (int t = 0; t < 1500 && episode == f.ep && scene == f.sc; ++t) {  // 30 s
+    // Played until it asks for a scene, or for 8 s (the longest fight here,
+    // the submarine's, sinks in 5 s) and as long as the hero's pose lasts.
+    for (int t = 0; episode == f.ep && scene == f.sc && (t < 400 || lock_player) && t < 1500; ++t) {
         if (title_sequence >= 1 && !next_scene) f.each();
         test_support::Play_Pass(TICK_MS, test_support::hero_health::kept_while_alive);
     }

@@ -165,11 +165,7 @@ TEST_F(StoryWalker, OneWalkFromANewProfileToTheFinale) {
     EXPECT_NE(Trail().find(" 1/43 1/34 3/20"), std::string::npos) << Trail();
     // The submarine's guns, silos and target shot away: its own steps sink it.
     ASSERT_TRUE(Run_Until([] { return At(1, 44); },
-                          [] {
-                              if (title_sequence == 0) return;
-                              for (int part : {27, 28, 29, 30, 33, 36})
-                                  if (Valid_Sprite(part)) sprite[part].score = 0;
-                          },
+                          Sink_Submarine,
                           6000))
         << Here() << Dump();
     ASSERT_TRUE(Through_Story([] { return Walking_In(3, 3); })) << Trail();
