@@ -350,7 +350,10 @@ int GetUpgradeSell(int slot) {
         for (int k = 0; k < owned && k < top; ++k) bonus += f->line[line - 1][k].price / 2;
     }
     if (Get_Bit_Shift(slot, 5) > 0) bonus += f->price5 / 2;
-    if (Get_Bit_Shift(slot, 6) > 0) bonus += f->price6 / 2;
+    // The second special is sold only on top of every other line at its top: a
+    // gun that carries it without them was given it (value1 -1 at its making)
+    // and sells for what it really has.
+    if (Get_Bit_Shift(slot, 6) > 0 && Check_For_Super(slot)) bonus += f->price6 / 2;
     return bonus;
 }
 

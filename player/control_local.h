@@ -68,6 +68,9 @@ struct exit_destination {
     int gun_entry, shop_intro_type, tunnel_page;
 };
 exit_destination Exit_Destination(int level);
+// A trigger box's gates hold as the story stands: its mission gate, and for
+// an exit the story's rule for the way it leads (world/mission_table.h).
+bool Trigger_Open(const object& t);
 
 // ---- Supplies and scene objects ----------------------------------------------------
 struct supply_row {

@@ -425,14 +425,6 @@ void Use_Object(int loop, int target) {
     if (Object_Scene(kind, to)) Go_To_Object_Scene(to);
 }
 
-// Betsy's rescue ends mission 13 (the train stopped): her figure answers only
-// while that mission is in hand, so the act cannot be cut short before it or
-// its end played again after it.
-bool Object_Gate_Open(int kind) {
-    if (kind == OBJ_RESCUE) return Train_Mission_In_Hand();
-    return true;
-}
-
 }  // namespace
 
 void Test_sprite_to_Obj(int loop, int target) {
@@ -448,7 +440,8 @@ void Test_sprite_to_Obj(int loop, int target) {
     u.fire_target = -1;
     if (o.type != object_kind::OBJ) return;
     const int kind = o.sector_action;
-    if (!Object_Gate_Open(kind)) return;
+    // A figure that ends a mission or an act answers only in its stretch of the story.
+    if (!Story_Figure_Open(kind)) return;
     if (!Supply_Of(kind)) o.all_timer = TimerNow() + 1500;
     Use_Object(loop, target);
     const int message = o.score;
@@ -479,6 +472,16 @@ bool Gate_Open(int gate) {
     return gate >= 0 && gate < MAIN_MISSIONS && main_mission[gate] != 0;
 }
 
+}  // namespace
+
+bool Trigger_Open(const object& t) {
+    if (!Gate_Open(t.linked_sprite)) return false;
+    // An exit into the end of a mission or an act is open only in its stretch of the story.
+    return t.type == object_kind::SWI || Story_Exit_Open(t.sector);
+}
+
+namespace {
+
 bool Trigger_Takes(const object& u, const object& t) {
     using namespace object_kind;
     if (u.type != UNT || u.sector == unit_type::UNIT_SNIPER || u.status == STATUS_FALLING || u.turn_off ||
@@ -486,7 +489,7 @@ bool Trigger_Takes(const object& u, const object& t) {
         return false;
     if (t.onCreate == -1 || t.moving || t.sector == LVL_CLOSED) return false;
     if (t.type != TRI && t.type != LAD && t.type != SWI) return false;
-    if (!Gate_Open(t.linked_sprite)) return false;
+    if (!Trigger_Open(t)) return false;
     const float cx = Centre_X(u), cy = Centre_Y(u);
     return hover_box{t.w, t.w + t.box_width, t.z, t.z + t.box_height}.Holds(cx, cy);
 }

@@ -298,7 +298,10 @@ void Complete_156(int f_rate) {
         Reveal(9);
         Show(9, 0, ANIM_ONCE, true);
     };
+    // The trap's fall is played again on every later way out of its last
+    // house: only the first, with the mission in hand, ends it.
     c.effects = [] {
+        if (main_mission[12] != mission_state::MISSION_ACCEPTED) return;
         new_mission = 30;
         main_mission[12] = mission_state::MISSION_DONE;
     };

@@ -26,6 +26,7 @@
 #include "hud/hud.h"
 #include "platform/platform.h"
 #include "render/render.h"
+#include "render/render_local.h"
 #include "player/control_local.h"
 #include "player/player.h"
 #include "scene/scene.h"
@@ -80,11 +81,12 @@ struct StoryWalker : ::testing::Test {
     void Tick() {
         // The fights are skipped, not lost: the hero is not worn down on his way.
         test_support::Play_Pass(TICK_MS, test_support::hero_health::kept_while_alive);
-        // The frame: its cull gives the mouse step the list of what is in view.
-        render_sequence = 0;
-        double_main_code = 0;
-        DrawGLScene(false);
-        DrawGLScene(false);
+        // The frame's cull gives the mouse step the list of what is in view;
+        // nothing the walker checks needs the pixels, so none are drawn.
+        new_no_sprites = 0;
+        View_Cone(true);
+        View_Cone(false);
+        Run_Legs();
         ++ticks;
         if (!next_scene && (trail.empty() || trail.back() != Here())) trail.push_back(Here());
     }
@@ -348,6 +350,57 @@ struct StoryWalker : ::testing::Test {
             if (!Through_Front()) return false;
         }
         return false;
+    }
+
+    // Walks up to switch i and works it until `done` holds.
+    bool Throw(int i, const std::function<bool()>& done) {
+        if (!Valid_Sprite(i)) return false;
+        const std::vector<char> goal = Cells_Near(sprite[i], 1);
+        return Run_Until(done,
+                         [&] {
+                             if (!Valid_Sprite(ply_id)) return;
+                             const object& o = sprite[i];
+                             const object& p = sprite[ply_id];
+                             const float d =
+                                 Node_Distance(Centre_X(p), Centre_Y(p), Centre_X(o), Centre_Y(o));
+                             // A wall switch is taken by its picture on the wall above its foot.
+                             const bool wall = o.sector_action == obj_kind::OBJ_SWITCH;
+                             if (d < 0.35f) Click_Tick(Centre_X(o), wall ? o.z + 5 * o.box_height : Centre_Y(o));
+                             else Let_Go();
+                             const int step = Step_Toward(goal, 2);
+                             float x, y;
+                             if (step >= 0 && Cell_Centre(step, x, y)) Steer(x, y);
+                             else Steer(Centre_X(o), Centre_Y(o));
+                         },
+                         3000);
+    }
+
+    // The submarine's fight in its pen settled: its guns, silos and target
+    // shot away once the fight has begun; its own steps then sink it.
+    static void Sink_Submarine() {
+        if (title_sequence == 0) return;
+        for (int part : {27, 28, 29, 30, 33, 36})
+            if (Valid_Sprite(part)) sprite[part].score = 0;
+    }
+
+    // ---- Whole steps of the story ----
+    // The walk scene (ep, sc) is played, after whatever screens led there.
+    static bool Walking_In(int ep, int sc) { return At(ep, sc) && game_mode == game_mode_code::walk; }
+    // Into the exit to `level`, then through the screens and gallery stages
+    // that follow until the walk scene (ep, sc) is played.
+    bool Go(int level, int ep, int sc) {
+        return level >= 0 && Walk_Into_Exit(level) && Through_Story([&] { return Walking_In(ep, sc); });
+    }
+    // Up to the figure of object kind `kind`, then on as Go does.
+    bool Go_By(int kind, int ep, int sc) {
+        return Use_Kind(kind) && Through_Story([&] { return Walking_In(ep, sc); });
+    }
+    // A giver asked until mission m is taken on: `ask` reaches the giver's
+    // talk (a figure or the headquarters' door), which ends back in (ep, sc).
+    bool Taken_On(int m, const std::function<bool()>& ask, int ep, int sc) {
+        for (int talks = 0; talks < 4 && main_mission[m] != mission_state::MISSION_ACCEPTED; ++talks)
+            if (!ask() || !Through_Story([&] { return Walking_In(ep, sc); })) return false;
+        return main_mission[m] == mission_state::MISSION_ACCEPTED && current_main == m;
     }
 
     // ---- Front screens ----

@@ -71,7 +71,7 @@ const Named NAMED[] = {
     {3, 19, 14, object_kind::OBJ, -1},  {3, 38, 14, object_kind::OBJ, -1}, {3, 39, 14, object_kind::OBJ, -1},
     {3, 39, 16, object_kind::OBJ, -1},  {3, 39, 17, object_kind::OBJ, -1}, {3, 40, 14, object_kind::OBJ, -1},
     {3, 41, 16, object_kind::OBJ, -1},  {3, 41, 17, object_kind::OBJ, -1},
-    {3, 29, 1, object_kind::OBJ, -1},   {3, 29, 22, object_kind::OBJ, -1}, {3, 29, 23, object_kind::TRI, -1},
+    {3, 29, 1, object_kind::OBJ, -1},   {3, 29, 22, object_kind::OBJ, -1}, {3, 29, 23, object_kind::OBJ, -1},
     {3, 30, 79, object_kind::OBJ, -1},  {3, 30, 83, object_kind::OBJ, -1}, {3, 30, 84, object_kind::UNT, unit_type::CHIEF},
     {3, 30, 88, object_kind::UNT, -1},
     {3, 33, 43, object_kind::OBJ, obj_kind::OBJ_SWITCH1}, {3, 33, 44, object_kind::OBJ, obj_kind::OBJ_SWITCH1},

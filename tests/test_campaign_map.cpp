@@ -34,11 +34,13 @@
 #include "scene/scene_local.h"
 #include "scripts/scripts.h"
 #include "scripts/story_local.h"
+#include "tests/story_stages.h"
 #include "tests/test_generated_data.h"
 #include "tests/test_played_tree.h"
 #include "tools/gen/campaign_map.h"
 #include "tools/gen/gen_story_table.h"
 #include "world/codes.h"
+#include "world/mission_table.h"
 #include "world/world.h"
 
 namespace {
@@ -98,7 +100,8 @@ void For_States(F each, bool one_by_one = false) {
                         for (int intro = 0; intro <= 1; ++intro) {
                             current_act = act;
                             std::memset(global_objects, 0, sizeof global_objects);
-                            for (int f : {1, 4, 5, 20, 32, 44, 88, 95, 97, 99}) global_objects[f] = (char)set;
+                            for (int f : {1, 4, 5, 20, 32, 44, 88, 95, 97, 99, 53, 54, 55, 56, 57})
+                                global_objects[f] = (char)set;
                             for (int k = 0; k < MAIN_MISSIONS; ++k)
                                 main_mission[k] = ms.first < 0 ? ms.second : k == ms.first ? ms.second : 0;
                             current_main = main;
@@ -318,50 +321,6 @@ TEST_F(Campaign, TheRoadwaysSideRoadsLieWellAwayFromTheArrival) {
         EXPECT_TRUE(seen.count(level)) << level << " not placed";
 }
 
-// An act's last door stays shut until its mission has been taken on: walked
-// into early it does nothing; once the mission is accepted it leads on.
-TEST_F(Campaign, GatedExitsOpenOnlyOnceTheirMissionIsTakenOn) {
-    int gated = 0;
-    for (const campaign::way& w : campaign::WAYS) {
-        if (w.gate == 0) continue;
-        ++gated;
-        SCOPED_TRACE(testing::Message() << w.episode << "/" << w.scene << ": " << w.why);
-        for (int state : {mission_state::MISSION_NOT_OFFERED, mission_state::MISSION_ACCEPTED}) {
-            test_support::Reset_Game_State();
-            current_spawn = -1;
-            Load(w.episode, w.scene);
-            ASSERT_TRUE(Valid_Sprite(ply_id));
-            int door = -1;
-            for (int i = 0; i < no_sprites; ++i)
-                if (sprite[i].type == object_kind::TRI && sprite[i].sector == w.code) door = i;
-            ASSERT_GE(door, 0) << "not placed";
-            EXPECT_EQ(sprite[door].linked_sprite, w.gate);
-            for (int i = 0; i < no_sprites; ++i)
-                if (i != door && (sprite[i].type == object_kind::TRI || sprite[i].type == object_kind::LAD))
-                    sprite[i].onCreate = -1;
-            main_mission[w.gate] = state;
-            object& hero = sprite[ply_id];
-            hero.w = sprite[door].w + sprite[door].box_width / 2 - hero.box_width / 2;
-            hero.z = sprite[door].z + sprite[door].box_height / 2 - hero.box_height / 2;
-            const int from_ep = episode, from_sc = scene;
-            const exit_destination d = Exit_Destination(w.code);
-            next_scene = false;
-            Test_sprite_to_trigger(ply_id);
-            if (state == mission_state::MISSION_NOT_OFFERED) {
-                EXPECT_FALSE(next_scene) << "walked through before the mission";
-                EXPECT_EQ(episode, from_ep);
-                EXPECT_EQ(scene, from_sc);
-            } else {
-                EXPECT_TRUE(next_scene) << "still shut with the mission taken on";
-                EXPECT_EQ(episode, d.episode);
-                EXPECT_EQ(scene, d.scene);
-            }
-        }
-    }
-    EXPECT_GE(gated, 3);
-    test_support::Reset_Game_State();
-}
-
 // The holes lead on through the exit table; the ambient things answer the
 // hero as the scenery's rules make them (a gull's cry, a buoy's bell).
 TEST_F(Campaign, TheMapsHolesAndAmbientThingsArePlacedWithinReach) {
@@ -472,6 +431,142 @@ TEST_F(Campaign, EachFigureWearsItsOwnLook) {
         looks[p.who] = px;
     }
     EXPECT_GE(looks.size(), 20u);
+}
+
+// ---- Marks, arrows and the camp's ways -----------------------------------------------------
+
+// The level played in the story of the stage: loaded, its script's set-up run.
+void Play_In_Stage(const char* name, int ep, int sc, int spawn = -1) {
+    const story_stages::stage* st = story_stages::Stage_Named(name);
+    ASSERT_NE(st, nullptr) << name;
+    test_support::Reset_Game_State();
+    story_stages::Apply(*st);
+    Remove_Temps(0);
+    current_spawn = spawn;
+    episode = ep;
+    scene = sc;
+    ASSERT_TRUE(LoadScene(ep, sc, true));
+    Loop_Init_Deadlines();
+    fade = 1.0f;
+    for (int t = 0; t < 5; ++t) {
+        Clock_Fake_Advance(20);
+        Run_Scripts(20);
+    }
+}
+
+// The boot camp's arrow points at the sergeant until he has heard the
+// course done, then at the gate back to camp; no way back to camp lies among
+// the course's crates, where a recruit walks at a crate to shoot it.
+TEST_F(Campaign, TheBootCampsArrowLeadsToTheSergeantThenBackToCamp) {
+    struct arrow_case {
+        const char* stage;
+        bool debriefed;
+        bool to_sergeant;
+    };
+    for (const arrow_case& c : {arrow_case{"1 taken", false, true}, arrow_case{"1 done", false, true},
+                                arrow_case{"1 done", true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.stage << (c.debriefed ? ", debriefed" : ""));
+        ASSERT_NO_FATAL_FAILURE(Play_In_Stage(c.stage, 3, 1));
+        if (c.debriefed) {
+            global_objects[66] = 1;
+            Clock_Fake_Advance(20);
+            Run_Scripts(20);
+        }
+        ASSERT_TRUE(Valid_Sprite(arrow_point)) << arrow_point;
+        const object& a = sprite[arrow_point];
+        if (c.to_sergeant) {
+            EXPECT_TRUE(a.type == object_kind::OBJ && a.sector_action == obj_kind::OBJ_DRILL) << "sprite " << arrow_point;
+        } else {
+            EXPECT_EQ(a.type, object_kind::TRI) << "sprite " << arrow_point;
+            EXPECT_EQ(a.sector, level_id::LVL_BASE) << "sprite " << arrow_point;
+        }
+    }
+    for (int e = 0; e < no_sprites; ++e) {
+        const object& x = sprite[e];
+        if (x.type != object_kind::TRI || x.sector != level_id::LVL_BASE) continue;
+        for (int c = 0; c < no_sprites; ++c) {
+            const object& crate = sprite[c];
+            if (crate.type != object_kind::BAG || crate.sector != unit_type::BOX) continue;
+            const float dx = std::max({x.w - Centre_X(crate), 0.0f, Centre_X(crate) - (x.w + x.box_width)});
+            const float dy = std::max({x.z - Centre_Y(crate), 0.0f, Centre_Y(crate) - (x.z + x.box_height)});
+            EXPECT_GE(std::sqrt(dx * dx + dy * dy), 1.5f) << "the way back to camp (sprite " << e << ") by crate " << c;
+        }
+    }
+}
+
+// With mission 7 (the professor's submarine) in hand the beach lights its
+// map point 32 and opens the gate beside it: the gate leads to the
+// professor's lab, where the pen's door is reached on foot from the arrival.
+TEST_F(Campaign, TheBeachsMissionSevenMarkLeadsToThePensDoor) {
+    ASSERT_NO_FATAL_FAILURE(Play_In_Stage("7 taken", 3, 3));
+    ASSERT_GT(no_points, 32);
+    ASSERT_TRUE(points[32].active) << "mission 7's map point";
+    int gate = -1;
+    float best = 1.0f;
+    for (int i = 0; i < no_sprites; ++i) {
+        const object& o = sprite[i];
+        if (o.type != object_kind::TRI || o.moving || o.sector == level_id::LVL_CLOSED) continue;
+        const float d = Node_Distance1(Centre_X(o), Centre_Y(o), points[32].x, points[32].y);
+        if (d < best) best = d, gate = i;
+    }
+    ASSERT_GE(gate, 0) << "no open way beside the point";
+    const exit_destination d = Exit_Destination(sprite[gate].sector);
+    EXPECT_TRUE(d.found && d.episode == 3 && d.scene == 23) << "sprite " << gate << " leads to " << d.episode << "/"
+                                                             << d.scene;
+    const int spawn = (int)sprite[gate].score;
+    ASSERT_NO_FATAL_FAILURE(Play_In_Stage("7 taken", 3, 23, spawn));
+    ASSERT_TRUE(Valid_Sprite(ply_id));
+    const std::vector<char> seen = scene_fixture::Walkable_From(Unit_Cell(ply_id));
+    int door = -1;
+    for (int i = 0; i < no_sprites; ++i)
+        if (sprite[i].type == object_kind::TRI && sprite[i].sector == level_id::LVL_SUB_PEN) door = i;
+    ASSERT_GE(door, 0);
+    EXPECT_TRUE(scene_fixture::Near_Reached(seen, sprite[door])) << "the pen's door out of reach";
+}
+
+// The gallery's first level is left by its back button for the beach (the
+// gallery's table); the hero arrives where the road from camp does, and
+// stands there unhurt while the beach's soldiers keep their posts.
+TEST_F(Campaign, TheGallerysWayBackToTheBeachIsSafe) {
+    test_support::Reset_Game_State();
+    old_health = PLY_VITALITY;  // the hero comes in unhurt
+    Load(1, 8);
+    ASSERT_EQ(Gallery_Level, 1);
+    Loop_Init_Deadlines();
+    f_rate1 = 20;
+    mouseX = mouseY = -5.0f;
+    for (int k = 0; k < 200 && fade < 1.0f; ++k) {
+        Clock_Fake_Advance(20);
+        Main_Tick_Body();
+    }
+    ASSERT_TRUE(episode == 1 && scene == 8) << "left the gallery for " << episode << "/" << scene;
+    constexpr int BACK = 1;
+    ASSERT_TRUE(Valid_Sprite(BACK));
+    mouseX = sprite[BACK].w + sprite[BACK].box_width / 2;
+    mouseY = sprite[BACK].z + sprite[BACK].box_height / 2;
+    for (int k = 0; k < 20 && !next_scene; ++k) {
+        mouseleft = k % 2 == 1;
+        Clock_Fake_Advance(20);
+        Main_Tick_Body();
+    }
+    ASSERT_TRUE(next_scene) << "the back button did not leave";
+    ASSERT_EQ(episode, 3);
+    ASSERT_EQ(scene, 3);
+    const int spawn = current_spawn;
+    EXPECT_EQ(spawn, 21);
+    player_health = PLY_VITALITY;
+    Remove_Temps(0);
+    Load(3, 3);
+    ASSERT_TRUE(Valid_Sprite(ply_id));
+    Start_Play();
+    const int health = sprite[ply_id].score;
+    ASSERT_GT(health, 0);
+    for (int t = 0; t < 250 && !next_scene; ++t) {  // 5 s
+        Clock_Fake_Advance(20);
+        AI(20);
+        Main_Tick_Body();
+    }
+    EXPECT_EQ(sprite[ply_id].score, health) << "hurt at the arrival";
 }
 
 // ---- Arrival points ----------------------------------------------------------------------
@@ -618,17 +713,20 @@ struct CampaignReach : Campaign {
                     if (o.type == frontend_kind::SECRET) button(o.linked_sprite, o.score);
                     continue;
                 }
+                // An exit counts in the states its gates let it be walked through.
                 if ((o.type == object_kind::TRI || o.type == object_kind::LAD) && o.sector != level_id::LVL_CLOSED)
                     For_States([&] {
                         episode = id.first;
                         scene = id.second;
                         const exit_destination d = Exit_Destination(o.sector);
-                        if (d.found) Edge(id, {d.episode, d.scene});
+                        if (d.found && Trigger_Open(o)) Edge(id, {d.episode, d.scene});
                     });
                 object_scene to{};
+                bool answers = false;  // a figure, in some state
+                For_States([&] { answers = answers || Story_Figure_Open(o.sector_action); });
                 for (int scheme : {0, (int)control_scheme::SCHEME_MOUSE_KNIFE}) {
                     CONTROL_SCHEME = scheme;
-                    if (o.type == object_kind::OBJ && Object_Scene(o.sector_action, to))
+                    if (o.type == object_kind::OBJ && answers && Object_Scene(o.sector_action, to))
                         Edge(id, {to.episode, to.scene});
                 }
                 CONTROL_SCHEME = 0;

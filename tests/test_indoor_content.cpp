@@ -44,7 +44,7 @@ struct Indoor_Named {
 constexpr int K_UNT = object_kind::UNT, K_OBJ = object_kind::OBJ, K_BAG = object_kind::BAG, K_TRI = object_kind::TRI,
               K_DOR = object_kind::DOR, K_TUNNEL = unit_type::TUNNEL;
 const Indoor_Named INDOOR_NAMED[] = {
-    {1, 9, K_OBJ, -1},      {1, 62, K_OBJ, -1},     {1, 68, K_TRI, -1},    {1, 70, K_TRI, -1},     {1, 71, K_OBJ, -1},
+    {1, 9, K_TRI, -1},      {1, 62, K_OBJ, -1},     {1, 68, K_OBJ, -1},    {1, 70, K_TRI, -1},     {1, 71, K_OBJ, -1},
     {1, 73, K_OBJ, -1},     {1, 76, K_OBJ, -1},     {1, 78, K_OBJ, -1},    {2, 5, K_OBJ, -1},
     {3, 27, K_TRI, -1},     {3, 28, K_BAG, K_TUNNEL}, {3, 29, K_TRI, -1},    {3, 33, K_BAG, K_TUNNEL}, {3, 50, K_OBJ, -1},
     {3, 84, K_BAG, -1},     {3, 113, K_TRI, -1},    {3, 135, K_OBJ, -1},   {3, 137, K_OBJ, -1},    {3, 138, K_TRI, -1},
@@ -125,7 +125,7 @@ TEST_F(IndoorContent, TheSergeantsOpenTheirTalkScreen) {
     struct where {
         int ep, sc, index;
     };
-    for (const where w : {where{3, 1, 9}, where{2, 0, 42}}) {
+    for (const where w : {where{3, 1, 68}, where{2, 0, 42}}) {
         SCOPED_TRACE(testing::Message() << w.ep << "/" << w.sc << " sprite " << w.index);
         Load(w.ep, w.sc);
         Start_Play();

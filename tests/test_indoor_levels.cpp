@@ -379,21 +379,25 @@ TEST_F(IndoorTest, BoatyardAndCliffsListTheirTunnelOnce) {
 
 // ---- The boot camp and the vaults ------------------------------------------------------------
 
-TEST_F(IndoorTest, TrainingDoneBringsTheArrowToTheSergeant) {
+// The arrow leads to sprite 68 (the boot camp's sergeant) until he has heard
+// the course done, then to sprite 9 (the gate back to camp).
+TEST_F(IndoorTest, TheBootCampsArrowLeadsToTheSergeantThenBackToCamp) {
     Player();
     current_main = mission_id::MISSION_TRAINING;
     main_mission[1] = mission_state::MISSION_ACCEPTED;
     sprite[71].grab_switch = true;
     Enter(1);
     Tick();
-    EXPECT_EQ(arrow_point, 68) << "the course's gate while its objective is open";
+    EXPECT_EQ(arrow_point, 68) << "the sergeant, before his briefing";
     mission_training_is_done = true;
-    global_objects[66] = 1;
     Tick();
     EXPECT_EQ(main_mission[1], mission_state::MISSION_DONE);
+    EXPECT_EQ(arrow_point, 68) << "the sergeant, waiting for the debrief";
+    global_objects[66] = 1;
+    Tick();
     EXPECT_FALSE(mission_training_is_done);
     EXPECT_FALSE(sprite[71].grab_switch);
-    EXPECT_EQ(arrow_point, 9);
+    EXPECT_EQ(arrow_point, 9) << "the gate back to camp, after the debrief";
 }
 
 TEST_F(IndoorTest, VaultsOpenWithTheKeyFlag) {

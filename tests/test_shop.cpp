@@ -463,13 +463,33 @@ TEST_F(ShopTables, ResaleBonusIsHalfOfWhatTheLevelsCost) {
     };
     for (const row& r : {row{ITEM_PISTOL_INV, 0, 2, 275}, row{ITEM_SHOTGUN_LEFT, 0, 10000, 625},
                          row{ITEM_PISTOL_INV, 0, 90, 75 + 150},  // levels past the top add nothing
-                         row{ITEM_MACHINE_LEFT, 0, 100011, 100 + 100 + 2500},
+                         // a second special without the lines below it at their top came with the gun
+                         row{ITEM_MACHINE_LEFT, 0, 100011, 100 + 100},
+                         row{ITEM_PISTOL_INV, 0, 100000, 0},
                          row{ITEM_PISTOL_INV, 2, 55555, 0}, row{ITEM_RIFLE_LEFT, 1, 11111, 0},
                          row{ITEM_HELMET_INV, 0, 3, 0}}) {
         SCOPED_TRACE(r.value1);
         Give(9, r.kind, r.model, r.value1);
         EXPECT_EQ(GetUpgradeSell(9), r.bonus);
     }
+}
+
+// A pistol given as the sergeant gives his (upgrade digits asked as -1, which
+// marks the second special) sells like one bought in the shop: neither has a
+// line bought. Only on top of every other line does the second special count.
+TEST_F(ShopTables, AGivenPistolSellsLikeABoughtOne) {
+    ASSERT_TRUE(Calculate_Item(0, ITEM_PISTOL, -1, -1, -1));
+    ASSERT_TRUE(Buy_Grant(6));
+    Clear_Rows();
+    Build_Sell_List(false);
+    std::vector<int> pistols;
+    for (int k = 0; k < SHOP_ROWS; ++k)
+        if (shop[k] == 6) pistols.push_back(shop_cost[k]);
+    EXPECT_EQ(pistols, (std::vector<int>{250, 250}));
+    Give(9, ITEM_PISTOL_INV, pistol_model::PISTOL_WESTON, 15225);  // every line at its top
+    const int tops = GetUpgradeSell(9);
+    Give(9, ITEM_PISTOL_INV, pistol_model::PISTOL_WESTON, 115225);
+    EXPECT_EQ(GetUpgradeSell(9) - tops, 2500) << "the second special bought on top";
 }
 
 TEST_F(ShopTables, UpgradeDescriptions) {

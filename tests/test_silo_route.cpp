@@ -21,28 +21,6 @@ struct SiloRoute : StoryWalker {
         next_scene = true;
         return Run_Until([&] { return At(ep, sc) && fade >= 1.0f; }, [] {}, 500);
     }
-    // Walks up to switch i and works it until `done` holds.
-    bool Throw(int i, const std::function<bool()>& done) {
-        if (!Valid_Sprite(i)) return false;
-        const std::vector<char> goal = Cells_Near(sprite[i], 1);
-        return Run_Until(done,
-                         [&] {
-                             if (!Valid_Sprite(ply_id)) return;
-                             const object& o = sprite[i];
-                             const object& p = sprite[ply_id];
-                             const float d =
-                                 Node_Distance(Centre_X(p), Centre_Y(p), Centre_X(o), Centre_Y(o));
-                             // A wall switch is taken by its picture on the wall above its foot.
-                             const bool wall = o.sector_action == obj_kind::OBJ_SWITCH;
-                             if (d < 0.35f) Click_Tick(Centre_X(o), wall ? o.z + 5 * o.box_height : Centre_Y(o));
-                             else Let_Go();
-                             const int step = Step_Toward(goal, 2);
-                             float x, y;
-                             if (step >= 0 && Cell_Centre(step, x, y)) Steer(x, y);
-                             else Steer(Centre_X(o), Centre_Y(o));
-                         },
-                         3000);
-    }
     static bool On(int i) { return sprite[i].anim == sprite[i].base_anim + 1; }
 
     // The highway as the hero finds it after `done` causes: that many silos

@@ -368,7 +368,9 @@ TEST_F(StoryTest, MissionCompleteScenesChangeTheStoryAsTheyEnd) {
         {136, true, [] {}, [] { return new_mission == 30; }},
         {150, false, [] {}, [] { return new_mission == 32 && main_mission[8] == 1 && activate_bicycle; }},
         {152, false, [] {}, [] { return new_mission == 33 && main_mission[10] == 1; }},
-        {156, false, [] {}, [] { return new_mission == 30 && main_mission[12] == 1; }},
+        {156, false, [] { main_mission[12] = 2; }, [] { return new_mission == 30 && main_mission[12] == 1; }},
+        // The trap's fall played again once the mission is closed leaves it closed.
+        {156, false, [] { main_mission[12] = 3; }, [] { return new_mission != 30 && main_mission[12] == 3; }},
         {163, true, [] {}, [] { return global_objects[5] == 1; }},
     };
     for (const auto& c : cases) {

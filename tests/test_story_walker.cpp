@@ -316,11 +316,7 @@ TEST_F(StoryWalker, PlaysActOneFromTheSpyToActTwo) {
     // The submarine's guns, silos and target shot away: the fight's own
     // steps sink it and lead on.
     ASSERT_TRUE(Run_Until([] { return At(1, 44); },
-                          [] {
-                              if (title_sequence == 0) return;
-                              for (int part : {27, 28, 29, 30, 33, 36})
-                                  if (Valid_Sprite(part)) sprite[part].score = 0;
-                          },
+                          Sink_Submarine,
                           6000))
         << Here() << Dump();
     ASSERT_TRUE(Through_Front()) << Dump();

@@ -358,7 +358,7 @@ void Act_Three_Start() {
     current_main = 13;
 }
 
-TEST_F(StoryWalker, PlaysActThreeToTheFinale) {
+TEST_F(StoryWalker, PlaysActThreeUpToTheSilosDoor) {
     Save_Story(Act_Three_Start);
     ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
     EXPECT_TRUE(At(1, 79)) << Here() << Trail();
@@ -438,31 +438,19 @@ TEST_F(StoryWalker, PlaysActThreeToTheFinale) {
     ASSERT_TRUE(Use_Kind(obj_kind::OBJ_NUN1)) << Dump();
     ASSERT_TRUE(Through_Front()) << Dump();
     ASSERT_TRUE(At(2, 1)) << Here() << Trail();
-    // The launch site beyond the silos: the last act's chain.
-    ASSERT_TRUE(Walk_Into_Exit(level_id::LVL_MISSILEL)) << Dump();
-    // The finale's pages and its gallery stages.
-    ASSERT_TRUE(Through_Story([] { return At(1, 116); })) << Trail() << Dump();
-    for (const char* s : {" 1/165 1/166 1/93 ", " 1/98 1/99 1/167 1/100 1/101 1/168 1/144 1/116"})
-        EXPECT_NE(Trail().find(s), std::string::npos) << s << " not passed:" << Trail();
-    // The end: hard mode unlocked, the campaign closed in act 4 and saved,
-    // back to the front end.
-    ASSERT_TRUE(Through_Story([] { return episode == 0; }, 3000)) << Trail() << Dump();
-    EXPECT_TRUE(HAS_HARD_MODE);
-    EXPECT_EQ(current_act, 4);
-    EXPECT_EQ(main_mission[mission_id::MISSION_SILO], mission_state::MISSION_CLOSED);
-    profile_preview saved;
-    ASSERT_TRUE(Preview_Profile("data/save/fragfile0", &saved));
-    EXPECT_EQ(saved.act, 4);
-    // Continued from the slot with the live story cleared, the game opens on
-    // the last act's own re-entry scene, the act read back from the file.
-    std::memset(main_mission, 0, sizeof main_mission);
-    std::memset(global_objects, 0, sizeof global_objects);
-    current_act = 1;
-    trail.clear();
-    ASSERT_TRUE(Continue_Saved()) << Trail() << Dump();
-    EXPECT_TRUE(At(1, 117)) << Here();
-    EXPECT_EQ(current_act, 4);
-    EXPECT_EQ(main_mission[mission_id::MISSION_SILO], mission_state::MISSION_CLOSED);
+    EXPECT_EQ(global_objects[53], 1) << "Biggs's plans";
+    // With Biggs's plans alone the launch site stays shut: walked into, the
+    // silo door leaves the hero on the highway and the story as it was (the
+    // whole walk goes on through the silos to the finale).
+    EXPECT_FALSE(Walk_Into_Exit(level_id::LVL_MISSILEL, 3000)) << Trail();
+    EXPECT_TRUE(At(2, 1)) << Here();
+    const object& door = sprite[Find(object_kind::TRI, level_id::LVL_MISSILEL)];
+    const object& hero = sprite[ply_id];
+    EXPECT_TRUE(Centre_X(hero) > door.w && Centre_X(hero) < door.w + door.box_width && Centre_Y(hero) > door.z &&
+                Centre_Y(hero) < door.z + door.box_height)
+        << "the hero never stood in the doorway: at " << Centre_X(hero) << "," << Centre_Y(hero) << " door " << door.w << "," << door.z << " " << door.box_width << "x" << door.box_height;
+    EXPECT_EQ(main_mission[mission_id::MISSION_SILO], mission_state::MISSION_ACCEPTED);
+    EXPECT_EQ(current_act, 3);
     EXPECT_EQ(boxes.Count(), 0u) << boxes.Last();
 }
 

@@ -37,6 +37,43 @@ constexpr mission MISSIONS[] = {
     {3, 16, "The missile and the castle", 83, 2, 1},
 };
 
+// Where each mission's goal is reached: the levels a way into its end (a
+// fight, a talk, the level's own rule) starts from. A mission turns done
+// (the last one: is closed by the finale) only from one of its places; the
+// gates test holds every other way to it.
+struct goal {
+    int mission;
+    int episode, scene;
+    const char* why;
+    int first_flag = 0, last_flag = -1;  // story flags the goal needs set (its stages done)
+};
+constexpr goal GOALS[] = {
+    {1, 3, 1, "the course's nine crates"},
+    {2, 3, 3, "the two antennas"},
+    {3, 3, 5, "the first bunker taken"},
+    {3, 3, 7, "the third bunker taken"},
+    {4, 3, 18, "the monkey leads to the documents"},
+    {5, 3, 3, "the beach hears the Admiral is beaten"},
+    {5, 2, 0, "the camp's gallery host runs the Admiral's battleship"},
+    {6, 3, 3, "the beach hears of the lab's fall"},
+    {7, 3, 20, "the submarine sunk in its pen"},
+    {8, 3, 19, "the crate's fourth house"},
+    {8, 3, 38, "the crate's fourth house"},
+    {8, 3, 39, "the crate's fourth house"},
+    {8, 3, 40, "the crate's fourth house"},
+    {9, 3, 54, "Biggs behind the projectionist's saw"},
+    {10, 3, 42, "the underground held through its waves"},
+    {10, 2, 2, "the village's four targets"},
+    {11, 2, 8, "Vossel found at the fortress"},
+    {11, 3, 43, "the tank's crew beaten"},
+    {12, 3, 45, "the floor gives way out of the trap"},
+    {13, 2, 13, "Betsy freed at the train yard"},
+    {13, 3, 24, "the trench's gun into the train's gallery"},
+    {14, 3, 0, "Biggs found as the windmill's scarecrow"},
+    {15, 2, 9, "the farms' three guns"},
+    {16, 2, 1, "the launch site once the silos are cleared", 53, 57},
+};
+
 // ---- Ways the generator places -----------------------------------------------------------
 // WAY_OBJECT opens its scene when walked up to; WAY_USE does its work where
 // it stands (a medic, a sale counter, a wall switch).
@@ -144,6 +181,8 @@ constexpr way WAYS[] = {
     // The stage behind the screen (mission 9 ends there) has a door back to the town.
     {3, 55, WAY_EXIT, level_id::LVL_TOWN, 24, 0, "the stage door back to the town", 0, 0, 50, 0},
     {3, 50, WAY_EXIT, level_id::LVL_GASLAB1, 0, 0, "the inner gas lab", 0, 0, 50, 0},
+    // The tank's yard has a way back to the town: the fight is not a trap.
+    {3, 43, WAY_EXIT, level_id::LVL_TOWN, 16, 0, "the tank's yard back to the town"},
     // Act 3 on the farmland: the windmill, the orchard, the
     // airstrip's aeroplane; the castle's kitchen, library and vaults.
     // Biggs hides in the windmill (mission 14 is played there), dressed as its scarecrow.
@@ -212,6 +251,9 @@ constexpr aimed_exit AIMED_EXITS[] = {
     // Mission 5: the beach's gate, opened while the Admiral is unbeaten,
     // leads aboard his battleship (the gallery's deck, then the Admiral).
     {3, 3, 138, level_id::LVL_BATTLESHIP, 0, "aboard the Admiral's battleship"},
+    // Mission 7: the gate the beach opens for it (map point 32 beside it) leads
+    // to the professor's lab, arriving by the submarine pen's door.
+    {3, 3, 180, level_id::LVL_BOTTOM_LAB, 0, "the professor's lab, where the pen's door is"},
 };
 
 // Holes and ladders: a trap door or shaft the hero falls or climbs through
@@ -275,6 +317,7 @@ constexpr arrival ARRIVALS[] = {
     {2, 8, 4, 0},                                  // the fortress from the trench
     {2, 13, 16, 0}, {2, 13, 19, 0},                // the town after the fortress, the tank
     {3, 3, 18, 0}, {3, 3, 33, 0}, {3, 3, 34, 0},   // after the landing, the cliff, Betsy's news
+    {3, 3, 21, 0},                                 // back from the camp's gallery: by the road from camp
     {3, 12, 10, 0},                                // the third basement after the plans
     // Back in camp from its screens, by the one who opened it: Betsy (4, act
     // 1), the smith (9), the trader (12), the paymaster's passage (13), the

@@ -251,14 +251,19 @@ struct Builder {
         reserve(home.cc(), home.rc(), 3);
         // The way out behind him as he arrives: an alcove cut into the first
         // room's south wall, so that only a walk into it leads out. The room's
-        // far side stays clear for his first steps.
-        if (slot < (int)v.size() && !named[(size_t)slot]) {
+        // far side stays clear for his first steps. A level whose script names
+        // its way back to camp in the first room has that one there.
+        int out = slot;
+        for (const thing& t : L.things)
+            if (t.kind == EXIT && t.room == 0 && t.value == level_id::LVL_BASE) out = t.index;
+        const bool own = out != slot;
+        if (out < (int)v.size() && (own || !named[(size_t)out])) {
             for (int r = home.r0 - 3; r < home.r0; ++r)
                 for (int c = home.cc() - 1; c <= home.cc() + 1; ++c) put(c, r, L.floor + (c + r) % 4);
-            set(slot, make(EXIT, home.cc(), home.r0 - 2, level_id::LVL_BASE));
+            set(out, make(EXIT, home.cc(), home.r0 - 2, level_id::LVL_BASE));
             reserve(home.cc(), home.r0 - 2, 3);
             reserve(home.cc(), home.r1 - 2, 3);
-            slot = first_free(slot);
+            if (!own) slot = first_free(slot);
         }
         // A lamp per room, guards in the rooms past the first, then cover.
         for (size_t k = 0; k < rooms.size() && slot < (int)v.size(); ++k) {
@@ -301,8 +306,11 @@ std::vector<indoor_level> Levels() {
     using namespace music_track;
     std::vector<indoor_level> l;
     // 3/1 the boot camp: the course of nine crates, its gates and the way to the silo.
+    // The sergeant stands at 68, where the script points the recruit before the
+    // course and until the debrief; the gate back to camp at 9, where it points
+    // him after it: the way out behind the arrival, clear of the crates.
     l.push_back({1, BOOT, 80, tile::GRAVEL, tile::FENCE, 3, 2, 22, 16,
-                 {{9, FIGURE, 0, 4, 4, obj_kind::OBJ_DRILL},   {62, GATE, 1, 0, 8, 0},      {68, EXIT, 2, 18, 12, 0},
+                 {{68, FIGURE, 0, 4, 4, obj_kind::OBJ_DRILL},  {62, GATE, 1, 0, 8, 0},      {9, EXIT, 0, 2, 12, 0},
                   {70, EXIT, 5, 18, 12, LVL_HIGHWAY}, {71, BLOCK, 3, 10, 3, 0}, {72, BLOCK, 3, 12, 3, 0},
                   {73, BLOCK, 1, 10, 3, 0},  {74, BLOCK, 1, 12, 3, 0},     {76, BLOCK, 4, 10, 3, 0},
                   {77, BLOCK, 4, 12, 3, 0},  {78, FIGURE, 0, 16, 4, 0},    {10, TARGET, 1, ANY, 0, 0},

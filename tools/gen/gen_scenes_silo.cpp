@@ -118,11 +118,13 @@ bool Write_Airfield(const std::string& root) {
     L.exit(0, 70, 0, 11, 3, level_id::LVL_TRAINING, 0);
     L.point(0, 75, 8, point_type::CAM_P1, direction_code::UP);
     L.road(73, 3, 77, 59, tile::PATH, 4);
-    // The plane waiting on the runway: boarding it leads to the control bunker.
-    object& plane = L.exit(23, 86, 62, 8, 5, level_id::LVL_CONTROL, 0);
-    plane.id = SLOT_VEHICLE;
-    plane.anim = 0;
+    // The plane waiting on the runway (its script stamps it solid during the
+    // silo mission): boarding it by its steps leads to the control bunker.
+    object& plane = L.set(23, Play_Thing(90, 64, 0.8f, 0.5f, SLOT_VEHICLE, 0, object_kind::OBJ));
+    plane.sector_action = obj_kind::OBJ_NONE;
     plane.priority = 2;
+    L.reserve(85, 61, 95, 68);
+    L.exit(24, 80, 63, 3, 3, level_id::LVL_CONTROL, 0);
     L.set(22, Play_Thing(80, 70, 0.3f, 0.2f, SLOT_VEHICLE, 0, object_kind::OBJ)).sector_action = obj_kind::OBJ_NONE;
     Prop(L, 1, 84, 64, prop::SUPPLY, 0.14f, 0.18f);  // the boarding steps
     Map_Mark(L, 1, 84, 60, map_colour::COLOR_YELLOW);
