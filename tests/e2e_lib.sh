@@ -384,11 +384,15 @@ shoot_nearest_crate() {
     xdotool mousedown 1
     sleep 0.08
     xdotool mouseup 1
-    sleep 0.25
+    # The shot's flight and the crate's fall, at the game's pace: a shot
+    # fired before the count falls could hit the next crate.
+    wait_until 60 fewer_or_ran "$before" $(($(state_value ms) + 400))
     [ "$(state_value crates)" -lt "$before" ] && return 0
   done
   return 1
 }
+# Fewer crates stand than $1, or the game's clock has passed $2 ms.
+fewer_or_ran() { [ "$(state_value crates)" -lt "$1" ] || game_time_past "$2"; }
 # Walks the hero up to the nearest standing crate, to stand $1 rows (3 by
 # default) below it: near enough that the pointer on it stays clear of the
 # screen's panels. Answers as walk_to (1 when something stands in the way).
