@@ -226,6 +226,7 @@ static void Draw_Brush_Preview() {
 }
 
 void Present_Black_Frame() {
+    if (frame_stats_on) ++frame_stats.changes;
     if (!Platform_Has_Window()) return;
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);

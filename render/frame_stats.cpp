@@ -1,6 +1,7 @@
 // Debug counters of the draw path for the frame benchmark: frames drawn and
 // presented, and the pixels the drawing fills, written to a file a few times
-// a second. Off unless a file was given: nothing is counted then.
+// a second with what the end-to-end tests wait on. Off unless a file was
+// given: nothing is counted then.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "world/state_game.h"
+#include "world/state_player.h"
 #include "world/world.h"
 #include "render/render_local.h"
 
@@ -16,19 +18,55 @@ bool frame_stats_on = false;
 
 static std::string stats_path;
 static int next_stats_write = 0;
+// Frames presented since the scene last settled, counted up to 2; the scene
+// changes carried out when that count started.
+static int settled_frames = 0;
+static long long settled_changes = 0;
 
 void Frame_Stats_Open(const char* path) {
     frame_stats = frame_counters{};
     frame_stats_on = path && *path;
     stats_path = frame_stats_on ? path : "";
     next_stats_write = 0;
+    settled_frames = 0;
+    settled_changes = 0;
+}
+
+// A scene has settled once no change is pending, its fade-in has ended and
+// two frames have been presented since: a whole frame drawn after the fade,
+// so that what the screen shows is the scene as it plays. A test that acts
+// on it then is not lost in a fade. A change carried out in between (a cut
+// has no fade to see) starts the count again.
+static void Follow_Settling() {
+    const bool fading = next_scene || c_fade_in != 0;
+    if (fading || frame_stats.changes != settled_changes) {
+        settled_frames = 0;
+        settled_changes = frame_stats.changes;
+    } else if (settled_frames < 2) {
+        ++settled_frames;
+    }
+}
+
+// The text field's characters as one word of the line, "-" for none; a
+// byte the keys cannot type shows as "?".
+static std::string Typed_Word() {
+    std::string w;
+    for (int k = 0; k < (int)sizeof lvl_text && lvl_text[k]; ++k) {
+        const char c = lvl_text[k];
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '_' || c == '.';
+        w += plain ? c : '?';
+    }
+    return w.empty() ? "-" : w;
 }
 
 void Frame_Stats_Write(int now) {
-    if (!frame_stats_on || now < next_stats_write) return;
+    if (!frame_stats_on) return;
+    Follow_Settling();
+    if (now < next_stats_write) return;
     next_stats_write = now + 50;
     GLint vp[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_VIEWPORT, vp);
+    if (Platform_Has_Window()) glGetIntegerv(GL_VIEWPORT, vp);
     // Written beside and renamed over, so a reader never sees half a line.
     std::string tmp = stats_path + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "w");
@@ -52,11 +90,16 @@ void Frame_Stats_Write(int now) {
         const float dx = Box_Centre_X(o) - hero_x, dy = Box_Centre_Y(o) - hero_y, d = dx * dx + dy * dy;
         if (crates == 1 || d < best) best = d, crate_x = Box_Centre_X(o), crate_y = Box_Centre_Y(o);
     }
+    // While a change is pending (changing 1) episode and scene name the
+    // scene asked for; the screen still shows the one being left.
     std::fprintf(f,
                  "ms %d drawn %lld presented %lld skipped %lld filled %.0f screen %d hero_x %.3f hero_y %.3f "
-                 "pointer_x %.3f pointer_y %.3f crates %d crate_x %.3f crate_y %.3f episode %d scene %d\n",
+                 "pointer_x %.3f pointer_y %.3f crates %d crate_x %.3f crate_y %.3f changes %lld changing %d "
+                 "settled %d typed %s episode %d scene %d\n",
                  now, frame_stats.drawn, frame_stats.presented, frame_stats.skipped, frame_stats.filled,
-                 (int)vp[2] * (int)vp[3], hero_x, hero_y, mouseX, mouseY, crates, crate_x, crate_y, episode, scene);
+                 (int)vp[2] * (int)vp[3], hero_x, hero_y, mouseX, mouseY, crates, crate_x, crate_y,
+                 frame_stats.changes, next_scene ? 1 : 0, settled_frames >= 2 ? 1 : 0, Typed_Word().c_str(), episode,
+                 scene);
     if (std::fclose(f) == 0) std::rename(tmp.c_str(), stats_path.c_str());
 }
 

@@ -15,16 +15,18 @@
 // Each call moves render_sequence on by one; once it passes 1 it is back at 0
 // and double_main_code is 1. The result is always true and means nothing.
 bool DrawGLScene(bool render_all);
-// Clears the colour buffer to black and presents it (the screen during a load).
+// Clears the colour buffer to black and presents it (the screen during a
+// load); the state line counts each as a scene change carried out.
 void Present_Black_Frame();
 // The loop's present step: shows the frame the two halves drew.
 void Present_Frame();
 // Projection of the view: 101 the square -1..1 box, 102 the 4:3 box, any
 // other value that half width at the window's proportions.
 void Zoom(float fzoom);
-// Debug counters for the frame benchmark (frames drawn and presented, pixels
-// filled), rewritten to the file at path a few times a second; null or empty
-// turns them off.
+// The state line for the frame benchmark and the end-to-end tests (frames
+// drawn and presented, pixels filled, the hero and the pointer, whether the
+// scene has settled on the screen, the typed text, the scene), rewritten to
+// the file at path a few times a second; null or empty turns it off.
 void Frame_Stats_Open(const char* path);
 // Benchmark only: every frame drawn whole and presented, as when the view
 // moves each frame (the cost of a scroll or a camera glide).

@@ -30,10 +30,12 @@ struct frame_counters {
     long long presented;  // frames shown by a buffer swap
     long long skipped;    // frames equal to the one on screen: neither drawn nor shown
     double filled;        // pixels covered by clears and primitives, clipped to the viewport
+    long long changes;    // scene changes carried out (the black frame before each load)
 };
 extern frame_counters frame_stats;
 extern bool frame_stats_on;
-// Writes the counters when a quarter second has passed since the last write.
+// Called as each frame is presented: follows the scene's settling, and
+// writes the state line when 50 ms have passed since the last write.
 void Frame_Stats_Write(int now);
 // Area of convex polygon pts[0..n) (n <= 8) inside the rectangle x0..x1, y0..y1.
 double Clipped_Area(const float (*pts)[2], int n, float x0, float y0, float x1, float y1);

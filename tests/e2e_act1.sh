@@ -28,58 +28,52 @@ e2e_name=e2e_act1
 
 # Crates the course asks for: the first room's nearest ones.
 course=2
-# Waits for scene $1/$2 (up to $3 seconds) and lets it fade in (it takes
-# no input before); shot $4 is taken while the test goes on.
+# Waits for scene $1/$2 on the screen (up to $3 seconds, at least a
+# minute); shot $4 is taken while the test goes on.
 stage() {
-  wait_scene "$1" "$2" "$3" || fail "scene $1/$2 never came before $4"
-  sleep 1.2
+  wait_shown "$1" "$2" "$(($3 > 60 ? $3 : 60))" || fail "scene $1/$2 never came on the screen before $4 ($(state_scene))"
   shot "$4" &
   echo "$4: scene $1/$2 (${SECONDS} s)"
 }
 skip_button() { click 0.76 -0.665; }
-# Clicks a page's Skip (or Start) button until page $1/$2 is left: a click
-# in its first moments may go unanswered.
+# Clicks a page's Skip (or Start) button until page $1/$2 is left.
 skip_page() {
-  for _ in $(seq 1 20); do
-    in_scene "$1" "$2" || return 0
-    skip_button
-    sleep 0.5
-  done
-  fail "the page $1/$2 does not go"
+  act_until skip_button "! in_scene $1 $2" 8 6 || fail "the page $1/$2 does not go"
 }
+# Starts the game and opens slot 0 from the file select screen; $3 is the
+# check that the slot opened (an empty one leads to the name screen).
 start_game() {
   KESTROVE_BENCH_COURSE=$course KESTROVE_FRAME_STATS="$run/state" "$bin" >> "$run/game.log" 2>&1 &
   pid=$!
-  wait_scene 0 1 90 || fail "the main menu never came"
+  wait_shown 0 1 120 || fail "the main menu never came"
   menu_buttons() {
     read -r r g b < <(mean "$1" -0.93 0.14 -0.88 0.2)
     between "$r" 95 145 && between "$g" 90 135 && between "$b" 45 95
   }
   wait_for 30 "$1" menu_buttons || fail "the main menu's buttons never came into view"
-  win=$(xdotool search --pid $pid 2>/dev/null | head -1)
-  [ -n "$win" ] || fail "no window of the game's own"
-  xdotool windowfocus --sync "$win" 2>/dev/null
-  click -0.7 0.18  # Start
+  focus_game
+  act_until "click -0.7 0.18" "in_scene 0 2" || fail "Start did not lead to the file select screen"
   file_select() {
     read -r r g b < <(mean "$1" -0.3 0.34 -0.25 0.38)
     between "$r" 180 255 && between "$g" 160 245 && between "$b" 100 200
   }
-  wait_scene 0 2 20 || fail "the file select screen never came"
+  wait_shown 0 2 || fail "the file select screen never came"
   wait_for 20 "$2" file_select || fail "the file select screen's folders never came into view"
-  click -0.275 0.365  # slot 0: chosen
-  click -0.275 0.365  # and opened
+  # The first click chooses the slot, the second opens it; two a busy game
+  # reads as one only choose it, and the pair goes again.
+  act_until "click -0.275 0.365; click -0.275 0.365" "$3" || fail "slot 0 did not open"
 }
 
-start_game 01_menu 02_file_select
+start_game 01_menu 02_file_select "in_scene 0 5"
 stage 0 5 30 03_name
-xdotool type --delay 120 "Rex"
-sleep 0.5
-click 0.7 -0.575  # Go!
+type_text Rex || fail "the name field holds $(state_value typed), not Rex"
+act_until "click 0.7 -0.575" "in_scene 1 102" || fail "Go! did not start the intro"
 stage 1 102 30 04_intro
-skip_button
+# The intro goes on by itself meanwhile; each of its pictures has the button.
+act_until skip_button "in_scene 0 4" 8 6 || fail "Skip Intro did not lead to the landing ($(state_scene))"
 stage 0 4 10 05_landing
 stage 1 57 15 06_night_before
-skip_button
+act_until skip_button "in_scene 1 5" || fail "Skip Scene did not lead to the talk"
 stage 1 5 10 07_talk
 # Through a talk: Skip ends each line, Accept answers a question, until the
 # talk screen $1/$2 is left.
@@ -161,15 +155,12 @@ tent() {
   between "$r" 95 145 && between "$g" 80 125 && between "$b" 50 95
 }
 wait_for 15 12_tent tent || fail "the tent never showed"
-sleep 1
-click -0.1 -0.45  # the bed
-sleep 2
+# The bed: the night is a change to the tent again.
+changes=$(state_value changes)
+act_until "click -0.1 -0.45" "changed_since $changes" || fail "the bed did not take the hero to sleep"
+stage 1 25 30 13_slept
 wait_for 15 13_slept tent || fail "the tent did not come back after the night"
-sleep 1
-for _ in 1 2 3; do
-  click 0.8 -0.57  # leave the tent
-  wait_scene 2 0 8 && break
-done
+act_until "click 0.8 -0.57" "in_scene 2 0" || fail "the tent's exit did not lead to the camp"
 stage 2 0 10 14_camp
 # Now she gives the order for the training.
 to_betsy 15_betsy_order
@@ -178,8 +169,8 @@ stage 2 0 20 16_camp
 # The boot camp's lane leaves the camp westward north of the tents.
 walk_path 74,127
 walk_into a 1 59 20 || fail "the boot camp's lane did not lead out of the camp"
-stage 1 59 5 17_to_boot_camp
-stage 3 1 20 18_boot_camp
+# Its title card goes on to the boot camp by itself.
+stage 3 1 60 18_boot_camp
 
 # The sergeant stands in the first room, north-west of the way in; clicked
 # on, he is talked to as the hero walks up to him. From the course's rooms
@@ -194,7 +185,9 @@ to_sergeant() {
     walk_to 38 37 || walk_to 38 37
     walk_to 38 34 || walk_to 38 34
     click_figure 34 34
-    walk_axis x "$(cell 34)" d a
+    # Near enough, the click itself opens his talk; keys sent to walk on
+    # would go to the talk, so the hero walks up only while still outside it.
+    wait_scene 1 1 1 || walk_axis x "$(cell 34)" d a
     wait_scene 1 1 3 && break
     shot "$1_missed_$tries"
     echo "the sergeant did not answer (the hero at $(hero_at))"
@@ -245,7 +238,7 @@ expect pistol "$saved" 1 "the pistol is not in the saved inventory"
 [ "$(field experience "$saved")" -gt 0 ] || fail "no experience for the crates shot"
 
 # Started again, slot 0 continued: the act resumes in the camp.
-start_game 28_menu_again 29_file_select_again
+start_game 28_menu_again 29_file_select_again "! in_scene 0 2"
 stage 1 51 60 30_resumed
 skip_page 1 51
 stage 2 0 20 31_camp_again

@@ -102,13 +102,15 @@ press() {
   xdotool mouseup 1
   sleep 0.3
 }
-# Waits for scene $1/$2 (up to $5 seconds, 30 by default), then for its
-# screen check $4 to pass, shot $3 kept.
+# Waits for scene $1/$2 on the screen (up to $5 seconds, 60 by default),
+# then for its screen check $4 to pass, shot $3 kept.
 arrive() {
-  wait_scene "$1" "$2" "${5:-30}" || fail "scene $1/$2 did not come ($3)"
+  wait_shown "$1" "$2" "${5:-60}" || fail "scene $1/$2 did not come ($3; the state: $(state_scene))"
   wait_for 15 "$3" "$4" || fail "scene $1/$2 does not show what it should ($3)"
   echo "$3 (${SECONDS} s)"
 }
+# Presses the button at $1 $2 until the state line names scene $3/$4.
+press_to() { act_until "press $1 $2" "in_scene $3 $4" || fail "the button at $1 $2 did not lead to $3/$4"; }
 # The pointer away from every button, so that no caption covers a check.
 rest() { xdotool mousemove "$(px 0.0)" "$(py 0.7)"; }
 BACK="0.8 -0.57"  # every screen's way back, and the tent's exit
@@ -117,40 +119,40 @@ BACK="0.8 -0.57"  # every screen's way back, and the tent's exit
 KESTROVE_BENCH_SLOT=0 KESTROVE_BENCH_SCENE=0/8 KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
 pid=$!
 
-arrive 0 8 01_death_screen death_screen 60
-win=$(xdotool search --pid $pid | head -1)
-[ -n "$win" ] || fail "no window of the game's own"
-xdotool windowfocus --sync "$win" 2>/dev/null
+arrive 0 8 01_death_screen death_screen 90
+focus_game
 # Skipped, unless it has already ended by itself on a slow machine.
-in_scene 0 8 && press $BACK
+act_until "press $BACK" "! in_scene 0 8" || fail "the death screen's skip button did not lead on"
 arrive 1 25 02_tent night_window
 wait_for 10 03_tent_album album_button || fail "the card was not taken in: no album button"
 
-press 0.8 0.35
+press_to 0.8 0.35 1 18
 rest
 arrive 1 18 04_album album
-press $BACK
+press_to $BACK 1 25
 arrive 1 25 05_tent night_window
 
-press -0.1 -0.45  # the bed
+# The bed: the night is a change to the tent again.
+changes=$(state_value changes)
+act_until "press -0.1 -0.45" "changed_since $changes" || fail "the bed did not take the hero to sleep"
 rest
+wait_shown 1 25 || fail "the tent did not come back after the night"
 wait_for 15 06_slept day_window || fail "sleeping did not turn the night into day"
-in_scene 1 25 || fail "sleeping left the tent"
 echo "06_slept (${SECONDS} s)"
 
-press 0.8 0.05
+press_to 0.8 0.05 1 24
 rest
 arrive 1 24 07_medal_box medal_box
-press $BACK
+press_to $BACK 1 25
 arrive 1 25 08_tent tent
 
-press 0.8 -0.1
+press_to 0.8 -0.1 1 26
 rest
 arrive 1 26 09_stats stats_page
-press $BACK
+press_to $BACK 1 25
 arrive 1 25 10_tent tent
 
-press $BACK  # leave the tent
+press_to $BACK 2 0  # leave the tent
 arrive 2 0 11_camp camp
 xdotool mousemove 512 384
 # The way into the tunnels lies south-east of the tents, off the camp's ways.
@@ -158,23 +160,27 @@ walk_path 74,64 96,64 96,58
 walk_into s 1 31 15 || fail "walking south to the tunnels' mouth in the camp did not lead into the tunnels"
 rest
 arrive 1 31 12_tunnels tunnels
-press $BACK  # the summer camp sign
+press_to $BACK 2 0  # the summer camp sign
 arrive 2 0 13_camp camp
 
-xdotool key Tab
+act_until "xdotool key Tab" "in_scene 1 141" || fail "Tab did not open the level-up page"
 arrive 1 141 14_levelup levelup
 crop "$(shot_file 14_levelup)" -0.9 0.3 -0.7 0.5 "$run/life_before.png"
 crop "$(shot_file 14_levelup)" 0.15 0.3 0.31 0.46 "$run/points_before.png"
-press -0.8 0.4  # the life icon
-rest
-sleep 0.5
-shot 15_point_spent
+# The life icon; pressed again only while the page shows no change.
+for _ in 1 2 3; do
+  press -0.8 0.4
+  rest
+  game_wait 500
+  shot 15_point_spent
+  crop "$(shot_file 15_point_spent)" 0.15 0.3 0.31 0.46 "$run/points_after.png"
+  [ "$(differ "$run/points_before.png" "$run/points_after.png")" -ge 30 ] && break
+done
 crop "$(shot_file 15_point_spent)" -0.9 0.3 -0.7 0.5 "$run/life_after.png"
-crop "$(shot_file 15_point_spent)" 0.15 0.3 0.31 0.46 "$run/points_after.png"
 [ "$(differ "$run/points_before.png" "$run/points_after.png")" -ge 30 ] || fail "the points left did not change"
 [ "$(differ "$run/life_before.png" "$run/life_after.png")" -ge 30 ] || fail "the life icon shows no new level"
 echo "15_point_spent (${SECONDS} s)"
-xdotool key Tab
+act_until "xdotool key Tab" "in_scene 2 0" || fail "Tab did not close the level-up page"
 arrive 2 0 16_camp camp
 
 xdotool mousemove 512 700
@@ -185,11 +191,10 @@ walk_to 74 64 0.2 || fail "the hero did not reach cell 74,64 (at $(hero_at))"
 walk_into s 1 25 15 || fail "walking south in the camp did not lead into the tent"
 rest
 arrive 1 25 17_tent tent
-press $BACK
+press_to $BACK 2 0
 arrive 2 0 18_camp camp
 
 # A quit request in the camp saves the profile and ends the game cleanly.
-sleep 1
 quit_game
 saved=$("$profile_tool" show "$run/data/save/fragfile0") || fail "the saved profile is not whole"
 field() { echo "$saved" | awk -v k="$1" '$1 == k { print $2 }'; }

@@ -39,52 +39,64 @@ name_screen() {
   between "$g" 20 110
 }
 
-"$bin" > "$run/game.log" 2>&1 &
+KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
 pid=$!
 
+wait_shown 0 1 120 || fail "the main menu never came ($(state_scene))"
 wait_for 90 1_menu menu_buttons || fail "the main menu's buttons never came into view"
 echo "main menu with its buttons"
 
-click -0.7 0.18  # Start
-wait_for 20 2_file_select file_select || fail "Start did not open the file select screen"
+act_until "click -0.7 0.18" "in_scene 0 2" || fail "Start did not open the file select screen"
+wait_shown 0 2 || fail "the file select screen never came on the screen"
+wait_for 20 2_file_select file_select || fail "the file select screen does not show its folders"
 echo "file select"
 
-click -0.275 0.365  # slot 0: chosen
-click -0.275 0.365  # and opened: an empty slot starts a new game
-wait_for 20 3_name_screen name_screen || fail "the empty slot did not open the name screen"
+# Slot 0 chosen by the first click and opened by the second: an empty slot
+# starts a new game. Two clicks a busy game reads as one only choose it.
+act_until "click -0.275 0.365; click -0.275 0.365" "in_scene 0 5" || fail "the empty slot did not open the name screen"
+wait_shown 0 5 || fail "the name screen never came on the screen"
+wait_for 20 3_name_screen name_screen || fail "the name screen does not show its board"
 echo "name screen"
 
-win=$(xdotool search --pid "$pid" | head -1)
-[ -n "$win" ] && xdotool windowfocus --sync "$win" 2>/dev/null
+focus_game
 xdotool mousemove "$(px 0.8)" "$(py -0.1)"
-sleep 0.5
+game_wait 300
 shot 4_before_name
 before=$(mean "$shot_dir/e2e_front_4_before_name.png" -0.07 0.24 0.03 0.32)
-xdotool type --delay 120 "Rex"
-sleep 0.8
+type_text Rex || fail "the name field holds $(state_value typed), not Rex"
+# What the state line says the field holds is drawn by the next frames.
+game_wait 300
 shot 5_name
 after=$(mean "$shot_dir/e2e_front_5_name.png" -0.07 0.24 0.03 0.32)
 [ "$before" != "$after" ] || fail "the typed name does not show (field $before before, $after after)"
 echo "name typed"
 
 # Mouse only and easy are chosen; the defaults were mouse and keys, normal.
-click -0.3 0.05
-click -0.3 -0.15
-xdotool mousemove "$(px 0.8)" "$(py -0.1)"
-sleep 0.5
-shot 6_choices
+# Each is clicked again while its frame does not show green.
+mouse_only() { between "$(green "$1" -0.5 0.0 -0.1 0.1)" 0.01 1; }
+easy() { between "$(green "$1" -0.5 -0.2 -0.1 -0.1)" 0.01 1; }
+# Looked at with the pointer away, so that no caption covers the frames.
+away_seen() {
+  xdotool mousemove "$(px 0.8)" "$(py -0.1)"
+  game_wait 300
+  seen "$1" "$2"
+}
+act_until "click -0.3 0.05" "away_seen 6_mouse_only mouse_only" || fail "mouse only does not show as chosen"
+act_until "click -0.3 -0.15" "away_seen 6_choices easy" || fail "easy does not show as chosen"
 f="$shot_dir/e2e_front_6_choices.png"
-between "$(green "$f" -0.5 0.0 -0.1 0.1)" 0.01 1 || fail "mouse only does not show as chosen"
+mouse_only "$f" || fail "mouse only does not show as chosen"
 between "$(green "$f" -0.05 0.0 0.35 0.1)" 0 0.002 || fail "mouse and keys still shows as chosen"
-between "$(green "$f" -0.5 -0.2 -0.1 -0.1)" 0.01 1 || fail "easy does not show as chosen"
+easy "$f" || fail "easy does not show as chosen"
 between "$(green "$f" -0.05 -0.2 0.35 -0.1)" 0 0.002 || fail "normal still shows as chosen"
 echo "scheme and difficulty chosen"
 
-click -0.79 -0.585  # Back to the file select screen
-wait_for 20 9_file_select_again file_select || fail "Back did not return to the file select screen"
-click 0.54 -0.575  # Back to the main menu
-wait_for 60 10_menu_again menu_buttons || fail "Back did not return to the main menu"
-click -0.7 -0.38  # Quit
+act_until "click -0.79 -0.585" "in_scene 0 2" || fail "Back did not return to the file select screen"
+wait_shown 0 2 || fail "the file select screen never came on the screen again"
+wait_for 20 9_file_select_again file_select || fail "the file select screen does not show its folders again"
+act_until "click 0.54 -0.575" "in_scene 0 1" || fail "Back did not return to the main menu"
+wait_shown 0 1 || fail "the main menu never came on the screen again"
+wait_for 60 10_menu_again menu_buttons || fail "the main menu's buttons never came into view again"
+act_until "click -0.7 -0.38" game_gone 20 3 || fail "Quit did not end the game"
 wait_game_end "Quit did not end the game"
 [ -s "$run/data/save/zeru.cfg" ] || fail "the settings were not saved on quitting"
 echo "quit with exit code 0, settings saved; screenshots in $shot_dir"

@@ -18,15 +18,15 @@ fi
 printf '0.5\n0.5\n1024\n768\n32\n0.75\n10\n0\n0\n0\n1\n0\n' > "$run/data/save/zeru.cfg"
 KESTROVE_BENCH_SCENE=2/0 KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
 pid=$!
-wait_scene 2 0 60 || fail "the level did not come"
+wait_shown 2 0 120 || fail "the level did not come ($(state_scene))"
 win=$(xdotool search --pid $pid --name '^Kestrove' | head -1)
 [ -n "$win" ] || fail "no window of the game's own"
 
-# Waits up to 10 s until the game presents frames of $1 pixels.
+# Waits up to 20 s until the game presents frames of $1 pixels.
 presents_at() {
   local before
   before=$(state_value presented)
-  for _ in $(seq 1 40); do
+  for _ in $(seq 1 80); do
     kill -0 $pid 2>/dev/null || fail "the game ended after F1"
     if [ "$(state_value screen)" = "$1" ] && [ "$(state_value presented)" -gt "$((before + 3))" ]; then
       return 0
@@ -57,12 +57,18 @@ shot_lit 01_windowed 40 || fail "the windowed level is never drawn lit"
 for k in 1 2; do
   [ $k = 1 ] && size=$((1280 * 1024)) && name=02_full_screen
   [ $k = 2 ] && size=$((1024 * 768)) && name=03_windowed_again
-  xdotool windowfocus --sync "$win" 2>/dev/null
-  xdotool key --window "$win" F1
-  presents_at $size || fail "after F1 number $k no frames of $size pixels ($(cat "$run/state"))"
+  # F1 again only while no frame of the new size has come: a second press
+  # taken would turn the mode back.
+  for press in 1 2 3; do
+    xdotool windowfocus --sync "$win" 2>/dev/null
+    xdotool key --window "$win" F1
+    presents_at $size && break
+    [ $press -lt 3 ] || fail "after F1 number $k no frames of $size pixels ($(cat "$run/state"))"
+    echo "(F1 number $k, press $press: no frames of $size pixels yet)"
+  done
   # The picture covers the window again within a few frames: not a black
   # or empty frame.
-  sleep 0.5
+  game_wait 300
   shot_lit $name 10 || fail "after F1 number $k the screen stays dark (mean $lit)"
   echo "F1 number $k: frames of $size pixels"
 done

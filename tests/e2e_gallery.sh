@@ -50,37 +50,41 @@ stop_game() {
 }
 
 # ---- Cleared: the vehicle's first stage ---------------------------------------------------
-KESTROVE_BENCH_SCENE=1/95 "$bin" > "$run/game.log" 2>&1 &
+KESTROVE_BENCH_SCENE=1/95 KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
 pid=$!
+wait_shown 1 95 120 || fail "the vehicle's stage never came on the screen ($(state_scene))"
 wait_for 60 1_vehicle in_gallery || fail "the vehicle's stage never came into view"
-win=$(xdotool search --pid $pid | head -1)
-[ -n "$win" ] || fail "no window of the game's own"
-xdotool windowfocus --sync "$win" 2>/dev/null
+focus_game
+# The stage's sky, faded in.
 read -r r0 g0 b0 < <(sky "$shot_dir/${e2e_name}_1_vehicle.png")
-echo "vehicle stage open"
+echo "vehicle stage open (${SECONDS} s)"
 # The centres of the three places the bosses rise at; each needs three hits.
 places="-0.74 0.05 0.01 -0.15 0.76 0.05"
 cleared=0
 for round in $(seq 1 200); do
   volley $places
   [ "$round" = 40 ] && shot 2_shooting
-  if [ $((round % 10)) = 0 ]; then
-    shot 3_check
-    if next_stage "$shot_dir/${e2e_name}_3_check.png"; then cleared=1; break; fi
-    in_gallery "$shot_dir/${e2e_name}_3_check.png" || fail "the stage was lost, not cleared"
-  fi
+  # The state line names the next stage (1/96) as soon as it is asked for.
+  if in_scene 1 96; then cleared=1; break; fi
+  in_scene 1 95 || fail "the stage was left for $(state_scene), not cleared"
 done
 [ $cleared = 1 ] || fail "the vehicle's stage was not cleared"
-echo "stage cleared: the next stage opens"
+wait_shown 1 96 || fail "the next stage never came on the screen"
+wait_for 15 3_next_stage next_stage || fail "the next stage does not show its own sky"
+echo "stage cleared: the next stage opens (${SECONDS} s)"
 stop_game
 
 # ---- Lost: the ship, left alone ---------------------------------------------------------
-KESTROVE_BENCH_SCENE=1/8 "$bin" > "$run/game.log" 2>&1 &
+KESTROVE_BENCH_SCENE=1/8 KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
 pid=$!
+wait_shown 1 8 120 || fail "the ship's stage never came on the screen ($(state_scene))"
 wait_for 60 4_ship in_gallery || fail "the ship's stage never came into view"
 xdotool mousemove "$(px 0)" "$(py 0.6)"
-echo "ship open, no shot fired"
-wait_for 60 5_lost left_gallery || fail "the player never fell on the ship"
-echo "the player fell: the gallery has gone"
+echo "ship open, no shot fired (${SECONDS} s)"
+left_ship() { ! in_scene 1 8; }
+wait_until 120 left_ship || fail "the player never fell on the ship"
+wait_until 60 settled || fail "the screen after the ship never settled ($(state_scene))"
+wait_for 15 5_lost left_gallery || fail "the game left the ship for $(state_scene), which looks like the gallery"
+echo "the player fell: the gallery has gone for $(state_scene) (${SECONDS} s)"
 stop_game
 echo "PASS"

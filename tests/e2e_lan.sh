@@ -133,6 +133,45 @@ wait_shot() {
     sleep 0.3
   done
 }
+# copy_is COPY KEY=VALUE...: that copy's state line holds each (one line).
+copy_is() {
+  local k=$1
+  shift
+  state_file="$work/${names[$k]}/state" state_is "$@"
+}
+# wait_copy SECONDS COPY KEY=VALUE...: until that copy's state line holds them.
+wait_copy() {
+  local end=$((SECONDS + $1))
+  shift
+  while :; do
+    alive || fail "a copy exited while waiting for ${names[$1]} to show $*"
+    copy_is "$@" && return 0
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+# clicks_until COPY SECONDS CHECK X,Y...: that copy clicks the points in
+# turn until the check (a command line) passes, up to the seconds a try and
+# three tries; each try waits for the copy's screen to settle first (a click
+# in a fade is lost).
+clicks_until() {
+  local k=$1 limit=$2 check=$3 p try end
+  shift 3
+  for try in 1 2 3; do
+    eval "$check" && return 0
+    wait_copy 60 "$k" changing=0 settled=1
+    eval "$check" && return 0
+    for p in "$@"; do click "$k" "${p%,*}" "${p#*,}"; done
+    end=$((SECONDS + limit))
+    while [ "$SECONDS" -lt "$end" ]; do
+      alive || fail "a copy exited while ${names[$k]} waited for $check"
+      eval "$check" && return 0
+      sleep 0.2
+    done
+    echo "(try $try: ${names[$k]}'s clicks at $* have not led to \"$check\")"
+  done
+  return 1
+}
 # every SECONDS NAME CHECK WHAT: screenshots of every copy in turn until the
 # check has passed once on each (a copy may move on meanwhile).
 every() {
@@ -225,27 +264,32 @@ visited() { grep -qx "$2" "$work/${names[$1]}/scenes" 2>/dev/null; }
 every 120 1_network network_menu "the network menu did not open"
 echo "every network menu"
 
-click 0 -0.3 -0.25  # Host
-click 0 0.71 -0.58  # Launch: the host opens the lobby and announces it
+# Host, then Launch: the host opens the lobby (0/23) and announces it.
+clicks_until 0 20 "copy_is 0 episode=0 scene=23" -0.3,-0.25 0.71,-0.58 || fail "the host did not open the lobby"
+# Join, then Launch: the client listens for a host, and the host's lobby
+# order takes it to the lobby.
 for k in $(seq 1 $((copies - 1))); do
-  click "$k" 0.3 -0.25   # Join
-  click "$k" 0.71 -0.58  # Launch: the client listens for a host
+  clicks_until "$k" 60 "copy_is $k episode=0 scene=23" 0.3,-0.25 0.71,-0.58 ||
+    fail "${names[$k]} did not join the host's lobby"
 done
 every 90 2_lobby lobby_full "the lobby never showed all $copies players"
 echo "every lobby shows $copies players"
 
-# The host chooses the map; every lobby then shows it.
+# The host chooses the map (on 0/24) and goes back; its lobby, then every
+# lobby, shows it. A choice the host missed is made again.
 for _ in 1 2 3; do
-  click 0 "${map_button[@]}"
-  wait_shot 0 15 3_maps map_screen && break
+  clicks_until 0 20 "copy_is 0 episode=0 scene=24" "${map_button[0]},${map_button[1]}" ||
+    fail "the map choice did not open"
+  wait_shot 0 30 3_maps map_screen || fail "the map choice does not show its maps"
+  clicks_until 0 20 "copy_is 0 episode=0 scene=23" "${map_choice[0]},${map_choice[1]}" -0.79,-0.585 ||
+    fail "the map choice did not lead back to the lobby"
+  wait_shot 0 30 4_host_map_chosen lobby_map && break
 done
-map_screen "$shot_dir/e2e_lan${copies}_host_3_maps.png" || fail "the map choice did not open"
-click 0 "${map_choice[@]}"
-click 0 -0.79 -0.585  # Back to the lobby
 every 40 4_map_chosen lobby_map "the lobby does not show the chosen map"
 echo "every lobby shows the chosen map"
 
-click 0 0.67 -0.58  # Start match
+# Start match: the host's state names the map's intro (1/160) at once.
+clicks_until 0 20 "copy_is 0 episode=1 scene=160" 0.67,-0.58 || fail "Start match did not start the match"
 # From here each copy's own state tells where it is: screenshots taken in
 # turn miss a copy that passes through the eight seconds of intro or the
 # match while the others are looked at. The host's kill limit is 0 (a test
@@ -317,8 +361,18 @@ for k in $(seq 0 $((copies - 1))); do
 done
 echo "every copy on the result screen, the host victorious"
 # The clients keep their host after the match: losing it (8 s of silence)
-# would send them back to the network menu.
-sleep 9
+# would send them back to the network menu. Each copy's own clock runs 9 s.
+copy_ms() { state_file="$work/${names[$1]}/state" state_value ms; }
+since=()
+for k in $(seq 0 $((copies - 1))); do since[$k]=$(copy_ms "$k"); done
+end=$((SECONDS + 120))
+for k in $(seq 0 $((copies - 1))); do
+  until [ "$(copy_ms "$k")" -ge $((since[k] + 9000)) ] 2>/dev/null; do
+    alive || fail "a copy exited after the match"
+    [ "$SECONDS" -lt "$end" ] || fail "${names[$k]}'s clock did not run on 9 s"
+    sleep 0.2
+  done
+done
 for k in $(seq 0 $((copies - 1))); do
   shot "$k" "${names[$k]}_8_still_results"
   result_screen "$shot_dir/e2e_lan${copies}_${names[$k]}_8_still_results.png" || fail "${names[$k]} left the result screen"
@@ -329,11 +383,11 @@ echo "every copy still on the result screen after 9 s"
 # why in a box of its own (its plain cream fill below the words); the host,
 # who left himself, gets no box.
 host_left_box() { near "$(mean "$1" -0.29 -0.18 0.28 -0.1)" 230 218 186 20; }
-click 0 -0.75 -0.58  # Leave
+clicks_until 0 20 "! copy_is 0 episode=0 scene=25" -0.75,-0.58 || fail "the host's Leave did not leave the result screen"
 for k in $(seq 1 $((copies - 1))); do
-  wait_shot "$k" 30 9_host_left host_left_box || fail "${names[$k]} was not told that the host left"
+  wait_shot "$k" 60 9_host_left host_left_box || fail "${names[$k]} was not told that the host left"
 done
-shot 0 host_9_left
-network_menu "$shot_dir/e2e_lan${copies}_host_9_left.png" || fail "the host did not go to the network menu"
+wait_copy 60 0 changing=0 settled=1 || fail "the host's next screen never settled"
+wait_shot 0 60 9_left network_menu || fail "the host did not go to the network menu"
 host_left_box "$shot_dir/e2e_lan${copies}_host_9_left.png" && fail "the host who left was told the host left"
 echo "every client told the host left; screenshots in $shot_dir"

@@ -32,6 +32,19 @@ make_run_dir() {
   done
   return 0
 }
+# The state line (the game's KESTROVE_FRAME_STATS file: $state_file, by
+# default $run/state) holds each KEY=VALUE given, all read from one line.
+state_is() {
+  awk -v want="$*" '{ for (i = 1; i < NF; ++i) v[$i] = $(i + 1) }
+    END { if (NR == 0) exit 1; n = split(want, w, " ")
+      for (k = 1; k <= n; ++k) { split(w[k], kv, "="); if (v[kv[1]] != kv[2]) exit 1 } }' \
+    "${state_file:-${run:-.}/state}" 2>/dev/null
+}
+# The value of key $1 on the state line.
+state_value() {
+  awk -v k="$1" '{ for (i = 1; i < NF; ++i) if ($i == k) { print $(i + 1); exit } }' \
+    "${state_file:-${run:-.}/state}" 2>/dev/null
+}
 # A script that runs several copies, each with its own display and run
 # directory, takes the helpers above only.
 [ -n "${E2E_HELPERS_ONLY:-}" ] && return 0
@@ -51,6 +64,7 @@ cd "$run" || exit 1
 fail() {
   echo "FAIL: $*"
   [ -f "$run/state" ] && echo "--- state: $(cat "$run/state")"
+  [ -n "${shot_dir:-}" ] && shot zz_failed && echo "--- the screen: $shot_dir/${e2e_name}_zz_failed.png"
   echo "--- game output:"
   tail -20 "$run/game.log"
   exit 1
@@ -123,6 +137,88 @@ wait_scene() {
   done
   return 1
 }
+# The scene the state line names is on the screen: no change pending, its
+# fade-in over and a whole frame drawn since. While a change is pending the
+# line already names the scene asked for and the screen still shows the one
+# being left: an input then is lost, a screenshot shows the old scene.
+settled() { state_is changing=0 settled=1; }
+# Scene $1/$2 is on the screen, settled as above.
+shown() { state_is episode="$1" scene="$2" changing=0 settled=1; }
+# Waits up to $1 seconds until the command after it passes; the test fails
+# when the game exits meanwhile. Answers 1 at the deadline.
+wait_until() {
+  local end=$((SECONDS + $1))
+  shift
+  while :; do
+    "$@" && return 0
+    kill -0 $pid 2>/dev/null || fail "the game exited while waiting for: $*"
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.1
+  done
+}
+# Waits up to $3 seconds (60 by default) until scene $1/$2 is on the screen.
+wait_shown() { wait_until "${3:-60}" shown "$1" "$2"; }
+# Does the action (the command line $1) until the check (the command line
+# $2) passes: an input the game may miss (in a fade, before a screen takes
+# it, in a batch of events a busy game reads late) is repeated. Each try
+# waits for the screen to settle, then up to $3 seconds (8 by default) for
+# the check; at most $4 tries (4). Answers 1 when the check never passed.
+act_until() {
+  local action=$1 check=$2 limit=${3:-8} tries=${4:-4} k
+  for k in $(seq 1 "$tries"); do
+    eval "$check" && return 0
+    wait_until 60 settled
+    eval "$check" && return 0
+    eval "$action"
+    wait_until "$limit" eval "$check" && return 0
+    echo "(try $k: \"$action\" has not led to \"$check\"; the state: $(state_scene), settled $(state_value settled))"
+  done
+  return 1
+}
+# Takes screenshot $1 and answers whether the check $2 (a function given
+# the shot's file) passes on it: a screen's own look as act_until's check.
+seen() {
+  shot "$1"
+  "$2" "$shot_dir/${e2e_name}_$1.png"
+}
+# The game has ended (a check for act_until: the quit asked again while
+# the game is still there).
+game_gone() { ! kill -0 $pid 2>/dev/null; }
+# The state line counts more scene changes than $1 (a screen that reloads
+# itself, as the tent after a night, keeps its name).
+changed_since() { [ "$(state_value changes)" -gt "$1" ] 2>/dev/null || [ "$(state_value changing)" = 1 ]; }
+# Lets the game run $1 ms of its own time (a busy machine's game runs slower
+# than the test's clock); up to 60 s of the test's.
+game_wait() { wait_until 60 game_time_past $(($(state_value ms) + $1)); }
+game_time_past() { [ "$(state_value ms)" -ge "$1" ] 2>/dev/null; }
+# Gives the game's window the keyboard (no window manager does).
+focus_game() {
+  local win
+  win=$(xdotool search --pid $pid 2>/dev/null | head -1)
+  [ -n "$win" ] || fail "no window of the game's own"
+  xdotool windowfocus --sync "$win" 2>/dev/null
+}
+# Types $1 into the text field a key at a time, each checked on the state
+# line's typed text: a key the game has not taken yet is waited for, a lost
+# one typed again, a doubled or misplaced one taken back by BackSpace (a busy
+# game may read several keys in one pass, in its own order). Answers 1 when
+# the field does not come to hold the text.
+type_text() {
+  local want=$1 have
+  for _ in $(seq 1 $((4 * ${#want} + 8))); do
+    have=$(state_value typed)
+    [ "$have" = "-" ] && have=""
+    [ "$have" = "$want" ] && return 0
+    if [ "${want:0:${#have}}" = "$have" ]; then
+      xdotool type "${want:${#have}:1}"
+    else
+      xdotool key BackSpace
+    fi
+    wait_until 5 typed_not "${have:--}"
+  done
+  return 1
+}
+typed_not() { [ "$(state_value typed)" != "$1" ]; }
 # Holds a key until the scene changes to $2/$3 (up to $4 seconds).
 walk_into() {
   xdotool keydown "$1"
@@ -134,11 +230,35 @@ walk_into() {
 # The hero's place "x y" from the state line (-99 -99 without a hero).
 hero_at() { awk '{ for (i = 1; i < NF; ++i) { if ($i == "hero_x") x = $(i + 1); if ($i == "hero_y") y = $(i + 1) } }
   END { print (x == "" ? -99 : x), (y == "" ? -99 : y) }' "$run/state" 2>/dev/null; }
+# Waits (up to $4 tries a tenth of a second apart) until the state line's
+# values $1 and $2 hold still: within $3 over two lines at least 150 ms of
+# the game's time apart, as things settle at the game's pace, not the
+# test's. Answers 1 when they do not.
+holds_still() {
+  local ms x y last_ms=-1 last_x=0 last_y=0
+  for _ in $(seq 1 "$4"); do
+    read -r ms x y < <(awk -v kx="$1" -v ky="$2" '{ for (i = 1; i < NF; ++i) { if ($i == "ms") m = $(i + 1)
+      if ($i == kx) x = $(i + 1); if ($i == ky) y = $(i + 1) } } END { print m + 0, x + 0, y + 0 }' "$run/state" 2>/dev/null)
+    if [ "$last_ms" -ge 0 ] && [ "$ms" -ge $((last_ms + 150)) ]; then
+      awk -v a="$x" -v b="$last_x" -v c="$y" -v d="$last_y" -v t="$3" \
+        'BEGIN { exit !((a - b) ^ 2 <= t * t && (c - d) ^ 2 <= t * t) }' && return 0
+      last_ms=$ms last_x=$x last_y=$y
+    elif [ "$last_ms" -lt 0 ]; then
+      last_ms=$ms last_x=$x last_y=$y
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+# Waits (up to 10 s) until the hero stands.
+hero_settled() { holds_still hero_x hero_y 0 100; }
 # The world point of map cell column or row $1 (a tenth of a unit each, the
 # map centred on 0 and 150 cells a side).
 cell() { awk -v c="$1" 'BEGIN { printf "%.3f", -7.45 + c * 0.1 }'; }
 # The scene "episode scene" from the state line.
 state_scene() { awk '{ for (i = 1; i < NF; ++i) if ($i == "episode") print $(i + 1), $(i + 3) }' "$run/state" 2>/dev/null; }
+# The hero stands in the scene, or the scene is no longer $1.
+hero_or_left() { hero_at | awk '{ exit !($1 > -98) }' || [ "$(state_scene)" != "$1" ]; }
 # Walks the hero along one axis ($1: x or y) to the world coordinate $2 by
 # the keys $3 (toward larger values) and $4. A held key aims him 0.3 ahead
 # and he walks on to that aim once it is let go. So the key is let go when
@@ -151,12 +271,8 @@ walk_axis() {
   start=$(state_scene)
   # A scene still fading in may have no hero yet: a key held then would
   # aim him far off once he stands there.
-  for _ in $(seq 1 100); do
-    hero_at | awk '{ exit !($1 > -98) }' && break
-    [ "$(state_scene)" != "$start" ] && return 2
-    kill -0 $pid 2>/dev/null || fail "the game exited while waiting for the hero"
-    sleep 0.2
-  done
+  wait_until 60 hero_or_left "$start"
+  [ "$(state_scene)" != "$start" ] && return 2
   offset() { hero_at | awk -v a="$axis" -v g="$goal" '{ print g - (a == "x" ? $1 : $2) }'; }
   for _ in $(seq 1 600); do
     kill -0 $pid 2>/dev/null || fail "the game exited while the hero walked"
@@ -170,7 +286,8 @@ walk_axis() {
     if awk -v d="$ad" 'BEGIN { exit !(d <= 0.34) }'; then
       [ -n "$held" ] && xdotool keyup $held
       held=""
-      sleep 1  # he walks on to the aim and stops
+      # He walks on to the aim and stops, at the game's pace.
+      hero_settled || echo "(the hero does not come to a stand at $(hero_at))"
       [ "$(state_scene)" != "$start" ] && return 2
       d=$(offset)
       awk -v d="$d" -v t="$tol" 'BEGIN { exit !(d <= t && d >= -t) }' && return 0
@@ -202,10 +319,17 @@ walk_axis() {
   return 1
 }
 # Walks the hero to map cell $1 $2 (column, row): first across, then along;
-# $3 the nearness asked (0.15 by default).
+# $3 the nearness asked (0.15 by default). When something stands in the
+# way, along first, then across.
 walk_to() {
-  walk_axis x "$(cell "$1")" d a "${3:-0.15}" || return $?
-  walk_axis y "$(cell "$2")" w s "${3:-0.15}"
+  local x y tol=${3:-0.15} found
+  x=$(cell "$1")
+  y=$(cell "$2")
+  walk_axis x "$x" d a "$tol" && walk_axis y "$y" w s "$tol"
+  found=$?
+  [ $found = 1 ] || return $found
+  echo "(the way to cell $1,$2 across first is blocked at $(hero_at); along first)"
+  walk_axis y "$y" w s "$tol" && walk_axis x "$x" d a "$tol" && walk_axis y "$y" w s "$tol"
 }
 # Walks through the cells "c,r c,r ..." in turn; fails naming the cell the
 # hero did not reach.
@@ -215,29 +339,11 @@ walk_path() {
     walk_to "${p%,*}" "${p#*,}" || fail "the hero did not reach cell $p (at $(hero_at))"
   done
 }
-# The value of key $1 on the state line.
-state_value() { awk -v k="$1" '{ for (i = 1; i < NF; ++i) if ($i == k) { print $(i + 1); exit } }' "$run/state" 2>/dev/null; }
 # The map cell "column row" of world point $1 $2 (the inverse of cell).
 cell_of() { awk -v x="$1" -v y="$2" 'BEGIN { printf "%d %d\n", (x + 7.5) / 0.1, (y + 7.5) / 0.1 }'; }
-# Waits (up to 4 s) until the point under the pointer holds still: within
-# 0.005 over two state lines at least 150 ms of the game's time apart, as
-# the view's lean settles at the game's pace, not the test's.
-pointer_settled() {
-  local ms x y last_ms=-1 last_x=0 last_y=0
-  for _ in $(seq 1 40); do
-    read -r ms x y < <(awk '{ for (i = 1; i < NF; ++i) { if ($i == "ms") m = $(i + 1); if ($i == "pointer_x") x = $(i + 1)
-      if ($i == "pointer_y") y = $(i + 1) } } END { print m + 0, x + 0, y + 0 }' "$run/state" 2>/dev/null)
-    if [ "$last_ms" -ge 0 ] && [ "$ms" -ge $((last_ms + 150)) ]; then
-      awk -v a="$x" -v b="$last_x" -v c="$y" -v d="$last_y" \
-        'BEGIN { exit !((a - b) ^ 2 <= 0.000025 && (c - d) ^ 2 <= 0.000025) }' && return 0
-      last_ms=$ms last_x=$x last_y=$y
-    elif [ "$last_ms" -lt 0 ]; then
-      last_ms=$ms last_x=$x last_y=$y
-    fi
-    sleep 0.1
-  done
-  return 1
-}
+# Waits (up to 4 s) until the point under the pointer holds still, within
+# 0.005, as the view's lean settles.
+pointer_settled() { holds_still pointer_x pointer_y 0.005 40; }
 # Puts the pointer on world point $1 $2, within $3 (0.03 by default). The
 # view leans toward the pointer, by as much again as the pointer is from the
 # middle once it has settled (so 231 pixels a unit from the hero); the
@@ -278,11 +384,15 @@ shoot_nearest_crate() {
     xdotool mousedown 1
     sleep 0.08
     xdotool mouseup 1
-    sleep 0.25
+    # The shot's flight and the crate's fall, at the game's pace: a shot
+    # fired before the count falls could hit the next crate.
+    wait_until 60 fewer_or_ran "$before" $(($(state_value ms) + 400))
     [ "$(state_value crates)" -lt "$before" ] && return 0
   done
   return 1
 }
+# Fewer crates stand than $1, or the game's clock has passed $2 ms.
+fewer_or_ran() { [ "$(state_value crates)" -lt "$1" ] || game_time_past "$2"; }
 # Walks the hero up to the nearest standing crate, to stand $1 rows (3 by
 # default) below it: near enough that the pointer on it stays clear of the
 # screen's panels. Answers as walk_to (1 when something stands in the way).

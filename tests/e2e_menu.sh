@@ -11,13 +11,13 @@ e2e_name=e2e_menu
 # keyboard focus) and its own run directory (the game saves its settings
 # on quitting).
 . "$(dirname "$0")/e2e_lib.sh"
-"$bin" > "$run/game.log" 2>&1 &
+KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
 pid=$!
 shot="$shot_dir/e2e_menu.png"
+# The start-up scene and the logo scene lead on to the menu by themselves.
+wait_shown 0 1 120 || fail "the main menu never came on the screen ($(state_scene))"
 reached=""
-# The start-up scene, the logo scene and the menu's fade-in take a few seconds.
-for _ in $(seq 1 240); do
-  sleep 0.5
+for _ in $(seq 1 60); do
   kill -0 $pid 2>/dev/null || fail "the game exited early"
   import -window root -quality 10 "$shot" 2>/dev/null || continue
   # Mean red, green, blue of the frame, 0..1.
@@ -29,11 +29,11 @@ for _ in $(seq 1 240); do
     reached=1
     break
   fi
+  sleep 0.5
 done
 [ -n "$reached" ] || fail "the main menu never showed (last means: $r $g $b, bright $bright)"
 echo "main menu reached; screenshot in $shot"
-win=$(xdotool search --pid "$pid" | head -1)
-[ -n "$win" ] && xdotool windowfocus --sync "$win" 2>/dev/null
-xdotool key Escape
+focus_game
+act_until "xdotool key Escape" game_gone 20 3 || fail "Escape did not quit"
 wait_game_end "Escape did not quit"
 echo "exit code 0"

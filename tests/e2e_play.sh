@@ -55,21 +55,22 @@ point() {
 }
 at() { awk -v x="$1" -v y="$2" -v hero="$HERO_X" 'BEGIN { printf "%d %d", 512 + (x - hero) * 462, 384 - (y + 6.669) * 462 }'; }
 cell() { awk -v c="$1" 'BEGIN { printf "%.3f", -7.45 + c * 0.1 }'; }
-# Points at a world point, lets the view settle, then clicks there.
+# Points at a world point, lets the view settle (the point under the
+# pointer holds still on the state line), then clicks there.
 click_at() {
   local sx sy
   read -r sx sy < <(point "$1" "$2" "$HERO_X")
   xdotool mousemove "$sx" "$sy"
-  sleep 1.5
+  pointer_settled || echo "(the view did not settle before the click at $1 $2)"
   xdotool mousedown 1
   sleep 0.1
   xdotool mouseup 1
   sleep 0.3
 }
-# The pointer rests straight below the hero.
+# The pointer rests straight below the hero, the view settled after it.
 rest() {
   xdotool mousemove 512 650
-  sleep "${1:-0.8}"
+  pointer_settled || echo "(the view did not settle with the pointer below the hero)"
 }
 # The road's west edge on a row of the screen clear of everything else: the
 # first dark grey pixel right of the portrait.
@@ -80,18 +81,18 @@ road_edge() {
 }
 KESTROVE_BENCH_SCENE=2/0 KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
 pid=$!
-wait_scene 2 0 60 || fail "the camp never came up"
-sleep 0.5
+wait_shown 2 0 90 || fail "the camp never came up"
 shot 1_camp
 echo "camp"
 
-win=$(xdotool search --pid $pid | head -1)
-[ -n "$win" ] || fail "no window of the game's own"
-xdotool windowfocus --sync "$win" 2>/dev/null
+focus_game
 xdotool mousemove 512 150
-sleep 0.3
+pointer_settled
 walk_into w 2 4 30 || fail "walking north in the camp did not lead to the roadway"
-rest 0.5
+# The state line names the roadway as soon as the exit is taken; the
+# screen shows it once the camp has faded out and the roadway in.
+wait_shown 2 4 || fail "the roadway never came on the screen ($(state_scene))"
+rest
 steady_shot 2_roadway
 grep -q "could not be loaded" "$run/game.log" && fail "a scene could not be loaded"
 echo "the camp's exit leads to the roadway"
@@ -105,10 +106,16 @@ supply=$(mean_px "$f" $(supply_box))
 grass=$(mean_px "$f" 640 420 700 470)
 slot0=$(mean_px "$f" 793 90 833 130)
 at_least "$(dist "$supply" "$grass")" 40 || fail "no supply beside the hero ($supply, grass $grass)"
-click_at "$(cell 75)" "$(cell 7)"
-rest 0.3
-steady_shot 3_pistol_taken
-f=$(file 3_pistol_taken)
+# A click the game did not take leaves the supply there: clicked again.
+for _ in 1 2 3; do
+  click_at "$(cell 75)" "$(cell 7)"
+  rest
+  game_wait 300
+  steady_shot 3_pistol_taken
+  f=$(file 3_pistol_taken)
+  at_least "$(dist "$(mean_px "$f" $(supply_box))" "$supply")" 40 && break
+  echo "(the supply is still there after a click)"
+done
 at_least "$(dist "$(mean_px "$f" $(supply_box))" "$supply")" 40 || fail "the supply is still on the ground"
 at_least "$(dist "$(mean_px "$f" 793 90 833 130)" "$slot0")" 20 || fail "the pistol does not show in the inventory"
 in_scene 2 4 || fail "the hero is no longer on the roadway"
@@ -123,7 +130,7 @@ head_y=$(awk -v y="$(cell 7)" 'BEGIN { print y + 0.15 }')
 # that way (0.545 units), which brings the sentry on screen.
 rest_west() {
   xdotool mousemove 5 650
-  sleep "${1:-0.8}"
+  pointer_settled || echo "(the view did not settle with the pointer west)"
 }
 around() {
   local x y
@@ -143,19 +150,19 @@ steady_shot 3_sentry_asleep
 dead=""
 for n in $(seq 1 6); do
   click_at "$sentry_x" "$head_y"
-  rest_west 0.8
+  rest_west
   shot 4_sentry
   in_scene 2 4 || fail "the hero is no longer on the roadway (killed?)"
   if [ "$(blood "$(file 4_sentry)")" -ge 40 ]; then dead=$n; break; fi
 done
 [ -n "$dead" ] || fail "the sentry is not dead after 6 shots"
-sleep 1
+game_wait 1000
 steady_shot 4_sentry_dead
 [ "$(blood "$(file 4_sentry_dead)")" -ge 40 ] || fail "the sentry's blood is gone: he was only hit"
 echo "sentry killed by shot $dead"
 
 # The view follows the hero across: the road moves the other way.
-rest 0.5
+rest
 steady_shot 4_view_on_hero
 f=$(file 4_view_on_hero)
 e0=$(road_edge "$f")
@@ -165,23 +172,6 @@ e0=$(road_edge "$f")
 # when the state line shows he did not move (a busy machine's game may not
 # see a tap), and each ends once the state line shows him standing.
 hero_x() { hero_at | awk '{ print $1 }'; }
-# Waits (up to 6 s) until the hero stands: the same x on two state lines at
-# least 150 ms of the game's time apart.
-hero_settled() {
-  local ms x last_ms=-1 last_x=
-  for _ in $(seq 1 60); do
-    read -r ms x < <(awk '{ for (i = 1; i < NF; ++i) { if ($i == "ms") m = $(i + 1); if ($i == "hero_x") x = $(i + 1) } }
-      END { print m + 0, x }' "$run/state" 2>/dev/null)
-    if [ "$last_ms" -ge 0 ] && [ "$ms" -ge $((last_ms + 150)) ]; then
-      [ "$x" = "$last_x" ] && return 0
-      last_ms=$ms last_x=$x
-    elif [ "$last_ms" -lt 0 ]; then
-      last_ms=$ms last_x=$x
-    fi
-    sleep 0.1
-  done
-  return 1
-}
 tap_walk() {  # key, sign of the x change, what fails
   local x0 x
   x0=$(hero_x)
@@ -198,7 +188,7 @@ tap_walk() {  # key, sign of the x change, what fails
   fail "$3 (x $x0, now $x)"
 }
 tap_walk a -1 "the hero did not walk west on the key"
-rest 0.3
+rest
 steady_shot 5_walked
 f=$(file 5_walked)
 e1=$(road_edge "$f")
@@ -214,7 +204,7 @@ echo "walked west by about $(((e1 - e0 + 23) / 46)) cells"
 # change takes him back to the camp.
 tap_walk d 1 "the hero did not walk back east on the key"
 walk_into s 2 0 15 || fail "walking south on the roadway did not lead through the exit to the camp"
-sleep 0.5
+wait_shown 2 0 || fail "the camp never came on the screen again"
 shot 6_back_in_camp
 grep -q "could not be loaded" "$run/game.log" && fail "a scene could not be loaded"
 echo "the roadway's south exit leads back to the camp"

@@ -36,52 +36,48 @@ panel_open() {
 }
 panel_closed() { ! panel_open "$1"; }
 
-KESTROVE_BENCH_SCENE=1/7 KESTROVE_BENCH_GOLD=1200 "$bin" > "$run/game.log" 2>&1 &
+KESTROVE_BENCH_SCENE=1/7 KESTROVE_BENCH_GOLD=1200 KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
 pid=$!
 
 echo "started; waiting for the shop"
-# Tries for a minute at least (a try takes longer under load), so that a
-# shop that never shows is reported within the test's time limit.
+wait_shown 1 7 120 || fail "the shop never came on the screen ($(state_scene))"
 wait_for 60 1_shop buy_tab || fail "the shop never came into view"
-win=$(xdotool search --pid $pid | head -1)
-[ -n "$win" ] || fail "no window of the game's own"
-xdotool windowfocus --sync "$win" 2>/dev/null
+focus_game
 echo "shop with its tabs"
 
 # Where the first row's name and the gold counter stand.
 first_row() { crop "$1" -0.18 0.44 0.5 0.52 "$2"; }
 gold() { crop "$1" 0.58 0.6 0.95 0.68 "$2"; }
+# The pointer away from the list and the counter, the frames after drawn.
+rest() {
+  xdotool mousemove "$(px 0.8)" "$(py -0.6)"
+  game_wait 300
+}
 
-click -0.55 0.64  # Sell
-wait_for 10 2_sell_empty sell_tab || fail "the Sell tab did not open"
+# Each click again while the screen does not show what it leads to.
+act_until "click -0.55 0.64" "seen 2_sell_empty sell_tab" || fail "the Sell tab did not open"
 first_row "$shot_dir/e2e_shop_2_sell_empty.png" "$run/row_before.png"
-click -0.82 0.64  # Buy
-wait_for 10 3_buy buy_tab || fail "the Buy tab did not open again"
-xdotool mousemove "$(px 0.8)" "$(py -0.6)"
-sleep 0.5
+act_until "click -0.82 0.64" "seen 3_buy buy_tab" || fail "the Buy tab did not open again"
+rest
 shot 4_before
 gold "$shot_dir/e2e_shop_4_before.png" "$run/gold_before.png"
 
-click 0.34 -0.11  # the Weston pistol's row (500 gold)
-wait_for 10 5_panel panel_open || fail "a click on the pistol's row did not open the panel"
+# The Weston pistol's row (500 gold).
+act_until "click 0.34 -0.11" "seen 5_panel panel_open" || fail "a click on the pistol's row did not open the panel"
 echo "confirmation panel"
-click -0.2 -0.11  # OK
-wait_for 10 6_bought panel_closed || fail "OK did not close the panel"
-xdotool mousemove "$(px 0.8)" "$(py -0.6)"
-sleep 0.8
+act_until "click -0.2 -0.11" "seen 6_bought panel_closed" || fail "OK did not close the panel"
+rest
 shot 7_after
 gold "$shot_dir/e2e_shop_7_after.png" "$run/gold_after.png"
 changed=$(differ "$run/gold_before.png" "$run/gold_after.png")
 [ "${changed:-0}" -gt 40 ] || fail "the gold counter did not change after the purchase ($changed pixels)"
 echo "gold counter changed ($changed pixels)"
 
-click -0.55 0.64  # Sell
-wait_for 10 8_sell_bought sell_tab || fail "the Sell tab did not open after the purchase"
+act_until "click -0.55 0.64" "seen 8_sell_bought sell_tab" || fail "the Sell tab did not open after the purchase"
 first_row "$shot_dir/e2e_shop_8_sell_bought.png" "$run/row_after.png"
 listed=$(differ "$run/row_before.png" "$run/row_after.png")
 [ "${listed:-0}" -gt 100 ] || fail "the Sell tab does not list the bought pistol ($listed pixels)"
 echo "the Sell tab lists the pistol ($listed pixels)"
 
-kill -TERM $pid
-for _ in $(seq 1 20); do kill -0 $pid 2>/dev/null || break; sleep 0.5; done
+quit_game
 echo "PASS"

@@ -13,7 +13,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$bin" > "$run/game.log" 2>&1 &
 pid=$!
 wait_game_gone 60 "the game ran on without an X server"
 grep -q "Couldn't create gl_window" "$run/game.log" || fail "without an X server, no word of the missing window"
-"$bin" > "$run/game.log" 2>&1 &
+KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
 pid=$!
 found=""
 # A sanitizer build on a busy 2-core machine takes a while to open its window.
@@ -23,9 +23,10 @@ for _ in $(seq 1 600); do
   sleep 0.1
 done
 [ -n "$found" ] || fail "no Kestrove window"
-# The loop runs: the process keeps going and accumulates CPU time.
-sleep 1
-kill -0 $pid 2>/dev/null || fail "the game died"
+# The loop runs: it presents frame after frame.
+presented_past() { [ "$(state_value presented)" -gt "$1" ] 2>/dev/null; }
+wait_until 120 presented_past 0 || fail "the game presents no frame"
+wait_until 60 presented_past $(($(state_value presented) + 10)) || fail "the game stopped presenting frames"
 # A polite close, as the window manager's close button sends.
 quit_game
 echo "exit code 0"
