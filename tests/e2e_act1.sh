@@ -167,7 +167,7 @@ sleep 2
 wait_for 15 13_slept tent || fail "the tent did not come back after the night"
 sleep 1
 for _ in 1 2 3; do
-  click 0.8 -0.57  # leave the tent
+  click 0.66 -0.57  # leave the tent
   wait_scene 2 0 8 && break
 done
 stage 2 0 10 14_camp

@@ -111,7 +111,7 @@ arrive() {
 }
 # The pointer away from every button, so that no caption covers a check.
 rest() { xdotool mousemove "$(px 0.0)" "$(py 0.7)"; }
-BACK="0.8 -0.57"  # every screen's way back, and the tent's exit
+BACK="0.66 -0.57"  # every screen's way back, and the tent's exit
 
 "$profile_tool" write "$run/data/save/fragfile0" || fail "the profile could not be written"
 KESTROVE_BENCH_SLOT=0 KESTROVE_BENCH_SCENE=0/8 KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &

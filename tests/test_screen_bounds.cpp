@@ -3,7 +3,8 @@
 // camp pages and the talk screens lies inside the view of a 4:3 window (two
 // units across, 1.5 high; a 5:4 window shows more above and below), and
 // inside the wider view of the 16:10 mode once the wide modes' sideways
-// nudges are applied. And every talk line keeps inside its box.
+// nudges are applied; on the pages a frame runs round, inside the frame. And
+// every talk line keeps inside its box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,10 +18,13 @@
 #include "hud/dialogue_local.h"
 #include "render/render.h"
 #include "scene/scene_local.h"
+#include "scripts/scripts.h"
 #include "tests/test_generated_data.h"
 #include "tests/test_played_tree.h"
 #include "tests/test_support.h"
+#include "tools/gen/gen_front.h"
 #include "world/codes.h"
+#include "world/net_players.h"
 #include "world/world.h"
 
 namespace {
@@ -70,7 +74,7 @@ bool Meant_Outside(int ep, int sc, int i) {
 bool Checked(int ep, int sc) {
     if (ep == 0) return sc != 3;
     if (Talk_Type_Of(ep, sc) > 0) return true;
-    const int camp_pages[] = {4, 18, 24, 25, 26, 31, 52, 54, 141, 170};
+    const int camp_pages[] = {4, 7, 18, 24, 25, 26, 30, 31, 52, 54, 141, 170};
     if (ep == 1)
         for (int p : camp_pages)
             if (p == sc) return true;
@@ -88,9 +92,10 @@ struct Screen_Bounds : ::testing::Test {
         Free_Objects();
         test_support::Reset_Game_State();
     }
-    // The elements of scene ep/sc that reach outside the view, one per line;
-    // false when the scene is no front screen.
-    bool Outside(int ep, int sc, const View& v, std::string& out) {
+    // The elements of scene ep/sc that reach outside the view (or, with
+    // frame, outside the frame), one per line; false when the scene is no
+    // front screen.
+    bool Outside(int ep, int sc, const View& v, std::string& out, bool frame = false) {
         if (!Checked(ep, sc)) return false;
         const std::string path = "scene/episode" + std::to_string(ep) + "/scene" + std::to_string(sc) + ".dat";
         if (!std::filesystem::exists(path) || !Load_Scene_Sprites(path.c_str())) return false;
@@ -100,12 +105,11 @@ struct Screen_Bounds : ::testing::Test {
         screen_mode = v.screen_mode;
         if (v.screen_mode != 0) Run_skip_diff();
         std::ostringstream lines;
+        const screen_box inside = frame ? page_frame::INSIDE : screen_box{-v.half_w, -v.half_h, v.half_w, v.half_h};
         for (int i = 0; i < no_sprites; ++i) {
             const object& o = sprite[i];
             if (Place_Holder(o) || Backdrop(o) || Meant_Outside(ep, sc, i)) continue;
-            if (o.x >= -v.half_w - SLACK && o.x + o.width <= v.half_w + SLACK && o.y >= -v.half_h - SLACK &&
-                o.y + o.height <= v.half_h + SLACK)
-                continue;
+            if (Box_Inside(Box_Of(o.x, o.y, o.width, o.height), inside, SLACK)) continue;
             lines << "  " << ep << "/" << sc << " sprite " << i << ": x " << o.x << ".." << o.x + o.width << ", y "
                   << o.y << ".." << o.y + o.height << "\n";
         }
@@ -123,6 +127,21 @@ TEST_F(Screen_Bounds, EveryElementOfTheFrontScreensLiesInsideTheView) {
                 if (Outside(ep, sc, v, outside)) ++screens;
         EXPECT_GE(screens, 90) << "fewer screens than the game has";
         EXPECT_EQ(outside, "") << "in the " << v.name << " view:\n" << outside;
+    }
+}
+
+// The camp pages a frame runs round (the shop, album, medals, tent,
+// statistics, tunnels, level-up): every button and picture, shown or kept
+// hidden for later, lies inside the frame's line, in the narrow view and in
+// the wide one where some move sideways.
+TEST_F(Screen_Bounds, EveryElementOfAFramedPageLiesInsideItsFrame) {
+    for (const View& v : VIEWS) {
+        std::string outside;
+        int pages = 0;
+        for (int sc : page_frame::PAGES)
+            if (Outside(1, sc, v, outside, true)) ++pages;
+        EXPECT_EQ(pages, (int)(sizeof page_frame::PAGES / sizeof page_frame::PAGES[0]));
+        EXPECT_EQ(outside, "") << "in the " << v.name << " view, across the frame:\n" << outside;
     }
 }
 
@@ -199,6 +218,51 @@ TEST_F(Talk_Lines, EveryTalkLineKeepsInsideItsBox) {
                             << ".." << b.x1 << ", y " << b.y0 << ".." << b.y1;
     }
     EXPECT_GT(checked, 300) << "fewer talk lines than the conversations have";
+}
+
+}  // namespace
+
+// ---- The deathmatch scoreboard --------------------------------------------------------------
+namespace {
+
+struct Scoreboard_Panel : scene_fixture::Played_Scene_Test {
+    Scoreboard_Panel() : Played_Scene_Test("scene/episode3/scene52.dat", "scoreboard", 30000) {}
+};
+
+// In a network game the buddy's panel carries the scoreboard: its four
+// lines, one a player, lie on the panel in each window shape.
+TEST_F(Scoreboard_Panel, TheFourLinesLieOnThePanel) {
+    const struct {
+        const char* name;
+        int screen_mode;
+        float zoom, ratio;
+    } views[] = {{"1024x768", 0, 1.0f, 0.75f}, {"1280x1024", 0, 1.0f, 0.8f}, {"1280x800", 2, 1.2f, 0.625f}};
+    for (const auto& v : views) {
+        test_support::Reset_Game_State();
+        screen_mode = v.screen_mode;
+        zoom_factor = v.zoom;
+        sc_ratio = v.ratio;
+        dm_game = net_role::NET_HOST;
+        NET_PLAYER = 1;
+        for (int n = 1; n <= MAX_PLAYERS; ++n) {
+            Player_Active(n) = true;
+            Player_Kills(n) = 10 * n + 5;
+        }
+        Load(3, Deathmatch_Scene(0));
+        ASSERT_EQ(game_mode, game_mode_code::walk);
+        fade = 1.0f;
+        Clock_Fake_Advance(5);
+        Main_Tick_Body();
+        const object& panel = hud[hud_index::HUD_PANEL_BUDDY];
+        ASSERT_EQ(panel.alpha, 1.0f) << v.name;
+        const font& board = counter[7];
+        text_bounds tb;
+        ASSERT_TRUE(Text_Bounds(7, board, tb)) << v.name << " no scoreboard";
+        EXPECT_EQ(tb.lines, 5) << board.word;  // four lines, each ended by a break
+        EXPECT_TRUE(Box_Inside(tb.Box(), Box_Of(panel.x, panel.y, panel.width, panel.height)))
+            << v.name << ": lines " << tb.y0 << ".." << tb.y1 << " on a panel " << panel.y << ".."
+            << panel.y + panel.height;
+    }
 }
 
 }  // namespace
