@@ -600,7 +600,7 @@ bool Write_Levelup(const std::string& root) {
     x.at(18) = Element(0.02f, 0.05f, 0.16f, 0.16f, badge, 0, 2);
     x.at(19) = Element(-0.9f, -0.5f, 0.8f, 0.05f, bar, 0, 2);
     // The way to the statistics screen, which returns to the game itself.
-    x.at(20) = Button_At(0.1f, -0.62f, s.texture(TEX_SHEET, BTN_STATS));
+    x.at(20) = Button_At(-0.12f, -0.62f, s.texture(TEX_SHEET, BTN_STATS));
     x.write_to(s);
     return Write_Scene(root, s);
 }
