@@ -281,10 +281,23 @@ bool Tooltip_Subject(screen_box& out) {
     return any;
 }
 
+// The inked rectangles of the texts on the screen but the caption's own;
+// their count.
+int Screen_Texts(screen_box* out, int max) {
+    int n = 0;
+    for (int i = 0; i < MAX_TEXT_SLOTS && n < max; ++i) {
+        const font& f = counter[i];
+        text_bounds tb;
+        if (i == 5 || i == 6 || f.alpha == 0 || !f.word[0] || !hud_calls.text_bounds(i, f, tb)) continue;
+        out[n++] = tb.Box();
+    }
+    return n;
+}
+
 }  // namespace
 
 screen_box Tooltip_Spot(const screen_box& box, const screen_box& pointer, const screen_box* subject,
-                        const screen_box& view, bool right_first) {
+                        const screen_box* texts, int text_count, const screen_box& view, bool right_first) {
     const float w = box.x1 - box.x0, h = box.y1 - box.y0;
     auto into_view = [&](float x0, float y0) {
         if (x0 + w > view.x1) x0 = view.x1 - w;
@@ -293,12 +306,18 @@ screen_box Tooltip_Spot(const screen_box& box, const screen_box& pointer, const 
         if (y0 < view.y0) y0 = view.y0;
         return screen_box{x0, y0, x0 + w, y0 + h};
     };
-    for (int pass = 0; pass < 2; ++pass) {
-        if (pass == 1 && !subject) break;
-        const screen_box* kept = pass == 0 ? subject : nullptr;
+    // Clear of the texts too where it can be, else of the subject and the
+    // pointer, else of the pointer alone.
+    for (int pass = 0; pass < 3; ++pass) {
+        if ((pass == 0 && text_count <= 0) || (pass == 2 && !subject)) continue;
+        const screen_box* kept = pass < 2 ? subject : nullptr;
+        const int texts_kept = pass == 0 ? text_count : 0;
         const screen_box all = kept ? Box_Union(pointer, *kept) : pointer;
         auto clear = [&](const screen_box& b) {
-            return Box_Inside(b, view) && !Box_Overlap(b, pointer) && !(kept && Box_Overlap(b, *kept));
+            if (!Box_Inside(b, view) || Box_Overlap(b, pointer) || (kept && Box_Overlap(b, *kept))) return false;
+            for (int k = 0; k < texts_kept; ++k)
+                if (Box_Overlap(b, texts[k])) return false;
+            return true;
         };
         const screen_box right = into_view(all.x1 + TOOLTIP_GAP, box.y0);
         const screen_box left = into_view(all.x0 - TOOLTIP_GAP - w, box.y0);
@@ -346,13 +365,15 @@ void Message_Limits() {
     caption.x = x;
     caption.y = y;
     Grow_To_Caption(box, caption);
-    // The box keeps clear of the pointer and of what it describes, whole
-    // on the screen; the caption moves with it.
-    screen_box subject;
+    // The box keeps clear of the pointer and of what it describes (and of
+    // the screen's texts where it can), whole on the screen; the caption
+    // moves with it.
+    screen_box subject, texts[MAX_TEXT_SLOTS];
     const bool has_subject = Tooltip_Subject(subject);
+    const int text_count = Screen_Texts(texts, MAX_TEXT_SLOTS);
     const screen_box view{-zoom_factor, -zoom_factor * sc_ratio, zoom_factor, zoom_factor * sc_ratio};
     const screen_box spot = Tooltip_Spot(Box_Of(box.x, box.y, box.width, box.height), Pointer_Box(),
-                                         has_subject ? &subject : nullptr, view, msg_left);
+                                         has_subject ? &subject : nullptr, texts, text_count, view, msg_left);
     caption.x += spot.x0 - box.x;
     caption.y += spot.y0 - box.y;
     box.x = spot.x0;

@@ -9,6 +9,7 @@
 #include "game/game_local.h"
 #include "hud/hud_local.h"
 #include "player/player.h"
+#include "render/render.h"
 #include "tests/test_played_tree.h"
 #include "world/codes.h"
 #include "world/state_render.h"
@@ -48,7 +49,7 @@ TEST(TooltipSpot, KeepsClearOfThePointerAndOfWhatItDescribes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const screen_box b = Tooltip_Spot(c.box, c.pointer, &c.subject, VIEW_4_3, c.right_first);
+        const screen_box b = Tooltip_Spot(c.box, c.pointer, &c.subject, nullptr, 0, VIEW_4_3, c.right_first);
         EXPECT_NEAR(b.x1 - b.x0, c.box.x1 - c.box.x0, 1e-5f) << "the box keeps its size";
         EXPECT_NEAR(b.y1 - b.y0, c.box.y1 - c.box.y0, 1e-5f);
         EXPECT_TRUE(Box_Inside(b, VIEW_4_3)) << Show(b);
@@ -68,13 +69,32 @@ TEST(TooltipSpot, KeepsClearOfThePointerAndOfWhatItDescribes) {
 TEST(TooltipSpot, WithoutRoomBesideItsSubjectItStillKeepsOffThePointer) {
     // A subject covering the whole view: nowhere to go but off the pointer.
     const screen_box pointer = {0.0f, 0.0f, 0.06f, 0.08f}, subject = VIEW_4_3;
-    const screen_box b = Tooltip_Spot({-0.2f, -0.02f, 0.2f, 0.08f}, pointer, &subject, VIEW_4_3, true);
+    const screen_box b = Tooltip_Spot({-0.2f, -0.02f, 0.2f, 0.08f}, pointer, &subject, nullptr, 0, VIEW_4_3, true);
     EXPECT_TRUE(Box_Inside(b, VIEW_4_3)) << Show(b);
     EXPECT_FALSE(Box_Overlap(b, pointer)) << Show(b);
     // No subject at all: the pointer alone is avoided, the box moves the least.
-    const screen_box alone = Tooltip_Spot({0.7f, 0.6f, 1.1f, 0.7f}, {0.2f, 0.6f, 0.26f, 0.68f}, nullptr, VIEW_4_3, false);
+    const screen_box alone =
+        Tooltip_Spot({0.7f, 0.6f, 1.1f, 0.7f}, {0.2f, 0.6f, 0.26f, 0.68f}, nullptr, nullptr, 0, VIEW_4_3, false);
     EXPECT_TRUE(Box_Inside(alone, VIEW_4_3)) << Show(alone);
     EXPECT_FLOAT_EQ(alone.x1, 1.0f) << "moved just into the view";
+}
+
+TEST(TooltipSpot, KeepsOffTheScreensTextsWhereThereIsRoom) {
+    // A file's folder, its name written to its right: the caption goes left
+    // of the folder rather than over the name.
+    const screen_box pointer = {-0.3f, 0.4f, -0.24f, 0.48f}, folder = {-0.35f, 0.38f, -0.22f, 0.5f};
+    const screen_box name = {-0.2f, 0.4f, 0.2f, 0.48f};
+    const screen_box b = Tooltip_Spot({-0.34f, 0.36f, 0.0f, 0.5f}, pointer, &folder, &name, 1, VIEW_4_3, true);
+    EXPECT_FALSE(Box_Overlap(b, name)) << Show(b) << " over the name";
+    EXPECT_FALSE(Box_Overlap(b, folder)) << Show(b);
+    EXPECT_FALSE(Box_Overlap(b, pointer)) << Show(b);
+    // Texts all round leave no room: then it may cover a text, never the
+    // folder or the pointer.
+    const screen_box everywhere = VIEW_4_3;
+    const screen_box c = Tooltip_Spot({-0.34f, 0.36f, 0.0f, 0.5f}, pointer, &folder, &everywhere, 1, VIEW_4_3, true);
+    EXPECT_TRUE(Box_Inside(c, VIEW_4_3)) << Show(c);
+    EXPECT_FALSE(Box_Overlap(c, folder)) << Show(c);
+    EXPECT_FALSE(Box_Overlap(c, pointer)) << Show(c);
 }
 
 // ---- On the screens -------------------------------------------------------------------------
@@ -148,6 +168,14 @@ TEST_F(Screen_Tooltips, NoCaptionLiesUnderThePointerOrOverItsElement) {
                     EXPECT_FALSE(Box_Overlap(b, Box_Of(c.x, c.y, c.width, c.height))) << where << ": under the pointer";
                     EXPECT_FALSE(Box_Overlap(b, Box_Of(o.x + camX, o.y + camY, o.width, o.height)))
                         << where << ": over its element";
+                    for (int t = 0; t < MAX_TEXT_SLOTS; ++t) {
+                        text_bounds tb;
+                        if (t == 5 || t == 6 || counter[t].alpha == 0 || !counter[t].word[0] ||
+                            !Text_Bounds(t, counter[t], tb))
+                            continue;
+                        EXPECT_FALSE(Box_Overlap(b, tb.Box())) << where << ": over text slot " << t << " \""
+                                                               << counter[t].word << "\"";
+                    }
                 }
             }
         }
