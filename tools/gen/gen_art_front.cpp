@@ -34,7 +34,7 @@ void Label_Sheet_Row(Sheet& sh, int row, int frames, int delay, const std::strin
                      bool hover, bool selected) {
     sh.draw_frames(row, frames, delay, [&](const Canvas& c, int f) {
         // The caption reads on its body in every look: a hovered button
-        // shows by its blinking frame and a lighter top, not a pale body.
+        // shows by its gold frame and a lighter top, not a pale body.
         Rgb body = hover ? Mix(fill, {255, 255, 255}, 0.12f) : selected ? Shade(fill, 0.7f) : fill;
         body = Readable_Under(body, ink);
         Rect(c, 2, 4, c.w - 3, c.h - 5, INK);
@@ -56,7 +56,7 @@ void Page_Frame(const Canvas& c, Rgb col) {
 
 void Label_Button_Rows(Sheet& sh, const std::string& text, Rgb fill, Rgb ink) {
     Label_Sheet_Row(sh, 0, 1, 500, text, fill, ink, false, false);
-    Label_Sheet_Row(sh, 1, 2, 250, text, fill, ink, true, false);
+    Label_Sheet_Row(sh, 1, 1, 500, text, fill, ink, true, false);
     Label_Sheet_Row(sh, 2, 1, 500, text, fill, ink, false, true);
 }
 
@@ -212,7 +212,7 @@ bool Write_Menu(const std::string& root) {
         Sheet sh(1, 4, 256, 64);
         Rgb fill = b == 4 ? Rgb{130, 50, 40} : KHAKI;
         Label_Sheet_Row(sh, 0, 1, 500, labels[b], fill, CREAM, false, false);
-        Label_Sheet_Row(sh, 1, 2, 250, labels[b], fill, CREAM, true, false);
+        Label_Sheet_Row(sh, 1, 1, 500, labels[b], fill, CREAM, true, false);
         Label_Sheet_Row(sh, 2, 1, 500, labels[b], fill, CREAM, false, true);
         if (!Write_Sheet(root, front::BUTTONS[b], sh)) return false;
     }
