@@ -19,6 +19,7 @@
 #include "render/render.h"
 #include "scene/scene_local.h"
 #include "scripts/scripts.h"
+#include "tests/front_screen_fixture.h"
 #include "tests/test_generated_data.h"
 #include "tests/test_played_tree.h"
 #include "tests/test_support.h"
@@ -240,16 +241,9 @@ struct Scoreboard_Panel : scene_fixture::Played_Scene_Test {
 // In a network game the buddy's panel carries the scoreboard: its four
 // lines, one a player, lie on the panel in each window shape.
 TEST_F(Scoreboard_Panel, TheFourLinesLieOnThePanel) {
-    const struct {
-        const char* name;
-        int screen_mode;
-        float zoom, ratio;
-    } views[] = {{"1024x768", 0, 1.0f, 0.75f}, {"1280x1024", 0, 1.0f, 0.8f}, {"1280x800", 2, 1.2f, 0.625f}};
-    for (const auto& v : views) {
+    for (const front_screen::Window_Shape& v : front_screen::SHAPES) {
         test_support::Reset_Game_State();
-        screen_mode = v.screen_mode;
-        zoom_factor = v.zoom;
-        sc_ratio = v.ratio;
+        front_screen::Use(v);
         dm_game = net_role::NET_HOST;
         NET_PLAYER = 1;
         for (int n = 1; n <= MAX_PLAYERS; ++n) {

@@ -16,7 +16,7 @@
 #include "hud/hud.h"
 #include "render/render.h"
 #include "tests/test_generated_data.h"
-#include "tests/test_played_tree.h"
+#include "tests/front_screen_fixture.h"
 #include "render/render_local.h"
 #include "scene/scene_local.h"
 #include "tools/gen/gen_draw.h"
@@ -204,17 +204,8 @@ TEST_F(Glyph_Fills, CaptionedButtonsReadInEveryLook) {
 }
 
 // ---- Front screens ----------------------------------------------------------------------------
-struct Front_Text : scene_fixture::Played_Scene_Test {
-    Front_Text() : Played_Scene_Test("scene/episode1/scene52.dat", "front text", 30000) {}
-    void Before_Load() override { next_scene = false; }
-    void Loaded() override { next_scene = false; }
-    void Run_Ticks(int n) {
-        for (int k = 0; k < n; ++k) {
-            Clock_Fake_Advance(5);
-            Main_Tick_Body();
-            next_scene = false;
-        }
-    }
+struct Front_Text : front_screen::Test {
+    Front_Text() : Test("front text") {}
 };
 
 // The window of the narrowest shape (4:3): two units across, 1.5 high.
@@ -330,25 +321,18 @@ font Line_Of(const font& f, int n, std::string& text) {
 // drawn on: the row, button or plate under its middle, or on a backdrop the
 // frame round the page (the window where a screen has none); and reads
 // there: nine in ten points of its ink rectangle show a colour the letters
-// stand out of at 4.5 to 1 or better. In the narrow and in the wide view.
+// stand out of at 4.5 to 1 or better. In every window shape.
 TEST_F(Front_Text, EveryTextReadsOnWhatItIsDrawnOnAndKeepsInsideIt) {
     const struct {
         int episode, scene;
     } screens[] = {{0, 1},  {0, 2},  {0, 5},  {0, 6},  {0, 7},  {0, 22}, {0, 23}, {0, 24}, {0, 25}, {0, 26},
                    {1, 4},  {1, 7},  {1, 18}, {1, 24}, {1, 25}, {1, 26}, {1, 30}, {1, 31}, {1, 52}, {1, 120},
                    {1, 141}, {1, 170}};
-    const struct {
-        const char* name;
-        int screen_mode;
-        float zoom, ratio;
-    } views[] = {{"4:3", 0, 1.0f, 0.75f}, {"16:10", 2, 1.2f, 0.625f}};
     Scene_Pictures pics;
     int checked = 0;
-    for (const auto& v : views)
+    for (const front_screen::Window_Shape& v : front_screen::SHAPES)
         for (const auto& sc : screens) {
-            screen_mode = v.screen_mode;
-            zoom_factor = v.zoom;
-            sc_ratio = v.ratio;
+            front_screen::Use(v);
             Load(sc.episode, sc.scene);
             ASSERT_TRUE(pics.Read(sc.episode, sc.scene)) << sc.episode << "/" << sc.scene;
             fade = 1.0f;

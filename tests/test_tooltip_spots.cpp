@@ -10,7 +10,7 @@
 #include "hud/hud_local.h"
 #include "player/player.h"
 #include "render/render.h"
-#include "tests/test_played_tree.h"
+#include "tests/front_screen_fixture.h"
 #include "world/codes.h"
 #include "world/state_render.h"
 #include "world/world.h"
@@ -98,24 +98,8 @@ TEST(TooltipSpot, KeepsOffTheScreensTextsWhereThereIsRoom) {
 }
 
 // ---- On the screens -------------------------------------------------------------------------
-struct View_Shape {
-    const char* name;
-    int screen_mode;
-    float zoom, ratio;
-};
-constexpr View_Shape SHAPES[] = {{"1024x768", 0, 1.0f, 0.75f}, {"1280x1024", 0, 1.0f, 0.8f}, {"1280x800", 2, 1.2f, 0.625f}};
-
-struct Screen_Tooltips : scene_fixture::Played_Scene_Test {
-    Screen_Tooltips() : Played_Scene_Test("scene/episode1/scene52.dat", "tooltip spots", 30000) {}
-    void Before_Load() override { next_scene = false; }
-    void Loaded() override { next_scene = false; }
-    void Run_Ticks(int n) {
-        for (int k = 0; k < n; ++k) {
-            Clock_Fake_Advance(5);
-            Main_Tick_Body();
-            next_scene = false;
-        }
-    }
+struct Screen_Tooltips : front_screen::Test {
+    Screen_Tooltips() : Test("tooltip spots") {}
     // The pointer on world point (x, y) of the screen, wherever its camera is.
     static void Point(float x, float y) {
         mouseX = hud_mouseX = x;
@@ -136,11 +120,9 @@ TEST_F(Screen_Tooltips, NoCaptionLiesUnderThePointerOrOverItsElement) {
     } screens[] = {{0, 1},  {0, 2},  {0, 5},  {0, 6},   {0, 7},   {0, 22},  {0, 23}, {0, 24}, {0, 26},
                    {1, 7},  {1, 18}, {1, 24}, {1, 25},  {1, 26},  {1, 31},  {1, 52}, {1, 120}, {1, 141}};
     int captions = 0;
-    for (const View_Shape& v : SHAPES) {
+    for (const front_screen::Window_Shape& v : front_screen::SHAPES) {
         for (const auto& sc : screens) {
-            screen_mode = v.screen_mode;
-            zoom_factor = v.zoom;
-            sc_ratio = v.ratio;
+            front_screen::Use(v);
             Load(sc.episode, sc.scene);
             fade = 1.0f;
             Point(-5, -5);
