@@ -26,6 +26,7 @@
 #include "tools/gen/gen_front.h"
 #include "world/codes.h"
 #include "world/net_players.h"
+#include "world/state_net.h"
 #include "world/world.h"
 
 namespace {

@@ -30,7 +30,7 @@ using namespace generated;
 
 namespace {
 
-std::string Show(Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
+std::string Colour_Text(Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
 
 Rgb Pixel(const Picture& p, int x, int row) {
     const unsigned char* q = &p.t.imageData[((size_t)row * p.t.width + (size_t)x) * p.bytes_per_pixel()];
@@ -101,7 +101,7 @@ TEST_F(Glyph_Fills, LettersStandOutOfEveryBoxTextIsDrawnOn) {
         ASSERT_EQ(p.alpha(x, row), 255) << f.name << " has no fill there";
         const Rgb fill = Pixel(p, x, row);
         EXPECT_GE(Contrast(ink, fill), 7.0)
-            << f.name << " anim " << f.anim << ": fill " << Show(fill) << " under glyphs " << Show(ink);
+            << f.name << " anim " << f.anim << ": fill " << Colour_Text(fill) << " under glyphs " << Colour_Text(ink);
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(Glyph_Fills, CaptionedButtonsReadInEveryLook) {
                 button = true;
                 ++looks;
                 EXPECT_GE(Contrast(ink, body), READABLE_CONTRAST)
-                    << name << " row " << r << " frame " << f << ": letters " << Show(ink) << " on " << Show(body);
+                    << name << " row " << r << " frame " << f << ": letters " << Colour_Text(ink) << " on " << Colour_Text(body);
             }
         buttons += button;
     }
@@ -377,7 +377,7 @@ TEST_F(Front_Text, EveryTextReadsOnWhatItIsDrawnOnAndKeepsInsideIt) {
                         else if (Luminance(colour) > Luminance(worst) || worst == FONT_INK) worst = colour;
                     }
                 EXPECT_GE(readable * 10, points * 9)
-                    << where << ": " << readable << " of " << points << " points readable, the palest " << Show(worst);
+                    << where << ": " << readable << " of " << points << " points readable, the palest " << Colour_Text(worst);
                 }
             }
         }

@@ -19,7 +19,7 @@ namespace {
 
 constexpr screen_box VIEW_4_3 = {-1.0f, -0.75f, 1.0f, 0.75f};
 
-std::string Show(const screen_box& b) {
+std::string Box_Text(const screen_box& b) {
     return "(" + std::to_string(b.x0) + ", " + std::to_string(b.y0) + ")..(" + std::to_string(b.x1) + ", " +
            std::to_string(b.y1) + ")";
 }
@@ -52,9 +52,9 @@ TEST(TooltipSpot, KeepsClearOfThePointerAndOfWhatItDescribes) {
         const screen_box b = Tooltip_Spot(c.box, c.pointer, &c.subject, nullptr, 0, VIEW_4_3, c.right_first);
         EXPECT_NEAR(b.x1 - b.x0, c.box.x1 - c.box.x0, 1e-5f) << "the box keeps its size";
         EXPECT_NEAR(b.y1 - b.y0, c.box.y1 - c.box.y0, 1e-5f);
-        EXPECT_TRUE(Box_Inside(b, VIEW_4_3)) << Show(b);
-        EXPECT_FALSE(Box_Overlap(b, c.pointer)) << Show(b) << " under the pointer";
-        EXPECT_FALSE(Box_Overlap(b, c.subject)) << Show(b) << " over what it describes";
+        EXPECT_TRUE(Box_Inside(b, VIEW_4_3)) << Box_Text(b);
+        EXPECT_FALSE(Box_Overlap(b, c.pointer)) << Box_Text(b) << " under the pointer";
+        EXPECT_FALSE(Box_Overlap(b, c.subject)) << Box_Text(b) << " over what it describes";
         const std::string side = c.side;
         bool placed = false;
         if (side == "kept") placed = b.x0 == c.box.x0 && b.y0 == c.box.y0;
@@ -62,7 +62,7 @@ TEST(TooltipSpot, KeepsClearOfThePointerAndOfWhatItDescribes) {
         if (side == "left") placed = b.x1 <= c.subject.x0;
         if (side == "below") placed = b.y1 <= c.subject.y0;
         if (side == "above") placed = b.y0 >= c.subject.y1;
-        EXPECT_TRUE(placed) << Show(b) << " is not " << side;
+        EXPECT_TRUE(placed) << Box_Text(b) << " is not " << side;
     }
 }
 
@@ -70,12 +70,12 @@ TEST(TooltipSpot, WithoutRoomBesideItsSubjectItStillKeepsOffThePointer) {
     // A subject covering the whole view: nowhere to go but off the pointer.
     const screen_box pointer = {0.0f, 0.0f, 0.06f, 0.08f}, subject = VIEW_4_3;
     const screen_box b = Tooltip_Spot({-0.2f, -0.02f, 0.2f, 0.08f}, pointer, &subject, nullptr, 0, VIEW_4_3, true);
-    EXPECT_TRUE(Box_Inside(b, VIEW_4_3)) << Show(b);
-    EXPECT_FALSE(Box_Overlap(b, pointer)) << Show(b);
+    EXPECT_TRUE(Box_Inside(b, VIEW_4_3)) << Box_Text(b);
+    EXPECT_FALSE(Box_Overlap(b, pointer)) << Box_Text(b);
     // No subject at all: the pointer alone is avoided, the box moves the least.
     const screen_box alone =
         Tooltip_Spot({0.7f, 0.6f, 1.1f, 0.7f}, {0.2f, 0.6f, 0.26f, 0.68f}, nullptr, nullptr, 0, VIEW_4_3, false);
-    EXPECT_TRUE(Box_Inside(alone, VIEW_4_3)) << Show(alone);
+    EXPECT_TRUE(Box_Inside(alone, VIEW_4_3)) << Box_Text(alone);
     EXPECT_FLOAT_EQ(alone.x1, 1.0f) << "moved just into the view";
 }
 
@@ -85,16 +85,16 @@ TEST(TooltipSpot, KeepsOffTheScreensTextsWhereThereIsRoom) {
     const screen_box pointer = {-0.3f, 0.4f, -0.24f, 0.48f}, folder = {-0.35f, 0.38f, -0.22f, 0.5f};
     const screen_box name = {-0.2f, 0.4f, 0.2f, 0.48f};
     const screen_box b = Tooltip_Spot({-0.34f, 0.36f, 0.0f, 0.5f}, pointer, &folder, &name, 1, VIEW_4_3, true);
-    EXPECT_FALSE(Box_Overlap(b, name)) << Show(b) << " over the name";
-    EXPECT_FALSE(Box_Overlap(b, folder)) << Show(b);
-    EXPECT_FALSE(Box_Overlap(b, pointer)) << Show(b);
+    EXPECT_FALSE(Box_Overlap(b, name)) << Box_Text(b) << " over the name";
+    EXPECT_FALSE(Box_Overlap(b, folder)) << Box_Text(b);
+    EXPECT_FALSE(Box_Overlap(b, pointer)) << Box_Text(b);
     // Texts all round leave no room: then it may cover a text, never the
     // folder or the pointer.
     const screen_box everywhere = VIEW_4_3;
     const screen_box c = Tooltip_Spot({-0.34f, 0.36f, 0.0f, 0.5f}, pointer, &folder, &everywhere, 1, VIEW_4_3, true);
-    EXPECT_TRUE(Box_Inside(c, VIEW_4_3)) << Show(c);
-    EXPECT_FALSE(Box_Overlap(c, folder)) << Show(c);
-    EXPECT_FALSE(Box_Overlap(c, pointer)) << Show(c);
+    EXPECT_TRUE(Box_Inside(c, VIEW_4_3)) << Box_Text(c);
+    EXPECT_FALSE(Box_Overlap(c, folder)) << Box_Text(c);
+    EXPECT_FALSE(Box_Overlap(c, pointer)) << Box_Text(c);
 }
 
 // ---- On the screens -------------------------------------------------------------------------
@@ -145,7 +145,7 @@ TEST_F(Screen_Tooltips, NoCaptionLiesUnderThePointerOrOverItsElement) {
                     const object& c = hud[hud_index::HUD_CURSOR];
                     const std::string where = std::string(v.name) + " " + std::to_string(sc.episode) + "/" +
                                               std::to_string(sc.scene) + " sprite " + std::to_string(i) + " \"" +
-                                              counter[5].word + "\" box " + Show(b);
+                                              counter[5].word + "\" box " + Box_Text(b);
                     EXPECT_TRUE(Box_Inside(b, view)) << where;
                     EXPECT_FALSE(Box_Overlap(b, Box_Of(c.x, c.y, c.width, c.height))) << where << ": under the pointer";
                     EXPECT_FALSE(Box_Overlap(b, Box_Of(o.x + camX, o.y + camY, o.width, o.height)))
