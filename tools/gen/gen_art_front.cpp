@@ -34,15 +34,21 @@ void Label_Sheet_Row(Sheet& sh, int row, int frames, int delay, const std::strin
                      bool hover, bool selected) {
     sh.draw_frames(row, frames, delay, [&](const Canvas& c, int f) {
         // The caption reads on its body in every look: a hovered button
-        // shows by its gold frame and a lighter top, not a pale body.
+        // shows by its gold frame and a lighter top, not a pale body. A
+        // light fill takes dark letters where light ones would not read;
+        // else the fill darkens (or lightens) until the letters do.
         Rgb body = hover ? Mix(fill, {255, 255, 255}, 0.12f) : selected ? Shade(fill, 0.7f) : fill;
-        body = Readable_Under(body, ink);
+        Rgb letters = ink;
+        const Rgb other = Luminance(ink) > Luminance(INK) ? INK : CREAM;
+        if (Contrast(body, ink) < READABLE_CONTRAST + 0.2 && Contrast(body, other) >= READABLE_CONTRAST + 0.2)
+            letters = other;
+        body = Readable_Under(body, letters);
         Rect(c, 2, 4, c.w - 3, c.h - 5, INK);
         Rect(c, 5, 7, c.w - 6, c.h - 8, body);
         Rect(c, 5, 7, c.w - 6, 9, Mix(body, {255, 255, 255}, hover ? 0.55f : 0.3f));
         if (hover) Frame(c, 3, 5, c.w - 4, c.h - 6, 2, f ? Rgb{255, 244, 170} : Rgb{250, 214, 80});
         if (selected) Frame(c, 3, 5, c.w - 4, c.h - 6, 2, {120, 230, 120});
-        Text_Box(c, 14, 10, c.w - 15, c.h - 11, text, ink, 3, true, false);
+        Text_Box(c, 14, 10, c.w - 15, c.h - 11, text, letters, 3, true, false);
     });
 }
 
