@@ -63,9 +63,9 @@ album_button() {
 # The card album: the card taken in shows its face; the next slot is empty.
 album() {
   local r g b
-  read -r r g b < <(mean "$1" -0.97 0.0 -0.85 0.2)
+  read -r r g b < <(mean "$1" -0.9 -0.1 -0.78 0.1)
   [ $((b - r)) -ge 25 ] && [ $((g - r)) -ge 15 ] || return 1
-  read -r r g b < <(mean "$1" -0.7 0.0 -0.6 0.2)
+  read -r r g b < <(mean "$1" -0.6 -0.1 -0.5 0.1)
   [ $((b - r)) -lt 15 ]
 }
 medal_box() { leans "$1" -0.9 -0.6 -0.3 -0.4 20 g; }

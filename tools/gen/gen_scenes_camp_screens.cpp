@@ -592,12 +592,12 @@ bool Write_Levelup(const std::string& root) {
         for (int tier = 0; tier < 3; ++tier)
             x.at(chains[row][tier]) =
                 Element(-0.9f + 0.3f * (float)tier, 0.3f - 0.3f * (float)row, 0.2f, 0.2f, own[row][tier], 0, 2);
-    // The page's tabs move 0.2 left in the wide modes, toward the points and
+    // The page's tabs move 0.2 left in the wide modes, up to the points and
     // the badge.
-    x.at(15) = Element(0.02f, 0.3f, 0.16f, 0.16f, points, 0, 2);
-    x.at(16) = Element(0.46f, 0.45f, 0.46f, 0.12f, hero, 0, 1);
-    x.at(17) = Element(0.46f, 0.3f, 0.46f, 0.12f, buddy, 0, 1);
-    x.at(18) = Element(0.02f, 0.05f, 0.16f, 0.16f, badge, 0, 2);
+    x.at(15) = Element(0.15f, 0.3f, 0.16f, 0.16f, points, 0, 2);
+    x.at(16) = Element(0.53f, 0.45f, 0.42f, 0.12f, hero, 0, 1);
+    x.at(17) = Element(0.53f, 0.3f, 0.42f, 0.12f, buddy, 0, 1);
+    x.at(18) = Element(0.15f, 0.05f, 0.16f, 0.16f, badge, 0, 2);
     x.at(19) = Element(-0.9f, -0.5f, 0.8f, 0.05f, bar, 0, 2);
     // The way to the statistics screen, which returns to the game itself.
     x.at(20) = Button_At(-0.12f, -0.62f, s.texture(TEX_SHEET, BTN_STATS));
