@@ -140,6 +140,23 @@ TEST_F(Screen_Bounds, EveryElementOfTheFrontScreensLiesInsideTheView) {
     }
 }
 
+// The network screens (the address, the lobby, the map choice, the result
+// and the match settings) leave a margin at the window's sides: no button
+// or row of buttons runs edge to edge in the narrowest view.
+TEST_F(Screen_Bounds, TheNetworkScreensButtonsKeepClearOfTheWindowsSides) {
+    constexpr float MARGIN = 0.05f;
+    for (int sc : {22, 23, 24, 25, 26}) {
+        const std::string path = "scene/episode0/scene" + std::to_string(sc) + ".dat";
+        ASSERT_TRUE(Load_Scene_Sprites(path.c_str())) << path;
+        for (int i = 0; i < no_sprites; ++i) {
+            const object& o = sprite[i];
+            if (Place_Holder(o) || o.type == frontend_kind::NON) continue;
+            EXPECT_TRUE(o.x >= -1.0f + MARGIN - SLACK && o.x + o.width <= 1.0f - MARGIN + SLACK)
+                << "0/" << sc << " sprite " << i << ": x " << o.x << ".." << o.x + o.width;
+        }
+    }
+}
+
 // The camp pages a frame runs round (the shop, album, medals, tent,
 // statistics, tunnels, level-up): every button and picture, shown or kept
 // hidden for later, lies inside the frame's line, and no button over
