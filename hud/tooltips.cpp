@@ -367,17 +367,19 @@ void Message_Limits() {
     Grow_To_Caption(box, caption);
     // The box keeps clear of the pointer and of what it describes (and of
     // the screen's texts where it can), whole on the screen; the caption
-    // moves with it.
-    screen_box subject, texts[MAX_TEXT_SLOTS];
-    const bool has_subject = Tooltip_Subject(subject);
-    const int text_count = Screen_Texts(texts, MAX_TEXT_SLOTS);
-    const screen_box view{-zoom_factor, -zoom_factor * sc_ratio, zoom_factor, zoom_factor * sc_ratio};
-    const screen_box spot = Tooltip_Spot(Box_Of(box.x, box.y, box.width, box.height), Pointer_Box(),
-                                         has_subject ? &subject : nullptr, texts, text_count, view, msg_left);
-    caption.x += spot.x0 - box.x;
-    caption.y += spot.y0 - box.y;
-    box.x = spot.x0;
-    box.y = spot.y0;
+    // moves with it. An empty caption shows no box to place.
+    if (caption.word[0]) {
+        screen_box subject, texts[MAX_TEXT_SLOTS];
+        const bool has_subject = Tooltip_Subject(subject);
+        const int text_count = Screen_Texts(texts, MAX_TEXT_SLOTS);
+        const screen_box view{-zoom_factor, -zoom_factor * sc_ratio, zoom_factor, zoom_factor * sc_ratio};
+        const screen_box spot = Tooltip_Spot(Box_Of(box.x, box.y, box.width, box.height), Pointer_Box(),
+                                             has_subject ? &subject : nullptr, texts, text_count, view, msg_left);
+        caption.x += spot.x0 - box.x;
+        caption.y += spot.y0 - box.y;
+        box.x = spot.x0;
+        box.y = spot.y0;
+    }
     box.alpha = caption.word[0] ? 1.0f : 0.0f;
     if (Level == level_id::LVL_SHOP || Level == level_id::LVL_FILE_SELECT)
         Set_Sprite(HUD_TOOLTIP, TOOLTIP_SECOND_LOOK_ROW, anim_mode::ANIM_LOOP, 1, false);

@@ -22,6 +22,7 @@
 #include "tools/gen/gen_draw.h"
 #include "tools/gen/gen_font.h"
 #include "tools/gen/gen_front.h"
+#include "tools/gen/gen_hud.h"
 #include "world/state_render.h"
 #include "world/state_scene.h"
 #include "world/codes.h"
@@ -89,7 +90,8 @@ TEST_F(Glyph_Fills, LettersStandOutOfEveryBoxTextIsDrawnOn) {
     } fills[] = {{"data/talk/box", 0, 0.5f, 0.4f},    {"data/talk/box", 1, 0.5f, 0.4f},
                  {"data/talk/box", 0, 0.15f, 0.2f},   {"data/talk/box", 1, 0.85f, 0.6f},
                  {"data/hud/bubble", 1, 0.5f, 0.35f}, {"data/hud/bubble", 1, 0.1f, 0.15f},
-                 {"data/hud/bubble", 2, 0.9f, 0.65f}};
+                 {"data/hud/bubble", 2, 0.9f, 0.65f}, {HUD_COMMON, common_row::TOOLTIP, 0.5f, 0.5f},
+                 {HUD_COMMON, common_row::TOOLTIP, 0.1f, 0.2f}};
     for (const auto& f : fills) {
         Picture p(std::string(f.name) + ".tga", true);
         ASSERT_TRUE(p.ok) << f.name;
