@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "hud/hud.h"
+#include "world/text_bounds.h"
 #include "world/world.h"
 
 // ---- Hover tests -------------------------------------------------------------------
@@ -19,6 +20,16 @@ inline bool Strictly_Inside(float px, float py, float left, float bottom, float 
 // drawn quad (x, y, width, height) of a HUD object.
 bool Over_Hover_Box(const object& o);
 bool Over_Quad(const object& o);
+
+// Where the tooltip box (view units) goes: its writer's spot moved whole
+// into the view when that keeps clear of the pointer, of the subject (what
+// the caption describes; nullptr for none) and of the screen's texts
+// (text_count of them); else beside the pointer and the subject, first on
+// the writer's side (right_first: right of the pointer), then below, then
+// above. Where the texts leave no such room it may cover them; where the
+// subject leaves none, it keeps clear of the pointer alone.
+screen_box Tooltip_Spot(const screen_box& box, const screen_box& pointer, const screen_box* subject,
+                        const screen_box* texts, int text_count, const screen_box& view, bool right_first);
 
 // ---- Captions ------------------------------------------------------------------------
 // The tooltip caption is counter[5]; its length field holds the line code.

@@ -15,6 +15,7 @@
 #include "world/world.h"
 #include "world/state_render.h"
 #include "world/state_player.h"
+#include "world/view.h"
 
 using namespace item_kind;
 using hud_index::HUD_TOOLTIP;
@@ -223,9 +224,10 @@ bool Item_Caption(int kind, int value, int value1, bool in_level, char* out, siz
 
 namespace {
 
-// The box grows to hold its caption, and the two move together until they
-// are whole on the screen (a caption near the right edge opens to the left).
-void Fit_Tooltip(object& box, font& caption) {
+constexpr float TOOLTIP_GAP = 0.015f;
+
+// The box grows to hold its caption.
+void Grow_To_Caption(object& box, const font& caption) {
     text_bounds tb;
     if (!hud_calls.text_bounds(5, caption, tb)) return;
     const float pad = std::max(caption.width, 0.01f);
@@ -234,17 +236,99 @@ void Fit_Tooltip(object& box, font& caption) {
     box.y = std::min(box.y, tb.y0 - pad);
     box.width = tb.x1 + pad - box.x;
     box.height = top - box.y;
-    const float half_w = zoom_factor, half_h = zoom_factor * sc_ratio;
-    float dx = 0, dy = 0;
-    if (box.x + box.width > half_w) dx = half_w - (box.x + box.width);
-    if (box.x + dx < -half_w) dx = -half_w - box.x;
-    if (box.y + box.height > half_h) dy = half_h - (box.y + box.height);
-    if (box.y + dy < -half_h) dy = -half_h - box.y;
-    box.x += dx, caption.x += dx;
-    box.y += dy, caption.y += dy;
+}
+
+// What the pointer covers: the cursor's picture and its hot spot.
+screen_box Pointer_Box() {
+    screen_box b{real_mouseX - 0.01f, real_mouseY - 0.01f, real_mouseX + 0.01f, real_mouseY + 0.01f};
+    const object& c = hud[hud_index::HUD_CURSOR];
+    if (c.alpha != 0 && c.width > 0 && c.height > 0) b = Box_Union(b, Box_Of(c.x, c.y, c.width, c.height));
+    return b;
+}
+
+// The HUD objects whose captions describe them.
+constexpr int CAPTIONED_HUD[] = {hud_index::HUD_PORTRAIT,       hud_index::HUD_HEALTH, hud_index::HUD_BUDDY_PORTRAIT,
+                                 hud_index::HUD_BUDDY_HEALTH,   hud_index::HUD_STATS,  hud_index::HUD_QUIT};
+
+// A screen's backdrop: at least as large as the narrowest view.
+bool Backdrop(const object& o) { return o.width >= 2.0f - 1e-3f && o.height >= 1.5f - 1e-3f; }
+
+// What the caption describes, as far as the pointer tells: on a front
+// screen the elements under it but the backdrop, in a level the pickup
+// named for the tooltip or the HUD object under it. False for none.
+bool Tooltip_Subject(screen_box& out) {
+    bool any = false;
+    auto add = [&](const screen_box& b) {
+        out = any ? Box_Union(out, b) : b;
+        any = true;
+    };
+    if (game_mode == game_mode_code::front && sprite)
+        for (int i = 0; i < no_sprites && i < MAX_SPRITES; ++i) {
+            const object& o = sprite[i];
+            if (o.alpha == 0 || o.mouseover || Backdrop(o) || !Mouse_In_Box(o)) continue;
+            add(Box_Of(o.x + camX, o.y + camY, o.width, o.height));
+        }
+    if (game_mode == game_mode_code::walk) {
+        if (pkp_msg_target != -1 && Fx && Valid_Fx(pkp_msg_target)) {
+            const object& t = Fx[pkp_msg_target];
+            add(Box_Of(t.x + camX, t.y + camY, t.width, t.height));
+        }
+        for (int h : CAPTIONED_HUD)
+            if (hud[h].alpha == 1.0f && Over_Quad(hud[h])) add(Box_Of(hud[h].x, hud[h].y, hud[h].width, hud[h].height));
+        for (int h = hud_index::HUD_INV_0; h <= hud_index::HUD_INV_15; ++h)
+            if (hud[h].alpha == 1.0f && Over_Quad(hud[h])) add(Box_Of(hud[h].x, hud[h].y, hud[h].width, hud[h].height));
+    }
+    return any;
+}
+
+// The inked rectangles of the texts on the screen but the caption's own;
+// their count.
+int Screen_Texts(screen_box* out, int max) {
+    int n = 0;
+    for (int i = 0; i < MAX_TEXT_SLOTS && n < max; ++i) {
+        const font& f = counter[i];
+        text_bounds tb;
+        if (i == 5 || i == 6 || f.alpha == 0 || !f.word[0] || !hud_calls.text_bounds(i, f, tb)) continue;
+        out[n++] = tb.Box();
+    }
+    return n;
 }
 
 }  // namespace
+
+screen_box Tooltip_Spot(const screen_box& box, const screen_box& pointer, const screen_box* subject,
+                        const screen_box* texts, int text_count, const screen_box& view, bool right_first) {
+    const float w = box.x1 - box.x0, h = box.y1 - box.y0;
+    auto into_view = [&](float x0, float y0) {
+        if (x0 + w > view.x1) x0 = view.x1 - w;
+        if (x0 < view.x0) x0 = view.x0;
+        if (y0 + h > view.y1) y0 = view.y1 - h;
+        if (y0 < view.y0) y0 = view.y0;
+        return screen_box{x0, y0, x0 + w, y0 + h};
+    };
+    // Clear of the texts too where it can be, else of the subject and the
+    // pointer, else of the pointer alone.
+    for (int pass = 0; pass < 3; ++pass) {
+        if ((pass == 0 && text_count <= 0) || (pass == 2 && !subject)) continue;
+        const screen_box* kept = pass < 2 ? subject : nullptr;
+        const int texts_kept = pass == 0 ? text_count : 0;
+        const screen_box all = kept ? Box_Union(pointer, *kept) : pointer;
+        auto clear = [&](const screen_box& b) {
+            if (!Box_Inside(b, view) || Box_Overlap(b, pointer) || (kept && Box_Overlap(b, *kept))) return false;
+            for (int k = 0; k < texts_kept; ++k)
+                if (Box_Overlap(b, texts[k])) return false;
+            return true;
+        };
+        const screen_box right = into_view(all.x1 + TOOLTIP_GAP, box.y0);
+        const screen_box left = into_view(all.x0 - TOOLTIP_GAP - w, box.y0);
+        const screen_box spots[] = {into_view(box.x0, box.y0), right_first ? right : left, right_first ? left : right,
+                                    into_view(box.x0, all.y0 - TOOLTIP_GAP - h),
+                                    into_view(box.x0, all.y1 + TOOLTIP_GAP)};
+        for (const screen_box& b : spots)
+            if (clear(b)) return b;
+    }
+    return into_view(box.x0, box.y0);
+}
 
 void Message_Limits() {
     if (!hud) return;
@@ -280,7 +364,22 @@ void Message_Limits() {
     }
     caption.x = x;
     caption.y = y;
-    Fit_Tooltip(box, caption);
+    Grow_To_Caption(box, caption);
+    // The box keeps clear of the pointer and of what it describes (and of
+    // the screen's texts where it can), whole on the screen; the caption
+    // moves with it. An empty caption shows no box to place.
+    if (caption.word[0]) {
+        screen_box subject, texts[MAX_TEXT_SLOTS];
+        const bool has_subject = Tooltip_Subject(subject);
+        const int text_count = Screen_Texts(texts, MAX_TEXT_SLOTS);
+        const screen_box view{-zoom_factor, -zoom_factor * sc_ratio, zoom_factor, zoom_factor * sc_ratio};
+        const screen_box spot = Tooltip_Spot(Box_Of(box.x, box.y, box.width, box.height), Pointer_Box(),
+                                             has_subject ? &subject : nullptr, texts, text_count, view, msg_left);
+        caption.x += spot.x0 - box.x;
+        caption.y += spot.y0 - box.y;
+        box.x = spot.x0;
+        box.y = spot.y0;
+    }
     box.alpha = caption.word[0] ? 1.0f : 0.0f;
     if (Level == level_id::LVL_SHOP || Level == level_id::LVL_FILE_SELECT)
         Set_Sprite(HUD_TOOLTIP, TOOLTIP_SECOND_LOOK_ROW, anim_mode::ANIM_LOOP, 1, false);

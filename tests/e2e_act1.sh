@@ -160,7 +160,7 @@ changes=$(state_value changes)
 act_until "click -0.1 -0.45" "changed_since $changes" || fail "the bed did not take the hero to sleep"
 stage 1 25 30 13_slept
 wait_for 15 13_slept tent || fail "the tent did not come back after the night"
-act_until "click 0.8 -0.57" "in_scene 2 0" || fail "the tent's exit did not lead to the camp"
+act_until "click 0.66 -0.57" "in_scene 2 0" || fail "the tent's exit did not lead to the camp"
 stage 2 0 10 14_camp
 # Now she gives the order for the training.
 to_betsy 15_betsy_order

@@ -63,9 +63,9 @@ album_button() {
 # The card album: the card taken in shows its face; the next slot is empty.
 album() {
   local r g b
-  read -r r g b < <(mean "$1" -0.97 0.0 -0.85 0.2)
+  read -r r g b < <(mean "$1" -0.9 -0.1 -0.78 0.1)
   [ $((b - r)) -ge 25 ] && [ $((g - r)) -ge 15 ] || return 1
-  read -r r g b < <(mean "$1" -0.7 0.0 -0.6 0.2)
+  read -r r g b < <(mean "$1" -0.6 -0.1 -0.5 0.1)
   [ $((b - r)) -lt 15 ]
 }
 medal_box() { leans "$1" -0.9 -0.6 -0.3 -0.4 20 g; }
@@ -113,7 +113,7 @@ arrive() {
 press_to() { act_until "press $1 $2" "in_scene $3 $4" || fail "the button at $1 $2 did not lead to $3/$4"; }
 # The pointer away from every button, so that no caption covers a check.
 rest() { xdotool mousemove "$(px 0.0)" "$(py 0.7)"; }
-BACK="0.8 -0.57"  # every screen's way back, and the tent's exit
+BACK="0.66 -0.57"  # every screen's way back, and the tent's exit
 
 "$profile_tool" write "$run/data/save/fragfile0" || fail "the profile could not be written"
 KESTROVE_BENCH_SLOT=0 KESTROVE_BENCH_SCENE=0/8 KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &

@@ -1,9 +1,12 @@
 #!/bin/bash
-# Screenshots of the screens players read most (menus, lobby, camp screens,
-# card table, talk screen, the camp), each at 1024 x 768 and 1280 x 1024,
-# some with the pointer on an element so that its caption shows; the talk
-# screen also at 1280 x 800, the wide mode. Each screen is entered with the
-# bench scene setting; the game must reach it and keep running. A real talk
+# Screenshots of the screens players read most (menus, lobby and match
+# settings, camp screens and the shop, the level-up and a training page, card
+# table, talk screen, the camp), each at 1024 x 768, 1280 x 1024 and the wide
+# 1280 x 800, some with the pointer on an element so that its caption shows.
+# The three sizes run side by side, each under an X server of its size. Each
+# screen is entered with the bench scene setting; the game must reach it and
+# keep running, and a shot is kept once the screen holds still; where the
+# pointer rests on an element, the screen must answer it. A real talk
 # (Betsy's first, on a profile of the test's own, so that she names the
 # hero) is shot once its first line shows and checked on the picture: light
 # letters on a dark fill, none past the box. The camp at night on that
@@ -17,8 +20,20 @@ shot_dir=$(realpath "$3")
 profile_tool=$(realpath "$4")
 only=${5:-}
 E2E_HELPERS_ONLY=1 . "$(dirname "$0")/e2e_lib.sh"
-if [ -z "${E2E_SCREENS_DISPLAY:-}" ]; then
-  E2E_SCREENS_DISPLAY=1 OWN_X_SCREEN=1280x1024x24 exec "$(dirname "$0")/own_x.sh" "$0" "$@"
+if [ -z "${E2E_SCREENS_SIZE:-}" ]; then
+  logs=$(mktemp -d)
+  pids=
+  trap 'kill $pids 2>/dev/null; rm -rf "$logs"' EXIT
+  for size in 1024x768 1280x1024 1280x800; do
+    E2E_SCREENS_SIZE=$size OWN_X_SCREEN=${size}x24 "$(dirname "$0")/own_x.sh" "$0" "$@" > "$logs/$size" 2>&1 &
+    pids="$pids $!"
+  done
+  rc=0
+  for p in $pids; do wait "$p" || rc=1; done
+  pids=
+  for size in 1024x768 1280x1024 1280x800; do sed "s/^/$size: /" "$logs/$size"; done
+  [ $rc -eq 0 ] && echo "PASS; screenshots in $shot_dir"
+  exit $rc
 fi
 export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
 rundir=$(cd "$rundir" && pwd) || exit 1
@@ -45,6 +60,8 @@ set_size() {
   case $1 in 1280x768 | 1280x800) Z=1.2 ;; *) Z=1.0 ;; esac
 }
 shot_file() { echo "$shot_dir/e2e_screens_${W}x${H}_$1.png"; }
+# The pixels in which two shots differ by more than a faint shade.
+changed() { compare -metric AE -fuzz 4% "$1" "$2" null: 2>&1 | awk '{ printf "%d", $1 }'; }
 # Grey levels of world rectangle x0 y0 x1 y1 of a picture, "count level" a line.
 levels() {
   local x0 y0 x1 y1
@@ -81,13 +98,8 @@ snap() {
   kill -0 $pid 2>/dev/null || fail "the game exited on $1"
   import -window root -quality 10 -crop "${W}x${H}+0+0" +repage "$(shot_file "$1")" 2>/dev/null
 }
+# The game is done with: nothing it would save on a quit is wanted.
 stop() {
-  local k
-  kill -TERM $pid
-  for k in $(seq 1 50); do
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.1
-  done
   kill -9 $pid 2>/dev/null
   wait $pid 2>/dev/null
   pid=
@@ -102,6 +114,63 @@ settle() {
   done
   return 1
 }
+# The game's counts of frames drawn and of frames it skipped as equal to
+# the one on screen ("drawn skipped"), from its state line.
+frames() { awk '{ for (i = 1; i < NF; ++i) { if ($i == "drawn") d = $(i + 1); if ($i == "skipped") s = $(i + 1) } }
+  END { print d + 0, s + 0 }' "$run/state" 2>/dev/null; }
+drawn() { frames | cut -d' ' -f1; }
+# Waits up to $1 seconds until the game has skipped ten frames in a row as
+# unchanged: the picture holds still. False while it keeps drawing new ones
+# (something on the screen moves).
+idle() {
+  local k d s last_d=-1 from=0
+  for k in $(seq 1 $(($1 * 20))); do
+    read -r d s < <(frames)
+    if [ "$d" != "$last_d" ]; then
+      last_d=$d
+      from=$s
+    elif [ $((s - from)) -ge 10 ]; then
+      return 0
+    fi
+    sleep 0.05
+  done
+  return 1
+}
+# Waits up to $1 seconds until the screen holds still and keeps it as shot
+# $2; check $3, when given, must pass on it too. Still: the game idle
+# before the shot and drawing nothing new over it; where something keeps
+# moving, two shots in a row that differ in fewer than one pixel in 300 (a
+# fading screen changes all over).
+still() {
+  local f k n
+  f=$(shot_file "$2")
+  if idle 4; then
+    n=$(drawn)
+    snap "$2"
+    [ "$(drawn)" = "$n" ] && { [ -z "${3:-}" ] || $3 "$f"; } && return 0
+  fi
+  snap "$2"
+  for k in $(seq 1 $(($1 * 2))); do
+    cp "$f" "$run/last.png"
+    snap "$2"
+    [ "$(changed "$f" "$run/last.png")" -lt $((W * H / 300)) ] && { [ -z "${3:-}" ] || $3 "$f"; } && return 0
+  done
+  return 1
+}
+# Waits up to $1 seconds until the game draws anew after frame $2: it has
+# seen the pointer move.
+redrawn() {
+  local k
+  for k in $(seq 1 $(($1 * 10))); do
+    [ "$(drawn)" -gt "$2" ] 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# The screen answered the pointer (its element's caption is up, dark on a
+# dark page as it may be): the shot differs from the screen before the
+# pointer came by one pixel in 2000 or more.
+captioned() { [ "$(changed "$1" "$run/base.png")" -ge $((W * H / 2000)) ]; }
 # Mean colour "r g b" of a world rectangle.
 colour() {
   local x0 y0 x1 y1
@@ -119,22 +188,29 @@ menu_buttons() {
 
 # shoot NAME EPISODE/SCENE [X Y]: starts the game in the scene, lets it
 # settle with the pointer in a corner and keeps the screenshot; with a
-# world point X Y, puts the pointer there and keeps a second, NAME_tip.
+# world point X Y, puts the pointer there and keeps a second, NAME_tip, once
+# the element's caption is up.
 shoot() {
-  local name=$1 where=$2 x=${3:-} y=${4:-}
+  local name=$1 where=$2 x=${3:-} y=${4:-} n
   [ -n "$only" ] && [ "$only" != "$name" ] && return 0
   start "$where"
   xdotool mousemove $((W - 2)) 2
+  # The main menu never holds still (clouds drift): its buttons in view do.
   if [ "$where" = 0/1 ]; then
     settle 25 "$name" menu_buttons || fail "the main menu's buttons never came into view"
   else
-    sleep 2.5
-    snap "$name"
+    still 25 "$name" || fail "$name never held still"
   fi
   if [ -n "$x" ]; then
+    cp "$(shot_file "$name")" "$run/base.png"
+    n=$(drawn)
     xdotool mousemove "$(sx "$x")" "$(sy "$y")"
-    sleep 1.5
-    snap "${name}_tip"
+    redrawn 5 "${n:-0}"
+    if [ "$where" = 0/1 ]; then
+      settle 10 "${name}_tip" captioned
+    else
+      still 10 "${name}_tip" captioned
+    fi || fail "$name: no caption under the pointer at $x $y"
   fi
   stop
 }
@@ -210,20 +286,21 @@ shoot_camp() {
   [ "$(grey "$f" -0.06 0.02 0.06 0.24)" -ge 40 ] || fail "$f: the hero is lost in the dark"
 }
 
-for size in 1024x768 1280x1024 1280x800; do
-  set_size $size
-  shoot_talk
-  [ $size = 1280x800 ] && continue
-  shoot_camp
-  shoot menu 0/1 0.83 0.5
-  shoot files 0/2 -0.25 0.35
-  shoot lobby 0/23 0.68 -0.58
-  shoot tent 1/25 0.76 0.05
-  shoot medals 1/24 0.47 0.34
-  shoot tunnels 1/31 0.66 0.07
-  shoot album 1/18
-  shoot stats 1/52
-  shoot tent_stats 1/26
-  shoot cards 1/4
-done
-echo "PASS; screenshots in $shot_dir"
+set_size "$E2E_SCREENS_SIZE"
+shoot_talk
+shoot_camp
+shoot menu 0/1 0.83 0.5
+shoot files 0/2 -0.25 0.35
+shoot lobby 0/23 0.68 -0.58
+shoot settings 0/26 0.78 0.05
+shoot tent 1/25 0.76 0.05
+shoot medals 1/24 0.47 0.34
+shoot tunnels 1/31 0.66 0.07
+shoot album 1/18
+shoot stats 1/52
+shoot tent_stats 1/26
+shoot levelup 1/141 -0.8 0.4
+shoot shop 1/7 0.3 0.45
+shoot training 1/120 0.86 -0.66
+shoot cards 1/4
+echo "PASS at $W x $H"

@@ -3,7 +3,8 @@
 // camp pages and the talk screens lies inside the view of a 4:3 window (two
 // units across, 1.5 high; a 5:4 window shows more above and below), and
 // inside the wider view of the 16:10 mode once the wide modes' sideways
-// nudges are applied. And every talk line keeps inside its box.
+// nudges are applied; on the pages a frame runs round, inside the frame. And
+// every talk line keeps inside its box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,10 +18,15 @@
 #include "hud/dialogue_local.h"
 #include "render/render.h"
 #include "scene/scene_local.h"
+#include "scripts/scripts.h"
+#include "tests/front_screen_fixture.h"
 #include "tests/test_generated_data.h"
 #include "tests/test_played_tree.h"
 #include "tests/test_support.h"
+#include "tools/gen/gen_front.h"
 #include "world/codes.h"
+#include "world/net_players.h"
+#include "world/state_net.h"
 #include "world/world.h"
 
 namespace {
@@ -70,7 +76,7 @@ bool Meant_Outside(int ep, int sc, int i) {
 bool Checked(int ep, int sc) {
     if (ep == 0) return sc != 3;
     if (Talk_Type_Of(ep, sc) > 0) return true;
-    const int camp_pages[] = {4, 18, 24, 25, 26, 31, 52, 54, 141, 170};
+    const int camp_pages[] = {4, 7, 18, 24, 25, 26, 30, 31, 52, 54, 141, 170};
     if (ep == 1)
         for (int p : camp_pages)
             if (p == sc) return true;
@@ -88,9 +94,10 @@ struct Screen_Bounds : ::testing::Test {
         Free_Objects();
         test_support::Reset_Game_State();
     }
-    // The elements of scene ep/sc that reach outside the view, one per line;
-    // false when the scene is no front screen.
-    bool Outside(int ep, int sc, const View& v, std::string& out) {
+    // The elements of scene ep/sc that reach outside the view (or, with
+    // frame, outside the frame), one per line; false when the scene is no
+    // front screen.
+    bool Outside(int ep, int sc, const View& v, std::string& out, bool frame = false) {
         if (!Checked(ep, sc)) return false;
         const std::string path = "scene/episode" + std::to_string(ep) + "/scene" + std::to_string(sc) + ".dat";
         if (!std::filesystem::exists(path) || !Load_Scene_Sprites(path.c_str())) return false;
@@ -100,12 +107,19 @@ struct Screen_Bounds : ::testing::Test {
         screen_mode = v.screen_mode;
         if (v.screen_mode != 0) Run_skip_diff();
         std::ostringstream lines;
+        const screen_box inside = frame ? page_frame::INSIDE : screen_box{-v.half_w, -v.half_h, v.half_w, v.half_h};
+        // On a framed page the buttons (grab_switch) keep off one another too.
+        for (int i = 0; frame && i < no_sprites; ++i)
+            for (int j = i + 1; j < no_sprites; ++j) {
+                const object &a = sprite[i], &b = sprite[j];
+                if (!a.grab_switch || !b.grab_switch || Place_Holder(a) || Place_Holder(b)) continue;
+                if (Box_Overlap(Box_Of(a.x, a.y, a.width, a.height), Box_Of(b.x, b.y, b.width, b.height)))
+                    lines << "  " << ep << "/" << sc << " buttons " << i << " and " << j << " overlap\n";
+            }
         for (int i = 0; i < no_sprites; ++i) {
             const object& o = sprite[i];
             if (Place_Holder(o) || Backdrop(o) || Meant_Outside(ep, sc, i)) continue;
-            if (o.x >= -v.half_w - SLACK && o.x + o.width <= v.half_w + SLACK && o.y >= -v.half_h - SLACK &&
-                o.y + o.height <= v.half_h + SLACK)
-                continue;
+            if (Box_Inside(Box_Of(o.x, o.y, o.width, o.height), inside, SLACK)) continue;
             lines << "  " << ep << "/" << sc << " sprite " << i << ": x " << o.x << ".." << o.x + o.width << ", y "
                   << o.y << ".." << o.y + o.height << "\n";
         }
@@ -123,6 +137,38 @@ TEST_F(Screen_Bounds, EveryElementOfTheFrontScreensLiesInsideTheView) {
                 if (Outside(ep, sc, v, outside)) ++screens;
         EXPECT_GE(screens, 90) << "fewer screens than the game has";
         EXPECT_EQ(outside, "") << "in the " << v.name << " view:\n" << outside;
+    }
+}
+
+// The network screens (the address, the lobby, the map choice, the result
+// and the match settings) leave a margin at the window's sides: no button
+// or row of buttons runs edge to edge in the narrowest view.
+TEST_F(Screen_Bounds, TheNetworkScreensButtonsKeepClearOfTheWindowsSides) {
+    constexpr float MARGIN = 0.05f;
+    for (int sc : {22, 23, 24, 25, 26}) {
+        const std::string path = "scene/episode0/scene" + std::to_string(sc) + ".dat";
+        ASSERT_TRUE(Load_Scene_Sprites(path.c_str())) << path;
+        for (int i = 0; i < no_sprites; ++i) {
+            const object& o = sprite[i];
+            if (Place_Holder(o) || o.type == frontend_kind::NON) continue;
+            EXPECT_TRUE(o.x >= -1.0f + MARGIN - SLACK && o.x + o.width <= 1.0f - MARGIN + SLACK)
+                << "0/" << sc << " sprite " << i << ": x " << o.x << ".." << o.x + o.width;
+        }
+    }
+}
+
+// The camp pages a frame runs round (the shop, album, medals, tent,
+// statistics, tunnels, level-up): every button and picture, shown or kept
+// hidden for later, lies inside the frame's line, and no button over
+// another, in the narrow view and in the wide one where some move sideways.
+TEST_F(Screen_Bounds, EveryElementOfAFramedPageLiesInsideItsFrame) {
+    for (const View& v : VIEWS) {
+        std::string outside;
+        int pages = 0;
+        for (int sc : page_frame::PAGES)
+            if (Outside(1, sc, v, outside, true)) ++pages;
+        EXPECT_EQ(pages, (int)(sizeof page_frame::PAGES / sizeof page_frame::PAGES[0]));
+        EXPECT_EQ(outside, "") << "in the " << v.name << " view, across the frame:\n" << outside;
     }
 }
 
@@ -199,6 +245,44 @@ TEST_F(Talk_Lines, EveryTalkLineKeepsInsideItsBox) {
                             << ".." << b.x1 << ", y " << b.y0 << ".." << b.y1;
     }
     EXPECT_GT(checked, 300) << "fewer talk lines than the conversations have";
+}
+
+}  // namespace
+
+// ---- The deathmatch scoreboard --------------------------------------------------------------
+namespace {
+
+struct Scoreboard_Panel : scene_fixture::Played_Scene_Test {
+    Scoreboard_Panel() : Played_Scene_Test("scene/episode3/scene52.dat", "scoreboard", 30000) {}
+};
+
+// In a network game the buddy's panel carries the scoreboard: its four
+// lines, one a player, lie on the panel in each window shape.
+TEST_F(Scoreboard_Panel, TheFourLinesLieOnThePanel) {
+    for (const front_screen::Window_Shape& v : front_screen::SHAPES) {
+        test_support::Reset_Game_State();
+        front_screen::Use(v);
+        dm_game = net_role::NET_HOST;
+        NET_PLAYER = 1;
+        for (int n = 1; n <= MAX_PLAYERS; ++n) {
+            Player_Active(n) = true;
+            Player_Kills(n) = 10 * n + 5;
+        }
+        Load(3, Deathmatch_Scene(0));
+        ASSERT_EQ(game_mode, game_mode_code::walk);
+        fade = 1.0f;
+        Clock_Fake_Advance(5);
+        Main_Tick_Body();
+        const object& panel = hud[hud_index::HUD_PANEL_BUDDY];
+        ASSERT_EQ(panel.alpha, 1.0f) << v.name;
+        const font& board = counter[7];
+        text_bounds tb;
+        ASSERT_TRUE(Text_Bounds(7, board, tb)) << v.name << " no scoreboard";
+        EXPECT_EQ(tb.lines, 5) << board.word;  // four lines, each ended by a break
+        EXPECT_TRUE(Box_Inside(tb.Box(), Box_Of(panel.x, panel.y, panel.width, panel.height)))
+            << v.name << ": lines " << tb.y0 << ".." << tb.y1 << " on a panel " << panel.y << ".."
+            << panel.y + panel.height;
+    }
 }
 
 }  // namespace

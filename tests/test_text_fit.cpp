@@ -1,43 +1,39 @@
 // Text a player can read: the generated glyphs against the fills they are
-// drawn on, the text cursor's cell, and every text of the front screens
-// inside the window and clear of the buttons, with tooltips whole on screen
-// and inside their box.
+// drawn on, the text cursor's cell, every text of the front screens inside
+// the window, clear of the buttons, inside what it is drawn on and readable
+// there, with tooltips whole on screen and inside their box; and the
+// captions of the generated buttons against their fill in every look.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/game_local.h"
 #include "hud/hud.h"
 #include "render/render.h"
 #include "tests/test_generated_data.h"
-#include "tests/test_played_tree.h"
+#include "tests/front_screen_fixture.h"
+#include "render/render_local.h"
+#include "scene/scene_local.h"
+#include "tools/gen/gen_draw.h"
+#include "tools/gen/gen_font.h"
+#include "tools/gen/gen_front.h"
+#include "tools/gen/gen_hud.h"
+#include "world/state_render.h"
+#include "world/state_scene.h"
 #include "world/codes.h"
 
 using namespace generated;
 
 namespace {
 
-struct Rgb8 {
-    int r, g, b;
-};
+std::string Colour_Text(Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
 
-// Relative luminance and contrast ratio as the web's accessibility rules
-// define them (1 no contrast, 21 black on white).
-double Luminance(Rgb8 c) {
-    auto lin = [](int v) {
-        double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
-}
-double Contrast(Rgb8 a, Rgb8 b) {
-    double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-Rgb8 Pixel(const Picture& p, int x, int row) {
+Rgb Pixel(const Picture& p, int x, int row) {
     const unsigned char* q = &p.t.imageData[((size_t)row * p.t.width + (size_t)x) * p.bytes_per_pixel()];
     return {q[0], q[1], q[2]};
 }
@@ -59,19 +55,19 @@ bool First_Cell(const Picture& p, const animation_texture& lay, int anim, Cell_R
 
 // The colour most letters are drawn in: the commonest opaque colour of the
 // capital and small letter cells.
-Rgb8 Font_Glyph_Colour(const Picture& font, int cell) {
+Rgb Font_Glyph_Colour(const Picture& font, int cell) {
     std::map<int, int> count;
     for (int row_of_cells : {5, 6, 7})
         for (int y = row_of_cells * cell; y < (row_of_cells + 1) * cell; ++y)
             for (int x = 0; x < 16 * cell; ++x) {
                 if (font.alpha(x, y) != 255) continue;
-                Rgb8 c = Pixel(font, x, y);
+                Rgb c = Pixel(font, x, y);
                 ++count[(c.r << 16) | (c.g << 8) | c.b];
             }
     int best = 0, seen = 0;
     for (const auto& e : count)
         if (e.second > seen) best = e.first, seen = e.second;
-    return {(best >> 16) & 255, (best >> 8) & 255, best & 255};
+    return {(uint8_t)((best >> 16) & 255), (uint8_t)((best >> 8) & 255), (uint8_t)(best & 255)};
 }
 
 struct Glyph_Fills : ::testing::Test {
@@ -84,7 +80,7 @@ struct Glyph_Fills : ::testing::Test {
 };
 
 TEST_F(Glyph_Fills, LettersStandOutOfEveryBoxTextIsDrawnOn) {
-    const Rgb8 ink = Font_Glyph_Colour(font, cell);
+    const Rgb ink = Font_Glyph_Colour(font, cell);
     // (picture, animation, point of its text area as fractions of the cell
     // from its left and its top)
     const struct {
@@ -94,20 +90,20 @@ TEST_F(Glyph_Fills, LettersStandOutOfEveryBoxTextIsDrawnOn) {
     } fills[] = {{"data/talk/box", 0, 0.5f, 0.4f},    {"data/talk/box", 1, 0.5f, 0.4f},
                  {"data/talk/box", 0, 0.15f, 0.2f},   {"data/talk/box", 1, 0.85f, 0.6f},
                  {"data/hud/bubble", 1, 0.5f, 0.35f}, {"data/hud/bubble", 1, 0.1f, 0.15f},
-                 {"data/hud/bubble", 2, 0.9f, 0.65f}};
+                 {"data/hud/bubble", 2, 0.9f, 0.65f}, {HUD_COMMON, common_row::TOOLTIP, 0.5f, 0.5f},
+                 {HUD_COMMON, common_row::TOOLTIP, 0.1f, 0.2f}};
     for (const auto& f : fills) {
         Picture p(std::string(f.name) + ".tga", true);
         ASSERT_TRUE(p.ok) << f.name;
-        auto lay = Layout(f.name);
+        auto lay = generated::Layout(f.name);
         ASSERT_NE(lay, nullptr) << f.name;
         Cell_Rect r;
         ASSERT_TRUE(First_Cell(p, *lay, f.anim, r)) << f.name;
         const int x = r.x + (int)(f.fx * r.w), row = r.row + r.h - 1 - (int)(f.fy * r.h);
         ASSERT_EQ(p.alpha(x, row), 255) << f.name << " has no fill there";
-        const Rgb8 fill = Pixel(p, x, row);
+        const Rgb fill = Pixel(p, x, row);
         EXPECT_GE(Contrast(ink, fill), 7.0)
-            << f.name << " anim " << f.anim << ": fill " << fill.r << "," << fill.g << "," << fill.b << " under glyphs "
-            << ink.r << "," << ink.g << "," << ink.b;
+            << f.name << " anim " << f.anim << ": fill " << Colour_Text(fill) << " under glyphs " << Colour_Text(ink);
     }
 }
 
@@ -151,23 +147,68 @@ TEST_F(Glyph_Fills, GlyphInkKeepsToTheMeasuredShare) {
     }
 }
 
-// ---- Front screens ----------------------------------------------------------------------------
-struct Front_Text : scene_fixture::Played_Scene_Test {
-    Front_Text() : Played_Scene_Test("scene/episode1/scene52.dat", "front text", 30000) {}
-    void Before_Load() override { next_scene = false; }
-    void Loaded() override { next_scene = false; }
-    void Run_Ticks(int n) {
-        for (int k = 0; k < n; ++k) {
-            Clock_Fake_Advance(5);
-            Main_Tick_Body();
-            next_scene = false;
-        }
+// ---- Captioned buttons -------------------------------------------------------------------
+// Every captioned button the generator draws (a dark rim round a body, the
+// caption in the middle, light letters in a dark outline), in every look of
+// its sheet, hovered and selected too: the letters read on the body at 4.5
+// to 1 or better. The letters' colour is the commonest one in the caption's
+// box that is neither the body nor the outline; the body's shows at its left
+// end, beside the caption.
+TEST_F(Glyph_Fills, CaptionedButtonsReadInEveryLook) {
+    const Rgb rim = {30, 24, 18}, outline = {20, 16, 12};
+    int buttons = 0, looks = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator("data")) {
+        const std::string path = e.path().string();
+        if (e.path().extension() != ".tga") continue;
+        const std::string name = path.substr(0, path.size() - 4);
+        auto lay = generated::Layout(name);
+        if (!lay || lay->no_of_anims <= 0) continue;
+        Picture p(path, true);
+        if (!p.ok) continue;
+        sheet_cell first;
+        if (!Sheet_Cell(*lay, 0, first)) continue;
+        const int cw = (int)p.t.width / first.per_row, ch = (int)p.t.height / first.rows;
+        if (cw < 128 || ch < 48) continue;  // buttons are drawn in cells of 256 by 64 or more
+        bool button = false;
+        for (int r = 0; r < lay->no_of_anims && r < MAX_ANIMS; ++r)
+            for (int f = 0; f < lay->anim_frames[r] && f < MAX_ANIM_FRAMES; ++f) {
+                sheet_cell c;
+                if (!Sheet_Cell(*lay, lay->anims[r][f], c)) continue;
+                const int x0 = c.column * cw, row0 = (int)p.t.height - (c.row + 1) * ch, mid = row0 + ch / 2;
+                // A button's cell: clear at its edge, then three pixels of
+                // rim, then its body.
+                const bool clear_edge = p.alpha(x0 + 1, mid) != 255 || Pixel(p, x0 + 1, mid) != rim;
+                if (!clear_edge || p.alpha(x0 + 2, mid) != 255 || Pixel(p, x0 + 2, mid) != rim ||
+                    Pixel(p, x0 + 4, mid) != rim || Pixel(p, x0 + 5, mid) == rim)
+                    continue;
+                const Rgb body = Pixel(p, x0 + 8, mid);
+                std::map<int, int> count;
+                for (int row = row0 + 11; row < row0 + ch - 10; ++row)
+                    for (int x = x0 + 14; x < x0 + cw - 14; ++x) {
+                        const Rgb q = Pixel(p, x, row);
+                        if (q == body || q == outline) continue;
+                        ++count[(q.r << 16) | (q.g << 8) | q.b];
+                    }
+                int best = -1, seen = 0;
+                for (const auto& k : count)
+                    if (k.second > seen) best = k.first, seen = k.second;
+                if (best < 0) continue;
+                const Rgb ink = {(uint8_t)(best >> 16), (uint8_t)(best >> 8), (uint8_t)best};
+                button = true;
+                ++looks;
+                EXPECT_GE(Contrast(ink, body), READABLE_CONTRAST)
+                    << name << " row " << r << " frame " << f << ": letters " << Colour_Text(ink) << " on " << Colour_Text(body);
+            }
+        buttons += button;
     }
-};
-
-bool Overlap(const text_bounds& t, float x, float y, float w, float h) {
-    return t.x0 < x + w && t.x1 > x && t.y0 < y + h && t.y1 > y;
+    EXPECT_GT(buttons, 60) << "fewer captioned buttons than the screens show";
+    EXPECT_GT(looks, 120);
 }
+
+// ---- Front screens ----------------------------------------------------------------------------
+struct Front_Text : front_screen::Test {
+    Front_Text() : Test("front text") {}
+};
 
 // The window of the narrowest shape (4:3): two units across, 1.5 high.
 constexpr float HALF_W = 1.0f, HALF_H = 0.75f;
@@ -197,12 +238,152 @@ TEST_F(Front_Text, EveryTextOfTheFrontScreensFitsTheWindowAndKeepsOffTheButtons)
             for (int s = 0; s < no_sprites; ++s) {
                 const object& o = sprite[s];
                 if (o.alpha == 0.0f || o.type == frontend_kind::NON || o.type == frontend_kind::FE_CARD) continue;
-                EXPECT_FALSE(Overlap(tb, o.x, o.y, o.width, o.height))
+                EXPECT_FALSE(Box_Overlap(tb.Box(), Box_Of(o.x, o.y, o.width, o.height)))
                     << where << " runs over button sprite " << s << " (" << o.x << ", " << o.y << ")";
             }
         }
     }
     EXPECT_GE(checked, 9) << "the screens wrote fewer texts than they show";
+}
+
+// ---- What a text is drawn on ----------------------------------------------------------------
+// The pictures of the loaded scene's sprites, read once per texture slot.
+struct Scene_Pictures {
+    std::unique_ptr<texture_list> list{new texture_list{}};
+    std::map<int, std::unique_ptr<Picture>> pictures;
+    bool Read(int episode, int scene) {
+        pictures.clear();
+        const std::string base = "scene/episode" + std::to_string(episode) + "/scene" + std::to_string(scene);
+        return Read_Texture_List((base + ".txd").c_str(), list.get());
+    }
+    const Picture* Of(int slot) {
+        if (slot < 0 || slot >= list->count) return nullptr;
+        std::unique_ptr<Picture>& p = pictures[slot];
+        if (!p) p.reset(new Picture(std::string(list->name[slot]) + ".tga", true));
+        return p->ok ? p.get() : nullptr;
+    }
+    // The pixel a sprite shows at view point (x, y), false where the point
+    // lies outside its quad or its picture is clear there.
+    bool Pixel_At(const object& o, float x, float y, Rgb& out) {
+        const float fx = (x - (o.x + camX)) / o.width, fy = (y - (o.y + camY)) / o.height;
+        if (!(fx >= 0 && fx < 1 && fy >= 0 && fy < 1)) return false;
+        const Picture* p = Of(o.id);
+        if (!p) return false;
+        int x0 = 0, row0 = 0, w = (int)p->t.width, h = (int)p->t.height;
+        if (Is_Sheet_Texture(o.id)) {
+            sheet_cell c;
+            const int n = Layout_Cell(o.fx_id, o.anim, 0);
+            if (n < 0 || !Sheet_Cell(a_texture[o.fx_id], n, c)) return false;
+            w /= c.per_row;
+            h /= c.rows;
+            x0 = c.column * w;
+            row0 = (int)p->t.height - (c.row + 1) * h;
+        }
+        const int px = x0 + std::min(w - 1, (int)(fx * (float)w)), row = row0 + std::min(h - 1, (int)(fy * (float)h));
+        if (p->alpha(px, row) < 128) return false;
+        out = Pixel(*p, px, row);
+        return true;
+    }
+};
+
+// The screens' sprites in the order they are drawn, the last on top.
+std::vector<int> Drawn_Sprites() {
+    new_no_sprites = 0;
+    View_Cone(true);
+    Z_Buffer(true);
+    std::vector<int> order;
+    for (int k = 0; k < var3_count; ++k)
+        if (var3[k] >= 0 && var3[k] < no_sprites && sprite[var3[k]].alpha != 0.0f && !sprite[var3[k]].mouseover)
+            order.push_back(var3[k]);
+    return order;
+}
+
+// The sprite whose picture shows at view point (x, y), -1 none.
+int Shown_At(Scene_Pictures& pics, const std::vector<int>& order, float x, float y, Rgb& colour) {
+    for (auto k = order.rbegin(); k != order.rend(); ++k)
+        if (pics.Pixel_At(sprite[*k], x, y, colour)) return *k;
+    return -1;
+}
+
+// Line n of a text slot alone, where the slot draws it: the other lines'
+// letters made blanks. Its words go to text.
+font Line_Of(const font& f, int n, std::string& text) {
+    font one = f;
+    int line = 0;
+    text.clear();
+    for (size_t k = 0; k < sizeof one.word && one.word[k] != 0; ++k) {
+        if (one.word[k] == '^') ++line;
+        else if (line != n) one.word[k] = '_';
+        else text += one.word[k];
+    }
+    return one;
+}
+
+// Every text the screens write (but the tooltip's) lies inside what it is
+// drawn on: the row, button or plate under its middle, or on a backdrop the
+// frame round the page (the window where a screen has none); and reads
+// there: nine in ten points of its ink rectangle show a colour the letters
+// stand out of at 4.5 to 1 or better. In every window shape.
+TEST_F(Front_Text, EveryTextReadsOnWhatItIsDrawnOnAndKeepsInsideIt) {
+    const struct {
+        int episode, scene;
+    } screens[] = {{0, 1},  {0, 2},  {0, 5},  {0, 6},  {0, 7},  {0, 22}, {0, 23}, {0, 24}, {0, 25}, {0, 26},
+                   {1, 4},  {1, 7},  {1, 18}, {1, 24}, {1, 25}, {1, 26}, {1, 30}, {1, 31}, {1, 52}, {1, 120},
+                   {1, 141}, {1, 170}};
+    Scene_Pictures pics;
+    int checked = 0;
+    for (const front_screen::Window_Shape& v : front_screen::SHAPES)
+        for (const auto& sc : screens) {
+            front_screen::Use(v);
+            Load(sc.episode, sc.scene);
+            ASSERT_TRUE(pics.Read(sc.episode, sc.scene)) << sc.episode << "/" << sc.scene;
+            fade = 1.0f;
+            mouseX = mouseY = hud_mouseX = hud_mouseY = real_mouseX = real_mouseY = -50;
+            Run_Ticks(400);
+            const std::vector<int> order = Drawn_Sprites();
+            for (int i = 0; i < MAX_TEXT_SLOTS; ++i) {
+                if (i == 5) continue;  // the tooltip: on its own box, tested above
+                text_bounds whole;
+                if (counter[i].alpha == 0.0f || !Text_Bounds(i, counter[i], whole)) continue;
+                for (int n = 0; n < whole.lines; ++n) {
+                std::string line;
+                const font f = Line_Of(counter[i], n, line);
+                text_bounds tb;
+                if (!Text_Bounds(i, f, tb)) continue;
+                const std::string where = std::string(v.name) + " " + std::to_string(sc.episode) + "/" +
+                                          std::to_string(sc.scene) + " slot " + std::to_string(i) + " line " +
+                                          std::to_string(n) + " \"" + line + "\"";
+                Rgb colour;
+                const int under = Shown_At(pics, order, (tb.x0 + tb.x1) / 2, (tb.y0 + tb.y1) / 2, colour);
+                ASSERT_GE(under, 0) << where << ": drawn on nothing";
+                ++checked;
+                const object& o = sprite[under];
+                const bool backdrop = o.width >= 2.0f && o.height >= 1.5f;
+                const screen_box box = !backdrop ? Box_Of(o.x + camX, o.y + camY, o.width, o.height)
+                                       : page_frame::Framed(sc.episode, sc.scene)
+                                           ? page_frame::INSIDE
+                                           : screen_box{-1.0f, -0.75f, 1.0f, 0.75f};
+                EXPECT_TRUE(Box_Inside(tb.Box(), box))
+                    << where << " ink " << tb.x0 << ".." << tb.x1 << ", " << tb.y0 << ".." << tb.y1 << " past sprite "
+                    << under << (backdrop ? " (the page)" : "") << " " << box.x0 << ".." << box.x1 << ", " << box.y0
+                    << ".." << box.y1;
+                int points = 0, readable = 0;
+                Rgb worst = FONT_INK;
+                for (int gy = 0; gy < 5; ++gy)
+                    for (int gx = 0; gx < 16; ++gx) {
+                        const float x = tb.x0 + (tb.x1 - tb.x0) * (gx + 0.5f) / 16;
+                        const float y = tb.y0 + (tb.y1 - tb.y0) * (gy + 0.5f) / 5;
+                        if (Shown_At(pics, order, x, y, colour) < 0) continue;
+                        ++points;
+                        if (Contrast(colour, FONT_INK) >= READABLE_CONTRAST) ++readable;
+                        else if (Luminance(colour) > Luminance(worst) || worst == FONT_INK) worst = colour;
+                    }
+                EXPECT_GE(readable * 10, points * 9)
+                    << where << ": " << readable << " of " << points << " points readable, the palest " << Colour_Text(worst);
+                }
+            }
+        }
+    EXPECT_GE(checked, 100) << "the screens wrote fewer lines than they show";
 }
 
 TEST_F(Front_Text, TooltipsStayWholeOnScreenAndInsideTheirBox) {
@@ -240,9 +421,9 @@ namespace {
 TEST_F(Front_Text, TheFileSelectTooltipShowsABoxTheCaptionReadsOn) {
     Picture font("data/font/glyphs.tga", true);
     Picture common("data/hud/common.tga", true);
-    auto lay = Layout("data/hud/common");
+    auto lay = generated::Layout("data/hud/common");
     ASSERT_TRUE(font.ok && common.ok && lay);
-    const Rgb8 ink = Font_Glyph_Colour(font, (int)font.t.width / 16);
+    const Rgb ink = Font_Glyph_Colour(font, (int)font.t.width / 16);
     Load(0, 2);
     std::strcpy(counter[5].word, "Ann^Rank:3");
     counter[5].length = 1;

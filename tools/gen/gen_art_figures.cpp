@@ -46,6 +46,7 @@ int Look_Of_Kind(int kind) {
         case OBJ_AIRPLANE: case OBJ_AIRPLANE1: return PLANE;
         case OBJ_SAW: case OBJ_SAW_VOSSEL: return SAW;
         case OBJ_CAMP_BUSTED: return TENT;
+        case OBJ_DRILL: return SERGEANT;
         default: return SOLDIER;
     }
 }
@@ -211,6 +212,14 @@ std::vector<Person_Look> People() {
              for (int k = -1; k <= 1; ++k) Line(c, b.cx - 8 + k * 2, b.chest - 6, b.cx - 8 + k * 2, b.chest - 10, 1, {150, 150, 150});
          }},
         {SOLDIER, Person({150, 130, 80}, HAT_HELMET, {110, 100, 60}, BROWN_HAIR, SKIN, 1, {200, 40, 40}), nullptr},
+        // The drill sergeant: no helmet like the soldiers he drills, a wide
+        // campaign hat, stripes and a swagger stick.
+        {SERGEANT, Person({104, 92, 50}, HAT_NONE, NONE, BROWN_HAIR, SKIN, 1.05f, {240, 200, 60}),
+         [](const Canvas& c, const Body& b, int d) {
+             Brim_Hat({150, 112, 56}, 12, 6)(c, b, d);
+             for (int k = 0; k < 3; ++k) Line(c, b.cx - 9, b.chest + 2 + 2.5f * k, b.cx - 6, b.chest + k * 2.5f, 1, {240, 200, 60});
+             Line(c, b.cx + 7, b.chest + 12, b.cx + 12, b.chest - 2, 1.5f, DARK_WOOD);
+         }},
     };
 }
 

@@ -33,19 +33,36 @@ void Landscape(const Canvas& c, float horizon, uint32_t seed) {
 void Label_Sheet_Row(Sheet& sh, int row, int frames, int delay, const std::string& text, Rgb fill, Rgb ink,
                      bool hover, bool selected) {
     sh.draw_frames(row, frames, delay, [&](const Canvas& c, int f) {
-        Rgb body = hover ? Mix(fill, {255, 255, 255}, 0.25f + 0.1f * f) : selected ? Shade(fill, 0.7f) : fill;
+        // The caption reads on its body in every look: a hovered button
+        // shows by its gold frame and a lighter top, not a pale body. A
+        // light fill takes dark letters where light ones would not read;
+        // else the fill darkens (or lightens) until the letters do.
+        Rgb body = hover ? Mix(fill, {255, 255, 255}, 0.12f) : selected ? Shade(fill, 0.7f) : fill;
+        Rgb letters = ink;
+        const Rgb other = Luminance(ink) > Luminance(INK) ? INK : CREAM;
+        if (Contrast(body, ink) < READABLE_CONTRAST + 0.2 && Contrast(body, other) >= READABLE_CONTRAST + 0.2)
+            letters = other;
+        body = Readable_Under(body, letters);
         Rect(c, 2, 4, c.w - 3, c.h - 5, INK);
         Rect(c, 5, 7, c.w - 6, c.h - 8, body);
-        Rect(c, 5, 7, c.w - 6, 9, Mix(body, {255, 255, 255}, 0.3f));
-        if (hover) Frame(c, 3, 5, c.w - 4, c.h - 6, 2, {250, 214, 80});
+        Rect(c, 5, 7, c.w - 6, 9, Mix(body, {255, 255, 255}, hover ? 0.55f : 0.3f));
+        if (hover) Frame(c, 3, 5, c.w - 4, c.h - 6, 2, f ? Rgb{255, 244, 170} : Rgb{250, 214, 80});
         if (selected) Frame(c, 3, 5, c.w - 4, c.h - 6, 2, {120, 230, 120});
-        Text_Box(c, 14, 10, c.w - 15, c.h - 11, text, ink, 3, true, false);
+        Text_Box(c, 14, 10, c.w - 15, c.h - 11, text, letters, 3, true, false);
     });
+}
+
+void Page_Frame(const Canvas& c, Rgb col) {
+    using namespace page_frame;
+    auto px = [&](float x) { return (x + 1.2f) / 2.4f * (float)c.w; };
+    auto py = [&](float y) { return (0.75f - y) / 1.5f * (float)c.h; };
+    const int thick = std::max(1, (int)std::lround(LINE / 2.4f * (float)c.w));
+    Frame(c, px(-HALF_W), py(HALF_H), px(HALF_W) - 1, py(-HALF_H) - 1, thick, col);
 }
 
 void Label_Button_Rows(Sheet& sh, const std::string& text, Rgb fill, Rgb ink) {
     Label_Sheet_Row(sh, 0, 1, 500, text, fill, ink, false, false);
-    Label_Sheet_Row(sh, 1, 2, 250, text, fill, ink, true, false);
+    Label_Sheet_Row(sh, 1, 1, 500, text, fill, ink, true, false);
     Label_Sheet_Row(sh, 2, 1, 500, text, fill, ink, false, true);
 }
 
@@ -201,7 +218,7 @@ bool Write_Menu(const std::string& root) {
         Sheet sh(1, 4, 256, 64);
         Rgb fill = b == 4 ? Rgb{130, 50, 40} : KHAKI;
         Label_Sheet_Row(sh, 0, 1, 500, labels[b], fill, CREAM, false, false);
-        Label_Sheet_Row(sh, 1, 2, 250, labels[b], fill, CREAM, true, false);
+        Label_Sheet_Row(sh, 1, 1, 500, labels[b], fill, CREAM, true, false);
         Label_Sheet_Row(sh, 2, 1, 500, labels[b], fill, CREAM, false, true);
         if (!Write_Sheet(root, front::BUTTONS[b], sh)) return false;
     }

@@ -33,7 +33,8 @@ void Panel(const Canvas& c, Rgb fill, int border) {
 }
 
 void Button(const Canvas& c, const std::string& label, Rgb fill, bool hover) {
-    Panel(c, hover ? Mix(fill, {255, 255, 255}, 0.3f) : fill, 3);
+    // Hovered, the body lightens only as far as its label still reads.
+    Panel(c, Readable_Under(hover ? Mix(fill, {255, 255, 255}, 0.3f) : fill, TEXT), 3);
     if (hover) Frame(c, 1, 1, c.w - 2, c.h - 2, 2, {250, 220, 90});
     Text_Box(c, 10, 8, c.w - 11, c.h - 9, label, TEXT, 0, true);
 }

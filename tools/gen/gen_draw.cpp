@@ -21,6 +21,14 @@ Rgb Shade(Rgb c, float f) {
     return {s(c.r), s(c.g), s(c.b)};
 }
 
+Rgb Readable_Under(Rgb fill, Rgb ink) {
+    // Toward black when the ink stands out more against black than white.
+    const bool light_ink = Contrast(ink, {0, 0, 0}) >= Contrast(ink, {255, 255, 255});
+    for (int step = 0; step < 64 && Contrast(fill, ink) < READABLE_CONTRAST + 0.2; ++step)
+        fill = light_ink ? Shade(fill, 0.93f) : Mix(fill, {255, 255, 255}, 0.08f);
+    return fill;
+}
+
 Image::Image(int width, int height, Rgb fill) : w(width), h(height), px((size_t)width * height * 3) {
     for (size_t i = 0; i < px.size(); i += 3) {
         px[i] = fill.r;

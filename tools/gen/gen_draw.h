@@ -3,6 +3,7 @@
 // (run-length TGA, sheet layout, texture list).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +24,26 @@ constexpr Rgb KEY_DARK = {255, 255, 0};
 Rgb Mix(Rgb a, Rgb b, float t);
 // Scales the brightness by f (clamped to 0..255).
 Rgb Shade(Rgb c, float f);
+
+// Relative luminance (0 black .. 1 white) and the contrast ratio of two
+// colours (1 none .. 21 black on white), as the web's accessibility rules
+// define them.
+inline double Luminance(Rgb c) {
+    auto lin = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+inline double Contrast(Rgb a, Rgb b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return ((la > lb ? la : lb) + 0.05) / ((la > lb ? lb : la) + 0.05);
+}
+// The contrast every text keeps against the fill it is drawn on.
+constexpr double READABLE_CONTRAST = 4.5;
+// The fill, darkened under a light ink (lightened under a dark one) just
+// enough that the ink reads on it at READABLE_CONTRAST with a little to spare.
+Rgb Readable_Under(Rgb fill, Rgb ink);
 
 // Pixels are stored top row first; the TGA writer flips them so that the
 // picture stands upright in the game (rows are uploaded bottom first).

@@ -12,7 +12,7 @@
 
 namespace {
 constexpr int CELL = 32;
-constexpr Rgb WHITE = {250, 250, 246};
+constexpr Rgb WHITE = FONT_INK;
 constexpr Rgb GOLD = {252, 206, 70};
 constexpr Rgb GREEN = {120, 236, 110};
 

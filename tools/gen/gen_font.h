@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "tools/gen/gen_draw.h"
+
 enum Font_Kind { FONT_CHAR, FONT_DIGIT2, FONT_DIGIT3 };
 
 struct Font_Cell {
@@ -17,3 +19,5 @@ struct Font_Cell {
 const std::vector<Font_Cell>& Font_Table();
 
 constexpr const char* FONT_TEXTURE = "data/font/glyphs";
+// The colour the letters are drawn in (a translucent dark rim round them).
+constexpr Rgb FONT_INK = {250, 250, 246};

@@ -103,7 +103,7 @@ bool Cloth(const std::string& root, int page) {
     Speckle(c, 0, 0, 511, 319, 900, felt[page][1], 40 + page);
     // The frame and the title keep to the middle two of the 2.4 units the
     // cloth spans, which every window shape shows.
-    Frame(c, 47, 6, 464, 313, 5, {190, 150, 50});
+    Page_Frame(c, {190, 150, 50});
     Text_Box(c, 62, 14, 330, 44, title[page], CREAM);
     return Write_Picture(root, CLOTH[page], img);
 }
@@ -138,7 +138,7 @@ bool Write_Medal_Box(const std::string& root) {
 
     std::vector<object> v(18);
     v[0] = Front_Backdrop(cloth);
-    v[1] = Element(0.56f, -0.62f, 0.4f, 0.1f, back);
+    v[1] = Element(0.36f, -0.62f, 0.4f, 0.1f, back);  // 0.2 further right in the wide modes
     v[1].grab_switch = true;
     v[2] = Element(-2.0f, -2.0f, 0.01f, 0.01f, SLOT_FONT);  // spare
     v[2].alpha = 0;

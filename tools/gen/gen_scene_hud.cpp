@@ -31,11 +31,12 @@ bool Write_Hud(const std::string& root) {
     h[HUD_ALARM_A] = Hud(-0.74f, 0.5f, 0.06f, 0.06f, SLOT_PANELS, panel_row::ALARM, 1, 3);
     h[HUD_ALARM_B] = Hud(-0.74f, 0.43f, 0.06f, 0.06f, SLOT_PANELS, panel_row::ALARM, 1, 3);
     h[HUD_ALARM_C] = Hud(-0.74f, 0.36f, 0.06f, 0.06f, SLOT_PANELS, panel_row::ALARM, 1, 3);
-    // Bottom left: portrait and health bar; bottom right: the buddy's.
-    h[HUD_PANEL_PLAYER] = Hud(-1.2f, -0.72f, 0.62f, 0.25f, SLOT_PANELS, panel_row::RIGHT, 1, 5);
+    // Bottom left: portrait and health bar; bottom right: the buddy's, in a
+    // network game the scoreboard's four lines.
+    h[HUD_PANEL_PLAYER] = Hud(-1.2f, -0.72f, 0.62f, 0.31f, SLOT_PANELS, panel_row::RIGHT, 1, 5);
     h[HUD_PORTRAIT] = Hud(-1.18f, -0.7f, 0.2f, 0.2f, SLOT_PORTRAITS, 1, 1, 3);
     h[HUD_HEALTH] = Hud(-0.95f, -0.62f, 0.34f, 0.045f, SLOT_BARS, 14, 1, 3);
-    h[HUD_PANEL_BUDDY] = Hud(0.58f, -0.72f, 0.62f, 0.25f, SLOT_PANELS, panel_row::BUDDY, 1, 5);
+    h[HUD_PANEL_BUDDY] = Hud(0.58f, -0.72f, 0.62f, 0.31f, SLOT_PANELS, panel_row::BUDDY, 1, 5);
     h[HUD_BUDDY_PORTRAIT] = Hud(0.98f, -0.7f, 0.2f, 0.2f, SLOT_PORTRAITS, 13, 1, 3);
     h[HUD_BUDDY_HEALTH] = Hud(0.61f, -0.62f, 0.34f, 0.045f, SLOT_BARS, 14, 1, 3);
     // Bottom centre: four ammunition strips (the last gives the resting height).

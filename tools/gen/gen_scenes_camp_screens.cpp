@@ -87,8 +87,8 @@ Image Backdrop(int w, int h, Rgb top, Rgb bottom, const std::string& title, uint
     Canvas c(img);
     Gradient(c, 0, 0, (float)w - 1, (float)h - 1, top, bottom);
     Speckle(c, 0, 0, (float)w - 1, (float)h - 1, w * h / 200, Shade(bottom, 0.85f), seed);
-    const float left = Backdrop_Px(-0.98f, w), right = Backdrop_Px(0.98f, w);
-    Frame(c, left, 4, right, (float)h - 5, 4, Shade(top, 0.6f));
+    const float left = Backdrop_Px(-page_frame::HALF_W, w);
+    Page_Frame(c, Shade(top, 0.6f));
     if (title.empty()) return img;
     if (title_below)
         Text_Box(c, left + 12, (float)h * 0.84f, Backdrop_Px(0.0f, w), (float)h * 0.84f + 32, title, CREAM);
@@ -259,14 +259,16 @@ bool Write_Tent(const std::string& root, int number) {
     x.at(7) = Element(0.56f, -0.15f, 0.4f, 0.1f, stats, 0, 1);
     x.at(7).grab_switch = true;
     x.at(8) = Element(-0.1f, 0.35f, 0.3f, 0.2f, window, 0, 3);
-    x.at(10) = Element(0.2f, -0.35f, 0.2f, 0.3f, figure, 0, 2);
-    x.at(11) = Element(0.15f, -0.45f, 0.3f, 0.04f, bars, 14, 1);
-    x.at(13) = Button_At(0.56f, -0.62f, leave);
-    // Furniture stands around the tent's walls.
+    // The figure, its bars and Leave move 0.2 right in the wide modes: they
+    // stand that much left of the button column, inside the page's frame.
+    x.at(10) = Element(0.1f, -0.35f, 0.2f, 0.3f, figure, 0, 2);
+    x.at(11) = Element(0.05f, -0.45f, 0.3f, 0.04f, bars, 14, 1);
+    x.at(13) = Button_At(0.36f, -0.62f, leave);
+    // Furniture stands around the tent's walls, inside its frame.
     const int spots[] = {4, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33};
     int k = 0;
     for (int i : spots) {
-        const float px = -0.98f + 0.18f * (float)(k % 11), py = k < 11 ? -0.72f : 0.55f;
+        const float px = -0.95f + 0.174f * (float)(k % 11), py = k < 11 ? -0.7f : 0.54f;
         x.at(i) = Element(px, py, 0.16f, 0.16f, furniture, i, 3);
         ++k;
     }
@@ -343,19 +345,20 @@ bool Write_Album(const std::string& root) {
 
     Indexed x;
     x.at(0) = Front_Backdrop(bg);
-    x.at(1) = Button_At(0.56f, -0.62f, back);
-    // Slots in four columns of three rows, left to right, top to bottom.
+    x.at(1) = Button_At(0.36f, -0.62f, back);  // 0.2 further right in the wide modes
+    // Slots in four columns of three rows, left to right, top to bottom,
+    // clear of the frame and of the title.
     for (int slot = 0; slot < CARD_SLOTS; ++slot) {
         const int row = slot / 4, column = slot % 4;
         x.at(Card_Slot_Sprite(slot)) =
-            Element(-0.98f + 0.27f * (float)column, 0.21f - 0.35f * (float)row, 0.24f, 0.34f, CARD_SHEET_SLOT + 1);
+            Element(-0.92f + 0.27f * (float)column, 0.17f - 0.35f * (float)row, 0.24f, 0.34f, CARD_SHEET_SLOT + 1);
     }
     x.at(15) = Element(-0.1f, -0.1f, 0.5f, 0.5f, bg, 0, 4);  // the panel the album keeps hidden
     x.at(15).alpha = 0;
-    x.at(16) = Element(0.42f, 0.3f, 0.52f, 0.12f, swim, 0, 1);
-    x.at(17) = Element(0.42f, 0.14f, 0.52f, 0.12f, costume, 0, 1);
-    x.at(18) = Element(0.42f, -0.02f, 0.52f, 0.12f, under, 0, 1);
-    x.at(19) = Element(0.36f, -0.12f, 0.62f, 0.6f, panel, 0, 4);
+    x.at(16) = Element(0.36f, 0.3f, 0.52f, 0.12f, swim, 0, 1);
+    x.at(17) = Element(0.36f, 0.14f, 0.52f, 0.12f, costume, 0, 1);
+    x.at(18) = Element(0.36f, -0.02f, 0.52f, 0.12f, under, 0, 1);
+    x.at(19) = Element(0.3f, -0.12f, 0.62f, 0.6f, panel, 0, 4);
     x.at(19).alpha = 0;
     x.write_to(s);
     return Write_Scene(root, s);
@@ -488,7 +491,7 @@ bool Write_Stats_Page(const std::string& root, int number, const char* button) {
     if (!Boxes_At_14(s, button)) return false;
     Indexed x;
     x.at(0) = Front_Backdrop(bg);
-    x.at(1) = Button_At(0.56f, -0.62f, back);
+    x.at(1) = Button_At(0.36f, -0.62f, back);  // 0.2 further right in the wide modes
     x.at(1).grab_switch = true;
     x.write_to(s);
     return Write_Scene(root, s);
@@ -581,7 +584,7 @@ bool Write_Levelup(const std::string& root) {
 
     Indexed x;
     x.at(0) = Front_Backdrop(bg);
-    x.at(1) = Button_At(0.56f, -0.62f, back);
+    x.at(1) = Button_At(0.36f, -0.62f, back);  // 0.2 further right in the wide modes
     // Three chains in rows: life 6, 9, 10; weapons 7, 11, 12; gallery and loot 8, 13, 14.
     const int chains[3][3] = {{6, 9, 10}, {7, 11, 12}, {8, 13, 14}};
     const int own[3][3] = {{16, 19, 23}, {17, 20, 24}, {18, 21, 22}};
@@ -589,13 +592,15 @@ bool Write_Levelup(const std::string& root) {
         for (int tier = 0; tier < 3; ++tier)
             x.at(chains[row][tier]) =
                 Element(-0.9f + 0.3f * (float)tier, 0.3f - 0.3f * (float)row, 0.2f, 0.2f, own[row][tier], 0, 2);
+    // The page's tabs move 0.2 left in the wide modes, up to the points and
+    // the badge.
     x.at(15) = Element(0.15f, 0.3f, 0.16f, 0.16f, points, 0, 2);
-    x.at(16) = Element(0.5f, 0.45f, 0.5f, 0.12f, hero, 0, 1);
-    x.at(17) = Element(0.5f, 0.3f, 0.5f, 0.12f, buddy, 0, 1);
+    x.at(16) = Element(0.53f, 0.45f, 0.42f, 0.12f, hero, 0, 1);
+    x.at(17) = Element(0.53f, 0.3f, 0.42f, 0.12f, buddy, 0, 1);
     x.at(18) = Element(0.15f, 0.05f, 0.16f, 0.16f, badge, 0, 2);
     x.at(19) = Element(-0.9f, -0.5f, 0.8f, 0.05f, bar, 0, 2);
     // The way to the statistics screen, which returns to the game itself.
-    x.at(20) = Button_At(0.1f, -0.62f, s.texture(TEX_SHEET, BTN_STATS));
+    x.at(20) = Button_At(-0.12f, -0.62f, s.texture(TEX_SHEET, BTN_STATS));
     x.write_to(s);
     return Write_Scene(root, s);
 }

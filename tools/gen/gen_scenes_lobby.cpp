@@ -247,11 +247,12 @@ bool Write_Match_Settings(const std::string& root) {
     Indexed x;
     x.at(0) = Front_Backdrop(f.board);
     x.at(1) = Front_Element(-0.5f, 0.58f, 1.0f, 0.12f, f.captions, NON, cap::SETTINGS, 1);
+    // Six to a row, with a margin to the window's sides at 4:3.
     for (int r = 0; r < 3; ++r) {
         float y = 0.32f - 0.32f * r;
-        x.at(2 + r) = Front_Element(-0.98f, y + 0.14f, 0.5f, 0.08f, f.captions, NON, rows[r].heading, 1);
+        x.at(2 + r) = Front_Element(-0.92f, y + 0.14f, 0.5f, 0.08f, f.captions, NON, rows[r].heading, 1);
         for (int k = 0; k < LOBBY_OPTION_CHOICES; ++k) {
-            object o = Front_Element(-0.98f + 0.33f * k, y - 0.02f, 0.31f, 0.14f, first[r] + k, rows[r].kind, 0, 1);
+            object o = Front_Element(-0.92f + 0.31f * k, y - 0.02f, 0.29f, 0.14f, first[r] + k, rows[r].kind, 0, 1);
             o.onDeath_action = k;
             x.at(5 + r * LOBBY_OPTION_CHOICES + k) = o;
         }

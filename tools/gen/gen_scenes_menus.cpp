@@ -241,7 +241,7 @@ bool Write_Network_Menu(const std::string& root) {
     x.at(4) = Button(-0.5f, -0.3f, host, FE_HOST, 0.4f, 0.1f);
     x.at(5) = Button(0.1f, -0.3f, join, FE_JOIN, 0.4f, 0.1f);
     x.at(6) = Button(0.5f, -0.63f, launch, FE_LAUNCH, 0.42f, 0.1f);
-    x.at(7) = Button(0.56f, 0.13f, save, FE_CREATE, 0.4f, 0.1f);
+    x.at(7) = Button(0.54f, 0.13f, save, FE_CREATE, 0.4f, 0.1f);
     x.at(8) = Scene_Button(-0.95f, -0.63f, back, FE_BACK, 1);
     // The field lies inside the box; the address is drawn at the box's
     // corner + (0.14, 0.07).

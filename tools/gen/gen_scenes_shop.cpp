@@ -8,6 +8,7 @@
 
 #include "tools/gen/gen.h"
 #include "tools/gen/gen_draw.h"
+#include "tools/gen/gen_font.h"
 #include "tools/gen/gen_front.h"
 #include "tools/gen/gen_items.h"
 #include "tools/gen/gen_scene.h"
@@ -52,16 +53,17 @@ bool Banner(const std::string& root) {
     return Write_Sheet(root, BANNER, sh);
 }
 
-// A row's backing: a faint strip, lit when hovered, greyed and struck when
-// sold or not available.
+// A row's backing: a dark strip the list's letters read on, lit when
+// hovered, greyed and struck when sold or not available.
 bool Row_Sheet(const std::string& root) {
     Sheet sh(1, 4, 256, 32);
-    const Rgb fill[4] = {{250, 226, 140}, {90, 84, 76}, {200, 180, 140}, {150, 120, 90}};
+    const Rgb fill[4] = {{150, 104, 50}, {74, 70, 66}, {92, 66, 40}, {110, 96, 80}};
     for (int k = 0; k < 4; ++k)
         sh.draw_one(k, 500, [&](const Canvas& c) {
-            Rect(c, 0, 0, c.w - 1, c.h - 1, Shade(fill[k], 0.6f));
-            Rect(c, 2, 2, c.w - 3, c.h - 3, fill[k]);
-            if (k == 1 || k == 3) Line(c, 8, c.h / 2.0f, c.w - 9.0f, c.h / 2.0f, 2, {60, 40, 30});
+            const Rgb body = Readable_Under(fill[k], FONT_INK);
+            Rect(c, 0, 0, c.w - 1, c.h - 1, k == 0 || k == 3 ? BRASS : Shade(body, 0.6f));
+            Rect(c, 2, 2, c.w - 3, c.h - 3, body);
+            if (k == 1 || k == 3) Line(c, 8, c.h / 2.0f, c.w - 9.0f, c.h / 2.0f, 2, {150, 140, 130});
         });
     return Write_Sheet(root, ROW, sh);
 }
@@ -162,7 +164,7 @@ bool Backdrop(const std::string& root, const char* name, Rgb top, Rgb bottom, co
     Speckle(c, 0, 0, 511, 319, 700, Shade(bottom, 0.8f), 77);
     // Shelves behind the counter.
     for (int k = 0; k < 3; ++k) Rect(c, 0, 60 + k * 70, 511, 66 + k * 70, DARK_WOOD);
-    Frame(c, 4, 4, 507, 315, 4, BRASS);
+    Page_Frame(c, BRASS);
     Text_Box(c, 200, 272, 420, 306, title, CREAM);
     return Write_Picture(root, name, img);
 }
@@ -194,9 +196,9 @@ object Element(float x, float y, float w, float h, int texture, int anim = 0, in
 }
 
 // Where row k of the list stands: the list's text starts one line below
-// y 0.55 and steps 0.098 a line.
-constexpr float ROW_X = -0.2f, ROW_W = 1.08f, ROW_H = 0.08f;
-float Row_Y(int k) { return 0.55f - 0.098f * (k + 1) - 0.015f; }
+// y 0.55 and steps 0.098 a line; each row is centred on its line.
+constexpr float ROW_X = -0.2f, ROW_W = 1.05f, ROW_H = 0.086f, MARKER_SIZE = 0.05f;
+float Row_Y(int k) { return 0.55f - 0.098f * (k + 1) - ROW_H / 2; }
 
 bool Write_Shop_Scene(const std::string& root, int number, const char* backdrop) {
     Scene s(1, number);
@@ -216,7 +218,7 @@ bool Write_Shop_Scene(const std::string& root, int number, const char* backdrop)
 
     std::vector<object> v(26);
     v[0] = Element(-0.95f, 0.6f, 0.25f, 0.08f, tab[0]);                   // Buy
-    v[1] = Element(0.55f, 0.58f, 0.42f, 0.12f, plaque, 0, 3);             // behind the gold
+    v[1] = Element(0.53f, 0.58f, 0.42f, 0.12f, plaque, 0, 3);             // behind the gold
     v[2] = Element(-0.95f, -0.68f, 0.35f, 0.09f, tab[1]);                 // Return
     v[3] = Element(-0.68f, 0.6f, 0.25f, 0.08f, tab[2]);                   // Sell
     v[4] = Element(-0.41f, 0.6f, 0.25f, 0.08f, tab[3]);                   // Upgrade
@@ -224,17 +226,17 @@ bool Write_Shop_Scene(const std::string& root, int number, const char* backdrop)
     v[5] = Element(-0.95f, 0.07f, 0.62f, 0.46f, plaque, 0, 3);            // the picture's frame
     v[6] = Element(-0.1f, 0.6f, 0.5f, 0.1f, banner);                      // tab banner
     for (int k = 0; k < 8; ++k) v[(size_t)(7 + k)] = Element(ROW_X, Row_Y(k), ROW_W, ROW_H, row, 2, 2);
-    v[15] = Element(0.91f, -0.32f, 0.07f, 0.07f, arrows, 1);              // scroll down
+    v[15] = Element(0.875f, -0.32f, 0.07f, 0.07f, arrows, 1);             // scroll down
     v[15].grab_switch = true;
-    v[16] = Element(0.91f, 0.45f, 0.07f, 0.07f, arrows, 0);               // scroll up
+    v[16] = Element(0.875f, 0.45f, 0.07f, 0.07f, arrows, 0);              // scroll up
     v[16].grab_switch = true;
-    v[17] = Element(0.915f, -0.22f, 0.06f, 0.03f, arrows, 3, 3);          // the thumb's lower stop
-    v[18] = Element(0.915f, 0.38f, 0.06f, 0.06f, arrows, 2);              // thumb
+    v[17] = Element(0.88f, -0.22f, 0.06f, 0.03f, arrows, 3, 3);           // the thumb's lower stop
+    v[18] = Element(0.88f, 0.38f, 0.06f, 0.06f, arrows, 2);               // thumb
     v[19] = Element(0.55f, -0.45f, 0.3f, 0.08f, back);                    // back from an upgrade page
     v[19].alpha = 0;
     v[20] = Element(-0.92f, 0.1f, 0.56f, 0.4f, pictures, 22);             // picture board
     for (int k = 0; k < 4; ++k) {
-        v[(size_t)(21 + k)] = Element(-0.27f, Row_Y(k) + 0.015f, 0.05f, 0.05f, marker, 0);
+        v[(size_t)(21 + k)] = Element(-0.27f, Row_Y(k) + (ROW_H - MARKER_SIZE) / 2, MARKER_SIZE, MARKER_SIZE, marker, 0);
         v[(size_t)(21 + k)].alpha = 0;
     }
     v[25] = Front_Backdrop(bg);
