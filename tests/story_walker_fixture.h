@@ -411,6 +411,8 @@ struct StoryWalker : ::testing::Test {
                 if (sprite[i].type == kind && sprite[i].alpha > 0 && sprite[i].box_width > 0) return i;
         return -1;
     }
+    // The tent's Leave button.
+    static constexpr int TENT_LEAVE = 13;
     void Click_Sprite_Tick(int i) {
         const object& o = sprite[i];
         Click_Tick(o.w + o.box_width / 2, o.z + o.box_height / 2);

@@ -53,7 +53,7 @@ TEST_F(StoryWalker, OneWalkFromANewProfileToTheFinale) {
     Run_Until([] { return fade >= 1.0f; }, [] {}, 200);
     Click_Screen(-0.1f, -0.45f, 12);  // the bed
     Run_Until([] { return false; }, [] {}, 300);
-    ASSERT_TRUE(Run_Until([] { return Walking_In(2, 0); }, [&] { Click_Tick(0.8f - camX, -0.57f - camY); }, 1000))
+    ASSERT_TRUE(Run_Until([] { return Walking_In(2, 0); }, [&] { Click_Sprite_Tick(TENT_LEAVE); }, 1000))
         << Dump();
     // 1: the training.
     ASSERT_TRUE(Taken_On(1, betsy, 2, 0)) << Trail();

@@ -47,7 +47,7 @@ TEST_F(StoryWalker, PlaysTheStoryFromANewProfile) {
     Run_Until([] { return fade >= 1.0f; }, [] {}, 200);
     Click_Screen(-0.1f, -0.45f, 12);  // the bed
     Run_Until([] { return false; }, [] {}, 300);
-    const bool out = Run_Until([] { return At(2, 0); }, [&] { Click_Tick(0.66f - camX, -0.57f - camY); }, 1000);
+    const bool out = Run_Until([] { return At(2, 0); }, [&] { Click_Sprite_Tick(TENT_LEAVE); }, 1000);
     ASSERT_TRUE(out) << Dump();
     EXPECT_EQ(global_objects[60], 1) << "no night in the tent";
     // Now the training.
