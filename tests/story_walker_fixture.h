@@ -494,14 +494,17 @@ struct StoryWalker : ::testing::Test {
     // slot 0 is chosen and its game continued; true once a scene of the story
     // (episode 1 or later) is played. The scenes passed are in the trail.
     bool Continue_Saved(int max_ticks = 20000) {
+        return From_Start_Up([] { return episode != 0 && episode != 10; }, 12, max_ticks);
+    }
+    // From start-up through the front screens until `until` holds; `typed`
+    // letters of the hero's name count as typed already (12: all of them).
+    bool From_Start_Up(const std::function<bool()>& until, int typed = 0, int max_ticks = 20000) {
         episode = 10;
         scene = 0;
         mode = editor_mode::PLAY_MODE;
         if (!LoadScene(10, 0, true)) return false;
         Loop_Init_Deadlines();
-        int typed = 12;
-        return Run_Until([] { return episode != 0 && episode != 10; },
-                         [&] { StoryWalker_Front_Input(*this, typed); }, max_ticks);
+        return Run_Until(until, [&] { StoryWalker_Front_Input(*this, typed); }, max_ticks);
     }
     // The sergeant's gift at the boot camp, the hero's gun from then on: the
     // pistol, two stacks of its rounds, in his hand.

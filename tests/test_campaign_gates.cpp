@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <tuple>
+#include <type_traits>
 
 #include "camp/camp.h"
 #include "camp/gallery_local.h"
@@ -40,49 +41,37 @@ struct story_values {
     bool pending, falling, kept, stats, crate, course, training, active, locked, over;
     float faded;
     int time_obj[5], triggers[GLOBAL_TRIGGERS];
+    // Every value paired with the game's own: Take copies the game's into
+    // these, Put the other way.
+    template <class Self, class F>
+    static void Each(Self& v, F&& f) {
+        f(v.act, current_act), f(v.main, current_main), f(v.missions, main_mission), f(v.flags, global_objects);
+        f(v.objective, global_objective), f(v.side, global_side_objective), f(v.inv, player_inv);
+        f(v.inv_value, player_inv_value), f(v.inv_value1, player_inv_value1), f(v.inv_value2, player_inv_value2);
+        f(v.time_obj, time_objective), f(v.triggers, global_triggers);
+        f(v.ep, episode), f(v.sc, scene), f(v.spawn, current_spawn), f(v.gun, gun_entry), f(v.intro, shop_intro_type);
+        f(v.page, tunnel_page), f(v.stats_ep, stats_episode), f(v.stats_sc, stats_scene), f(v.map, map_type);
+        f(v.lad_ep, LAD_next_episode), f(v.lad_sc, LAD_next_scene), f(v.tunnel, tunnel_timer), f(v.buddy, has_buddy);
+        f(v.news, new_mission), f(v.queue, text_queue), f(v.choice, decision), f(v.title, title_sequence);
+        f(v.start, start_sequence), f(v.title_time, title_timer), f(v.mode_of_game, game_mode), f(v.level, Level);
+        f(v.pending, next_scene), f(v.falling, falling_in_hole), f(v.kept, mission_return_kept), f(v.stats, in_stats);
+        f(v.crate, has_crate_equipped), f(v.course, on_course), f(v.training, mission_training_is_done);
+        f(v.active, mission_accomplished_active), f(v.locked, lock_player), f(v.over, done), f(v.faded, fade);
+    }
+    template <class To, class From>
+    static void Copy(To& to, const From& from) {
+        if constexpr (std::is_array_v<To>) {
+            static_assert(sizeof to == sizeof from);
+            std::memcpy(to, from, sizeof to);
+        } else {
+            to = static_cast<To>(from);
+        }
+    }
     void Take() {
-        act = current_act;
-        main = current_main;
-        std::memcpy(missions, main_mission, sizeof missions);
-        std::memcpy(flags, global_objects, sizeof flags);
-        std::memcpy(objective, global_objective, sizeof objective);
-        std::memcpy(side, global_side_objective, sizeof side);
-        std::memcpy(inv, player_inv, sizeof inv);
-        std::memcpy(inv_value, player_inv_value, sizeof inv_value);
-        std::memcpy(inv_value1, player_inv_value1, sizeof inv_value1);
-        std::memcpy(inv_value2, player_inv_value2, sizeof inv_value2);
-        std::memcpy(time_obj, time_objective, sizeof time_obj);
-        std::memcpy(triggers, global_triggers, sizeof triggers);
-        ep = episode, sc = scene, spawn = current_spawn, gun = gun_entry, intro = shop_intro_type;
-        page = tunnel_page, stats_ep = stats_episode, stats_sc = stats_scene, map = map_type;
-        lad_ep = LAD_next_episode, lad_sc = LAD_next_scene, tunnel = tunnel_timer, buddy = has_buddy;
-        news = new_mission, queue = text_queue, choice = decision, title = title_sequence, start = start_sequence;
-        title_time = title_timer, mode_of_game = game_mode, level = Level;
-        pending = next_scene, falling = falling_in_hole, kept = mission_return_kept, stats = in_stats;
-        crate = has_crate_equipped, course = on_course != 0, training = mission_training_is_done;
-        active = mission_accomplished_active, locked = lock_player, over = done, faded = fade;
+        Each(*this, [](auto& mine, auto& game) { Copy(mine, game); });
     }
     void Put() const {
-        current_act = act;
-        current_main = main;
-        std::memcpy(main_mission, missions, sizeof missions);
-        std::memcpy(global_objects, flags, sizeof flags);
-        std::memcpy(global_objective, objective, sizeof objective);
-        std::memcpy(global_side_objective, side, sizeof side);
-        std::memcpy(player_inv, inv, sizeof inv);
-        std::memcpy(player_inv_value, inv_value, sizeof inv_value);
-        std::memcpy(player_inv_value1, inv_value1, sizeof inv_value1);
-        std::memcpy(player_inv_value2, inv_value2, sizeof inv_value2);
-        std::memcpy(time_objective, time_obj, sizeof time_obj);
-        std::memcpy(global_triggers, triggers, sizeof triggers);
-        episode = ep, scene = sc, current_spawn = spawn, gun_entry = gun, shop_intro_type = intro;
-        tunnel_page = page, stats_episode = stats_ep, stats_scene = stats_sc, map_type = map;
-        LAD_next_episode = lad_ep, LAD_next_scene = lad_sc, tunnel_timer = tunnel, has_buddy = buddy;
-        new_mission = news, text_queue = queue, decision = choice, title_sequence = title, start_sequence = start;
-        title_timer = title_time, game_mode = mode_of_game, Level = level;
-        next_scene = pending, falling_in_hole = falling, mission_return_kept = kept, in_stats = stats;
-        has_crate_equipped = crate, on_course = course ? 1 : 0, mission_training_is_done = training;
-        mission_accomplished_active = active, lock_player = locked, done = over, fade = faded;
+        Each(*this, [](auto& mine, auto& game) { Copy(game, mine); });
     }
 };
 

@@ -10,7 +10,6 @@
 namespace {
 
 using story_walker::StoryWalker;
-using story_walker::StoryWalker_Front_Input;
 using story_walker::TICK_MS;
 
 // Each soldier of the wave is shot down by the game's own shot rule.
@@ -35,14 +34,7 @@ TEST_F(StoryWalker, OneWalkFromANewProfileToTheFinale) {
     using namespace obj_kind;
     using mission_state::MISSION_CLOSED;
     using mission_state::MISSION_DONE;
-    episode = 10;
-    scene = 0;
-    mode = editor_mode::PLAY_MODE;
-    ASSERT_TRUE(LoadScene(10, 0, true));
-    Loop_Init_Deadlines();
-    int typed = 0;
-    ASSERT_TRUE(Run_Until([] { return Walking_In(2, 0); }, [&] { StoryWalker_Front_Input(*this, typed); }, 20000))
-        << Trail() << Dump();
+    ASSERT_TRUE(From_Start_Up([] { return Walking_In(2, 0); })) << Trail() << Dump();
     ASSERT_NO_FATAL_FAILURE(Stage("new game"));
     auto betsy = [&] { return Use_Kind(OBJ_BETSY); };
     // ---- Act 1 ----

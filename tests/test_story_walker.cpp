@@ -7,19 +7,12 @@
 namespace {
 
 using story_walker::StoryWalker;
-using story_walker::StoryWalker_Front_Input;
 using story_walker::TICK_MS;
 
 TEST_F(StoryWalker, PlaysTheStoryFromANewProfile) {
     using namespace frontend_kind;
-    episode = 10;
-    scene = 0;
-    mode = editor_mode::PLAY_MODE;
-    ASSERT_TRUE(LoadScene(10, 0, true));
-    Loop_Init_Deadlines();
     // Start-up leads to the title; a key leads on to the menu.
-    int typed = 0;
-    const bool in_camp = Run_Until([] { return At(2, 0); }, [&] { StoryWalker_Front_Input(*this, typed); }, 20000);
+    const bool in_camp = From_Start_Up([] { return At(2, 0); });
     std::string passed;
     for (const std::string& t : trail) passed += " " + t;
     ASSERT_TRUE(in_camp) << passed << Dump();
