@@ -524,6 +524,42 @@ TEST_F(Campaign, TheBeachsMissionSevenMarkLeadsToThePensDoor) {
     EXPECT_TRUE(scene_fixture::Near_Reached(seen, sprite[door])) << "the pen's door out of reach";
 }
 
+// With the crate carried (mission 8) the town lights a map point for each
+// house still waiting for it. Each point stands by the open way that leads
+// there: the stairwell's house and the first alley from the town, the two
+// further houses through the alleys, one leading into the next.
+TEST_F(Campaign, TheTownsCrateMarksStandByTheWaysToTheirHouses) {
+    struct house_mark {
+        int point, house, way_in;  // the map point, the house's scene, the scene the town's way leads into
+    };
+    const house_mark marks[] = {{9, 19, 19}, {7, 38, 38}, {8, 39, 38}, {10, 40, 38}};
+    for (int alley : {38, 39}) {
+        const exit_destination next = Exit_Destination(alley == 38 ? level_id::LVL_ALLEY2 : level_id::LVL_ALLEY3);
+        EXPECT_TRUE(next.found && next.episode == 3 && next.scene == alley + 1) << "the alley after 3/" << alley;
+    }
+    ASSERT_NO_FATAL_FAILURE(Play_In_Stage("8 taken", 2, 13));
+    for (const house_mark& m : marks) {
+        ASSERT_GT(no_points, m.point);
+        EXPECT_TRUE(points[m.point].active) << "point " << m.point;
+        int way = -1;
+        float best = 1.0f;
+        for (int i = 0; i < no_sprites; ++i) {
+            const object& o = sprite[i];
+            if (o.type != object_kind::TRI || o.moving || o.sector == level_id::LVL_CLOSED) continue;
+            const float d = Node_Distance1(Centre_X(o), Centre_Y(o), points[m.point].x, points[m.point].y);
+            if (d < best) best = d, way = i;
+        }
+        if (way < 0) {
+            ADD_FAILURE() << "no open way beside point " << m.point << " (3/" << m.house << ")";
+            continue;
+        }
+        const exit_destination d = Exit_Destination(sprite[way].sector);
+        EXPECT_TRUE(d.found && d.episode == 3 && d.scene == m.way_in)
+            << "point " << m.point << " (3/" << m.house << ") stands by sprite " << way << ", which leads to "
+            << d.episode << "/" << d.scene;
+    }
+}
+
 // The gallery's first level is left by its back button for the beach (the
 // gallery's table); the hero arrives where the road from camp does, and
 // stands there unhurt while the beach's soldiers keep their posts.

@@ -252,21 +252,27 @@ bool Write_Town(const std::string& root) {
     L.barricade(123, 40, 131);
     L.barricade(124, 100, 131);
     L.point(22, 60, 128, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
-    // Houses between the streets: four the crate goes to, the rest shut. The
-    // first two stand open, their doorways wide: the stairwell's house and
-    // the way into the alleys.
-    const int house_point[] = {9, 7, 8, 10};
+    // Houses between the streets: the rest shut. The first two stand open,
+    // their doorways wide: the stairwell's house and the way into the alleys.
+    // The crate goes to the stairwell's house and three along the alleys, so
+    // the marks of those three stand side by side before the alleys' doorway.
     int id = 2, houses = 0;
     for (int row = 0; row < 3; ++row)
         for (int k = 0; k < 5; ++k) {
             const int c0 = 22 + k * 22, r0 = 32 + row * 30;
             if (c0 + 12 >= 71 && c0 <= 79) continue;  // the main street
             L.building(c0, r0, c0 + 12, r0 + 16, tile::HOUSE, c0 + 6, r0);
-            if (houses < 2)
+            if (houses == 0) {
                 for (int c = c0 + 5; c <= c0 + 7; ++c) L.put(c, r0, tile::PLANKS, 1);
-            else
+                L.point(9, c0 + 6, r0 - 2, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
+            } else if (houses == 1) {
+                for (int c = c0 + 5; c <= c0 + 7; ++c) L.put(c, r0, tile::PLANKS, 1);
+                const int alley_point[] = {8, 7, 10};  // the houses 3/39, 3/38, 3/40
+                for (int a = 0; a < 3; ++a)
+                    L.point(alley_point[a], c0 + 4 + 2 * a, r0 - 2, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
+            } else {
                 L.door(L.free_slot(id), c0 + 6, r0, door_type::TYPE_SINGLE_DOOR);
-            if (houses < 4) L.point(house_point[houses], c0 + 6, r0 - 2, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);
+            }
             ++houses;
         }
     L.point(12, 80, 20, point_type::GLOBAL_MAP_PNT, 0, map_colour::COLOR_YELLOW);  // the crate store
