@@ -56,7 +56,7 @@ const Indoor_Named INDOOR_NAMED[] = {
     {18, 28, K_BAG, K_TUNNEL}, {21, 14, K_BAG, K_TUNNEL}, {22, 123, K_OBJ, -1}, {22, 185, K_OBJ, -1},  {23, 128, K_OBJ, -1},
     {23, 147, K_OBJ, -1},   {23, 175, K_OBJ, -1},   {23, 176, K_OBJ, -1},  {24, 6, K_BAG, -1},     {24, 15, K_BAG, -1},
     {25, 71, K_BAG, -1},    {25, 73, K_BAG, -1},    {27, 37, K_UNT, -1},   {27, 102, K_UNT, -1},   {27, 103, K_UNT, -1},
-    {27, 112, K_UNT, -1},   {27, 121, K_UNT, -1},   {27, 126, K_OBJ, -1},  {27, 128, K_TRI, -1},
+    {27, 112, K_UNT, -1},   {27, 121, K_UNT, -1},   {27, 126, K_OBJ, -1},  {27, 128, K_TRI, level_id::LVL_DUNGEON},
 };
 
 // Highest point index each level's script names.
@@ -85,6 +85,16 @@ TEST_F(IndoorContent, ScriptsFindTheirObjectsAtTheirIndicesAndCanWalkThere) {
                 EXPECT_GT(no_points, p[1]);
             }
     }
+}
+
+// The vaults' script keeps its exit 128 shut until the lever is thrown: it
+// is the one way down into the dungeon, none beside it.
+TEST_F(IndoorContent, TheVaultsOnlyWayIntoTheDungeonIsTheLeversExit) {
+    Load(3, 27);
+    std::vector<int> ways;
+    for (int i = 0; i < no_sprites; ++i)
+        if (sprite[i].type == object_kind::TRI && sprite[i].sector == level_id::LVL_DUNGEON) ways.push_back(i);
+    EXPECT_EQ(ways, std::vector<int>{128});
 }
 
 TEST_F(IndoorContent, TheLabsBurnAndTheBeachHasLampsToCount) {

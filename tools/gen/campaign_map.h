@@ -216,7 +216,6 @@ constexpr way WAYS[] = {
     {2, 11, WAY_EXIT, level_id::LVL_ACT2, 0, 0, "the road home after the war", 0, 0, -68, -30},
     {3, 49, WAY_EXIT, level_id::LVL_LIBRARY, 0, 0, "the castle's library", 0, 0, 29, 11},
     {3, 26, WAY_EXIT, level_id::LVL_VAULTS, 0, 0, "the vaults below the library", 0, 0, 27, -8},
-    {3, 27, WAY_EXIT, level_id::LVL_DUNGEON, 0, 0, "the dungeon below the vaults", 0, 0, -11, 25},
     {3, 12, WAY_EXIT, level_id::LVL_BASEMENT_A, 0, 0, "the stairs up to the first basement", 0, 0, 38, 0},
     // Things used where they stand: the camps' medics and sale counters (the
     // hero heals, and sells his loot at the counter), and the vaults' lever

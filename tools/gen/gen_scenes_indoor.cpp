@@ -402,7 +402,7 @@ std::vector<indoor_level> Levels() {
     l.push_back({27, DUNGEON, 129, tile::FLOOR, tile::BRICK, 2, 2, 20, 16,
                  {{37, GUNNER, 1, 3, 3, 0},   {112, GUNNER, 2, 3, 3, 0}, {103, GUNNER, 3, 3, 3, 0},
                   {102, GUNNER, 1, 16, 12, 0}, {121, GUNNER, 2, 16, 12, 0}, {126, GATE, 3, 10, 0, 0},
-                  {128, EXIT, 3, 10, 12, 0}},
+                  {128, EXIT, 3, 10, 12, LVL_DUNGEON}},
                  {{6, 3, 3, 3, PATROL_PNT, 0},  {7, 3, 16, 3, PATROL_PNT, 0},  {8, 1, 3, 3, PATROL_PNT, 0},
                   {11, 1, 16, 3, PATROL_PNT, 0}, {10, 2, 3, 3, PATROL_PNT, 0}, {9, 2, 16, 3, PATROL_PNT, 0},
                   {12, 3, 10, 4, GLOBAL_MAP_PNT, YELLOW}, {15, 3, 10, 10, GLOBAL_MAP_PNT, RED}},
