@@ -4,6 +4,7 @@
 
 #include "game/game_local.h"
 #include "tests/test_played_tree.h"
+#include "world/text_bounds.h"
 #include "world/world.h"
 
 namespace front_screen {
@@ -16,6 +17,9 @@ struct Window_Shape {
     float zoom, ratio;
 };
 constexpr Window_Shape SHAPES[] = {{"1024x768", 0, 1.0f, 0.75f}, {"1280x1024", 0, 1.0f, 0.8f}, {"1280x800", 2, 1.2f, 0.625f}};
+
+// The view of the narrowest shape (4:3): two units across, 1.5 high.
+constexpr screen_box VIEW_4_3 = {-1.0f, -0.75f, 1.0f, 0.75f};
 
 // The view of the shape, for the screens loaded after it.
 inline void Use(const Window_Shape& s) {

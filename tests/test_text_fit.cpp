@@ -210,8 +210,7 @@ struct Front_Text : front_screen::Test {
     Front_Text() : Test("front text") {}
 };
 
-// The window of the narrowest shape (4:3): two units across, 1.5 high.
-constexpr float HALF_W = 1.0f, HALF_H = 0.75f;
+using front_screen::VIEW_4_3;
 
 TEST_F(Front_Text, EveryTextOfTheFrontScreensFitsTheWindowAndKeepsOffTheButtons) {
     const struct {
@@ -231,10 +230,8 @@ TEST_F(Front_Text, EveryTextOfTheFrontScreensFitsTheWindowAndKeepsOffTheButtons)
             ++checked;
             const std::string where = std::to_string(sc.episode) + "/" + std::to_string(sc.scene) + " slot " +
                                       std::to_string(i) + " \"" + f.word + "\"";
-            EXPECT_GE(tb.x0, -HALF_W) << where;
-            EXPECT_LE(tb.x1, HALF_W) << where;
-            EXPECT_GE(tb.y0, -HALF_H) << where;
-            EXPECT_LE(tb.y1, HALF_H) << where;
+            EXPECT_TRUE(Box_Inside(tb.Box(), VIEW_4_3, 0.0f))
+                << where << " ink " << tb.x0 << ".." << tb.x1 << ", " << tb.y0 << ".." << tb.y1;
             for (int s = 0; s < no_sprites; ++s) {
                 const object& o = sprite[s];
                 if (o.alpha == 0.0f || o.type == frontend_kind::NON || o.type == frontend_kind::FE_CARD) continue;
@@ -362,7 +359,7 @@ TEST_F(Front_Text, EveryTextReadsOnWhatItIsDrawnOnAndKeepsInsideIt) {
                 const screen_box box = !backdrop ? Box_Of(o.x + camX, o.y + camY, o.width, o.height)
                                        : page_frame::Framed(sc.episode, sc.scene)
                                            ? page_frame::INSIDE
-                                           : screen_box{-1.0f, -0.75f, 1.0f, 0.75f};
+                                           : VIEW_4_3;
                 EXPECT_TRUE(Box_Inside(tb.Box(), box))
                     << where << " ink " << tb.x0 << ".." << tb.x1 << ", " << tb.y0 << ".." << tb.y1 << " past sprite "
                     << under << (backdrop ? " (the page)" : "") << " " << box.x0 << ".." << box.x1 << ", " << box.y0
@@ -401,14 +398,9 @@ TEST_F(Front_Text, TooltipsStayWholeOnScreenAndInsideTheirBox) {
         ASSERT_TRUE(Text_Bounds(5, counter[5], tb));
         const object& box = hud[hud_index::HUD_TOOLTIP];
         const std::string where = "pointer at " + std::to_string(p[0]) + ", " + std::to_string(p[1]);
-        EXPECT_GE(box.x, -HALF_W - 1e-5f) << where;
-        EXPECT_LE(box.x + box.width, HALF_W + 1e-5f) << where;
-        EXPECT_GE(box.y, -HALF_H - 1e-5f) << where;
-        EXPECT_LE(box.y + box.height, HALF_H + 1e-5f) << where;
-        EXPECT_GE(tb.x0, box.x) << where;
-        EXPECT_LE(tb.x1, box.x + box.width) << where;
-        EXPECT_GE(tb.y0, box.y) << where;
-        EXPECT_LE(tb.y1, box.y + box.height) << where;
+        const screen_box b = Box_Of(box.x, box.y, box.width, box.height);
+        EXPECT_TRUE(Box_Inside(b, VIEW_4_3, 1e-5f)) << where;
+        EXPECT_TRUE(Box_Inside(tb.Box(), b, 0.0f)) << where;
     }
 }
 
@@ -482,13 +474,10 @@ TEST_F(Front_Text, SpeechBubblesHoldTheirLinesAndStayOnScreen) {
         text_bounds tb;
         ASSERT_TRUE(Text_Bounds(4, counter[4], tb)) << c.line;
         // The text area: the box above the tail (the lower quarter or so).
-        EXPECT_GE(tb.x0, b.x) << c.line;
-        EXPECT_LE(tb.x1, b.x + b.width) << c.line;
-        EXPECT_GE(tb.y0, b.y + 0.25f * b.height) << c.line << ": the text hangs into the tail or below";
-        EXPECT_LE(tb.y1, b.y + b.height) << c.line;
-        EXPECT_GE(b.x, -HALF_W - 1e-5f) << c.line;
-        EXPECT_LE(b.x + b.width, HALF_W + 1e-5f) << c.line;
-        EXPECT_LE(b.y + b.height, HALF_H + 1e-5f) << c.line;
+        const screen_box above_tail = {b.x, b.y + 0.25f * b.height, b.x + b.width, b.y + b.height};
+        EXPECT_TRUE(Box_Inside(tb.Box(), above_tail, 0.0f)) << c.line << ": past the box or into its tail";
+        // On the screen across and at the top (its foot is not asked about).
+        EXPECT_TRUE(Box_Inside({b.x, VIEW_4_3.y0, b.x + b.width, b.y + b.height}, VIEW_4_3, 1e-5f)) << c.line;
     }
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr screen_box VIEW_4_3 = {-1.0f, -0.75f, 1.0f, 0.75f};
+using front_screen::VIEW_4_3;
 
 std::string Box_Text(const screen_box& b) {
     return "(" + std::to_string(b.x0) + ", " + std::to_string(b.y0) + ")..(" + std::to_string(b.x1) + ", " +
