@@ -108,13 +108,16 @@ struct Screen_Bounds : ::testing::Test {
         if (v.screen_mode != 0) Run_skip_diff();
         std::ostringstream lines;
         const screen_box inside = frame ? page_frame::INSIDE : screen_box{-v.half_w, -v.half_h, v.half_w, v.half_h};
-        // On a framed page the buttons (grab_switch) keep off one another too.
+        // On a framed page the buttons (grab_switch) keep off every other
+        // element, shown or kept for later (a bar, a piece bought later).
         for (int i = 0; frame && i < no_sprites; ++i)
             for (int j = i + 1; j < no_sprites; ++j) {
                 const object &a = sprite[i], &b = sprite[j];
-                if (!a.grab_switch || !b.grab_switch || Place_Holder(a) || Place_Holder(b)) continue;
+                if ((!a.grab_switch && !b.grab_switch) || Place_Holder(a) || Place_Holder(b) || Backdrop(a) ||
+                    Backdrop(b))
+                    continue;
                 if (Box_Overlap(Box_Of(a.x, a.y, a.width, a.height), Box_Of(b.x, b.y, b.width, b.height)))
-                    lines << "  " << ep << "/" << sc << " buttons " << i << " and " << j << " overlap\n";
+                    lines << "  " << ep << "/" << sc << " sprites " << i << " and " << j << " overlap\n";
             }
         for (int i = 0; i < no_sprites; ++i) {
             const object& o = sprite[i];
@@ -160,7 +163,8 @@ TEST_F(Screen_Bounds, TheNetworkScreensButtonsKeepClearOfTheWindowsSides) {
 // The camp pages a frame runs round (the shop, album, medals, tent,
 // statistics, tunnels, level-up): every button and picture, shown or kept
 // hidden for later, lies inside the frame's line, and no button over
-// another, in the narrow view and in the wide one where some move sideways.
+// anything else, in the narrow view and in the wide one where some move
+// sideways.
 TEST_F(Screen_Bounds, EveryElementOfAFramedPageLiesInsideItsFrame) {
     for (const View& v : VIEWS) {
         std::string outside;
