@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game_local.h"
+#include "player/player.h"
 #include "tests/test_played_tree.h"
 #include "world/text_bounds.h"
 #include "world/world.h"
@@ -33,6 +34,14 @@ struct Test : scene_fixture::Played_Scene_Test {
     explicit Test(const char* title) : Played_Scene_Test("scene/episode1/scene52.dat", title, 30000) {}
     void Before_Load() override { next_scene = false; }
     void Loaded() override { next_scene = false; }
+    // The pointer on world point (x, y) of the screen, wherever its camera is.
+    static void Point(float x, float y) {
+        mouseX = hud_mouseX = x;
+        mouseY = hud_mouseY = y;
+        real_mouseX = x + camX;
+        real_mouseY = y + camY;
+        UpdateMouseCursor();
+    }
     void Run_Ticks(int n) {
         for (int k = 0; k < n; ++k) {
             Clock_Fake_Advance(5);

@@ -100,14 +100,6 @@ TEST(TooltipSpot, KeepsOffTheScreensTextsWhereThereIsRoom) {
 // ---- On the screens -------------------------------------------------------------------------
 struct Screen_Tooltips : front_screen::Test {
     Screen_Tooltips() : Test("tooltip spots") {}
-    // The pointer on world point (x, y) of the screen, wherever its camera is.
-    static void Point(float x, float y) {
-        mouseX = hud_mouseX = x;
-        mouseY = hud_mouseY = y;
-        real_mouseX = x + camX;
-        real_mouseY = y + camY;
-        UpdateMouseCursor();
-    }
 };
 
 // The menus, the lobby, the camp pages, the shop and a training page: with
