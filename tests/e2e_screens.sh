@@ -4,9 +4,11 @@
 # table, talk screen, the camp), each at 1024 x 768, 1280 x 1024 and the wide
 # 1280 x 800, some with the pointer on an element so that its caption shows.
 # The three sizes run side by side, each under an X server of its size. Each
-# screen is entered with the bench scene setting; the game must reach it and
-# keep running, and a shot is kept once the screen holds still; where the
-# pointer rests on an element, the screen must answer it. A real talk
+# screen is entered with the bench scene setting; the game must show it (its
+# state line names it, faded in) and keep running, and a shot is kept once
+# the screen holds still; where the pointer rests on an element (the main
+# menu's Start and Options among them), the game must see the pointer there
+# and the screen answer it. A real talk
 # (Betsy's first, on a profile of the test's own, so that she names the
 # hero) is shot once its first line shows and checked on the picture: light
 # letters on a dark fill, none past the box. The camp at night on that
@@ -19,13 +21,13 @@ rundir=$2
 shot_dir=$(realpath "$3")
 profile_tool=$(realpath "$4")
 only=${5:-}
-E2E_HELPERS_ONLY=1 . "$(dirname "$0")/e2e_lib.sh"
 if [ -z "${E2E_SCREENS_SIZE:-}" ]; then
   logs=$(mktemp -d)
   pids=
   trap 'kill $pids 2>/dev/null; rm -rf "$logs"' EXIT
   for size in 1024x768 1280x1024 1280x800; do
-    E2E_SCREENS_SIZE=$size OWN_X_SCREEN=${size}x24 "$(dirname "$0")/own_x.sh" "$0" "$@" > "$logs/$size" 2>&1 &
+    E2E_SCREENS_SIZE=$size E2E_OWN_DISPLAY=1 OWN_X_SCREEN=${size}x24 "$(dirname "$0")/own_x.sh" "$0" "$@" \
+      > "$logs/$size" 2>&1 &
     pids="$pids $!"
   done
   rc=0
@@ -35,18 +37,10 @@ if [ -z "${E2E_SCREENS_SIZE:-}" ]; then
   [ $rc -eq 0 ] && echo "PASS; screenshots in $shot_dir"
   exit $rc
 fi
-export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
-rundir=$(cd "$rundir" && pwd) || exit 1
-run=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$run"' EXIT
-make_run_dir "$rundir" "$run" || exit 1
-cd "$run" || exit 1
-fail() {
-  echo "FAIL: $*"
-  tail -20 "$run/game.log"
-  exit 1
-}
+# One size, under its own X server: the shared helpers make the run
+# directory (this script then works in it) and give the state line's waits.
+e2e_name=e2e_screens_$E2E_SCREENS_SIZE
+. "$(dirname "$0")/e2e_lib.sh"
 # Slot 0: a hero named REX in act 1, at two in the night.
 "$profile_tool" write "$run/data/save/fragfile0" || fail "the profile could not be written"
 
@@ -75,7 +69,7 @@ grey() { levels "$@" | awk '{ n += $1; s += $1 * $2 } END { print (n ? int(s / n
 # Starts the game in EPISODE/SCENE ($1; on slot 0's profile when $2 is
 # "profile") and waits until it shows.
 start() {
-  local where=$1 e=${1%/*} s=${1#*/} k slot=
+  local where=$1 e=${1%/*} s=${1#*/} slot=
   # Written afresh each time: a quit saves the slot, and the clock the last
   # start left there would carry the next one's night on toward dawn.
   if [ "${2:-}" = profile ]; then
@@ -87,32 +81,18 @@ start() {
   rm -f "$run/state"
   KESTROVE_BENCH_SLOT=$slot KESTROVE_BENCH_SCENE=$where KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
   pid=$!
-  for k in $(seq 1 120); do
-    kill -0 $pid 2>/dev/null || fail "the game exited before $where"
-    grep -q "episode $e scene $s\$" "$run/state" 2>/dev/null && return 0
-    sleep 0.25
-  done
-  fail "$where never showed"
+  # On the screen: loaded, faded in and drawn whole.
+  wait_shown "$e" "$s" 60 || fail "$where never showed"
 }
 snap() {
   kill -0 $pid 2>/dev/null || fail "the game exited on $1"
-  import -window root -quality 10 -crop "${W}x${H}+0+0" +repage "$(shot_file "$1")" 2>/dev/null
+  shot "$1"
 }
 # The game is done with: nothing it would save on a quit is wanted.
 stop() {
   kill -9 $pid 2>/dev/null
   wait $pid 2>/dev/null
   pid=
-}
-# Waits up to $1 seconds until check $3 passes on a fresh shot named $2.
-settle() {
-  local k
-  for k in $(seq 1 $(($1 * 2))); do
-    snap "$2"
-    $3 "$(shot_file "$2")" && return 0
-    sleep 0.5
-  done
-  return 1
 }
 # The game's counts of frames drawn and of frames it skipped as equal to
 # the one on screen ("drawn skipped"), from its state line.
@@ -157,15 +137,12 @@ still() {
   done
   return 1
 }
-# Waits up to $1 seconds until the game draws anew after frame $2: it has
-# seen the pointer move.
-redrawn() {
-  local k
-  for k in $(seq 1 $(($1 * 10))); do
-    [ "$(drawn)" -gt "$2" ] 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
+# The game has seen the pointer on world point $1 $2: the point under it
+# on the state line lies within 0.03 (the main menu's view may rest a
+# little off the middle after its glide).
+pointer_on() {
+  awk -v x="$1" -v y="$2" -v px="$(state_value pointer_x)" -v py="$(state_value pointer_y)" \
+    'BEGIN { exit !(px != "" && (x - px) ^ 2 + (y - py) ^ 2 <= 0.0009) }'
 }
 # The screen answered the pointer (its element's caption is up, dark on a
 # dark page as it may be): the shot differs from the screen before the
@@ -186,32 +163,35 @@ menu_buttons() {
   between "$r" 95 145 && between "$g" 90 135 && between "$b" 45 95
 }
 
-# shoot NAME EPISODE/SCENE [X Y]: starts the game in the scene, lets it
-# settle with the pointer in a corner and keeps the screenshot; with a
-# world point X Y, puts the pointer there and keeps a second, NAME_tip, once
-# the element's caption is up.
+# shoot NAME EPISODE/SCENE [TIP X Y]...: starts the game in the scene, lets
+# it settle with the pointer in a corner and keeps the screenshot NAME; for
+# each TIP, puts the pointer on world point X Y and, once the game has seen
+# it there and the element's caption is up, keeps a shot NAME_TIP.
 shoot() {
-  local name=$1 where=$2 x=${3:-} y=${4:-} n
+  local name=$1 where=$2 tip x y
   [ -n "$only" ] && [ "$only" != "$name" ] && return 0
+  shift 2
   start "$where"
   xdotool mousemove $((W - 2)) 2
   # The main menu never holds still (clouds drift): its buttons in view do.
   if [ "$where" = 0/1 ]; then
-    settle 25 "$name" menu_buttons || fail "the main menu's buttons never came into view"
+    wait_until 25 seen "$name" menu_buttons || fail "the main menu's buttons never came into view"
   else
     still 25 "$name" || fail "$name never held still"
   fi
-  if [ -n "$x" ]; then
-    cp "$(shot_file "$name")" "$run/base.png"
-    n=$(drawn)
+  cp "$(shot_file "$name")" "$run/base.png"
+  while [ $# -ge 3 ]; do
+    tip=$1 x=$2 y=$3
+    shift 3
     xdotool mousemove "$(sx "$x")" "$(sy "$y")"
-    redrawn 5 "${n:-0}"
+    wait_until 10 pointer_on "$x" "$y" ||
+      fail "$name: the game does not see the pointer at $x $y ($(state_value pointer_x) $(state_value pointer_y))"
     if [ "$where" = 0/1 ]; then
-      settle 10 "${name}_tip" captioned
+      wait_until 10 seen "${name}_$tip" captioned
     else
-      still 10 "${name}_tip" captioned
+      still 10 "${name}_$tip" captioned
     fi || fail "$name: no caption under the pointer at $x $y"
-  fi
+  done
   stop
 }
 
@@ -253,34 +233,26 @@ shoot_talk() {
   [ -n "$only" ] && [ "$only" != talk_line ] && return 0
   start 1/0 profile
   xdotool mousemove $((W - 2)) 2
-  settle 25 talk_line talk_box_dark || fail "Betsy's first line never showed"
+  wait_until 25 seen talk_line talk_box_dark || fail "Betsy's first line never showed"
   stop
   talk_readable "$(shot_file talk_line)"
 }
 
 # The camp at two in the night, the pointer in the middle so that the view
 # rests on the hero: lit enough to find one's way, the view as a whole and
-# the hero in its middle (a moonless night leaves both near black). A busy
-# machine's game may still be loading or fading the camp in a few seconds
-# after it names the scene: shots are taken until two in a row are lit
-# enough (up to 25 s); a night too dark stays so.
+# the hero in its middle (a moonless night leaves both near black). The
+# view glides to the hero once the camp shows: shots are taken, after a
+# second of the game's time, until one is lit enough (up to 25 s); a night
+# too dark stays so.
+camp_lit() { [ "$(grey "$1" -1 -0.75 1 0.75)" -ge 45 ] && [ "$(grey "$1" -0.06 0.02 0.06 0.24)" -ge 40 ]; }
 shoot_camp() {
   [ -n "$only" ] && [ "$only" != camp_night ] && return 0
-  local f k lit=0
+  local f
   f=$(shot_file camp_night)
   start 2/0 profile
   xdotool mousemove $((W / 2)) $((H / 2))
-  sleep 3
-  for k in $(seq 1 50); do
-    snap camp_night
-    if [ "$(grey "$f" -1 -0.75 1 0.75)" -ge 45 ] && [ "$(grey "$f" -0.06 0.02 0.06 0.24)" -ge 40 ]; then
-      lit=$((lit + 1))
-      [ $lit -ge 2 ] && break
-    else
-      lit=0
-    fi
-    sleep 0.5
-  done
+  game_wait 1000 || fail "the game's clock stands still in the camp"
+  wait_until 25 seen camp_night camp_lit
   stop
   [ "$(grey "$f" -1 -0.75 1 0.75)" -ge 45 ] || fail "$f: the camp is too dark to find one's way"
   [ "$(grey "$f" -0.06 0.02 0.06 0.24)" -ge 40 ] || fail "$f: the hero is lost in the dark"
@@ -289,18 +261,18 @@ shoot_camp() {
 set_size "$E2E_SCREENS_SIZE"
 shoot_talk
 shoot_camp
-shoot menu 0/1 0.83 0.5
-shoot files 0/2 -0.25 0.35
-shoot lobby 0/23 0.68 -0.58
-shoot settings 0/26 0.78 0.05
-shoot tent 1/25 0.76 0.05
-shoot medals 1/24 0.47 0.34
-shoot tunnels 1/31 0.66 0.07
+shoot menu 0/1 tip 0.83 0.5 start_tip -0.6 0.18 options_tip -0.5 0.04
+shoot files 0/2 tip -0.25 0.35
+shoot lobby 0/23 tip 0.68 -0.58
+shoot settings 0/26 tip 0.78 0.05
+shoot tent 1/25 tip 0.76 0.05
+shoot medals 1/24 tip 0.47 0.34
+shoot tunnels 1/31 tip 0.66 0.07
 shoot album 1/18
 shoot stats 1/52
 shoot tent_stats 1/26
-shoot levelup 1/141 -0.8 0.4
-shoot shop 1/7 0.3 0.45
-shoot training 1/120 0.86 -0.66
+shoot levelup 1/141 tip -0.8 0.4
+shoot shop 1/7 tip 0.3 0.45
+shoot training 1/120 tip 0.86 -0.66
 shoot cards 1/4
 echo "PASS at $W x $H"

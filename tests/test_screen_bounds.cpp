@@ -108,13 +108,16 @@ struct Screen_Bounds : ::testing::Test {
         if (v.screen_mode != 0) Run_skip_diff();
         std::ostringstream lines;
         const screen_box inside = frame ? page_frame::INSIDE : screen_box{-v.half_w, -v.half_h, v.half_w, v.half_h};
-        // On a framed page the buttons (grab_switch) keep off one another too.
+        // On a framed page the buttons (grab_switch) keep off every other
+        // element, shown or kept for later (a bar, a piece bought later).
         for (int i = 0; frame && i < no_sprites; ++i)
             for (int j = i + 1; j < no_sprites; ++j) {
                 const object &a = sprite[i], &b = sprite[j];
-                if (!a.grab_switch || !b.grab_switch || Place_Holder(a) || Place_Holder(b)) continue;
+                if ((!a.grab_switch && !b.grab_switch) || Place_Holder(a) || Place_Holder(b) || Backdrop(a) ||
+                    Backdrop(b))
+                    continue;
                 if (Box_Overlap(Box_Of(a.x, a.y, a.width, a.height), Box_Of(b.x, b.y, b.width, b.height)))
-                    lines << "  " << ep << "/" << sc << " buttons " << i << " and " << j << " overlap\n";
+                    lines << "  " << ep << "/" << sc << " sprites " << i << " and " << j << " overlap\n";
             }
         for (int i = 0; i < no_sprites; ++i) {
             const object& o = sprite[i];
@@ -160,7 +163,8 @@ TEST_F(Screen_Bounds, TheNetworkScreensButtonsKeepClearOfTheWindowsSides) {
 // The camp pages a frame runs round (the shop, album, medals, tent,
 // statistics, tunnels, level-up): every button and picture, shown or kept
 // hidden for later, lies inside the frame's line, and no button over
-// another, in the narrow view and in the wide one where some move sideways.
+// anything else, in the narrow view and in the wide one where some move
+// sideways.
 TEST_F(Screen_Bounds, EveryElementOfAFramedPageLiesInsideItsFrame) {
     for (const View& v : VIEWS) {
         std::string outside;
@@ -184,10 +188,7 @@ struct Talk_Lines : scene_fixture::Played_Scene_Test {
 
 // The part of a talk box's last frame (the box at rest) filled dark, as
 // fractions of the picture from its left and its bottom.
-struct Fill {
-    float x0, x1, y0, y1;
-};
-bool Box_Fill(int anim, Fill& out) {
+bool Box_Fill(int anim, screen_box& out) {
     generated::Picture p("data/talk/box.tga", true);
     auto lay = generated::Layout("data/talk/box");
     if (!p.ok || !lay || lay->anim_frames[anim] < 1) return false;
@@ -204,7 +205,7 @@ bool Box_Fill(int anim, Fill& out) {
     for (int y = 0; y < ch; ++y)
         if (dark(left + cw / 2, bottom + y)) y0 = std::min(y0, y), y1 = std::max(y1, y);
     if (x1 < x0 || y1 < y0) return false;
-    out = {(float)x0 / cw, (float)(x1 + 1) / cw, (float)y0 / ch, (float)(y1 + 1) / ch};
+    out = {(float)x0 / cw, (float)y0 / ch, (float)(x1 + 1) / cw, (float)(y1 + 1) / ch};
     return true;
 }
 
@@ -221,12 +222,12 @@ TEST_F(Talk_Lines, EveryTalkLineKeepsInsideItsBox) {
     }
     ASSERT_TRUE(counter[0].alpha != 0.0f || counter[1].alpha != 0.0f) << "the talk never placed a line";
     const font placed[2] = {counter[0], counter[1]};
-    Fill fill[2];
+    screen_box fill[2];
     for (int side = 0; side < 2; ++side) {
         const object& box = sprite[side ? TALK_LOWER_BOX : TALK_UPPER_BOX];
         ASSERT_TRUE(Box_Fill(box.anim, fill[side])) << "no dark fill in the box picture";
-        fill[side] = {box.x + fill[side].x0 * box.width, box.x + fill[side].x1 * box.width,
-                      box.y + fill[side].y0 * box.height, box.y + fill[side].y1 * box.height};
+        fill[side] = {box.x + fill[side].x0 * box.width, box.y + fill[side].y0 * box.height,
+                      box.x + fill[side].x1 * box.width, box.y + fill[side].y1 * box.height};
     }
     std::snprintf(player_name, sizeof player_name, "WWWWWWW");
     int checked = 0;
@@ -238,9 +239,8 @@ TEST_F(Talk_Lines, EveryTalkLineKeepsInsideItsBox) {
         text_bounds tb;
         if (!Text_Bounds(side, f, tb)) continue;
         ++checked;
-        const Fill& b = fill[side];
-        const bool inside = tb.x0 >= b.x0 && tb.x1 <= b.x1 && tb.y0 >= b.y0 && tb.y1 <= b.y1;
-        EXPECT_TRUE(inside) << "talk " << row.type << " branch " << row.branch << " \"" << row.line << "\": x "
+        const screen_box& b = fill[side];
+        EXPECT_TRUE(Box_Inside(tb.Box(), b, 0.0f)) << "talk " << row.type << " branch " << row.branch << " \"" << row.line << "\": x "
                             << tb.x0 << ".." << tb.x1 << ", y " << tb.y0 << ".." << tb.y1 << " in a fill of x " << b.x0
                             << ".." << b.x1 << ", y " << b.y0 << ".." << b.y1;
     }

@@ -210,8 +210,7 @@ struct Front_Text : front_screen::Test {
     Front_Text() : Test("front text") {}
 };
 
-// The window of the narrowest shape (4:3): two units across, 1.5 high.
-constexpr float HALF_W = 1.0f, HALF_H = 0.75f;
+using front_screen::VIEW_4_3;
 
 TEST_F(Front_Text, EveryTextOfTheFrontScreensFitsTheWindowAndKeepsOffTheButtons) {
     const struct {
@@ -231,10 +230,8 @@ TEST_F(Front_Text, EveryTextOfTheFrontScreensFitsTheWindowAndKeepsOffTheButtons)
             ++checked;
             const std::string where = std::to_string(sc.episode) + "/" + std::to_string(sc.scene) + " slot " +
                                       std::to_string(i) + " \"" + f.word + "\"";
-            EXPECT_GE(tb.x0, -HALF_W) << where;
-            EXPECT_LE(tb.x1, HALF_W) << where;
-            EXPECT_GE(tb.y0, -HALF_H) << where;
-            EXPECT_LE(tb.y1, HALF_H) << where;
+            EXPECT_TRUE(Box_Inside(tb.Box(), VIEW_4_3, 0.0f))
+                << where << " ink " << tb.x0 << ".." << tb.x1 << ", " << tb.y0 << ".." << tb.y1;
             for (int s = 0; s < no_sprites; ++s) {
                 const object& o = sprite[s];
                 if (o.alpha == 0.0f || o.type == frontend_kind::NON || o.type == frontend_kind::FE_CARD) continue;
@@ -319,71 +316,112 @@ font Line_Of(const font& f, int n, std::string& text) {
     return one;
 }
 
-// Every text the screens write (but the tooltip's) lies inside what it is
-// drawn on: the row, button or plate under its middle, or on a backdrop the
-// frame round the page (the window where a screen has none); and reads
-// there: nine in ten points of its ink rectangle show a colour the letters
-// stand out of at 4.5 to 1 or better. In every window shape.
+// Checks every line the screen's text slots (but the tooltip's) write, as
+// drawn now; with on set, only the lines drawn on that sprite. Each lies
+// inside what it is drawn on: the row, button or plate under its middle, or
+// on a backdrop the frame round the page (the window where a screen has
+// none); and reads there: nine in ten points of its ink rectangle show a
+// colour the letters stand out of at 4.5 to 1 or better. Answers how many
+// lines it checked.
+int Check_Lines(Scene_Pictures& pics, const std::string& screen, int episode, int scene, int on = -1) {
+    const std::vector<int> order = Drawn_Sprites();
+    int checked = 0;
+    for (int i = 0; i < MAX_TEXT_SLOTS; ++i) {
+        if (i == 5) continue;  // the tooltip: on its own box, tested below
+        text_bounds whole;
+        if (counter[i].alpha == 0.0f || !Text_Bounds(i, counter[i], whole)) continue;
+        for (int n = 0; n < whole.lines; ++n) {
+            std::string line;
+            const font f = Line_Of(counter[i], n, line);
+            text_bounds tb;
+            if (!Text_Bounds(i, f, tb)) continue;
+            const std::string where =
+                screen + " slot " + std::to_string(i) + " line " + std::to_string(n) + " \"" + line + "\"";
+            Rgb colour;
+            const int under = Shown_At(pics, order, (tb.x0 + tb.x1) / 2, (tb.y0 + tb.y1) / 2, colour);
+            if (on >= 0 && under != on) continue;
+            if (under < 0) {
+                ADD_FAILURE() << where << ": drawn on nothing";
+                continue;
+            }
+            ++checked;
+            const object& o = sprite[under];
+            const bool backdrop = o.width >= 2.0f && o.height >= 1.5f;
+            const screen_box box = !backdrop                            ? Box_Of(o.x + camX, o.y + camY, o.width, o.height)
+                                   : page_frame::Framed(episode, scene) ? page_frame::INSIDE
+                                                                        : VIEW_4_3;
+            EXPECT_TRUE(Box_Inside(tb.Box(), box))
+                << where << " ink " << tb.x0 << ".." << tb.x1 << ", " << tb.y0 << ".." << tb.y1 << " past sprite "
+                << under << (backdrop ? " (the page)" : "") << " " << box.x0 << ".." << box.x1 << ", " << box.y0
+                << ".." << box.y1;
+            int points = 0, readable = 0;
+            Rgb worst = FONT_INK;
+            for (int gy = 0; gy < 5; ++gy)
+                for (int gx = 0; gx < 16; ++gx) {
+                    const float x = tb.x0 + (tb.x1 - tb.x0) * (gx + 0.5f) / 16;
+                    const float y = tb.y0 + (tb.y1 - tb.y0) * (gy + 0.5f) / 5;
+                    if (Shown_At(pics, order, x, y, colour) < 0) continue;
+                    ++points;
+                    if (Contrast(colour, FONT_INK) >= READABLE_CONTRAST) ++readable;
+                    else if (Luminance(colour) > Luminance(worst) || worst == FONT_INK) worst = colour;
+                }
+            EXPECT_GE(readable * 10, points * 9)
+                << where << ": " << readable << " of " << points << " points readable, the palest " << Colour_Text(worst);
+        }
+    }
+    return checked;
+}
+
+const struct {
+    int episode, scene;
+} TEXT_SCREENS[] = {{0, 1},  {0, 2},  {0, 5},  {0, 6},  {0, 7},  {0, 22}, {0, 23}, {0, 24}, {0, 25}, {0, 26},  {1, 4},
+                    {1, 7},  {1, 18}, {1, 24}, {1, 25}, {1, 26}, {1, 30}, {1, 31}, {1, 52}, {1, 120}, {1, 141}, {1, 170}};
+
+std::string Screen_Name(const char* shape, int episode, int scene) {
+    return std::string(shape) + " " + std::to_string(episode) + "/" + std::to_string(scene);
+}
+
+// Every text of every screen, in every window shape, as Check_Lines asks.
 TEST_F(Front_Text, EveryTextReadsOnWhatItIsDrawnOnAndKeepsInsideIt) {
-    const struct {
-        int episode, scene;
-    } screens[] = {{0, 1},  {0, 2},  {0, 5},  {0, 6},  {0, 7},  {0, 22}, {0, 23}, {0, 24}, {0, 25}, {0, 26},
-                   {1, 4},  {1, 7},  {1, 18}, {1, 24}, {1, 25}, {1, 26}, {1, 30}, {1, 31}, {1, 52}, {1, 120},
-                   {1, 141}, {1, 170}};
     Scene_Pictures pics;
     int checked = 0;
     for (const front_screen::Window_Shape& v : front_screen::SHAPES)
-        for (const auto& sc : screens) {
+        for (const auto& sc : TEXT_SCREENS) {
             front_screen::Use(v);
             Load(sc.episode, sc.scene);
             ASSERT_TRUE(pics.Read(sc.episode, sc.scene)) << sc.episode << "/" << sc.scene;
             fade = 1.0f;
-            mouseX = mouseY = hud_mouseX = hud_mouseY = real_mouseX = real_mouseY = -50;
+            Point(-50, -50);
             Run_Ticks(400);
-            const std::vector<int> order = Drawn_Sprites();
-            for (int i = 0; i < MAX_TEXT_SLOTS; ++i) {
-                if (i == 5) continue;  // the tooltip: on its own box, tested above
-                text_bounds whole;
-                if (counter[i].alpha == 0.0f || !Text_Bounds(i, counter[i], whole)) continue;
-                for (int n = 0; n < whole.lines; ++n) {
-                std::string line;
-                const font f = Line_Of(counter[i], n, line);
-                text_bounds tb;
-                if (!Text_Bounds(i, f, tb)) continue;
-                const std::string where = std::string(v.name) + " " + std::to_string(sc.episode) + "/" +
-                                          std::to_string(sc.scene) + " slot " + std::to_string(i) + " line " +
-                                          std::to_string(n) + " \"" + line + "\"";
-                Rgb colour;
-                const int under = Shown_At(pics, order, (tb.x0 + tb.x1) / 2, (tb.y0 + tb.y1) / 2, colour);
-                ASSERT_GE(under, 0) << where << ": drawn on nothing";
-                ++checked;
-                const object& o = sprite[under];
-                const bool backdrop = o.width >= 2.0f && o.height >= 1.5f;
-                const screen_box box = !backdrop ? Box_Of(o.x + camX, o.y + camY, o.width, o.height)
-                                       : page_frame::Framed(sc.episode, sc.scene)
-                                           ? page_frame::INSIDE
-                                           : screen_box{-1.0f, -0.75f, 1.0f, 0.75f};
-                EXPECT_TRUE(Box_Inside(tb.Box(), box))
-                    << where << " ink " << tb.x0 << ".." << tb.x1 << ", " << tb.y0 << ".." << tb.y1 << " past sprite "
-                    << under << (backdrop ? " (the page)" : "") << " " << box.x0 << ".." << box.x1 << ", " << box.y0
-                    << ".." << box.y1;
-                int points = 0, readable = 0;
-                Rgb worst = FONT_INK;
-                for (int gy = 0; gy < 5; ++gy)
-                    for (int gx = 0; gx < 16; ++gx) {
-                        const float x = tb.x0 + (tb.x1 - tb.x0) * (gx + 0.5f) / 16;
-                        const float y = tb.y0 + (tb.y1 - tb.y0) * (gy + 0.5f) / 5;
-                        if (Shown_At(pics, order, x, y, colour) < 0) continue;
-                        ++points;
-                        if (Contrast(colour, FONT_INK) >= READABLE_CONTRAST) ++readable;
-                        else if (Luminance(colour) > Luminance(worst) || worst == FONT_INK) worst = colour;
-                    }
-                EXPECT_GE(readable * 10, points * 9)
-                    << where << ": " << readable << " of " << points << " points readable, the palest " << Colour_Text(worst);
-                }
-            }
+            checked += Check_Lines(pics, Screen_Name(v.name, sc.episode, sc.scene), sc.episode, sc.scene);
         }
     EXPECT_GE(checked, 100) << "the screens wrote fewer lines than they show";
+}
+
+// The same with the pointer on each element in turn (its hovered look, a
+// list's lit row): the texts drawn on it still read and keep inside it.
+TEST_F(Front_Text, TheTextsOnAHoveredElementStillRead) {
+    Scene_Pictures pics;
+    int checked = 0;
+    front_screen::Use(front_screen::SHAPES[0]);
+    for (const auto& sc : TEXT_SCREENS) {
+        Load(sc.episode, sc.scene);
+        ASSERT_TRUE(pics.Read(sc.episode, sc.scene)) << sc.episode << "/" << sc.scene;
+        fade = 1.0f;
+        Point(-50, -50);
+        Run_Ticks(400);
+        for (int e = 0; e < no_sprites; ++e) {
+            const object o = sprite[e];
+            if (o.alpha == 0.0f || o.mouseover || o.box_width <= 0 || o.box_height <= 0 || o.width >= 2.0f) continue;
+            Point(o.w + o.box_width / 2, o.z + o.box_height / 2);
+            Run_Ticks(3);
+            checked += Check_Lines(pics, Screen_Name("hovered", sc.episode, sc.scene) + " sprite " + std::to_string(e),
+                                   sc.episode, sc.scene, e);
+        }
+        Point(-50, -50);
+        Run_Ticks(3);
+    }
+    EXPECT_GE(checked, 8) << "fewer texts on hovered elements than the shop's list alone has";
 }
 
 TEST_F(Front_Text, TooltipsStayWholeOnScreenAndInsideTheirBox) {
@@ -401,14 +439,9 @@ TEST_F(Front_Text, TooltipsStayWholeOnScreenAndInsideTheirBox) {
         ASSERT_TRUE(Text_Bounds(5, counter[5], tb));
         const object& box = hud[hud_index::HUD_TOOLTIP];
         const std::string where = "pointer at " + std::to_string(p[0]) + ", " + std::to_string(p[1]);
-        EXPECT_GE(box.x, -HALF_W - 1e-5f) << where;
-        EXPECT_LE(box.x + box.width, HALF_W + 1e-5f) << where;
-        EXPECT_GE(box.y, -HALF_H - 1e-5f) << where;
-        EXPECT_LE(box.y + box.height, HALF_H + 1e-5f) << where;
-        EXPECT_GE(tb.x0, box.x) << where;
-        EXPECT_LE(tb.x1, box.x + box.width) << where;
-        EXPECT_GE(tb.y0, box.y) << where;
-        EXPECT_LE(tb.y1, box.y + box.height) << where;
+        const screen_box b = Box_Of(box.x, box.y, box.width, box.height);
+        EXPECT_TRUE(Box_Inside(b, VIEW_4_3, 1e-5f)) << where;
+        EXPECT_TRUE(Box_Inside(tb.Box(), b, 0.0f)) << where;
     }
 }
 
@@ -482,13 +515,10 @@ TEST_F(Front_Text, SpeechBubblesHoldTheirLinesAndStayOnScreen) {
         text_bounds tb;
         ASSERT_TRUE(Text_Bounds(4, counter[4], tb)) << c.line;
         // The text area: the box above the tail (the lower quarter or so).
-        EXPECT_GE(tb.x0, b.x) << c.line;
-        EXPECT_LE(tb.x1, b.x + b.width) << c.line;
-        EXPECT_GE(tb.y0, b.y + 0.25f * b.height) << c.line << ": the text hangs into the tail or below";
-        EXPECT_LE(tb.y1, b.y + b.height) << c.line;
-        EXPECT_GE(b.x, -HALF_W - 1e-5f) << c.line;
-        EXPECT_LE(b.x + b.width, HALF_W + 1e-5f) << c.line;
-        EXPECT_LE(b.y + b.height, HALF_H + 1e-5f) << c.line;
+        const screen_box above_tail = {b.x, b.y + 0.25f * b.height, b.x + b.width, b.y + b.height};
+        EXPECT_TRUE(Box_Inside(tb.Box(), above_tail, 0.0f)) << c.line << ": past the box or into its tail";
+        // On the screen across and at the top (its foot is not asked about).
+        EXPECT_TRUE(Box_Inside({b.x, VIEW_4_3.y0, b.x + b.width, b.y + b.height}, VIEW_4_3, 1e-5f)) << c.line;
     }
 }
 

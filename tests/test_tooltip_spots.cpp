@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr screen_box VIEW_4_3 = {-1.0f, -0.75f, 1.0f, 0.75f};
+using front_screen::VIEW_4_3;
 
 std::string Box_Text(const screen_box& b) {
     return "(" + std::to_string(b.x0) + ", " + std::to_string(b.y0) + ")..(" + std::to_string(b.x1) + ", " +
@@ -100,14 +100,6 @@ TEST(TooltipSpot, KeepsOffTheScreensTextsWhereThereIsRoom) {
 // ---- On the screens -------------------------------------------------------------------------
 struct Screen_Tooltips : front_screen::Test {
     Screen_Tooltips() : Test("tooltip spots") {}
-    // The pointer on world point (x, y) of the screen, wherever its camera is.
-    static void Point(float x, float y) {
-        mouseX = hud_mouseX = x;
-        mouseY = hud_mouseY = y;
-        real_mouseX = x + camX;
-        real_mouseY = y + camY;
-        UpdateMouseCursor();
-    }
 };
 
 // The menus, the lobby, the camp pages, the shop and a training page: with

@@ -262,13 +262,18 @@ bool Write_Tent(const std::string& root, int number) {
     // The figure, its bars and Leave move 0.2 right in the wide modes: they
     // stand that much left of the button column, inside the page's frame.
     x.at(10) = Element(0.1f, -0.35f, 0.2f, 0.3f, figure, 0, 2);
-    x.at(11) = Element(0.05f, -0.45f, 0.3f, 0.04f, bars, 14, 1);
+    x.at(11) = Element(0.12f, -0.45f, 0.16f, 0.04f, bars, 14, 1);  // under the figure, clear of the bed
     x.at(13) = Button_At(0.36f, -0.62f, leave);
-    // Furniture stands around the tent's walls, inside its frame.
+    // Furniture stands around the tent's walls, inside its frame and off
+    // the buttons: along the floor as far as Leave (where it stands in the
+    // wide modes too), three on the back wall above the bed, one beside the
+    // window and eleven along the top.
     const int spots[] = {4, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33};
     int k = 0;
     for (int i : spots) {
-        const float px = -0.95f + 0.174f * (float)(k % 11), py = k < 11 ? -0.7f : 0.54f;
+        float px = -0.95f + 0.174f * (float)(k % 11), py = k < 11 ? -0.7f : 0.54f;
+        if (k >= 7 && k < 10) px = -0.6f + 0.2f * (float)(k - 7), py = -0.05f;
+        if (k == 10) px = -0.35f, py = 0.3f;
         x.at(i) = Element(px, py, 0.16f, 0.16f, furniture, i, 3);
         ++k;
     }
