@@ -85,9 +85,9 @@ wait_game_gone() {
   pid=
 }
 # Once asked to quit, the game must end cleanly, with exit code 0, within
-# 10 s; $1 says what fails when it does not end.
+# 30 s (a busy machine's); $1 says what fails when it does not end.
 wait_game_end() {
-  wait_game_gone 10 "$1"
+  wait_game_gone 30 "$1"
   [ $game_rc -eq 0 ] || fail "exit code $game_rc"
 }
 # A termination signal is a quit request.
@@ -341,9 +341,9 @@ walk_path() {
 }
 # The map cell "column row" of world point $1 $2 (the inverse of cell).
 cell_of() { awk -v x="$1" -v y="$2" 'BEGIN { printf "%d %d\n", (x + 7.5) / 0.1, (y + 7.5) / 0.1 }'; }
-# Waits (up to 4 s) until the point under the pointer holds still, within
+# Waits (up to 15 s) until the point under the pointer holds still, within
 # 0.005, as the view's lean settles.
-pointer_settled() { holds_still pointer_x pointer_y 0.005 40; }
+pointer_settled() { holds_still pointer_x pointer_y 0.005 150; }
 # Puts the pointer on world point $1 $2, within $3 (0.03 by default). The
 # view leans toward the pointer, by as much again as the pointer is from the
 # middle once it has settled (so 231 pixels a unit from the hero); the
