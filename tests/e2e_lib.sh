@@ -228,8 +228,13 @@ walk_into() {
   return $found
 }
 # The hero's place "x y" from the state line (-99 -99 without a hero).
-hero_at() { awk '{ for (i = 1; i < NF; ++i) { if ($i == "hero_x") x = $(i + 1); if ($i == "hero_y") y = $(i + 1) } }
-  END { print (x == "" ? -99 : x), (y == "" ? -99 : y) }' "$run/state" 2>/dev/null; }
+hero_at() { state_pair hero_x hero_y; }
+# The values "x y" of keys $1 and $2, both from one line (-99 for one not
+# there): the line may be written again between two reads.
+state_pair() {
+  awk -v kx="$1" -v ky="$2" '{ for (i = 1; i < NF; ++i) { if ($i == kx) x = $(i + 1); if ($i == ky) y = $(i + 1) } }
+    END { print (x == "" ? -99 : x), (y == "" ? -99 : y) }' "$run/state" 2>/dev/null
+}
 # Waits (up to $4 tries a tenth of a second apart) until the state line's
 # values $1 and $2 hold still: within $3 over two lines at least 150 ms of
 # the game's time apart, as things settle at the game's pace, not the
