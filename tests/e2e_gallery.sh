@@ -66,9 +66,13 @@ cleared=0
 for round in $(seq 1 2000); do
   shoot_target
   [ "$round" = 40 ] && shot 2_shooting
-  # The state line names the next stage (1/96) as soon as it is asked for.
-  if in_scene 1 96; then cleared=1; break; fi
-  in_scene 1 95 || fail "the stage was left for $(state_scene), not cleared"
+  # The state line names the next stage (1/96) as soon as it is asked for;
+  # read once a round, as it may be written again between two reads.
+  case "$(state_scene)" in
+    "1 96") cleared=1; break ;;
+    "1 95") ;;
+    *) fail "the stage was left for $(state_scene), not cleared" ;;
+  esac
 done
 [ $cleared = 1 ] || fail "the vehicle's stage was not cleared"
 wait_shown 1 96 || fail "the next stage never came on the screen"
