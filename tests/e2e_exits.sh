@@ -70,6 +70,8 @@ for level in 2/13 2/1 3/1 2/0; do
     what="${ep}_${sc}_exit${index}_$name"
     "$tool" stand "scene/episode$ep/scene$sc" "$index" "$run/stand.pt" || fail "no place to stand by $what"
     rm -f "$points" && cp "$run/stand.pt" "$points"
+    # The last game's line names the same level, settled: not this game's.
+    rm -f "$run/state"
     KESTROVE_BENCH_SCENE=$level KESTROVE_FRAME_STATS="$run/state" "$bin" < /dev/null > "$run/game.log" 2>&1 &
     pid=$!
     wait_shown "$ep" "$sc" || fail "$level never came up for $what"
@@ -83,7 +85,7 @@ for level in 2/13 2/1 3/1 2/0; do
     pointer_to $mouse_x $mouse_y || fail "the view did not take the pointer and hold still by $what"
     shot "$what"
     f="$shot_dir/${e2e_name}_$what.png"
-    read -r px py < <(echo "$(state_value pointer_x) $(state_value pointer_y)")
+    read -r px py < <(state_pair pointer_x pointer_y)
     read -r hx hy < <(hero_at)
     read -r sx0 sy0 sx1 sy1 < <(on_screen "$x0" "$y0" "$x1" "$y1" "$px" "$py")
     # The same patch mirrored across the hero: open ground with no exit.
