@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -107,6 +108,11 @@ class box_watcher {
             return;
         }
         thread_ = std::thread([this] { Watch(); });
+        // The box's fork waits until the thread runs its loop: a thread still
+        // starting may hold a lock of the allocator (the sanitizers' does not
+        // take its locks around a fork), and the box's process would then
+        // wait on it for ever before it shows.
+        while (!running_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~box_watcher() {
         done_ = true;
@@ -121,6 +127,7 @@ class box_watcher {
 
   private:
     void Watch() {
+        running_ = true;
         Display* d = nullptr;
         box_atoms a{};
         pid_t child = -1;
@@ -155,6 +162,7 @@ class box_watcher {
 
     std::string caption_;
     std::atomic<bool> done_{false};
+    std::atomic<bool> running_{false};
     std::thread thread_;
 };
 

@@ -90,15 +90,25 @@ void Frame_Stats_Write(int now) {
         const float dx = Box_Centre_X(o) - hero_x, dy = Box_Centre_Y(o) - hero_y, d = dx * dx + dy * dy;
         if (crates == 1 || d < best) best = d, crate_x = Box_Centre_X(o), crate_y = Box_Centre_Y(o);
     }
+    // A gallery target a shot would hit now (alive, up and shown; -99 without
+    // one), for the tests that play a stage at its pace.
+    float target_x = -99, target_y = -99;
+    for (int i = 0; sprite && i < no_sprites && i < MAX_SPRITES; ++i) {
+        const object& o = sprite[i];
+        if (o.type != frontend_kind::FE_TARGET || o.score <= 0 || !o.grab_switch || o.alpha <= 0) continue;
+        target_x = Box_Centre_X(o);
+        target_y = Box_Centre_Y(o);
+        break;
+    }
     // While a change is pending (changing 1) episode and scene name the
     // scene asked for; the screen still shows the one being left.
     std::fprintf(f,
                  "ms %d drawn %lld presented %lld skipped %lld filled %.0f screen %d hero_x %.3f hero_y %.3f "
-                 "pointer_x %.3f pointer_y %.3f crates %d crate_x %.3f crate_y %.3f changes %lld changing %d "
-                 "settled %d typed %s episode %d scene %d\n",
+                 "pointer_x %.3f pointer_y %.3f crates %d crate_x %.3f crate_y %.3f target_x %.3f target_y %.3f "
+                 "changes %lld changing %d settled %d typed %s episode %d scene %d\n",
                  now, frame_stats.drawn, frame_stats.presented, frame_stats.skipped, frame_stats.filled,
-                 (int)vp[2] * (int)vp[3], hero_x, hero_y, mouseX, mouseY, crates, crate_x, crate_y,
-                 frame_stats.changes, next_scene ? 1 : 0, settled_frames >= 2 ? 1 : 0, Typed_Word().c_str(), episode,
+                 (int)vp[2] * (int)vp[3], hero_x, hero_y, mouseX, mouseY, crates, crate_x, crate_y, target_x,
+                 target_y, frame_stats.changes, next_scene ? 1 : 0, settled_frames >= 2 ? 1 : 0, Typed_Word().c_str(), episode,
                  scene);
     if (std::fclose(f) == 0) std::rename(tmp.c_str(), stats_path.c_str());
 }

@@ -34,18 +34,30 @@ on_screen() {
   awk -v a="$1" -v b="$2" -v c="$3" -v d="$4" -v px="$5" -v py="$6" -v mx="$mouse_x" -v my="$mouse_y" \
     -v s=$PX_PER_UNIT 'BEGIN { printf "%d %d %d %d", mx + (a - px) * s, my - (d - py) * s, mx + (c - px) * s, my - (b - py) * s }'
 }
-# Takes shot $1 until the level has faded in: the frame's mean brightness
-# holds between two shots (up to 10 seconds).
-lit_shot() {
-  local last=-1 now
-  for _ in $(seq 1 20); do
-    shot "$1"
-    now=$(convert "$shot_dir/${e2e_name}_$1.png" -colorspace Gray -resize 1x1! -format "%[fx:int(r*255)]" info:)
-    [ "$now" -gt 20 ] && [ "$now" = "$last" ] && return 0
-    last=$now
-    sleep 0.5
+# The hero stands within 0.15 of world point $1 $2.
+hero_near() {
+  read -r hx hy < <(hero_at)
+  awk -v x="$hx" -v y="$hy" -v c="$1" -v r="$2" 'BEGIN { exit !((x - c) ^ 2 + (y - r) ^ 2 < 0.15 ^ 2) }'
+}
+# The point under the pointer lies more than 0.05 from world point $1 $2.
+pointer_off() {
+  awk -v a="$1" -v b="$2" -v x="$(state_value pointer_x)" -v y="$(state_value pointer_y)" \
+    'BEGIN { exit !((x - a) ^ 2 + (y - b) ^ 2 > 0.05 ^ 2) }'
+}
+# Puts the pointer on screen pixel $1 $2 and waits until the game has read it
+# and the view's lean has settled. From a settled view each move is seen on
+# the state line as the point under the pointer leaving the settled one (40
+# pixels are 0.09 of the world): first 40 pixels aside, in case the pointer
+# rests on the pixel already, then onto it.
+pointer_to() {
+  local dx from
+  for dx in 40 0; do
+    pointer_settled || return 1
+    from="$(state_value pointer_x) $(state_value pointer_y)"
+    xdotool mousemove $(($1 + dx)) "$2"
+    wait_until 60 pointer_off $from || return 1
   done
-  fail "the view did not settle for $1"
+  pointer_settled
 }
 
 looked=0
@@ -58,26 +70,22 @@ for level in 2/13 2/1 3/1 2/0; do
     what="${ep}_${sc}_exit${index}_$name"
     "$tool" stand "scene/episode$ep/scene$sc" "$index" "$run/stand.pt" || fail "no place to stand by $what"
     rm -f "$points" && cp "$run/stand.pt" "$points"
+    # The last game's line names the same level, settled: not this game's.
+    rm -f "$run/state"
     KESTROVE_BENCH_SCENE=$level KESTROVE_FRAME_STATS="$run/state" "$bin" < /dev/null > "$run/game.log" 2>&1 &
     pid=$!
-    wait_scene "$ep" "$sc" 60 || fail "$level never came up for $what"
+    wait_shown "$ep" "$sc" || fail "$level never came up for $what"
     # The hero stands where the moved start puts him.
-    for _ in $(seq 1 40); do
-      read -r hx hy < <(hero_at)
-      awk -v x="$hx" -v y="$hy" -v c="$(cell "$stand_c")" -v r="$(cell "$stand_r")" \
-        'BEGIN { exit !((x - c) ^ 2 + (y - r) ^ 2 < 0.15 ^ 2) }' && break
-      sleep 0.25
-    done
+    wait_until 60 hero_near "$(cell "$stand_c")" "$(cell "$stand_r")" ||
+      fail "the hero does not stand by $what (at $(hero_at))"
     # The view leans toward the pointer: up, over the hero's words, to an
     # exit ahead of him; else it rests on him.
     mouse_x=512 mouse_y=384
     [ "$arrow" = up ] && mouse_y=224
-    xdotool mousemove $mouse_x $mouse_y
-    sleep 0.3
-    pointer_settled || fail "the view did not hold still by $what"
-    lit_shot "$what"
+    pointer_to $mouse_x $mouse_y || fail "the view did not take the pointer and hold still by $what"
+    shot "$what"
     f="$shot_dir/${e2e_name}_$what.png"
-    read -r px py < <(echo "$(state_value pointer_x) $(state_value pointer_y)")
+    read -r px py < <(state_pair pointer_x pointer_y)
     read -r hx hy < <(hero_at)
     read -r sx0 sy0 sx1 sy1 < <(on_screen "$x0" "$y0" "$x1" "$y1" "$px" "$py")
     # The same patch mirrored across the hero: open ground with no exit.

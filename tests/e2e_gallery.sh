@@ -1,7 +1,7 @@
 #!/bin/bash
 # The shooting gallery with the real game under its own X server. First the
 # vehicle's first stage (1/95): its seven bosses rise one at a time at three
-# places, and the pointer fires round those places until the stage is
+# places, and the pointer fires at each risen one until the stage is
 # cleared and the next stage (1/96, under an evening sky) opens. Then the
 # ship's first stage (1/8) left alone: its targets fire back until the
 # player falls and the game leaves the gallery. Screenshots of each step are kept
@@ -33,15 +33,18 @@ left_gallery() {
   read -r r g b < <(mean "$1" -0.3 -0.68 -0.1 -0.6)
   ! in_gallery "$1" && ! { [ "$r" -gt 150 ] && [ "$g" -lt 40 ] && [ "$b" -lt 40 ]; }
 }
-# One round of quick clicks at world points x y x y ..., in one xdotool call
-# (each press held for a few main ticks).
-volley() {
-  local args=()
-  while [ $# -ge 2 ]; do
-    args+=(mousemove "$(px "$1")" "$(py "$2")" mousedown 1 sleep 0.04 mouseup 1 sleep 0.04)
-    shift 2
-  done
-  xdotool "${args[@]}"
+# A shot at the target the state line names (a press held for a few main
+# ticks), or, while none is up, a pause for the game to raise one. Only the
+# targets are shot: a shot gone wide costs a round of the clip and, on a busy
+# machine, the time the player is given.
+shoot_target() {
+  local x y
+  read -r x y < <(state_pair target_x target_y)
+  if [ "${x%.*}" = -99 ] || [ "${y%.*}" = -99 ]; then
+    sleep 0.1
+    return
+  fi
+  xdotool mousemove "$(px "$x")" "$(py "$y")" mousedown 1 sleep 0.04 mouseup 1 sleep 0.04
 }
 stop_game() {
   kill -TERM $pid
@@ -58,15 +61,18 @@ focus_game
 # The stage's sky, faded in.
 read -r r0 g0 b0 < <(sky "$shot_dir/${e2e_name}_1_vehicle.png")
 echo "vehicle stage open (${SECONDS} s)"
-# The centres of the three places the bosses rise at; each needs three hits.
-places="-0.74 0.05 0.01 -0.15 0.76 0.05"
+# The bosses rise at three places; each needs three hits.
 cleared=0
-for round in $(seq 1 200); do
-  volley $places
+for round in $(seq 1 2000); do
+  shoot_target
   [ "$round" = 40 ] && shot 2_shooting
-  # The state line names the next stage (1/96) as soon as it is asked for.
-  if in_scene 1 96; then cleared=1; break; fi
-  in_scene 1 95 || fail "the stage was left for $(state_scene), not cleared"
+  # The state line names the next stage (1/96) as soon as it is asked for;
+  # read once a round, as it may be written again between two reads.
+  case "$(state_scene)" in
+    "1 96") cleared=1; break ;;
+    "1 95") ;;
+    *) fail "the stage was left for $(state_scene), not cleared" ;;
+  esac
 done
 [ $cleared = 1 ] || fail "the vehicle's stage was not cleared"
 wait_shown 1 96 || fail "the next stage never came on the screen"

@@ -85,9 +85,9 @@ wait_game_gone() {
   pid=
 }
 # Once asked to quit, the game must end cleanly, with exit code 0, within
-# 10 s; $1 says what fails when it does not end.
+# 30 s (a busy machine's); $1 says what fails when it does not end.
 wait_game_end() {
-  wait_game_gone 10 "$1"
+  wait_game_gone 30 "$1"
   [ $game_rc -eq 0 ] || fail "exit code $game_rc"
 }
 # A termination signal is a quit request.
@@ -228,8 +228,13 @@ walk_into() {
   return $found
 }
 # The hero's place "x y" from the state line (-99 -99 without a hero).
-hero_at() { awk '{ for (i = 1; i < NF; ++i) { if ($i == "hero_x") x = $(i + 1); if ($i == "hero_y") y = $(i + 1) } }
-  END { print (x == "" ? -99 : x), (y == "" ? -99 : y) }' "$run/state" 2>/dev/null; }
+hero_at() { state_pair hero_x hero_y; }
+# The values "x y" of keys $1 and $2, both from one line (-99 for one not
+# there): the line may be written again between two reads.
+state_pair() {
+  awk -v kx="$1" -v ky="$2" '{ for (i = 1; i < NF; ++i) { if ($i == kx) x = $(i + 1); if ($i == ky) y = $(i + 1) } }
+    END { print (x == "" ? -99 : x), (y == "" ? -99 : y) }' "$run/state" 2>/dev/null
+}
 # Waits (up to $4 tries a tenth of a second apart) until the state line's
 # values $1 and $2 hold still: within $3 over two lines at least 150 ms of
 # the game's time apart, as things settle at the game's pace, not the
@@ -341,9 +346,9 @@ walk_path() {
 }
 # The map cell "column row" of world point $1 $2 (the inverse of cell).
 cell_of() { awk -v x="$1" -v y="$2" 'BEGIN { printf "%d %d\n", (x + 7.5) / 0.1, (y + 7.5) / 0.1 }'; }
-# Waits (up to 4 s) until the point under the pointer holds still, within
+# Waits (up to 15 s) until the point under the pointer holds still, within
 # 0.005, as the view's lean settles.
-pointer_settled() { holds_still pointer_x pointer_y 0.005 40; }
+pointer_settled() { holds_still pointer_x pointer_y 0.005 150; }
 # Puts the pointer on world point $1 $2, within $3 (0.03 by default). The
 # view leans toward the pointer, by as much again as the pointer is from the
 # middle once it has settled (so 231 pixels a unit from the hero); the

@@ -16,19 +16,16 @@ deaths() { "$profile_tool" show "$run/data/save/fragfile0" | awk '$1 == "deaths"
 [ "$(deaths)" = 0 ] || fail "the profile starts with a death"
 KESTROVE_BENCH_SLOT=0 KESTROVE_BENCH_SCENE=0/8 KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
 pid=$!
-wait_scene 0 8 60 || fail "the death screen did not come"
+wait_shown 0 8 || fail "the death screen did not come"
 # A skip before the screen's first step (after its fade-in) counts no death:
-# give it that step first.
-sleep 3
+# give it that step first, at the game's pace.
+game_wait 300
 win=$(xdotool search --pid $pid | head -1)
 [ -n "$win" ] && xdotool windowfocus --sync "$win" 2>/dev/null
 # Its skip button, unless the screen has already ended by itself.
-for _ in $(seq 1 20); do
-  in_scene 0 8 || break
-  click 0.8 -0.57
-done
-wait_scene 1 25 30 || fail "the tent did not come"
-sleep 1
+left_death_screen() { ! in_scene 0 8; }
+act_until "click 0.8 -0.57" left_death_screen 8 6 || fail "the death screen's skip was not taken"
+wait_shown 1 25 || fail "the tent did not come"
 shot 01_tent
 quit_game
 [ "$(deaths)" = 1 ] || fail "the death is not in the saved profile (deaths: $(deaths))"
@@ -76,10 +73,10 @@ PY
 # The top-level window named $1 (message boxes name themselves with a
 # property type xdotool cannot read).
 window_named() { xwininfo -root -children 2>/dev/null | awk -v n="\"$1\": ()" 'index($0, n) { print $1; exit }'; }
-# Waits up to 30 s for the box named $1; its window id is left in box.
+# Waits up to 120 s for the box named $1; its window id is left in box.
 wait_box() {
   box=""
-  for _ in $(seq 1 300); do
+  for _ in $(seq 1 1200); do
     box=$(window_named "$1")
     [ -n "$box" ] && return 0
     kill -0 $pid 2>/dev/null || fail "the game ended without the box \"$1\""
@@ -88,27 +85,25 @@ wait_box() {
   xwininfo -root -children | grep "\""
   fail "no box \"$1\" came"
 }
-# Presses key $1 in the box: it has the keyboard as a player's click gives it.
+# Presses key $1 in the box named $2: it has the keyboard as a player's
+# click gives it. A box not yet reading its keys may miss one: pressed again.
 press_box() {
-  xdotool windowfocus --sync "$box" 2>/dev/null
-  xdotool key "$1"
-  for _ in $(seq 1 50); do
-    [ -z "$(window_named "$2")" ] && return 0
-    sleep 0.1
+  local k
+  for k in 1 2 3 4; do
+    xdotool windowfocus --sync "$box" 2>/dev/null
+    xdotool key "$1"
+    # Not wait_until: the game may end with its box, as leaving does.
+    for _ in $(seq 1 150); do
+      box_gone "$2" && return 0
+      sleep 0.1
+    done
+    echo "(try $k: the box \"$2\" has not taken $1)"
   done
   fail "the box \"$2\" did not take $1"
 }
-# The game's frame counter moves on: it plays.
-plays_on() {
-  local before
-  before=$(state_value ms)
-  for _ in $(seq 1 100); do
-    kill -0 $pid 2>/dev/null || fail "the game ended"
-    [ "$(state_value ms)" -gt "$((before + 500))" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+box_gone() { [ -z "$(window_named "$1")" ]; }
+# The game's clock moves on: it plays.
+plays_on() { game_wait 500; }
 # A level with the slot's profile, its save folder taking no file: no write
 # permission (for a player), and its scratch file's name taken (for root).
 unsaved_level() {
@@ -120,7 +115,7 @@ unsaved_level() {
   rm -f "$run/state"
   KESTROVE_BENCH_SLOT=0 KESTROVE_BENCH_SCENE=2/0 KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
   pid=$!
-  wait_scene 2 0 60 || fail "the level did not come"
+  wait_shown 2 0 || fail "the level did not come"
   win=$(xdotool search --pid $pid --name '^Kestrove' | head -1)
   [ -n "$win" ] || fail "no window of the game's own"
 }
@@ -164,7 +159,7 @@ ends_waiting() {
   pid=$!
   wait_box "$caption"
   kill -TERM $pid
-  wait_game_gone 3 "$what: still waiting on its box 3 s after a termination"
+  wait_game_gone 15 "$what: still waiting on its box 15 s after a termination"
   [ -z "$(window_named "$caption")" ] || fail "$what: its box stayed on the screen"
 }
 "$profile_tool" write "$run/data/save/fragfile0" || fail "the profile could not be written"

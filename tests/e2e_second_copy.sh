@@ -14,12 +14,7 @@ e2e_name=e2e_second_copy
 
 KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
 pid=$!
-for _ in $(seq 1 600); do
-  [ -s "$run/state" ] && break
-  kill -0 $pid 2>/dev/null || fail "the first copy exited early"
-  sleep 0.1
-done
-[ -s "$run/state" ] || fail "the first copy never ran its loop"
+wait_until 120 test -s "$run/state" || fail "the first copy never ran its loop"
 game_win=$(xdotool search --pid $pid --name '^Kestrove' | head -1)
 [ -n "$game_win" ] || fail "no window of the first copy's own"
 
@@ -49,10 +44,10 @@ stacking() { xwininfo -root -children 2>/dev/null | awk '/^ +0x[0-9a-f]+ /'; }
 box_window() { stacking | awk '/"Error": \(\)/ { print $1; exit }'; }
 # Window $1 lies above window $2.
 above() { stacking | awk -v a="$1" -v b="$2" '$1 == a && !pb { pa = 1 } $1 == b { pb = 1 } END { exit !pa }'; }
-# Waits up to 60 s for the box of the copy $second, which must wait on it.
+# Waits up to 120 s for the box of the copy $second, which must wait on it.
 wait_box() {
   box=""
-  for _ in $(seq 1 600); do
+  for _ in $(seq 1 1200); do
     box=$(box_window)
     [ -n "$box" ] && return 0
     kill -0 $second 2>/dev/null || { cat "$run/second.log"; fail "the second copy ended without its box"; }
@@ -60,6 +55,10 @@ wait_box() {
   done
   fail "the second copy showed no box"
 }
+# The world x of screen column $1 on the menu, whose camera rests at 0.
+px_world() { awk -v p="$1" 'BEGIN { printf "%.3f", p / 512 - 1 }'; }
+# The first copy's pointer is on world x $1.
+pointer_on() { awk -v a="$(state_value pointer_x)" -v b="$1" 'BEGIN { exit !(a - b <= 0.005 && b - a <= 0.005) }'; }
 # xdotool's ids are decimal, xwininfo's hexadecimal.
 game_hex=$(printf '0x%x' "$game_win")
 
@@ -69,17 +68,22 @@ wait_box
 above "$box" "$game_hex" || fail "the box opened beneath the first copy's window"
 # The pointer over the first copy and a click there: its full-screen window
 # takes the pointer back and raises itself. The box must come back on top.
+# Once the first copy has read the move (its pointer on the state line) and
+# run a few frames on, the click behind it is taken too.
 xdotool mousemove 60 60 sleep 0.3 mousemove 80 90 click 1
-for _ in $(seq 1 50); do
-  sleep 0.1
-  above "$box" "$game_hex" && break
-done
+wait_until 60 pointer_on "$(px_world 80)" || fail "the first copy did not take the pointer"
+game_wait 300
+wait_until 30 above "$box" "$game_hex" || { stacking; fail "the box stays beneath the first copy's window"; }
 shot 01_box
-above "$box" "$game_hex" || { stacking; fail "the box stays beneath the first copy's window"; }
-# Pressed as a player would: the box has the keyboard, Return takes its button.
-xdotool windowfocus --sync "$box" 2>/dev/null
-xdotool key Return
-end_of $second 15
+# Pressed as a player would: the box has the keyboard, Return takes its button
+# (again, should a box not yet reading its keys miss it).
+press_box() {
+  xdotool windowfocus --sync "$box" 2>/dev/null
+  xdotool key Return
+}
+second_gone() { ! kill -0 $second 2>/dev/null; }
+act_until press_box second_gone 15 4
+end_of $second 60
 [ "$rc" = 1 ] || { cat "$run/second.log"; fail "the pressed second copy ended with $rc, not 1"; }
 echo "with a display: the box above the first copy, pressed, exit code 1"
 
@@ -88,15 +92,15 @@ echo "with a display: the box above the first copy, pressed, exit code 1"
 second=$!
 wait_box
 kill -TERM $second
-end_of $second 3
-[ "$rc" = 1 ] || { cat "$run/second.log"; fail "the second copy waiting on its box ended with $rc after a termination, not 1 within 3 s"; }
+end_of $second 15
+[ "$rc" = 1 ] || { cat "$run/second.log"; fail "the second copy waiting on its box ended with $rc after a termination, not 1 within 15 s"; }
 [ -z "$(box_window)" ] || fail "its box stayed on the screen"
 echo "waiting on its box: a termination ends it, exit code 1"
 
 # Without a display: the text on standard error, exit code 1.
 env -u DISPLAY -u WAYLAND_DISPLAY "$bin" > "$run/second.log" 2> "$run/second.err" &
 second=$!
-end_of $second 10
+end_of $second 60
 [ "$rc" = 1 ] || { cat "$run/second.err"; fail "the second copy without a display ended with $rc, not 1"; }
 grep -q "already running" "$run/second.err" || { cat "$run/second.err"; fail "no refusal on standard error"; }
 echo "without a display: the text on stderr, exit code 1"

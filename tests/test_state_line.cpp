@@ -10,6 +10,7 @@
 #include "render/render_local.h"
 #include "tests/test_scene_files.h"
 #include "tests/test_support.h"
+#include "world/codes.h"
 #include "world/state_game.h"
 #include "world/state_player.h"
 
@@ -110,6 +111,46 @@ TEST_F(StateLine, GivesTheTypedTextAsOneWord) {
         // The scene closes the line: the tests match it at the end.
         EXPECT_EQ(line.substr(line.size() - 18), "episode 0 scene 5\n") << line;
     }
+}
+
+// The gallery target a shot would hit now: the first alive, up and shown
+// one; -99 while none is.
+TEST_F(StateLine, NamesTheGalleryTargetToShoot) {
+    object sprites[4] = {};
+    object* const kept = sprite;
+    const int kept_count = no_sprites;
+    sprite = sprites;
+    no_sprites = 4;
+    for (object& o : sprites) {
+        o.type = frontend_kind::FE_TARGET;
+        o.score = 3;
+        o.grab_switch = true;
+        o.alpha = 1;
+    }
+    test_support::Place_Box(sprites[0], -0.5f, 0.1f);
+    test_support::Place_Box(sprites[1], 0.25f, -0.2f);
+    test_support::Place_Box(sprites[2], 0.75f, 0.05f);
+    test_support::Place_Box(sprites[3], 0.5f, 0.5f);
+    sprites[3].type = frontend_kind::FE_SHOOTABLE;  // not a target
+    const struct {
+        const char* what;
+        void (*change)(object*);
+        const char *x, *y;
+    } cases[] = {
+        {"all up", [](object*) {}, "-0.500", "0.100"},
+        {"the first shot down", [](object* s) { s[0].score = 0; }, "0.250", "-0.200"},
+        {"the next ducked", [](object* s) { s[1].grab_switch = false; }, "0.750", "0.050"},
+        {"the last hidden", [](object* s) { s[2].alpha = 0; }, "-99.000", "-99.000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(sprites);
+        const std::string line = Frame();
+        EXPECT_EQ(Value(line, "target_x"), c.x) << line;
+        EXPECT_EQ(Value(line, "target_y"), c.y) << line;
+    }
+    sprite = kept;
+    no_sprites = kept_count;
 }
 
 }  // namespace
