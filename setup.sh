@@ -99,13 +99,17 @@ case "$what" in
     mkdir -p build-san/Testing/Temporary
     rm -f build-san/built.rc build/unit.done
     (
-      renice -n 19 -p $BASHPID >/dev/null
       start=$SECONDS
       rc=0
-      CC=clang CXX=clang++ build build-san -DCMAKE_BUILD_TYPE=Debug -DKESTROVE_SANITIZE=ON \
-        -DKESTROVE_FUZZ=ON -DKESTROVE_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
-        -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only > build-san/build.log 2>&1 &&
-        generate build-san >> build-san/build.log 2>&1 || rc=$?
+      # Only the build at the lowest priority: tests run so on a machine
+      # kept busy by others got a sliver of a processor and ran out of time.
+      (
+        renice -n 19 -p $BASHPID >/dev/null
+        CC=clang CXX=clang++ build build-san -DCMAKE_BUILD_TYPE=Debug -DKESTROVE_SANITIZE=ON \
+          -DKESTROVE_FUZZ=ON -DKESTROVE_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
+          -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only > build-san/build.log 2>&1 &&
+          generate build-san >> build-san/build.log 2>&1
+      ) || rc=$?
       echo "(the sanitizer tree built in $((SECONDS - start)) s)" >> build-san/build.log
       echo $rc > build-san/built.rc
       [ $rc -eq 0 ] || exit $rc
@@ -115,7 +119,7 @@ case "$what" in
       start=$SECONDS
       rc=0
       "${san_env[@]}" tests/own_x.sh \
-        ctest --test-dir build-san -LE e2e -j "$jobs" --output-on-failure --timeout 600 || rc=$?
+        ctest --test-dir build-san -LE e2e -j "$jobs" --output-on-failure --timeout 1200 || rc=$?
       echo "(the sanitizer unit tests ran in $((SECONDS - start)) s)"
       exit $rc
     ) > build-san/unit.log 2>&1 &
