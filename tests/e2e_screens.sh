@@ -137,12 +137,31 @@ still() {
   done
   return 1
 }
-# The game has seen the pointer on world point $1 $2: the point under it
-# on the state line lies within 0.03 (the main menu's view may rest a
-# little off the middle after its glide).
-pointer_on() {
-  awk -v x="$1" -v y="$2" -v px="$(state_value pointer_x)" -v py="$(state_value pointer_y)" \
-    'BEGIN { exit !(px != "" && (x - px) ^ 2 + (y - py) ^ 2 <= 0.0009) }'
+# The game has seen the pointer within $3 of world point $1 $2 (the point
+# under it on the state line).
+pointer_near() {
+  awk -v x="$1" -v y="$2" -v r="$3" -v px="$(state_value pointer_x)" -v py="$(state_value pointer_y)" \
+    'BEGIN { exit !(px != "" && px != -99 && (x - px) ^ 2 + (y - py) ^ 2 <= r * r) }'
+}
+# Puts the pointer on world point $1 $2 until the game sees it there, within
+# 0.03. The main menu's view rests up to a step of its glide off the middle,
+# and a slow frame makes the step long: the pointer is moved again by what
+# the game saw it miss, a few times.
+aim() {
+  local x=$1 y=$2 ax=$1 ay=$2 k px py
+  for k in 1 2 3 4; do
+    xdotool mousemove "$(sx "$ax")" "$(sy "$ay")"
+    # Seen once the point under it is near the one aimed at.
+    wait_until 10 pointer_near "$x" "$y" 0.2 || return 1
+    pointer_near "$x" "$y" 0.03 && return 0
+    # One more frame, in case the view was still moving.
+    sleep 0.2
+    pointer_near "$x" "$y" 0.03 && return 0
+    px=$(state_value pointer_x) py=$(state_value pointer_y)
+    ax=$(awk -v a="$ax" -v t="$x" -v p="$px" 'BEGIN { print a + t - p }')
+    ay=$(awk -v a="$ay" -v t="$y" -v p="$py" 'BEGIN { print a + t - p }')
+  done
+  return 1
 }
 # The screen answered the pointer (its element's caption is up, dark on a
 # dark page as it may be): the shot differs from the screen before the
@@ -183,8 +202,7 @@ shoot() {
   while [ $# -ge 3 ]; do
     tip=$1 x=$2 y=$3
     shift 3
-    xdotool mousemove "$(sx "$x")" "$(sy "$y")"
-    wait_until 10 pointer_on "$x" "$y" ||
+    aim "$x" "$y" ||
       fail "$name: the game does not see the pointer at $x $y ($(state_value pointer_x) $(state_value pointer_y))"
     if [ "$where" = 0/1 ]; then
       wait_until 10 seen "${name}_$tip" captioned
