@@ -50,32 +50,35 @@ struct box_atoms {
     Atom type, dialog, name, utf8;
 };
 
-bool Is_Dialog(Display* d, ::Window w, const box_atoms& a) {
+// Reads a window's property of the given type and item format and hands its
+// items and their count to `use`; false when the window has no such property.
+template <typename Use>
+bool Read_Property(Display* d, ::Window w, Atom property, Atom wanted, long length, int wanted_format, Use use) {
     Atom type = None;
     int format = 0;
     unsigned long n = 0, after = 0;
     unsigned char* data = nullptr;
-    bool dialog = false;
-    if (XGetWindowProperty(d, w, a.type, 0, 8, False, XA_ATOM, &type, &format, &n, &after, &data) == Success &&
-        data && format == 32) {
-        const Atom* types = reinterpret_cast<const Atom*>(data);
-        for (unsigned long k = 0; k < n; ++k) dialog = dialog || types[k] == a.dialog;
-    }
+    bool found = false;
+    if (XGetWindowProperty(d, w, property, 0, length, False, wanted, &type, &format, &n, &after, &data) == Success &&
+        data && format == wanted_format)
+        found = use(data, n);
     if (data) XFree(data);
-    return dialog;
+    return found;
+}
+
+bool Is_Dialog(Display* d, ::Window w, const box_atoms& a) {
+    return Read_Property(d, w, a.type, XA_ATOM, 8, 32, [&](const unsigned char* data, unsigned long n) {
+        const Atom* types = reinterpret_cast<const Atom*>(data);
+        for (unsigned long k = 0; k < n; ++k)
+            if (types[k] == a.dialog) return true;
+        return false;
+    });
 }
 
 bool Has_Name(Display* d, ::Window w, const box_atoms& a, const std::string& name) {
-    Atom type = None;
-    int format = 0;
-    unsigned long n = 0, after = 0;
-    unsigned char* data = nullptr;
-    bool same = false;
-    if (XGetWindowProperty(d, w, a.name, 0, 256, False, a.utf8, &type, &format, &n, &after, &data) == Success &&
-        data && format == 8)
-        same = name == std::string(reinterpret_cast<const char*>(data), n);
-    if (data) XFree(data);
-    return same;
+    return Read_Property(d, w, a.name, a.utf8, 256, 8, [&](const unsigned char* data, unsigned long n) {
+        return name == std::string(reinterpret_cast<const char*>(data), n);
+    });
 }
 
 // The box is a dialog among the root's children; a window above it that is
