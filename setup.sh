@@ -103,6 +103,9 @@ case "$what" in
       rc=0
       # Only the build at the lowest priority: tests run so on a machine
       # kept busy by others got a sliver of a processor and ran out of time.
+      # A unit test's limit only catches a hang: the story's whole walk and
+      # the campaign's gates take a minute and a half each under the
+      # sanitizers on a quiet machine, near twenty minutes on a busy one.
       (
         renice -n 19 -p $BASHPID >/dev/null
         CC=clang CXX=clang++ build build-san -DCMAKE_BUILD_TYPE=Debug -DKESTROVE_SANITIZE=ON \
@@ -119,7 +122,7 @@ case "$what" in
       start=$SECONDS
       rc=0
       "${san_env[@]}" tests/own_x.sh \
-        ctest --test-dir build-san -LE e2e -j "$jobs" --output-on-failure --timeout 1200 || rc=$?
+        ctest --test-dir build-san -LE e2e -j "$jobs" --output-on-failure --timeout 2400 || rc=$?
       echo "(the sanitizer unit tests ran in $((SECONDS - start)) s)"
       exit $rc
     ) > build-san/unit.log 2>&1 &
@@ -133,7 +136,9 @@ case "$what" in
     ctest --test-dir build -L e2e -j "$jobs" --output-on-failure --timeout 300 > build/e2e.log 2>&1 &
     e2e=$!
     tests=0
-    nice -n 10 tests/own_x.sh ctest --test-dir build -LE e2e -j "$jobs" --output-on-failure --timeout 300 || tests=$?
+    # Their limit only catches a hang: the longest take four minutes on a
+    # machine kept busy.
+    nice -n 10 tests/own_x.sh ctest --test-dir build -LE e2e -j "$jobs" --output-on-failure --timeout 900 || tests=$?
     touch build/unit.done
     wait $e2e || tests=$?
     cat build/e2e.log
