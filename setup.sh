@@ -69,6 +69,14 @@ generate() {  # build dir
   fi
 }
 
+# Process $1 and every process below it back to the normal priority: each
+# parent first, so that a child it starts meanwhile inherits that.
+unnice_tree() {
+  local child
+  renice -n 0 -p "$1" >/dev/null 2>&1 || return 0
+  for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do unnice_tree "$child"; done
+}
+
 case "$what" in
   play)
     build build "${normal_flags[@]}"
@@ -97,7 +105,7 @@ case "$what" in
     # and faulting them in again cost the tests a tenth of their time.
     san_env=(env ASAN_OPTIONS=detect_leaks=0:allocator_release_to_os_interval_ms=-1 UBSAN_OPTIONS=print_stacktrace=1)
     mkdir -p build-san/Testing/Temporary
-    rm -f build-san/built.rc build/unit.done
+    rm -f build-san/built.rc build-san/build.pid build/unit.done
     (
       start=$SECONDS
       rc=0
@@ -108,6 +116,7 @@ case "$what" in
       # sanitizers on a quiet machine, near twenty minutes on a busy one.
       (
         renice -n 19 -p $BASHPID >/dev/null
+        echo $BASHPID > build-san/build.pid
         CC=clang CXX=clang++ build build-san -DCMAKE_BUILD_TYPE=Debug -DKESTROVE_SANITIZE=ON \
           -DKESTROVE_FUZZ=ON -DKESTROVE_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
           -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only > build-san/build.log 2>&1 &&
@@ -143,6 +152,10 @@ case "$what" in
     wait $e2e || tests=$?
     cat build/e2e.log
     phase "normal tests"
+    # No game of ours is left to give way to: the rest of the sanitizer
+    # build goes on at the normal priority (at the lowest, beside other
+    # work, it crawled).
+    [ -f build-san/built.rc ] || [ ! -f build-san/build.pid ] || unnice_tree "$(cat build-san/build.pid)"
     while [ ! -f build-san/built.rc ] && kill -0 $san 2>/dev/null; do sleep 1; done
     built=$(cat build-san/built.rc 2>/dev/null || echo 1)
     cat build-san/build.log
