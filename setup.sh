@@ -111,9 +111,6 @@ case "$what" in
       rc=0
       # Only the build at the lowest priority: tests run so on a machine
       # kept busy by others got a sliver of a processor and ran out of time.
-      # A unit test's limit only catches a hang: the story's whole walk and
-      # the campaign's gates take a minute and a half each under the
-      # sanitizers on a quiet machine, near twenty minutes on a busy one.
       (
         renice -n 19 -p $BASHPID >/dev/null
         echo $BASHPID > build-san/build.pid
@@ -130,6 +127,9 @@ case "$what" in
         cp build/Testing/Temporary/CTestCostData.txt build-san/Testing/Temporary/ 2>/dev/null || true
       start=$SECONDS
       rc=0
+      # A unit test's limit only catches a hang: the story's whole walk and
+      # the campaign's gates take a minute and a half each under the
+      # sanitizers on a quiet machine, near twenty minutes on a busy one.
       "${san_env[@]}" tests/own_x.sh \
         ctest --test-dir build-san -LE e2e -j "$jobs" --output-on-failure --timeout 2400 || rc=$?
       echo "(the sanitizer unit tests ran in $((SECONDS - start)) s)"

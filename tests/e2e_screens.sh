@@ -154,8 +154,8 @@ aim() {
     # Seen once the point under it is near the one aimed at.
     wait_until 10 pointer_near "$x" "$y" 0.2 || return 1
     pointer_near "$x" "$y" 0.03 && return 0
-    # One more frame, in case the view was still moving.
-    sleep 0.2
+    # A few more frames of the game's, in case the view was still moving.
+    game_wait 100
     pointer_near "$x" "$y" 0.03 && return 0
     px=$(state_value pointer_x) py=$(state_value pointer_y)
     ax=$(awk -v a="$ax" -v t="$x" -v p="$px" 'BEGIN { print a + t - p }')
