@@ -85,6 +85,8 @@ void Open_Message_Box(message_box_kind kind) {
     object& box = hud[hud_index::HUD_MESSAGE];
     object& ok = hud[hud_index::HUD_OK];
     object& cancel = hud[hud_index::HUD_CANCEL];
+    // The delete question is a row of the bubble sheet; every other box is
+    // a row of the boxes sheet, texture slot 14 of every front scene.
     box.id = kind == BOX_DELETE ? 3 : 14;
     box.fx_id = animation_fx[box.id];
     box.alpha = 1;
@@ -114,7 +116,9 @@ void Open_Message_Box(message_box_kind kind) {
             in_options = true;
             break;
         case BOX_NETWORK: Set_Sprite(hud_index::HUD_MESSAGE, 1, ANIM_ONCE, 1, true); break;
+        case BOX_JOINING: Set_Sprite(hud_index::HUD_MESSAGE, 2, ANIM_ONCE, 1, true); break;
         case BOX_HOST_LEFT: Set_Sprite(hud_index::HUD_MESSAGE, 3, ANIM_ONCE, 1, true); break;
+        case BOX_PORT_TAKEN: Set_Sprite(hud_index::HUD_MESSAGE, 4, ANIM_ONCE, 1, true); break;
     }
 }
 
@@ -144,28 +148,30 @@ void Apply_Options() {
 }
 
 void Host_Or_Join() {
-    if (network_selected == 1) {
-        Network_Close();
-        CNetwork::Initialise(serverport);
-        player_type = 0;
-        CreateServer();
+    if (network_selected != 1 && network_selected != 2) return;
+    const bool host = network_selected == 1;
+    Network_Close();
+    CNetwork::Initialise(serverport);
+    player_type = 0;
+    if (host) CreateServer();
+    else CreateClient();
+    // Without its port (most often another copy on this machine holds it)
+    // network play would see nobody: stay here and say so.
+    if (CNetwork::IsInitServer() != 1) {
+        CNetwork::Shutdown();
+        Open_Message_Box(BOX_PORT_TAKEN);
+        return;
+    }
+    if (host) {
         go_ahead = 1;
         dm_game = 1;
         ping_this_order = 1;
         Request_Scene(0, 23);
-    } else if (network_selected == 2) {
-        Network_Close();
-        CNetwork::Initialise(serverport);
-        player_type = 0;
-        CreateClient();
+    } else {
         go_ahead = 3;
         dm_game = 2;
-        if (hud) {
-            object& box = hud[hud_index::HUD_MESSAGE];
-            box.alpha = 1;
-            box.anim_state = anim_mode::ANIM_STOP;
-            Set_Sprite(hud_index::HUD_MESSAGE, 2, ANIM_LOOP, 1, false);
-        }
+        // Up until the host's lobby order takes this copy there.
+        Open_Message_Box(BOX_JOINING);
     }
 }
 

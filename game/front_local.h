@@ -36,7 +36,7 @@ void Open_Chosen_Slot();
 void Load_Fixed_Profile();
 // The typed text is taken: a new player's name, or the server address.
 void Confirm_Text();
-enum message_box_kind { BOX_DELETE, BOX_OPTIONS, BOX_NETWORK, BOX_HOST_LEFT };
+enum message_box_kind { BOX_DELETE, BOX_OPTIONS, BOX_NETWORK, BOX_JOINING, BOX_HOST_LEFT, BOX_PORT_TAKEN };
 void Open_Message_Box(message_box_kind kind);
 // The site-relative page opened in the browser.
 void Open_Web_Page(const char* page);

@@ -1,7 +1,7 @@
 // The socket record and the wrapper over it: one UDP socket per process,
 // bound to the game port, polled without waiting. Failures only turn a
-// result into 0 (and are reported once on standard error); the game then
-// sees no peers.
+// result into 0 (and are reported once on standard error); the front end
+// tells the player when a launch finds no socket open.
 #include <cstdio>
 #include <cstring>
 
@@ -46,7 +46,7 @@ int CNetwork_API::Net__initAsServer(int bBroadcast) {
     if (!Socket_Bind(s, net.saServer)) {
         char where[64];
         Socket_Address_Text(net.saServer, where, (int)sizeof where);
-        std::fprintf(stderr, "network: cannot bind %s; network play sees no peers\n", where);
+        std::fprintf(stderr, "network: cannot bind %s\n", where);
         Socket_Close(s);
         return 0;
     }

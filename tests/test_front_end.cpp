@@ -423,6 +423,10 @@ TEST_F(FrontEndTest, IdleAndHoverRows) {
 
 // ---- Clicks -----------------------------------------------------------------------------
 TEST_F(FrontEndTest, ClickActionTable) {
+    // A launch opens a real socket: on loopback, on a port the system
+    // picks, so that whatever holds the game's port cannot fail it.
+    serverport = 0;
+    std::snprintf(net_bind_address, sizeof net_bind_address, "%s", "127.0.0.1");
     struct click_case {
         const char* what;
         int kind, value;
@@ -548,6 +552,9 @@ TEST_F(FrontEndTest, ClickActionTable) {
         EXPECT_TRUE(c.after());
         EXPECT_FALSE(mouseleft) << "the click is consumed";
     }
+    CNetwork::Shutdown();
+    serverport = 25000;
+    std::snprintf(net_bind_address, sizeof net_bind_address, "%s", "0.0.0.0");
 }
 
 TEST_F(FrontEndTest, SceneButtonsWebPagesAndTheJoinAddress) {

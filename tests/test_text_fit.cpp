@@ -487,36 +487,40 @@ TEST_F(Front_Text, TheFileSelectTooltipShowsABoxTheCaptionReadsOn) {
 
 namespace {
 
-// A speech bubble holds its lines inside the box above its tail, however
-// long they are, and stays on the screen over a speaker at its edge.
+// A speech bubble as the game opens one over its speaker, at the screens'
+// own text size and message box: its lines lie inside the box above its
+// tail, however long or short they are, and the bubble stays on the screen
+// over a speaker at its edge.
 TEST_F(Front_Text, SpeechBubblesHoldTheirLinesAndStayOnScreen) {
     Load(0, 1);
     ASSERT_GT(no_sprites, 0);
+    ASSERT_GT(counter[4].width, 0.0f);
+    ASSERT_GT(message_width, 0.0f);
     object& speaker = sprite[0];
     const struct {
         const char* line;
         float speaker_x;
     } cases[] = {{"Hi!", 0.0f},
+                 {"WWWWWWWWWWW", 0.0f},  // the longest a short bubble takes, in the widest letters
+                 {"WWWWWWWWWWWW", 0.3f},  // one more: a full-width bubble
                  {"I_should_report_back_to^summer_camp.", 0.0f},
                  {"G-Good_Luck!_Sergeant.^We&re_all_behind_ye!", 0.85f},
                  {"INFO!_Walk_close_to_an^enemy_then_Left-Click_on^him_to_use_the_knife.", -0.95f}};
+    const object& b = hud[hud_index::HUD_MESSAGE];
     for (const auto& c : cases) {
         camX = camY = 0;
         speaker.x = c.speaker_x, speaker.y = 0.1f, speaker.width = 0.2f, speaker.height = 0.3f;
         speaker.type = 0;
         std::snprintf(counter[4].word, sizeof counter[4].word, "%s", c.line);
-        counter[4].width = 0.016f, counter[4].height = 0.03f;
-        message_length = (int)std::strlen(c.line);
-        message_width = 0.6f, message_height = 0.3f;
-        object& b = hud[hud_index::HUD_MESSAGE];
-        b.width = message_length <= 11 ? message_width / 2 : message_width;
-        dialog_active = 0;
-        Help_Limits();
+        Open_Bubble(0);
+        ASSERT_EQ(dialog_active, 0) << c.line << ": the bubble is not over its speaker";
         text_bounds tb;
         ASSERT_TRUE(Text_Bounds(4, counter[4], tb)) << c.line;
         // The text area: the box above the tail (the lower quarter or so).
         const screen_box above_tail = {b.x, b.y + 0.25f * b.height, b.x + b.width, b.y + b.height};
-        EXPECT_TRUE(Box_Inside(tb.Box(), above_tail, 0.0f)) << c.line << ": past the box or into its tail";
+        EXPECT_TRUE(Box_Inside(tb.Box(), above_tail, 0.0f))
+            << c.line << ": ink " << tb.x0 << ".." << tb.x1 << ", " << tb.y0 << ".." << tb.y1 << " past the box "
+            << above_tail.x0 << ".." << above_tail.x1 << ", " << above_tail.y0 << ".." << above_tail.y1;
         // On the screen across and at the top (its foot is not asked about).
         EXPECT_TRUE(Box_Inside({b.x, VIEW_4_3.y0, b.x + b.width, b.y + b.height}, VIEW_4_3, 1e-5f)) << c.line;
     }

@@ -1,8 +1,10 @@
 // HUD pictures: the shared cursor and button sheet, panels, ammunition
 // strips, inventory pictures, portraits, clip digits, bars, message boxes,
 // rain and cloud overlays.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "hud/hud.h"
 #include "tools/gen/gen.h"
@@ -417,12 +419,24 @@ bool Write_Bars(const std::string& root) {
 }
 
 // ---- Slots 3 and 14: message boxes and speech bubbles ----------------------------------------
-void Box(const Canvas& c, const std::string& title, const std::string& line) {
+void Box(const Canvas& c, const std::string& title, const std::vector<std::string>& lines = {}) {
     Rect(c, 0, 0, c.w - 1, c.h - 1, {20, 18, 14});
     Rect(c, 4, 4, c.w - 5, c.h - 5, {230, 218, 186});
     Frame(c, 8, 8, c.w - 9, c.h - 9, 2, {150, 120, 70});
     if (!title.empty()) Text_Box(c, 16, 14, c.w - 17, 50, title, {70, 40, 20}, 3, false, true);
-    if (!line.empty()) Text_Box(c, 16, 56, c.w - 17, 84, line, {60, 50, 40}, 1, false, true);
+    const Rgb ink = {60, 50, 40};
+    if (lines.size() == 1) Text_Box(c, 16, 56, c.w - 17, 84, lines[0], ink, 1, false, true);
+    if (lines.size() < 2) return;
+    // Several lines share one size: the largest at which each fits across
+    // and all of them between the title and the frame.
+    const float top = 54, bottom = c.h - 14.0f, band = (bottom - top) / (float)lines.size();
+    int size = (int)band;
+    for (const std::string& l : lines)
+        while (size > 6 && Text_Width(l, size, 1) > c.w - 33) --size;
+    // Set close as lines of one paragraph, the block in the middle.
+    const float pitch = std::min(band, size * 1.45f), first = (top + bottom) / 2 - pitch * (float)(lines.size() - 1) / 2;
+    for (size_t k = 0; k < lines.size(); ++k)
+        Text(c, c.w / 2.0f, first + pitch * (float)k + size * 0.36f, size, lines[k], ink, 1, ALIGN_CENTRE, true);
 }
 
 // A speech bubble: a dark rounded box (the glyphs are light) with a light
@@ -449,26 +463,24 @@ void Bubble(const Canvas& c) {
 bool Write_Boxes(const std::string& root) {
     Sheet bubble(2, 4, 256, 128);
     int plain = bubble.cell(500), speech = bubble.cell(500), notice = bubble.cell(500), del = bubble.cell(500);
-    Box(bubble.at(plain), "", "");
+    Box(bubble.at(plain), "");
     Bubble(bubble.at(speech));
-    Box(bubble.at(notice), "Notice", "");
-    Box(bubble.at(del), "Delete file?", "The save is lost for good.");
+    Box(bubble.at(notice), "Notice");
+    Box(bubble.at(del), "Delete file?", {"The save is lost for good."});
     bubble.anim(0, {plain});
     bubble.anim(1, {speech});
     bubble.anim(2, {speech});
     for (int r = 3; r < 9; ++r) bubble.anim(r, {notice});
     bubble.anim(9, {del});
     if (!Write_Sheet(root, HUD_BUBBLE, bubble)) return false;
-    Sheet boxes(2, 2, 256, 128);
-    int options = boxes.cell(500), net = boxes.cell(500), wait = boxes.cell(500), left = boxes.cell(500);
-    Box(boxes.at(options), "Options", "Effects and music volume");
-    Box(boxes.at(net), "LAN game", "Every player needs the same version.");
-    Box(boxes.at(wait), "Joining...", "Waiting for the server.");
-    Box(boxes.at(left), "Host left", "The host has left the game.");
-    boxes.anim(0, {options});
-    boxes.anim(1, {net});
-    boxes.anim(2, {wait});
-    boxes.anim(3, {left});
+    Sheet boxes(2, 4, 256, 128);
+    for (int r = 0; r < box_row::ROWS; ++r) {
+        const box_text& t = BOX_TEXTS[r];
+        std::vector<std::string> lines;
+        for (const char* l : t.lines)
+            if (l) lines.push_back(l);
+        boxes.draw_one(r, 500, [&](const Canvas& c) { Box(c, t.title, lines); });
+    }
     return Write_Sheet(root, HUD_BOXES, boxes);
 }
 

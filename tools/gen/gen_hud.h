@@ -26,7 +26,23 @@ constexpr const char* HUD_NET_FACES = "Data/hud/multi";
 constexpr const char* HUD_DIGITS = "data/hud/digits";  // rows 0..19, clip count
 constexpr const char* HUD_BARS = "data/hud/bars";      // 0 frame, 14 fill, 15 alarm fill
 constexpr const char* HUD_BUBBLE = "data/hud/bubble";  // 1, 2 speech bubbles, 9 delete question
-constexpr const char* HUD_BOXES = "data/hud/boxes";    // 0 options, 1 network notice, 2 waiting, 3 host left
+// The boxes the front end opens, a row each: a title and up to three lines.
+constexpr const char* HUD_BOXES = "data/hud/boxes";
+namespace box_row {
+constexpr int OPTIONS = 0, NETWORK = 1, JOINING = 2, HOST_LEFT = 3, PORT_TAKEN = 4, ROWS = 5;
+}
+struct box_text {
+    const char* title;
+    const char* lines[3];
+};
+constexpr box_text BOX_TEXTS[box_row::ROWS] = {
+    {"Options", {"Effects and music volume"}},
+    {"LAN game", {"Every player needs the same version."}},
+    {"Joining...", {"No game found on the network yet.", "Ask the host to open a lobby."}},
+    {"Host left", {"The host has left the game."}},
+    {"Port in use", {"Another copy of the game or another", "program is using the network port.",
+                     "Close it and try again."}},
+};
 constexpr const char* HUD_RAIN = "data/hud/rain";
 constexpr const char* HUD_CLOUDS = "data/hud/clouds";
 constexpr int ITEM_ROWS = 100, PORTRAIT_ROWS = 26;
