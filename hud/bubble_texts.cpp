@@ -131,6 +131,7 @@ const bubble_text BUBBLE_TEXTS[] = {
     {175, BK_ANY, "Spiders!_Why^did_it_have_to^be_spiders?"},
     {178, BK_ANY, "Tank!_Get_a^grenade_on_it!"},
     {179, BK_ANY, "A_warm_blanket."},
+    {180, BK_ANY, "This_way_is^shut_for_now."},
 
     // ---- Random sets ----------------------------------------------------------------
     {16, BK_ANY, "Thanks_for^your_custom!"},

@@ -29,7 +29,7 @@ int message_length = 0;
 namespace {
 
 constexpr int DELIVERY_SCENES[4] = {19, 38, 39, 40};
-constexpr int MESSAGE_ID_MAX = 179;
+constexpr int MESSAGE_ID_MAX = 180;
 
 // The first row of (id, key), or nullptr.
 const char* Fixed(int id, int key = BK_ANY) { return Bubble_Row(id, key, 0); }

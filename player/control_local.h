@@ -71,6 +71,13 @@ exit_destination Exit_Destination(int level);
 // A trigger box's gates hold as the story stands: its mission gate, and for
 // an exit the story's rule for the way it leads (world/mission_table.h).
 bool Trigger_Open(const object& t);
+// A walk-in exit that does not take the hero as things stand: held or
+// closed by its level, shut by its gates, or leading nowhere. A trigger
+// switched off (onCreate -1) is no way at all.
+bool Way_Shut(const object& t);
+// The hero has been told of the shut way he stands in; cleared as he
+// stands in none.
+extern bool shut_way_told;
 
 // ---- Supplies and scene objects ----------------------------------------------------
 struct supply_row {

@@ -19,6 +19,7 @@ int tunnel_timer = -1;
 int trigger_hit = -1;
 bool falling_in_hole = false;
 bool near_sell = false;
+bool shut_way_told = false;
 
 void Reset_Control_Scene() {
     unit_selected = -1;
@@ -33,5 +34,6 @@ void Reset_Control_Scene() {
     trigger_hit = -1;
     falling_in_hole = false;
     near_sell = false;
+    shut_way_told = false;
     Reset_Keyboard_Search();
 }

@@ -480,18 +480,45 @@ bool Trigger_Open(const object& t) {
     return t.type == object_kind::SWI || Story_Exit_Open(t.sector);
 }
 
+bool Way_Shut(const object& t) {
+    if (t.type != object_kind::TRI || t.onCreate == -1) return false;
+    if (t.moving || t.sector == LVL_CLOSED || !Trigger_Open(t)) return true;
+    return !Exit_Destination(t.sector).found;
+}
+
 namespace {
+
+bool Takes_Triggers(const object& u) {
+    return u.type == object_kind::UNT && u.sector != unit_type::UNIT_SNIPER && u.status != STATUS_FALLING &&
+           !u.turn_off && u.grab_switch;
+}
+
+bool Stands_In(const object& u, const object& t) {
+    return hover_box{t.w, t.w + t.box_width, t.z, t.z + t.box_height}.Holds(Centre_X(u), Centre_Y(u));
+}
 
 bool Trigger_Takes(const object& u, const object& t) {
     using namespace object_kind;
-    if (u.type != UNT || u.sector == unit_type::UNIT_SNIPER || u.status == STATUS_FALLING || u.turn_off ||
-        !u.grab_switch)
-        return false;
+    if (!Takes_Triggers(u)) return false;
     if (t.onCreate == -1 || t.moving || t.sector == LVL_CLOSED) return false;
     if (t.type != TRI && t.type != LAD && t.type != SWI) return false;
     if (!Trigger_Open(t)) return false;
-    const float cx = Centre_X(u), cy = Centre_Y(u);
-    return hover_box{t.w, t.w + t.box_width, t.z, t.z + t.box_height}.Holds(cx, cy);
+    return Stands_In(u, t);
+}
+
+// A marked way that does not take the hero says so as he walks into it,
+// once: he must step out of every shut way's box before it is said again.
+// The trigger test runs for him while he is within a cell of some box, and
+// no step of his crosses a cell, so his stepping out is always seen.
+void Tell_Shut_Way(const object& hero, bool in_shut_way) {
+    if (!in_shut_way) {
+        shut_way_told = false;
+        return;
+    }
+    if (shut_way_told || !Takes_Triggers(hero) || next_scene) return;
+    shut_way_told = true;
+    player_calls.display_message(ply_id, message_id::MSG_WAY_SHUT);
+    switch_n_sfx = true;
 }
 
 void Fall_In(int loop, const object& t) {
@@ -549,10 +576,12 @@ void Take_Exit(object& t) {
 void Test_sprite_to_trigger(int loop) {
     if (next_scene || !Valid_Sprite(loop) || loop == p1_buddy) return;
     const int count = trigger_counter < TRIGGER_LIST_MAX ? trigger_counter : TRIGGER_LIST_MAX;
+    bool in_shut_way = false;
     for (int n = 0; n < count; ++n) {
         const int id = trigger_list[n];
         if (!Valid_Sprite(id)) continue;
         object& t = sprite[id];
+        if (loop == ply_id && Way_Shut(t) && Stands_In(sprite[loop], t)) in_shut_way = true;
         if (!Trigger_Takes(sprite[loop], t)) continue;
         const object& u = sprite[loop];
         if (t.type == object_kind::SWI) {
@@ -564,4 +593,5 @@ void Test_sprite_to_trigger(int loop) {
         if (t.type == object_kind::LAD) Fall_In(loop, t);
         if (loop == ply_id) Take_Exit(t);
     }
+    if (loop == ply_id) Tell_Shut_Way(sprite[loop], in_shut_way);
 }

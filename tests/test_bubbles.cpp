@@ -180,7 +180,7 @@ TEST_F(BubbleTest, IndicesOutsideTheSpritesHaveNoSpeaker) {
 
 TEST_F(BubbleTest, MessageIdsOutsideTheTableShowNoLine) {
     // Ids come from scene files (a sign's score): any value is safe.
-    for (int message : {0, -1, -5000, 180, 1000, 1 << 30, 11, 35, 54, 70, 156}) {
+    for (int message : {0, -1, -5000, 181, 1000, 1 << 30, 11, 35, 54, 70, 156}) {
         std::strcpy(counter[4].word, "old");
         old_message = -1;
         EXPECT_EQ(Display_Message(SIGN, message), message);

@@ -875,8 +875,8 @@ const unreached NOT_REACHED[] = {
     // Talk screens no object kind, exit, talk finish or story scene opens.
     {{1, 9}, "a passage back to camp (as the paymaster's 1/2) that nothing names"},
     {{1, 157}, "the partner found: nothing opens it, and its talk names no next scene"},
-    {{1, 171}, "a follower mourns Mauser: his fight 3/43 ends on 1/134, which also closes mission 11"},
-    {{1, 77}, "Mauser gloats: the dungeon is entered from the vaults by the lever's gate instead"},
+    {{1, 171}, "a follower mourns Vossel: his fight 3/43 ends on 1/134, which also closes mission 11"},
+    {{1, 77}, "Vossel gloats: the dungeon is entered from the vaults by the lever's gate instead"},
     // A story scene left without a way in: nothing names it, and the
     // episode-1 screens that could offer a button take no front-end clicks
     // (they count as card screens).

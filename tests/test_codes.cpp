@@ -41,7 +41,7 @@ const std::vector<family_range>& Ranges() {
         {&ai_type::table, 0, 7, {}},
         {&obj_kind::table, 0, 101, {9, 39}},
         {&door_type::table, 0, 17, {}},
-        {&message_id::table, 1, 179, Joined({35, 40, 41, 133, 147, 167}, Span(97, 100))},
+        {&message_id::table, 1, 180, Joined({35, 40, 41, 133, 147, 167}, Span(97, 100))},
         {&mission_id::table, -3, 16, {2, 4, 5, 9, 13}},
         {&mission_state::table, 0, 3, {}},
         {&mission_outcome::table, -1, 102, Span(0, 100)},
