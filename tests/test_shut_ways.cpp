@@ -301,7 +301,9 @@ TEST_F(ShutWays, WalkingInOnTheKeysTellsOnceEachApproach) {
         for (int t = 0; t < 60; ++t) {
             Steer(Centre_X(sprite[e]), Centre_Y(sprite[e]));
             Tick();
-            if (t == 0) EXPECT_EQ(told(), approach) << "stepping in";
+            if (t == 0) {
+                EXPECT_EQ(told(), approach) << "stepping in";
+            }
         }
         EXPECT_TRUE(At(2, 0)) << "the shut way took the hero to " << Here();
         Release_Walk_Keys();
