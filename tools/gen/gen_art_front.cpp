@@ -6,6 +6,7 @@
 
 #include "tools/gen/gen.h"
 #include "tools/gen/gen_draw.h"
+#include "tools/gen/gen_figures.h"
 #include "tools/gen/gen_front.h"
 #include "tools/gen/gen_units.h"
 
@@ -233,7 +234,6 @@ bool Write_Menu(const std::string& root) {
 
     // Figures: the walking soldier (facing right), the sergeant, the dog.
     const Unit_Style& hero = Unit_Sheet_Named("data/chars/player_rifle").style;
-    const Unit_Style& sarge = Unit_Sheet_Named("data/chars/chief").style;
     Sheet fig(8, 2, UNIT_CELL, UNIT_CELL);
     // Frame f of a figure, drawn in a cell of its own size and copied in (mirrored when flip is set).
     auto figure = [](const Unit_Style& s, int dir, Figure_Action a, bool flip) {
@@ -248,10 +248,14 @@ bool Write_Menu(const std::string& root) {
     fig.draw_frames(2, 1, 400, figure(hero, 0, FIG_SALUTE, false));
     fig.draw_frames(3, 2, 700, figure(hero, 0, FIG_STAND, false));
     fig.draw_frames(4, 2, 200, figure(hero, 0, FIG_WAVE, false));
+    // The drill sergeant as the camp shows him.
+    auto sergeant = [](int dir, Figure_Action a) {
+        return [dir, a](const Canvas& c, int f) { figure::Draw_Look(c, figure::SERGEANT, dir, a, f); };
+    };
     Sheet sg(4, 2, UNIT_CELL, UNIT_CELL);
-    sg.draw_frames(0, 2, 800, figure(sarge, 3, FIG_STAND, false));
-    sg.draw_frames(1, 2, 600, figure(sarge, 0, FIG_STAND, false));
-    sg.draw_frames(2, 1, 400, figure(sarge, 0, FIG_HANDS_UP, false));
+    sg.draw_frames(0, 2, 800, sergeant(3, FIG_STAND));
+    sg.draw_frames(1, 2, 600, sergeant(0, FIG_STAND));
+    sg.draw_frames(2, 1, 400, sergeant(0, FIG_HANDS_UP));
     const Unit_Style& dog = Unit_Sheet_Named("data/chars/dog").style;
     Sheet dg(4, 1, UNIT_CELL, UNIT_CELL);
     dg.draw_frames(0, 1, 800, figure(dog, 0, FIG_STAND, false));
