@@ -188,15 +188,19 @@ bool Write_Title(const std::string& root) {
 
 bool Write_Menu(const std::string& root) {
     // The menu's backdrop is tall: the view starts high in the sky and
-    // glides down to the camp.
-    Image bg(512, 640);
+    // glides down to the camp (from 0.75 down, the landscape). The upper
+    // sky darkens from the colour the landscape's sky starts with, so the
+    // gliding view shows no seam.
+    const int rows = (int)std::lround(front::MENU_BG_H * front::MENU_BG_PX);
+    const int land = (int)std::lround((front::MENU_BG_TOP - 0.75f) * front::MENU_BG_PX);
+    Image bg(512, rows);
     Canvas c(bg);
-    Gradient(c, 0, 0, 511, 400, {40, 90, 170}, {170, 205, 230});
+    Gradient(c, 0, 0, 511, land, {40, 90, 170}, {96, 150, 210});
     Rng r(4);
     for (int i = 0; i < 40; ++i) c.put(r.range(512), r.range(160), {230, 236, 250});
-    Canvas low(bg, 0, 320, 512, 320);
+    Canvas low(bg, 0, land, 512, 320);
     Landscape(low, 0.45f, 8);
-    Gradient(c, 0, 560, 511, 639, {96, 120, 60}, {76, 96, 48});
+    Gradient(c, 0, land + 240, 511, rows - 1, {96, 120, 60}, {76, 96, 48});
     Sheet logo(2, 4, 256, 80);
     for (int f = 0; f < 5; ++f) {
         int n = logo.cell(f == 0 ? 600 : 120);
