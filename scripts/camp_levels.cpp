@@ -149,8 +149,10 @@ int Act1_Beach_Or_Boot(int m) {
     return go(13) ? 42 : 73;
 }
 
+// The camp's people stand on the figures sheet, two rows each (standing, then
+// answering): a row given by number would be someone else's picture.
 void Act1_Setup() {
-    Play(92, Base(92) + Game_Rand() % 6, anim_mode::ANIM_LOOP, false);
+    Play(92, Base(92) + Game_Rand() % 2, anim_mode::ANIM_LOOP, false);
     if (Level_Sprite(93)) sprite[93].sector_action = obj_kind::OBJ_INFO;
     if (Level_Sprite(73)) sprite[73].sector = mm(1) == 3 ? level_id::LVL_TRANS_BEACH : level_id::LVL_CLOSED;
     if (Level_Sprite(70)) sprite[70].sector = mm(1) != 0 ? level_id::LVL_TRANS_BOOT : level_id::LVL_CLOSED;
@@ -163,7 +165,7 @@ void Act1_Setup() {
         else Point_On(Act1_Beach_Or_Boot(m) == 42 ? 35 : 26, true);
     }
     const bool met = go(66);
-    Play(42, met ? 2 : 0, anim_mode::ANIM_LOOP, false);
+    Play(42, Base(42) + (met ? 1 : 0), anim_mode::ANIM_LOOP, false);
     if (Level_Sprite(42)) {
         sprite[42].grab_switch = met;
         sprite[42].moving = !met;
@@ -199,8 +201,8 @@ void Act1_Setup() {
 
 void Pub_Contest() {
     if (!(no_of_pints >= PINTS_TO_WIN) || no_of_pints == CONTEST_OVER) return;
-    Play(93, Base(93) - 1, anim_mode::ANIM_LOOP, false);
-    Play(92, Base(92) + 5, anim_mode::ANIM_LOOP, false);
+    Play(93, Base(93), anim_mode::ANIM_LOOP, false);
+    Play(92, Base(92), anim_mode::ANIM_LOOP, false);
     if (Level_Sprite(93)) sprite[93].sector_action = obj_kind::OBJ_NONE;
     snore_sfx = true;
     mouseleft = false;

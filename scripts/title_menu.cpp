@@ -133,7 +133,12 @@ void Menu_Camera_Glide(int f_rate) {
     float angle = std::atan2(vy - p.y, 0 - p.x);
     camY += std::sin(angle) * f_rate * 0.00048f * std::cos(cos_scroll);
     Advance_Cos_Scroll(0.0007f);
-    if (p.y > vy) stop_camera = true;
+    // Past the point the view rests on it: a long frame's step would leave
+    // it off the middle, the screen's edge cutting the menu.
+    if (p.y > -camY) {
+        stop_camera = true;
+        camY = -p.y;
+    }
 }
 
 void Menu_Extras(int now) {

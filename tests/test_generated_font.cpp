@@ -1,12 +1,16 @@
 // The generated glyph sheet against the game's glyph table: every cell the
 // table hands out has ink (the blank cell excepted), every other cell is
 // empty, and each glyph fits the advance the table gives it.
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "tests/test_generated_data.h"
 #include "tests/test_support.h"
+#include "world/screen_ops.h"
+#include "world/state_scene.h"
 
 using namespace generated;
 
@@ -104,6 +108,108 @@ TEST_F(Font_Sheet, GlyphInkFitsItsAdvance) {
             float ink = (float)(span.second - span.first + 1) / (float)cell;  // in quad widths (2 glyph widths)
             EXPECT_LE(ink, w / 2 + 0.06f) << "'" << *p << "' ink " << ink << " advance " << w;
         }
+}
+
+// The blobs of a glyph's core (its letter colour, rim left out), each as its
+// box in cell pixels, y up from the cell's bottom.
+struct Blob {
+    int x0, y0, x1, y1;
+    int w() const { return x1 - x0 + 1; }
+    int h() const { return y1 - y0 + 1; }
+};
+
+std::vector<Blob> Core_Blobs(const Picture& pic, int cell, int column, int row) {
+    std::vector<char> core((size_t)cell * cell, 0), seen((size_t)cell * cell, 0);
+    for (int y = 0; y < cell; ++y)
+        for (int x = 0; x < cell; ++x) core[(size_t)y * cell + x] = pic.alpha(column * cell + x, row * cell + y) == 255;
+    std::vector<Blob> out;
+    for (int start = 0; start < cell * cell; ++start) {
+        if (!core[start] || seen[start]) continue;
+        Blob b{cell, cell, -1, -1};
+        std::vector<int> todo{start};
+        seen[start] = 1;
+        while (!todo.empty()) {
+            const int p = todo.back();
+            todo.pop_back();
+            const int x = p % cell, y = p / cell;
+            b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x), b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= cell || ny >= cell || !core[ny * cell + nx] || seen[ny * cell + nx])
+                        continue;
+                    seen[ny * cell + nx] = 1;
+                    todo.push_back(ny * cell + nx);
+                }
+        }
+        out.push_back(b);
+    }
+    // Lowest first.
+    std::sort(out.begin(), out.end(), [](const Blob& a, const Blob& b) { return a.y0 < b.y0; });
+    return out;
+}
+
+// Text is drawn in slots taller than wide, the square cell stretched to the
+// slot: the dots of the signs must show as dots there, not as the bars
+// ("IIIIIIIII" for an empty save slot's ".........") a round dot in the
+// cell becomes. Each sign's parts as shown in the standard text slot, in
+// shown pixels (width as in the cell, height times the stretch).
+TEST_F(Font_Sheet, SignsKeepTheirShapeInATallTextSlot) {
+    Text_Slot(0, 0, 0);
+    const float stretch = counter[0].height / counter[0].width;
+    ASSERT_GT(stretch, 2.0f) << "text slots are no longer tall: the test's premise is gone";
+    auto shown_h = [&](const Blob& b) { return (float)b.h() * stretch; };
+    // A dot: about as tall as wide as shown, and small.
+    auto round_dot = [&](const Blob& b) {
+        return shown_h(b) <= 1.6f * (float)b.w() && shown_h(b) >= 0.6f * (float)b.w() && b.w() <= cell / 4;
+    };
+    auto blobs = [&](char ch) {
+        float x, y, w;
+        GetFont(x, y, ch, w, 0, 0, game_mode_code::front);
+        return Core_Blobs(pic, cell, (int)x, (int)y);
+    };
+    // The capitals' height and baseline, from "I" (one upright bar).
+    const std::vector<Blob> bar = blobs('I');
+    ASSERT_EQ(bar.size(), 1u);
+    const Blob cap = bar[0];
+
+    const std::vector<Blob> stop = blobs('.');
+    ASSERT_EQ(stop.size(), 1u) << "'.'";
+    EXPECT_TRUE(round_dot(stop[0])) << "'.' shows " << stop[0].w() << " wide, " << shown_h(stop[0]) << " high";
+    EXPECT_LE(stop[0].y0, cap.y0 + 1) << "'.' sits on the baseline";
+    EXPECT_LT(stop[0].y1, cap.y0 + cap.h() / 3) << "'.' is low";
+
+    const std::vector<Blob> colon = blobs(':');
+    ASSERT_EQ(colon.size(), 2u) << "':'";
+    for (const Blob& b : colon) EXPECT_TRUE(round_dot(b)) << "':' dot shows " << b.w() << " wide, " << shown_h(b) << " high";
+    EXPECT_GT(colon[1].y0, colon[0].y1 + 2) << "':' dots apart";
+
+    for (char ch : {'!', '?'}) {
+        const std::vector<Blob> b = blobs(ch);
+        ASSERT_EQ(b.size(), 2u) << ch;
+        EXPECT_TRUE(round_dot(b[0])) << "'" << ch << "' dot shows " << b[0].w() << " wide, " << shown_h(b[0]) << " high";
+        EXPECT_LE(b[0].y0, cap.y0 + 1) << ch;
+        EXPECT_GE(b[1].h(), cap.h() / 2) << "'" << ch << "' keeps its stroke tall";
+    }
+
+    const std::vector<Blob> comma = blobs(',');
+    ASSERT_EQ(comma.size(), 1u) << "','";
+    EXPECT_LE(shown_h(comma[0]), 2.5f * (float)comma[0].w()) << "',' shows as a bar";
+    EXPECT_LE(comma[0].y1, cap.y0 + cap.h() / 4) << "',' is low";
+    EXPECT_LT(comma[0].y0, cap.y0) << "',' hangs below the baseline";
+
+    const std::vector<Blob> dash = blobs('-');
+    ASSERT_EQ(dash.size(), 1u) << "'-'";
+    EXPECT_GE((float)dash[0].w(), 1.5f * shown_h(dash[0])) << "'-' shows wider than tall";
+    EXPECT_GT(dash[0].y0, cap.y0 + cap.h() / 4) << "'-' is mid-height";
+    EXPECT_LT(dash[0].y1, cap.y1 - cap.h() / 4) << "'-' is mid-height";
+
+    const std::vector<Blob> apostrophe = blobs('&');
+    ASSERT_EQ(apostrophe.size(), 1u) << "the apostrophe";
+    EXPECT_GT(apostrophe[0].y0, cap.y0 + cap.h() / 2) << "the apostrophe is high";
+
+    // ";" has no glyph of its own: the blank cell.
+    EXPECT_TRUE(blobs(';').empty());
 }
 
 }  // namespace

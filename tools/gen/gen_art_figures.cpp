@@ -80,6 +80,8 @@ Body Body_Of(const Unit_Style& s) {
 }
 
 using Extra = std::function<void(const Canvas&, const Body&, int dir)>;
+// Across the picture, where a face in each direction looks (0 down, 3 down-left).
+constexpr float DIR_FACE_X[5] = {0, 0, -1, -0.75f, -0.75f};
 
 struct Person_Look {
     int look;
@@ -105,8 +107,10 @@ Extra Brim_Hat(Rgb col, float brim, float crown) {
 std::vector<Person_Look> People() {
     const Rgb red_hair = {196, 72, 28}, blond = {230, 200, 110}, straw = {214, 184, 96};
     return {
+        // Betsy as on her portrait: long red hair under an olive beret.
         {BETSY, Person({60, 90, 170}, HAT_NONE, NONE, red_hair), [=](const Canvas& c, const Body& b, int d) {
              Long_Hair(red_hair)(c, b, d);
+             Ellipse(c, b.cx - 1, b.head - 4, 6.5f, 2.6f, {90, 100, 60});
              Rect(c, b.cx - 3, b.chest + 10, b.cx + 3, b.chest + 12, {240, 210, 60});  // the belt buckle
          }},
         {CAPTAIN, Person({126, 104, 60}, HAT_CAP, {70, 80, 44}, BROWN_HAIR, SKIN, 1, {240, 200, 60}),
@@ -212,11 +216,17 @@ std::vector<Person_Look> People() {
              for (int k = -1; k <= 1; ++k) Line(c, b.cx - 8 + k * 2, b.chest - 6, b.cx - 8 + k * 2, b.chest - 10, 1, {150, 150, 150});
          }},
         {SOLDIER, Person({150, 130, 80}, HAT_HELMET, {110, 100, 60}, BROWN_HAIR, SKIN, 1, {200, 40, 40}), nullptr},
-        // The drill sergeant: no helmet like the soldiers he drills, a wide
-        // campaign hat, stripes and a swagger stick.
-        {SERGEANT, Person({104, 92, 50}, HAT_NONE, NONE, BROWN_HAIR, SKIN, 1.05f, {240, 200, 60}),
+        // The drill sergeant as on his portrait: khaki, a campaign hat with
+        // its wide brim and peaked crown, a dark moustache; stripes and a
+        // swagger stick.
+        {SERGEANT, Person({120, 110, 60}, HAT_NONE, NONE, {60, 40, 20}, {220, 160, 130}, 1.05f, {240, 200, 60}),
          [](const Canvas& c, const Body& b, int d) {
-             Brim_Hat({150, 112, 56}, 12, 6)(c, b, d);
+             const Rgb hat = {150, 120, 70};
+             Ellipse(c, b.cx, b.head - 3.5f, 11, 2.4f, hat);
+             Poly(c, {b.cx - 5, b.head - 3, b.cx, b.head - 11, b.cx + 5, b.head - 3}, hat);
+             Line(c, b.cx, b.head - 10, b.cx, b.head - 4, 1, Shade(hat, 0.6f));  // the crown's crease
+             const float mx = b.cx + DIR_FACE_X[d] * 2.4f;
+             Rect(c, mx - 2.2f, b.head + 3, mx + 2.2f, b.head + 3.8f, {60, 40, 20});  // the moustache
              for (int k = 0; k < 3; ++k) Line(c, b.cx - 9, b.chest + 2 + 2.5f * k, b.cx - 6, b.chest + k * 2.5f, 1, {240, 200, 60});
              Line(c, b.cx + 7, b.chest + 12, b.cx + 12, b.chest - 2, 1.5f, DARK_WOOD);
          }},
@@ -338,3 +348,14 @@ bool Write_Figures(const std::string& root) {
 
 Gen_Register reg("figures", 20, Write_Figures);
 }  // namespace
+
+void figure::Draw_Look(const Canvas& c, int look, int dir, Figure_Action action, int f) {
+    for (const Person_Look& p : People()) {
+        if (p.look != look) continue;
+        Body b = Body_Of(p.style);
+        if (action == FIG_HANDS_UP) b.cx += 1.8f;  // the body leans back: its head moves over
+        Draw_Figure(c, p.style, dir, action, f);
+        if (p.extra) p.extra(c, b, dir);
+        return;
+    }
+}

@@ -6,6 +6,7 @@
 
 #include "tools/gen/gen.h"
 #include "tools/gen/gen_draw.h"
+#include "tools/gen/gen_figures.h"
 #include "tools/gen/gen_front.h"
 #include "tools/gen/gen_units.h"
 
@@ -187,15 +188,19 @@ bool Write_Title(const std::string& root) {
 
 bool Write_Menu(const std::string& root) {
     // The menu's backdrop is tall: the view starts high in the sky and
-    // glides down to the camp.
-    Image bg(512, 640);
+    // glides down to the camp (from 0.75 down, the landscape). The upper
+    // sky darkens from the colour the landscape's sky starts with, so the
+    // gliding view shows no seam.
+    const int rows = (int)std::lround(front::MENU_BG_H * front::MENU_BG_PX);
+    const int land = (int)std::lround((front::MENU_BG_TOP - 0.75f) * front::MENU_BG_PX);
+    Image bg(512, rows);
     Canvas c(bg);
-    Gradient(c, 0, 0, 511, 400, {40, 90, 170}, {170, 205, 230});
+    Gradient(c, 0, 0, 511, land, {40, 90, 170}, {96, 150, 210});
     Rng r(4);
     for (int i = 0; i < 40; ++i) c.put(r.range(512), r.range(160), {230, 236, 250});
-    Canvas low(bg, 0, 320, 512, 320);
+    Canvas low(bg, 0, land, 512, 320);
     Landscape(low, 0.45f, 8);
-    Gradient(c, 0, 560, 511, 639, {96, 120, 60}, {76, 96, 48});
+    Gradient(c, 0, land + 240, 511, rows - 1, {96, 120, 60}, {76, 96, 48});
     Sheet logo(2, 4, 256, 80);
     for (int f = 0; f < 5; ++f) {
         int n = logo.cell(f == 0 ? 600 : 120);
@@ -233,7 +238,6 @@ bool Write_Menu(const std::string& root) {
 
     // Figures: the walking soldier (facing right), the sergeant, the dog.
     const Unit_Style& hero = Unit_Sheet_Named("data/chars/player_rifle").style;
-    const Unit_Style& sarge = Unit_Sheet_Named("data/chars/chief").style;
     Sheet fig(8, 2, UNIT_CELL, UNIT_CELL);
     // Frame f of a figure, drawn in a cell of its own size and copied in (mirrored when flip is set).
     auto figure = [](const Unit_Style& s, int dir, Figure_Action a, bool flip) {
@@ -248,10 +252,14 @@ bool Write_Menu(const std::string& root) {
     fig.draw_frames(2, 1, 400, figure(hero, 0, FIG_SALUTE, false));
     fig.draw_frames(3, 2, 700, figure(hero, 0, FIG_STAND, false));
     fig.draw_frames(4, 2, 200, figure(hero, 0, FIG_WAVE, false));
+    // The drill sergeant as the camp shows him.
+    auto sergeant = [](int dir, Figure_Action a) {
+        return [dir, a](const Canvas& c, int f) { figure::Draw_Look(c, figure::SERGEANT, dir, a, f); };
+    };
     Sheet sg(4, 2, UNIT_CELL, UNIT_CELL);
-    sg.draw_frames(0, 2, 800, figure(sarge, 3, FIG_STAND, false));
-    sg.draw_frames(1, 2, 600, figure(sarge, 0, FIG_STAND, false));
-    sg.draw_frames(2, 1, 400, figure(sarge, 0, FIG_HANDS_UP, false));
+    sg.draw_frames(0, 2, 800, sergeant(3, FIG_STAND));
+    sg.draw_frames(1, 2, 600, sergeant(0, FIG_STAND));
+    sg.draw_frames(2, 1, 400, sergeant(0, FIG_HANDS_UP));
     const Unit_Style& dog = Unit_Sheet_Named("data/chars/dog").style;
     Sheet dg(4, 1, UNIT_CELL, UNIT_CELL);
     dg.draw_frames(0, 1, 800, figure(dog, 0, FIG_STAND, false));

@@ -2,6 +2,7 @@
 // rasterised from DejaVu; the bytes from 0x80 that the game uses as icons
 // are drawn here. Cell (column, row) lies row rows above the bottom of the
 // picture, so row 0 is the bottom line of cells.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -21,31 +22,96 @@ Canvas Cells(Image& img, int column, int row, int span = 1) {
     return Canvas(img, column * CELL, (15 - row) * CELL, span * CELL, CELL);
 }
 
+// Text slots are about three times as tall as they are wide, and a glyph's
+// square cell is stretched to the slot: a round dot would show as a bar.
+constexpr int STRETCH = 3;
+
+// The dots of the signs (the full stop, the colon's two, the dots under
+// "!" and "?", the comma's head) are flattened by the stretch about their
+// bottom row, so that they show round; every other stroke keeps its
+// height. A dot: a blob no more than 8 pixels across and 9 high, 3 or more
+// high (the hyphen is already flat).
+void Flatten_Dots(std::vector<uint8_t>& core, std::vector<uint8_t>& dots, bool tail) {
+    std::vector<int> label(CELL * CELL, -1);
+    for (int start = 0; start < CELL * CELL; ++start) {
+        if (!core[start] || label[start] >= 0) continue;
+        std::vector<int> part{start};
+        label[start] = start;
+        for (size_t k = 0; k < part.size(); ++k) {
+            const int x = part[k] % CELL, y = part[k] / CELL;
+            const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const auto& n : next)
+                if (n[0] >= 0 && n[1] >= 0 && n[0] < CELL && n[1] < CELL && core[n[1] * CELL + n[0]] &&
+                    label[n[1] * CELL + n[0]] < 0) {
+                    label[n[1] * CELL + n[0]] = start;
+                    part.push_back(n[1] * CELL + n[0]);
+                }
+        }
+        int x0 = CELL, x1 = -1, y0 = CELL, y1 = -1;
+        for (int p : part) {
+            x0 = std::min(x0, p % CELL), x1 = std::max(x1, p % CELL);
+            y0 = std::min(y0, p / CELL), y1 = std::max(y1, p / CELL);
+        }
+        const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+        if (w > 8 || h > 9 || h < 3) continue;
+        for (int p : part) core[p] = 0;
+        // The comma keeps a short tail down to the left under its head.
+        const int head = tail ? std::min(w, 5) : w, flat = std::max(2, (std::min(h, w) + STRETCH - 1) / STRETCH);
+        const int bottom = tail ? y1 - 2 : y1, left = tail ? x1 - head + 1 : x0;
+        for (int y = bottom - flat + 1; y <= bottom; ++y)
+            for (int x = left; x < left + head; ++x) dots[y * CELL + x] = 1;
+        if (tail)
+            for (int k = 1; k <= 2; ++k)
+                for (int x = left + 2 - k; x < left + 4 - k; ++x) dots[(bottom + k) * CELL + x] = 1;
+    }
+}
+
+// The hyphen, stretched, would be as tall as wide: it is drawn twice as
+// wide and two rows high about its middle.
+void Widen_Dash(std::vector<uint8_t>& core, std::vector<uint8_t>& dots) {
+    int x0 = CELL, x1 = -1, y0 = CELL, y1 = -1;
+    for (int p = 0; p < CELL * CELL; ++p)
+        if (core[p]) {
+            x0 = std::min(x0, p % CELL), x1 = std::max(x1, p % CELL);
+            y0 = std::min(y0, p / CELL), y1 = std::max(y1, p / CELL);
+            core[p] = 0;
+        }
+    if (x1 < 0) return;
+    const int half = std::min(x1 - x0 + 1, 10), mid_x = (x0 + x1 + 1) / 2, mid_y = (y0 + y1) / 2;
+    for (int y = mid_y; y <= mid_y + 1; ++y)
+        for (int x = mid_x - half; x < mid_x + half; ++x) dots[y * CELL + x] = 1;
+}
+
 // A glyph: white (or col) core from the rasterised character, with a
-// translucent dark rim so text reads on any background.
+// translucent dark rim so text reads on any background (round the dots a
+// rim as flat as they are).
 void Draw_Char(Image& img, int column, int row, uint32_t code, Rgb col, int face = 0) {
     Glyph g;
     if (!Glyph_Render(code, 25, face, g)) return;
     Canvas c = Cells(img, column, row);
     int ox = (CELL - g.w) / 2, base = 25;
-    std::vector<uint8_t> core(CELL * CELL, 0);
+    std::vector<uint8_t> core(CELL * CELL, 0), dots(CELL * CELL, 0);
     for (int y = 0; y < g.h; ++y)
         for (int x = 0; x < g.w; ++x) {
             int px = ox + x, py = base - g.top + y;
             if (px >= 0 && py >= 0 && px < CELL && py < CELL && g.cover[(size_t)y * g.w + x] >= 110) core[py * CELL + px] = 1;
         }
+    if (code == '.' || code == ',' || code == ':' || code == '!' || code == '?') Flatten_Dots(core, dots, code == ',');
+    if (code == '-') Widen_Dash(core, dots);
+    auto at = [](const std::vector<uint8_t>& m, int x, int y) {
+        return x >= 0 && y >= 0 && x < CELL && y < CELL && m[y * CELL + x];
+    };
     for (int y = 0; y < CELL; ++y)
         for (int x = 0; x < CELL; ++x) {
-            if (core[y * CELL + x]) {
+            if (core[y * CELL + x] || dots[y * CELL + x]) {
                 c.put(x, y, col);
                 continue;
             }
             bool near = false;
             for (int dy = -2; dy <= 2 && !near; ++dy)
-                for (int dx = -2; dx <= 2 && !near; ++dx) {
-                    int nx = x + dx, ny = y + dy;
-                    near = dx * dx + dy * dy <= 5 && nx >= 0 && ny >= 0 && nx < CELL && ny < CELL && core[ny * CELL + nx];
-                }
+                for (int dx = -2; dx <= 2 && !near; ++dx)
+                    near = (dx * dx + dy * dy <= 5 && at(core, x + dx, y + dy)) ||
+                           (dx * dx + STRETCH * STRETCH * dy * dy <= 10 && at(dots, x + dx, y + dy));
             if (near) c.key(x, y, KEY_DARK);
         }
 }

@@ -69,6 +69,11 @@ constexpr const char* TITLE_LOGO = "data/front/title_logo";
 constexpr const char* CLOUD = "data/front/cloud";
 constexpr const char* BIRD = "data/front/bird";
 constexpr const char* MENU_BG = "data/front/menu_bg";
+// Where the menu's backdrop lies: the widest view across (2.4), from the
+// sky the view glides down from to below the lowest view's bottom edge (a
+// 5:4 window shows down to -0.8), at MENU_BG_PX pixels a unit.
+constexpr float MENU_BG_X = -1.2f, MENU_BG_W = 2.4f, MENU_BG_TOP = 2.25f, MENU_BG_H = 3.225f;
+constexpr float MENU_BG_PX = 512 / MENU_BG_W;
 constexpr const char* LOGO = "data/front/logo";  // 0, 1 still, 2 shining
 constexpr const char* BUTTONS[5] = {"data/front/btn_start", "data/front/btn_options", "data/front/btn_multi",
                                     "data/front/btn_credits", "data/front/btn_quit"};

@@ -147,7 +147,8 @@ bool Write_Main_Menu(const std::string& root) {
     std::vector<object> v(33);
     v[0] = scene_button(0, 0.12f, button_target::TYPE_START, 2);      // file select
     v[1] = scene_button(1, -0.02f, button_target::TYPE_OPTIONS, 6);   // video options
-    v[2] = Front_Element(-1.2f, -0.75f, 2.4f, 3.0f, bg, NON, 0, 6);
+    v[2] = Front_Element(front::MENU_BG_X, front::MENU_BG_TOP - front::MENU_BG_H, front::MENU_BG_W, front::MENU_BG_H, bg,
+                         NON, 0, 6);
     v[3] = scene_button(2, -0.16f, button_target::TYPE_MULTI, 22);    // the network menu
     v[4] = Front_Element(0.15f, -0.66f, 0.3f, 0.3f, figure, FE_DUCK, 0, 2);
     v[5] = prop(0.42f, -0.5f, 0.5f, 0.5f, front::scenery::TENT, 3);

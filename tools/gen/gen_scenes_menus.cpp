@@ -191,7 +191,8 @@ bool Write_Second_Menu(const std::string& root) {
     const int bg = t.bg, logo = t.logo, figure = t.figure, sergeant = t.sergeant, version = t.version, dog = t.dog,
               scenery = t.scenery;
     Indexed x;
-    x.at(0) = Front_Element(-1.2f, -0.75f, 2.4f, 3.0f, bg, NON, 0, 6);
+    x.at(0) = Front_Element(front::MENU_BG_X, front::MENU_BG_TOP - front::MENU_BG_H, front::MENU_BG_W, front::MENU_BG_H, bg,
+                         NON, 0, 6);
     x.at(1) = Front_Element(-0.55f, 0.36f, 1.1f, 0.34f, logo, FE_LOGO, 0, 1);
     x.at(2) = to(0, 0.12f, button_target::TYPE_START, 2);
     x.at(3) = to(1, -0.02f, button_target::TYPE_OPTIONS, 6);

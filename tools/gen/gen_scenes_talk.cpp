@@ -28,10 +28,11 @@ struct face {
     int headwear, style, extra;
 };
 
-// One portrait per speaker: a distinct hat, hair and coat colour each.
+// One portrait per speaker: a distinct hat, hair and coat colour each, the
+// same as the speaker's figure where one stands in the levels.
 const face FACES[] = {
     {"player", {230, 190, 150}, {110, 70, 30}, {90, 110, 60}, {80, 100, 50}, HAT_HELMET, HAIR_SHORT, EXTRA_NONE},
-    {"betsy", {240, 200, 170}, {200, 80, 40}, {110, 120, 70}, {90, 100, 60}, HAT_BERET, HAIR_LONG, EXTRA_NONE},
+    {"betsy", {240, 200, 170}, {200, 80, 40}, {60, 90, 170}, {90, 100, 60}, HAT_BERET, HAIR_LONG, EXTRA_NONE},
     {"sergeant", {220, 160, 130}, {60, 40, 20}, {120, 110, 60}, {150, 120, 70}, HAT_DRILL, HAIR_SHORT, EXTRA_MOUSTACHE},
     {"gate", {225, 180, 140}, {70, 50, 30}, {100, 110, 70}, {90, 100, 60}, HAT_HELMET, HAIR_SHORT, EXTRA_MOUSTACHE},
     {"dealer", {230, 190, 160}, {30, 30, 30}, {30, 30, 40}, {40, 40, 50}, HAT_NONE, HAIR_SHORT, EXTRA_MOUSTACHE},

@@ -49,3 +49,8 @@ void Build_Unit_Sheet(Sheet& sh, const Unit_Style& s, bool player);
 // action at frame f, drawn into a UNIT_CELL square canvas.
 enum Figure_Action { FIG_WALK, FIG_STAND, FIG_SALUTE, FIG_WAVE, FIG_HANDS_UP, FIG_SIT, FIG_AIM, FIG_BARK };
 void Draw_Figure(const Canvas& c, const Unit_Style& s, int dir, Figure_Action action, int f);
+namespace figure {
+// A person of the figures sheet (a figure::Look) drawn as Draw_Figure draws
+// a unit, for the pictures outside play that show the same person.
+void Draw_Look(const Canvas& c, int look, int dir, Figure_Action action, int f);
+}  // namespace figure
