@@ -218,7 +218,7 @@ bool Item_Caption(int kind, int value, int value1, bool in_level, char* out, siz
         case ITEM_RIFLE: return Named_Caption(Named(RIFLES, value), out, size);
         case ITEM_PISTOL: return Named_Caption(Named(PISTOLS, value), out, size);
         case ITEM_SHOTGUN: return Named_Caption(Named(SHOTGUNS, value), out, size);
-        case ITEM_MACHINE: return Named_Caption(value == 0 ? "THOMPSOM^MACHINE" : nullptr, out, size);
+        case ITEM_MACHINE: return Named_Caption(value == 0 ? "HALBERD^MACHINEGUN" : nullptr, out, size);
         default: return false;
     }
 }
