@@ -149,11 +149,12 @@ bool Backdrop_Element(const object& o) {
 
 // Every screen, each element of its table with a hover box, the pointer on
 // its middle and near each corner: a caption shown lies whole in the window
-// (its border too) and inside a framed page's frame, and covers neither the
-// pointer nor any element, its own included: a button the screen answers
-// (drawn or, like the tunnel board's camp sign, painted on the backdrop
-// under its hover box), a label or a text. Only a panel an element stands
-// on may lie under it.
+// (its border too), on the page and inside a framed page's frame, and
+// covers neither the pointer nor any element, its own included: a button
+// the screen answers (drawn or, like the tunnel board's camp sign, painted
+// on the backdrop under its hover box), a label (drawn, or painted and
+// marked by a hidden box the pointer passes through) or a text. Only a
+// panel an element stands on may lie under it.
 TEST_F(Screen_Tooltips, NoCaptionCoversAnElementOrLeavesItsPage) {
     constexpr float BORDER = 0.005f;
     const auto screens = Front_Screens();
@@ -227,8 +228,11 @@ TEST_F(Screen_Tooltips, NoCaptionCoversAnElementOrLeavesItsPage) {
                         if (j == i || Backdrop_Element(e)) continue;
                         // A panel the hovered element stands on.
                         if (Box_Inside(hover_box(o), drawn(e))) continue;
+                        // A hidden box the pointer passes through marks a
+                        // label the backdrop paints.
+                        const bool painted = e.alpha == 0.0f && e.mouseover && e.box_width > 0 && e.box_height > 0;
                         const bool over = (e.alpha != 0.0f && Box_Overlap(b, drawn(e))) ||
-                                          (answers[(size_t)j] && Box_Overlap(b, hover_box(e)));
+                                          ((answers[(size_t)j] || painted) && Box_Overlap(b, hover_box(e)));
                         if (over) wrong.push_back("over sprite " + std::to_string(j));
                     }
                     for (int t = 0; t < MAX_TEXT_SLOTS; ++t) {
