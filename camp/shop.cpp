@@ -99,6 +99,7 @@ void Tooltip(const char* text, int line_code, bool left) {
 void Open_Panel(int picture) {
     hud[HUD_MESSAGE].alpha = 1;
     Set_Sprite(HUD_MESSAGE, picture, ANIM_LOOP, 1, true);
+    Place_Dialog_Buttons();
 }
 
 void Close_Panel() { hud[HUD_MESSAGE].alpha = hud[HUD_OK].alpha = hud[HUD_CANCEL].alpha = 0; }

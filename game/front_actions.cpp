@@ -11,6 +11,7 @@
 #include "scripts/scripts.h"
 #include "sound/sound.h"
 #include "world/camp_rules.h"
+#include "world/screen_ops.h"
 #include "world/world.h"
 
 using namespace frontend_kind;
@@ -83,8 +84,6 @@ void New_Game_Flash() {
 void Open_Message_Box(message_box_kind kind) {
     if (!hud) return;
     object& box = hud[hud_index::HUD_MESSAGE];
-    object& ok = hud[hud_index::HUD_OK];
-    object& cancel = hud[hud_index::HUD_CANCEL];
     // The delete question is a row of the bubble sheet; every other box is
     // a row of the boxes sheet, texture slot 14 of every front scene.
     box.id = kind == BOX_DELETE ? 3 : 14;
@@ -99,8 +98,7 @@ void Open_Message_Box(message_box_kind kind) {
         box.height = 2 * message_height;
         box.y = box.z = message_y - message_height / 2;
     }
-    ok.y = cancel.y = box.y - 0.05f;
-    ok.z = cancel.z = box.y + 0.025f;
+    Place_Dialog_Buttons();
     switch (kind) {
         case BOX_DELETE:
             Set_Sprite(hud_index::HUD_MESSAGE, 9, ANIM_LOOP, 1, true);

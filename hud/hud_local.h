@@ -22,14 +22,16 @@ bool Over_Hover_Box(const object& o);
 bool Over_Quad(const object& o);
 
 // Where the tooltip box (view units) goes: its writer's spot moved whole
-// into the view when that keeps clear of the pointer, of the subject (what
-// the caption describes; nullptr for none) and of the screen's texts
-// (text_count of them); else beside the pointer and the subject, first on
-// the writer's side (right_first: right of the pointer), then below, then
-// above. Where the texts leave no such room it may cover them; where the
-// subject leaves none, it keeps clear of the pointer alone.
+// into bounds when that keeps clear of the pointer, of the subject (what
+// the caption describes; nullptr for none) and of the obstacles (the
+// screen's texts and elements, obstacle_count of them); else beside the
+// pointer and the subject, first on the writer's side (right_first: right
+// of the pointer), then below, then above; else the free spot nearest the
+// writer's anywhere in bounds. Where the obstacles leave no room it may
+// cover them; where the subject leaves none, it keeps clear of the pointer
+// alone.
 screen_box Tooltip_Spot(const screen_box& box, const screen_box& pointer, const screen_box* subject,
-                        const screen_box* texts, int text_count, const screen_box& view, bool right_first);
+                        const screen_box* obstacles, int obstacle_count, const screen_box& bounds, bool right_first);
 
 // ---- Captions ------------------------------------------------------------------------
 // The tooltip caption is counter[5]; its length field holds the line code.

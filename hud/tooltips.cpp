@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "hud/hud_calls.h"
+#include "world/page_frame.h"
 #include "world/text_bounds.h"
 #include "world/state_game.h"
 #include "hud/hud_local.h"
@@ -217,7 +218,7 @@ bool Item_Caption(int kind, int value, int value1, bool in_level, char* out, siz
         case ITEM_RIFLE: return Named_Caption(Named(RIFLES, value), out, size);
         case ITEM_PISTOL: return Named_Caption(Named(PISTOLS, value), out, size);
         case ITEM_SHOTGUN: return Named_Caption(Named(SHOTGUNS, value), out, size);
-        case ITEM_MACHINE: return Named_Caption(value == 0 ? "THOMPSOM^MACHINE" : nullptr, out, size);
+        case ITEM_MACHINE: return Named_Caption(value == 0 ? "HALBERD^MACHINEGUN" : nullptr, out, size);
         default: return false;
     }
 }
@@ -225,6 +226,11 @@ bool Item_Caption(int kind, int value, int value1, bool in_level, char* out, siz
 namespace {
 
 constexpr float TOOLTIP_GAP = 0.015f;
+// The box keeps this far inside the window, so that its border shows whole.
+constexpr float WINDOW_MARGIN = 0.01f;
+// Spacing of the spots tried over the whole screen when none beside the
+// pointer is free.
+constexpr float SEARCH_STEP = 0.02f;
 
 // The box grows to hold its caption.
 void Grow_To_Caption(object& box, const font& caption) {
@@ -253,6 +259,20 @@ constexpr int CAPTIONED_HUD[] = {hud_index::HUD_PORTRAIT,       hud_index::HUD_H
 // A screen's backdrop: at least as large as the narrowest view.
 bool Backdrop(const object& o) { return o.width >= 2.0f - 1e-3f && o.height >= 1.5f - 1e-3f; }
 
+// What a front screen's element takes up in the view: its picture while
+// shown, and its hover box, where a button hidden over a sign painted on
+// the backdrop answers too.
+screen_box Element_Box(const object& o) {
+    const screen_box hover = Box_Of(o.w + camX, o.z + camY, o.box_width, o.box_height);
+    const bool has_hover = o.box_width > 0 && o.box_height > 0 && !Backdrop(o);
+    if (o.alpha == 0) return has_hover ? hover : screen_box{0, 0, 0, 0};
+    const screen_box drawn = Box_Of(o.x + camX, o.y + camY, o.width, o.height);
+    return has_hover ? Box_Union(drawn, hover) : drawn;
+}
+bool Empty(const screen_box& b) { return !(b.x1 > b.x0 && b.y1 > b.y0); }
+
+bool Front_Screen() { return game_mode == game_mode_code::front && sprite; }
+
 // What the caption describes, as far as the pointer tells: on a front
 // screen the elements under it but the backdrop, in a level the pickup
 // named for the tooltip or the HUD object under it. False for none.
@@ -262,11 +282,12 @@ bool Tooltip_Subject(screen_box& out) {
         out = any ? Box_Union(out, b) : b;
         any = true;
     };
-    if (game_mode == game_mode_code::front && sprite)
+    if (Front_Screen())
         for (int i = 0; i < no_sprites && i < MAX_SPRITES; ++i) {
             const object& o = sprite[i];
-            if (o.alpha == 0 || o.mouseover || Backdrop(o) || !Mouse_In_Box(o)) continue;
-            add(Box_Of(o.x + camX, o.y + camY, o.width, o.height));
+            if (o.mouseover || Backdrop(o) || !Mouse_In_Box(o)) continue;
+            const screen_box b = Element_Box(o);
+            if (!Empty(b)) add(b);
         }
     if (game_mode == game_mode_code::walk) {
         if (pkp_msg_target != -1 && Fx && Valid_Fx(pkp_msg_target)) {
@@ -281,9 +302,11 @@ bool Tooltip_Subject(screen_box& out) {
     return any;
 }
 
-// The inked rectangles of the texts on the screen but the caption's own;
-// their count.
-int Screen_Texts(screen_box* out, int max) {
+// What a caption must leave readable: the inked rectangles of the texts
+// on the screen but the caption's own, and on a front screen its other
+// elements (buttons, labels, a hidden button's hover box) but those the
+// subject stands on. Their count.
+int Screen_Obstacles(screen_box* out, int max, const screen_box* subject) {
     int n = 0;
     for (int i = 0; i < MAX_TEXT_SLOTS && n < max; ++i) {
         const font& f = counter[i];
@@ -291,43 +314,100 @@ int Screen_Texts(screen_box* out, int max) {
         if (i == 5 || i == 6 || f.alpha == 0 || !f.word[0] || !hud_calls.text_bounds(i, f, tb)) continue;
         out[n++] = tb.Box();
     }
+    if (!Front_Screen()) return n;
+    for (int i = 0; i < no_sprites && i < MAX_SPRITES && n < max; ++i) {
+        const object& o = sprite[i];
+        if (Backdrop(o) || (!o.mouseover && Mouse_In_Box(o))) continue;
+        const screen_box b = Element_Box(o);
+        if (Empty(b) || (subject && Box_Inside(*subject, b, 0.0f))) continue;
+        out[n++] = b;
+    }
     return n;
+}
+
+// The page a front screen shows: its backdrop (a 5:4 window shows more
+// above and below), inside a camp page's frame. False off the front
+// screens and for a screen without a backdrop.
+bool Page(screen_box& out) {
+    if (!Front_Screen()) return false;
+    bool any = false;
+    for (int i = 0; i < no_sprites && i < MAX_SPRITES; ++i) {
+        const object& o = sprite[i];
+        if (o.alpha == 0 || !Backdrop(o)) continue;
+        const screen_box b = Box_Of(o.x + camX, o.y + camY, o.width, o.height);
+        out = any ? Box_Union(out, b) : b;
+        any = true;
+    }
+    if (page_frame::Framed(episode, scene)) {
+        const screen_box& f = page_frame::INSIDE;
+        const screen_box inside{f.x0 + camX, f.y0 + camY, f.x1 + camX, f.y1 + camY};
+        out = any ? Box_Meet(out, inside) : inside;
+        any = true;
+    }
+    return any;
 }
 
 }  // namespace
 
 screen_box Tooltip_Spot(const screen_box& box, const screen_box& pointer, const screen_box* subject,
-                        const screen_box* texts, int text_count, const screen_box& view, bool right_first) {
+                        const screen_box* obstacles, int obstacle_count, const screen_box& bounds, bool right_first) {
     const float w = box.x1 - box.x0, h = box.y1 - box.y0;
-    auto into_view = [&](float x0, float y0) {
-        if (x0 + w > view.x1) x0 = view.x1 - w;
-        if (x0 < view.x0) x0 = view.x0;
-        if (y0 + h > view.y1) y0 = view.y1 - h;
-        if (y0 < view.y0) y0 = view.y0;
+    auto into_bounds = [&](float x0, float y0) {
+        if (x0 + w > bounds.x1) x0 = bounds.x1 - w;
+        if (x0 < bounds.x0) x0 = bounds.x0;
+        if (y0 + h > bounds.y1) y0 = bounds.y1 - h;
+        if (y0 < bounds.y0) y0 = bounds.y0;
         return screen_box{x0, y0, x0 + w, y0 + h};
     };
-    // Clear of the texts too where it can be, else of the subject and the
+    // Clear of everything where it can be, else of the subject and the
     // pointer, else of the pointer alone.
     for (int pass = 0; pass < 3; ++pass) {
-        if ((pass == 0 && text_count <= 0) || (pass == 2 && !subject)) continue;
+        if ((pass == 0 && obstacle_count <= 0) || (pass == 2 && !subject)) continue;
         const screen_box* kept = pass < 2 ? subject : nullptr;
-        const int texts_kept = pass == 0 ? text_count : 0;
+        const int obstacles_kept = pass == 0 ? obstacle_count : 0;
         const screen_box all = kept ? Box_Union(pointer, *kept) : pointer;
         auto clear = [&](const screen_box& b) {
-            if (!Box_Inside(b, view) || Box_Overlap(b, pointer) || (kept && Box_Overlap(b, *kept))) return false;
-            for (int k = 0; k < texts_kept; ++k)
-                if (Box_Overlap(b, texts[k])) return false;
+            if (!Box_Inside(b, bounds) || Box_Overlap(b, pointer) || (kept && Box_Overlap(b, *kept))) return false;
+            for (int k = 0; k < obstacles_kept; ++k)
+                if (Box_Overlap(b, obstacles[k])) return false;
             return true;
         };
-        const screen_box right = into_view(all.x1 + TOOLTIP_GAP, box.y0);
-        const screen_box left = into_view(all.x0 - TOOLTIP_GAP - w, box.y0);
-        const screen_box spots[] = {into_view(box.x0, box.y0), right_first ? right : left, right_first ? left : right,
-                                    into_view(box.x0, all.y0 - TOOLTIP_GAP - h),
-                                    into_view(box.x0, all.y1 + TOOLTIP_GAP)};
+        // Where its writer put it; else beside the pointer and the subject,
+        // first on the writer's side, level with the writer's spot or with
+        // either edge of the subject; else below or above it.
+        const float right = all.x1 + TOOLTIP_GAP, left = all.x0 - TOOLTIP_GAP - w;
+        const float below = all.y0 - TOOLTIP_GAP - h, above = all.y1 + TOOLTIP_GAP;
+        const float first = right_first ? right : left, second = right_first ? left : right;
+        const screen_box spots[] = {
+            into_bounds(box.x0, box.y0),
+            into_bounds(first, box.y0),       into_bounds(first, all.y1 - h),  into_bounds(first, all.y0),
+            into_bounds(second, box.y0),      into_bounds(second, all.y1 - h), into_bounds(second, all.y0),
+            into_bounds(box.x0, below),       into_bounds(all.x0, below),      into_bounds(all.x1 - w, below),
+            into_bounds(box.x0, above),       into_bounds(all.x0, above),      into_bounds(all.x1 - w, above)};
         for (const screen_box& b : spots)
             if (clear(b)) return b;
+        // None: the free spot nearest the writer's over the whole screen.
+        bool found = false;
+        screen_box best{};
+        float best_d = 0;
+        for (float y = bounds.y0;; y += SEARCH_STEP) {
+            const float y0 = std::min(y, bounds.y1 - h);
+            for (float x = bounds.x0;; x += SEARCH_STEP) {
+                const float x0 = std::min(x, bounds.x1 - w);
+                const float d = (x0 - box.x0) * (x0 - box.x0) + (y0 - box.y0) * (y0 - box.y0);
+                const screen_box b{x0, y0, x0 + w, y0 + h};
+                if ((!found || d < best_d) && clear(b)) {
+                    found = true;
+                    best = b;
+                    best_d = d;
+                }
+                if (x0 >= bounds.x1 - w) break;
+            }
+            if (y0 >= bounds.y1 - h) break;
+        }
+        if (found) return best;
     }
-    return into_view(box.x0, box.y0);
+    return into_bounds(box.x0, box.y0);
 }
 
 void Message_Limits() {
@@ -365,16 +445,22 @@ void Message_Limits() {
     caption.x = x;
     caption.y = y;
     Grow_To_Caption(box, caption);
-    // The box keeps clear of the pointer and of what it describes (and of
-    // the screen's texts where it can), whole on the screen; the caption
-    // moves with it. An empty caption shows no box to place.
+    // The box keeps clear of the pointer and of what it describes, and of
+    // the screen's texts and other elements where it can; whole in the
+    // window and inside a camp page's frame. The caption moves with it. An
+    // empty caption shows no box to place.
     if (caption.word[0]) {
-        screen_box subject, texts[MAX_TEXT_SLOTS];
+        static screen_box obstacles[MAX_TEXT_SLOTS + MAX_SPRITES];
+        screen_box subject;
         const bool has_subject = Tooltip_Subject(subject);
-        const int text_count = Screen_Texts(texts, MAX_TEXT_SLOTS);
-        const screen_box view{-zoom_factor, -zoom_factor * sc_ratio, zoom_factor, zoom_factor * sc_ratio};
+        const int count =
+            Screen_Obstacles(obstacles, MAX_TEXT_SLOTS + MAX_SPRITES, has_subject ? &subject : nullptr);
+        screen_box bounds{-zoom_factor + WINDOW_MARGIN, -zoom_factor * sc_ratio + WINDOW_MARGIN,
+                          zoom_factor - WINDOW_MARGIN, zoom_factor * sc_ratio - WINDOW_MARGIN};
+        screen_box page;
+        if (Page(page)) bounds = Box_Meet(bounds, page);
         const screen_box spot = Tooltip_Spot(Box_Of(box.x, box.y, box.width, box.height), Pointer_Box(),
-                                             has_subject ? &subject : nullptr, texts, text_count, view, msg_left);
+                                             has_subject ? &subject : nullptr, obstacles, count, bounds, msg_left);
         caption.x += spot.x0 - box.x;
         caption.y += spot.y0 - box.y;
         box.x = spot.x0;

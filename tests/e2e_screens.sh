@@ -285,7 +285,9 @@ shoot lobby 0/23 tip 0.68 -0.58
 shoot settings 0/26 tip 0.78 0.05
 shoot tent 1/25 tip 0.76 0.05
 shoot medals 1/24 tip 0.47 0.34
-shoot tunnels 1/31 tip 0.66 0.07
+# The tunnel board: a closed stop, the summer camp sign (its button hidden
+# over the sign the board paints) and a page button, each with its caption up.
+shoot tunnels 1/31 tip 0.66 0.07 camp_tip 0.76 -0.57 beach_tip -0.76 -0.57
 shoot album 1/18
 shoot stats 1/52
 shoot tent_stats 1/26

@@ -65,7 +65,7 @@ gold "$shot_dir/e2e_shop_4_before.png" "$run/gold_before.png"
 # The Weston pistol's row (500 gold).
 act_until "click 0.34 -0.11" "seen 5_panel panel_open" || fail "a click on the pistol's row did not open the panel"
 echo "confirmation panel"
-act_until "click -0.2 -0.11" "seen 6_bought panel_closed" || fail "OK did not close the panel"
+act_until "click -0.2 -0.04" "seen 6_bought panel_closed" || fail "OK did not close the panel"
 rest
 shot 7_after
 gold "$shot_dir/e2e_shop_7_after.png" "$run/gold_after.png"

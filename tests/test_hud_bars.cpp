@@ -300,6 +300,8 @@ TEST_F(HudBars, CaptionTable) {
         {ITEM_CARD, 36, 0, false, nullptr, 1},
         {ITEM_PISTOL, 4, 0, true, "MOOR^PISTOL", 1},
         {ITEM_PISTOL, 4, 0, false, nullptr, 1},
+        {ITEM_MACHINE, 0, 0, true, "HALBERD^MACHINEGUN", 1},  // the shop's name for it
+        {ITEM_MACHINE, 1, 0, true, nullptr, 1},
         {ITEM_BOOTS, 5, 0, true, "BOOTS", 0},
         {ITEM_WATCH, 2, 0, true, "GOLD^WATCH", 1},
     };

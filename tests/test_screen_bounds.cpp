@@ -14,8 +14,10 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/front_local.h"
 #include "game/game_local.h"
 #include "hud/dialogue_local.h"
+#include "player/player.h"
 #include "render/render.h"
 #include "scene/scene_local.h"
 #include "scripts/scripts.h"
@@ -283,6 +285,101 @@ TEST_F(Scoreboard_Panel, TheFourLinesLieOnThePanel) {
             << v.name << ": lines " << tb.y0 << ".." << tb.y1 << " on a panel " << panel.y << ".."
             << panel.y + panel.height;
     }
+}
+
+}  // namespace
+
+// ---- Dialogs -------------------------------------------------------------------------------
+namespace {
+
+struct Dialog_Bounds : front_screen::Test {
+    Dialog_Bounds() : Test("dialog bounds") {}
+    // The pointer on the middle of sprite i's hover box, then a click there.
+    void Click(int i) {
+        Point(sprite[i].w + sprite[i].box_width / 2, sprite[i].z + sprite[i].box_height / 2);
+        Run_Ticks(2);
+        mouseleft = true;
+        Run_Ticks(1);
+        Point(-5, -5);
+        Run_Ticks(2);
+    }
+    // What of the open dialog lies outside its panel (or the panel outside
+    // the view), one per line.
+    static std::string Outside_Panel(const std::string& what) {
+        using namespace hud_index;
+        const object& panel = hud[HUD_MESSAGE];
+        if (panel.alpha == 0.0f) return "  " + what + ": no panel open\n";
+        const screen_box p = Box_Of(panel.x, panel.y, panel.width, panel.height);
+        const screen_box view = {-zoom_factor, -zoom_factor * sc_ratio, zoom_factor, zoom_factor * sc_ratio};
+        std::ostringstream lines;
+        if (!Box_Inside(p, view)) lines << "  " << what << ": the panel runs off the window\n";
+        const struct {
+            int index;
+            const char* name;
+        } parts[] = {{HUD_OK, "OK"}, {HUD_CANCEL, "Cancel"}, {HUD_SFX_SLIDER, "effects slider"},
+                     {HUD_MUSIC_SLIDER, "music slider"}};
+        int shown = 0;
+        for (const auto& part : parts) {
+            const object& o = hud[part.index];
+            if (o.alpha == 0.0f) continue;
+            ++shown;
+            const screen_box drawn = Box_Of(o.x, o.y, o.width, o.height);
+            const screen_box hover = Box_Of(o.w, o.z, o.box_width, o.box_height);
+            if (!Box_Inside(drawn, p, SLACK) || !Box_Inside(hover, p, SLACK))
+                lines << "  " << what << ": " << part.name << " at x " << drawn.x0 << ".." << drawn.x1 << ", y "
+                      << drawn.y0 << ".." << drawn.y1 << " (answering at y " << hover.y0 << ".." << hover.y1
+                      << ") on a panel of x " << p.x0 << ".." << p.x1 << ", y " << p.y0 << ".." << p.y1 << "\n";
+        }
+        const object &ok = hud[HUD_OK], &cancel = hud[HUD_CANCEL];
+        if (ok.alpha != 0.0f && cancel.alpha != 0.0f &&
+            Box_Overlap(Box_Of(ok.x, ok.y, ok.width, ok.height), Box_Of(cancel.x, cancel.y, cancel.width, cancel.height)))
+            lines << "  " << what << ": OK and Cancel overlap\n";
+        if (shown == 0) lines << "  " << what << ": no buttons\n";
+        return lines.str();
+    }
+};
+
+// Every dialog the screens open, in every window shape: the shop's and the
+// armourer's questions (buy, and too little gold) and the front end's
+// boxes (deleting a save, the options with their sliders, the network
+// box, the host gone): OK, Cancel and the sliders lie on the panel,
+// where they are drawn and where they answer the pointer.
+TEST_F(Dialog_Bounds, EveryDialogsButtonsLieInsideItsPanel) {
+    constexpr int FIRST_ROW = 7;  // the shop list's first row button
+    std::string outside;
+    for (const front_screen::Window_Shape& v : front_screen::SHAPES) {
+        front_screen::Use(v);
+        for (int gold : {1200, 0}) {
+            player_inv[0] = 0;
+            if (gold) {
+                ASSERT_TRUE(Calculate_Item(gold, item_kind::ITEM_GOLD, -1, 0, 0));
+            }
+            Load(1, 7);
+            fade = 1.0f;
+            Run_Ticks(20);
+            Click(FIRST_ROW);
+            outside += Outside_Panel(std::string(v.name) + " shop, " + (gold ? "buy" : "too little gold"));
+        }
+        const struct {
+            int episode, scene;
+            message_box_kind kind;
+            const char* name;
+        } boxes[] = {{0, 2, BOX_DELETE, "delete a save"},
+                     {0, 2, BOX_OPTIONS, "options"},
+                     {0, 22, BOX_NETWORK, "network"},
+                     {0, 22, BOX_JOINING, "joining"},
+                     {0, 22, BOX_HOST_LEFT, "host left"},
+                     {0, 22, BOX_PORT_TAKEN, "port taken"}};
+        for (const auto& b : boxes) {
+            Load(b.episode, b.scene);
+            fade = 1.0f;
+            Run_Ticks(20);
+            Open_Message_Box(b.kind);
+            Run_Ticks(2);
+            outside += Outside_Panel(std::string(v.name) + " " + b.name);
+        }
+    }
+    EXPECT_EQ(outside, "") << "dialog parts off their panels:\n" << outside;
 }
 
 }  // namespace

@@ -1,15 +1,21 @@
 // Where a tooltip goes: never under the pointer, never over what it
-// describes, whole on the screen; first where its writer put it, else
-// beside, below or above. And on the real screens, at every window shape,
-// with the pointer anywhere on an element.
+// describes or another element, whole on the screen and its page; first
+// where its writer put it, else beside, below or above, else the nearest
+// free spot. And on every front screen, at every window shape, with the
+// pointer anywhere on any element.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/game_local.h"
 #include "hud/hud_local.h"
 #include "player/player.h"
 #include "render/render.h"
+#include "scene/scene_files.h"
+#include "tools/gen/gen_front.h"
 #include "tests/front_screen_fixture.h"
 #include "world/codes.h"
 #include "world/state_render.h"
@@ -97,33 +103,104 @@ TEST(TooltipSpot, KeepsOffTheScreensTextsWhereThereIsRoom) {
     EXPECT_FALSE(Box_Overlap(c, pointer)) << Box_Text(c);
 }
 
+TEST(TooltipSpot, FindsTheNearestFreeSpotInsideItsBoundsWhenNoneBesideIsFree) {
+    // A page frame narrower than the view; a button in a row of buttons
+    // with a row above and below: nothing beside the button is free, the
+    // open floor under the rows is.
+    const screen_box frame = {-0.9f, -0.6f, 0.9f, 0.6f};
+    const screen_box pointer = {0.0f, 0.0f, 0.04f, 0.06f}, button = {-0.1f, -0.02f, 0.1f, 0.08f};
+    const screen_box rows[] = {{-0.9f, -0.02f, -0.12f, 0.08f}, {0.12f, -0.02f, 0.9f, 0.08f},
+                               {-0.9f, 0.1f, 0.9f, 0.6f},     {-0.9f, -0.3f, 0.9f, -0.04f}};
+    const screen_box b = Tooltip_Spot({-0.1f, -0.1f, 0.3f, 0.0f}, pointer, &button, rows, 4, frame, true);
+    EXPECT_TRUE(Box_Inside(b, frame)) << Box_Text(b);
+    for (const screen_box& r : rows) EXPECT_FALSE(Box_Overlap(b, r)) << Box_Text(b);
+    EXPECT_FALSE(Box_Overlap(b, button)) << Box_Text(b);
+    EXPECT_LE(b.y1, -0.3f) << "on the floor";
+    EXPECT_GE(b.y1, -0.3f - 0.03f) << "the nearest of it: " << Box_Text(b);
+    // A box at the frame's edge moves inside the frame, not just the view.
+    const screen_box edge = Tooltip_Spot({0.7f, -0.58f, 1.1f, -0.48f}, pointer, nullptr, nullptr, 0, frame, true);
+    EXPECT_TRUE(Box_Inside(edge, frame)) << Box_Text(edge);
+}
+
 // ---- On the screens -------------------------------------------------------------------------
 struct Screen_Tooltips : front_screen::Test {
     Screen_Tooltips() : Test("tooltip spots") {}
 };
 
-// The menus, the lobby, the camp pages, the shop and a training page: with
-// the pointer on any element (its middle, or near a corner of its hover
-// box), a caption shown keeps clear of the pointer and of that element and
-// lies whole in the window.
-TEST_F(Screen_Tooltips, NoCaptionLiesUnderThePointerOrOverItsElement) {
-    const struct {
-        int episode, scene;
-    } screens[] = {{0, 1},  {0, 2},  {0, 5},  {0, 6},   {0, 7},   {0, 22},  {0, 23}, {0, 24}, {0, 26},
-                   {1, 7},  {1, 18}, {1, 24}, {1, 25},  {1, 26},  {1, 31},  {1, 52}, {1, 120}, {1, 141}};
+// Every front screen the tree holds, by its own scene file (the HUD layout
+// 0/3 is none).
+std::vector<std::pair<int, int>> Front_Screens() {
+    std::vector<std::pair<int, int>> out;
+    for (int ep = 0; ep <= 10; ++ep)
+        for (int sc = 0; sc < 200; ++sc) {
+            const std::string path = "scene/episode" + std::to_string(ep) + "/scene" + std::to_string(sc) + ".dat";
+            if ((ep == 0 && sc == 3) || !std::filesystem::exists(path) || !Load_Scene_Sprites(path.c_str())) continue;
+            if (game_mode == game_mode_code::front) out.push_back({ep, sc});
+        }
+    return out;
+}
+
+// A backdrop fills the narrowest view; the rest of the table are the
+// screen's elements.
+bool Backdrop_Element(const object& o) {
+    return o.x <= -1.0f + 1e-3f && o.x + o.width >= 1.0f - 1e-3f && o.y <= -0.75f + 1e-3f &&
+           o.y + o.height >= 0.75f - 1e-3f;
+}
+
+// Every screen, each element of its table with a hover box, the pointer on
+// its middle and near each corner: a caption shown lies whole in the window
+// (its border too), on the page and inside a framed page's frame, and
+// covers neither the pointer nor any element, its own included: a button
+// the screen answers (drawn or, like the tunnel board's camp sign, painted
+// on the backdrop under its hover box), a label (drawn, or painted and
+// marked by a hidden box the pointer passes through) or a text. Only a
+// panel an element stands on may lie under it.
+TEST_F(Screen_Tooltips, NoCaptionCoversAnElementOrLeavesItsPage) {
+    constexpr float BORDER = 0.005f;
+    const auto screens = Front_Screens();
+    ASSERT_GE(screens.size(), 90u) << "fewer front screens than the game has";
     int captions = 0;
+    std::string faults;
+    int fault_count = 0;
     for (const front_screen::Window_Shape& v : front_screen::SHAPES) {
         for (const auto& sc : screens) {
             front_screen::Use(v);
-            Load(sc.episode, sc.scene);
+            Load(sc.first, sc.second);
+            if (game_mode != game_mode_code::front) continue;
+            int screen_faults = 0;  // two told of each screen
             fade = 1.0f;
             Point(-5, -5);
             Run_Ticks(400);  // the screen settles: the main menu glides down
-            const screen_box view = {-zoom_factor, -zoom_factor * sc_ratio, zoom_factor, zoom_factor * sc_ratio};
+            const screen_box view = {-zoom_factor + BORDER, -zoom_factor * sc_ratio + BORDER, zoom_factor - BORDER,
+                                     zoom_factor * sc_ratio - BORDER};
+            const bool framed = page_frame::Framed(sc.first, sc.second);
+            // The page: the backdrop, where a window shows more than it.
+            screen_box page = view;
+            for (int i = 0, n = 0; i < no_sprites; ++i)
+                if (sprite[i].alpha != 0.0f && Backdrop_Element(sprite[i])) {
+                    const screen_box d = Box_Of(sprite[i].x + camX, sprite[i].y + camY, sprite[i].width,
+                                                sprite[i].height);
+                    page = n++ ? Box_Union(page, d) : d;
+                }
+            auto hover_box = [](const object& o) { return Box_Of(o.w + camX, o.z + camY, o.box_width, o.box_height); };
+            auto drawn = [](const object& o) { return Box_Of(o.x + camX, o.y + camY, o.width, o.height); };
+            // The elements the pointer can rest on, and those that answer it
+            // with a caption.
+            std::vector<int> hoverable;
+            std::vector<bool> answers((size_t)no_sprites, false);
             for (int i = 0; i < no_sprites; ++i) {
+                const object& o = sprite[i];
+                if (o.mouseover || o.box_width <= 0 || o.box_height <= 0 || Backdrop_Element(o)) continue;
+                hoverable.push_back(i);
+            }
+            for (int i : hoverable) {
+                const object& o = sprite[i];
+                Point(o.w + o.box_width / 2, o.z + o.box_height / 2);
+                Run_Ticks(3);
+                answers[(size_t)i] = counter[5].word[0] != 0 && hud[hud_index::HUD_TOOLTIP].alpha == 1.0f;
+            }
+            for (int i : hoverable) {
                 const object o = sprite[i];
-                if (o.alpha == 0.0f || o.mouseover || o.box_width <= 0 || o.box_height <= 0) continue;
-                if (o.width >= 2.0f || o.width * o.height > 0.25f) continue;  // backdrops and panels
                 const float spots[][2] = {{0.5f, 0.5f}, {0.1f, 0.15f}, {0.9f, 0.15f}, {0.1f, 0.85f}, {0.9f, 0.85f}};
                 for (const auto& s : spots) {
                     const float px = o.w + o.box_width * s[0], py = o.z + o.box_height * s[1];
@@ -135,26 +212,45 @@ TEST_F(Screen_Tooltips, NoCaptionLiesUnderThePointerOrOverItsElement) {
                     ++captions;
                     const screen_box b = Box_Of(box.x, box.y, box.width, box.height);
                     const object& c = hud[hud_index::HUD_CURSOR];
-                    const std::string where = std::string(v.name) + " " + std::to_string(sc.episode) + "/" +
-                                              std::to_string(sc.scene) + " sprite " + std::to_string(i) + " \"" +
+                    const std::string where = std::string(v.name) + " " + std::to_string(sc.first) + "/" +
+                                              std::to_string(sc.second) + " sprite " + std::to_string(i) + " \"" +
                                               counter[5].word + "\" box " + Box_Text(b);
-                    EXPECT_TRUE(Box_Inside(b, view)) << where;
-                    EXPECT_FALSE(Box_Overlap(b, Box_Of(c.x, c.y, c.width, c.height))) << where << ": under the pointer";
-                    EXPECT_FALSE(Box_Overlap(b, Box_Of(o.x + camX, o.y + camY, o.width, o.height)))
-                        << where << ": over its element";
+                    std::vector<std::string> wrong;
+                    if (!Box_Inside(b, view)) wrong.push_back("off the window");
+                    if (!Box_Inside(b, page)) wrong.push_back("off the page");
+                    if (framed && !Box_Inside(b, {page_frame::INSIDE.x0 + camX, page_frame::INSIDE.y0 + camY,
+                                                  page_frame::INSIDE.x1 + camX, page_frame::INSIDE.y1 + camY}))
+                        wrong.push_back("across the page's frame");
+                    if (Box_Overlap(b, Box_Of(c.x, c.y, c.width, c.height))) wrong.push_back("under the pointer");
+                    if (Box_Overlap(b, drawn(o)) || Box_Overlap(b, hover_box(o))) wrong.push_back("over its own element");
+                    for (int j = 0; j < no_sprites; ++j) {
+                        const object& e = sprite[j];
+                        if (j == i || Backdrop_Element(e)) continue;
+                        // A panel the hovered element stands on.
+                        if (Box_Inside(hover_box(o), drawn(e))) continue;
+                        // A hidden box the pointer passes through marks a
+                        // label the backdrop paints.
+                        const bool painted = e.alpha == 0.0f && e.mouseover && e.box_width > 0 && e.box_height > 0;
+                        const bool over = (e.alpha != 0.0f && Box_Overlap(b, drawn(e))) ||
+                                          ((answers[(size_t)j] || painted) && Box_Overlap(b, hover_box(e)));
+                        if (over) wrong.push_back("over sprite " + std::to_string(j));
+                    }
                     for (int t = 0; t < MAX_TEXT_SLOTS; ++t) {
                         text_bounds tb;
                         if (t == 5 || t == 6 || counter[t].alpha == 0 || !counter[t].word[0] ||
                             !Text_Bounds(t, counter[t], tb))
                             continue;
-                        EXPECT_FALSE(Box_Overlap(b, tb.Box())) << where << ": over text slot " << t << " \""
-                                                               << counter[t].word << "\"";
+                        if (Box_Overlap(b, tb.Box()))
+                            wrong.push_back("over text slot " + std::to_string(t) + " \"" + counter[t].word + "\"");
                     }
+                    for (const std::string& w : wrong)
+                        if (++fault_count, ++screen_faults <= 2) faults += "  " + where + ": " + w + "\n";
                 }
             }
         }
     }
-    EXPECT_GT(captions, 300) << "fewer captions than the screens show";
+    EXPECT_EQ(fault_count, 0) << "captions out of place:\n" << faults;
+    EXPECT_GT(captions, 600) << "fewer captions than the screens show";
 }
 
 }  // namespace

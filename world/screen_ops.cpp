@@ -2,6 +2,8 @@
 // screens alike.
 #include "world/screen_ops.h"
 
+#include <algorithm>
+
 #include "world/codes.h"
 #include "world/shared_rules.h"
 #include "world/state_game.h"
@@ -28,4 +30,23 @@ void Request_Scene_Faded(int ep, int sc, int speed) {
 
 void Cursor_Hint(bool on) {
     if (hud) Set_Sprite(hud_index::HUD_CURSOR, on ? 4 : 0, anim_mode::ANIM_LOOP, 1, false);
+}
+
+void Place_Dialog_Buttons() {
+    if (!hud) return;
+    const object& panel = hud[hud_index::HUD_MESSAGE];
+    // The panel pictures keep their question above the lowest third and a
+    // border of a twelfth of their height; the buttons stand between.
+    const float edge = panel.height / 12.0f, side = panel.width / 14.0f;
+    const float h = std::min(0.08f, panel.height / 3.0f - edge), w = std::min(0.2f, panel.width / 2.0f - 2 * side);
+    const float y = panel.y + edge;
+    const float xs[2] = {panel.x + side, panel.x + panel.width - side - w};
+    const int buttons[2] = {hud_index::HUD_OK, hud_index::HUD_CANCEL};
+    for (int k = 0; k < 2; ++k) {
+        object& b = hud[buttons[k]];
+        b.x = b.w = xs[k];
+        b.y = b.z = y;
+        b.width = b.box_width = w;
+        b.height = b.box_height = h;
+    }
 }

@@ -11,3 +11,7 @@ void Text_Slot(int slot, float x, float y);
 void Request_Scene_Faded(int ep, int sc, int speed);
 // The HUD cursor: the hint pointer over a clickable picture, else the normal one.
 void Cursor_Hint(bool on);
+// The message panel's OK and Cancel (HUD objects), drawn and answering
+// side by side in the panel's lower strip, inside its edge and under the
+// question its picture asks.
+void Place_Dialog_Buttons();

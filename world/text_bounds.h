@@ -23,6 +23,12 @@ inline screen_box Box_Union(const screen_box& a, const screen_box& b) {
             a.y1 > b.y1 ? a.y1 : b.y1};
 }
 
+// The part both share (empty, x1 <= x0 or y1 <= y0, where they do not meet).
+inline screen_box Box_Meet(const screen_box& a, const screen_box& b) {
+    return {a.x0 > b.x0 ? a.x0 : b.x0, a.y0 > b.y0 ? a.y0 : b.y0, a.x1 < b.x1 ? a.x1 : b.x1,
+            a.y1 < b.y1 ? a.y1 : b.y1};
+}
+
 struct text_bounds {
     float x0, y0, x1, y1;
     int lines;

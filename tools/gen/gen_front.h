@@ -6,6 +6,7 @@
 
 #include "tools/gen/gen_draw.h"
 #include "tools/gen/gen_scene.h"
+#include "world/page_frame.h"
 #include "world/text_bounds.h"
 
 // One row of a captioned button sheet: frames cells showing text on fill,
@@ -13,24 +14,7 @@
 void Label_Sheet_Row(Sheet& sh, int row, int frames, int delay, const std::string& text, Rgb fill, Rgb ink,
                      bool hover, bool selected);
 
-// The frame round a camp page, on a backdrop of 2.4 by 1.5 units: its
-// line's outer edge HALF_W either side of the middle and HALF_H above and
-// below, LINE wide. Every window shape shows it whole, and whatever the
-// page shows keeps inside it.
-namespace page_frame {
-constexpr float HALF_W = 0.98f, HALF_H = 0.735f, LINE = 0.02f;
-constexpr screen_box INSIDE = {-HALF_W + LINE, -HALF_H + LINE, HALF_W - LINE, HALF_H - LINE};
-// The pages drawn with it: the shop and the armourer, the album, medals,
-// tent and house, the statistics pages, the tunnels and the level-up page
-// (scenes of episode 1).
-constexpr int PAGES[] = {7, 18, 24, 25, 26, 30, 31, 52, 141, 170};
-inline bool Framed(int episode, int scene) {
-    for (int p : PAGES)
-        if (episode == 1 && scene == p) return true;
-    return false;
-}
-}  // namespace page_frame
-// Draws that frame on a backdrop picture.
+// Draws the page frame (world/page_frame.h) on a backdrop picture.
 void Page_Frame(const Canvas& c, Rgb col);
 
 // A button leading to front scene 0/to_scene (FE_BACK, or FE_START with its

@@ -475,6 +475,14 @@ bool Write_Tunnels(const std::string& root) {
         x.at(5 + k) = Element(cx - 0.12f, -0.05f, 0.24f, 0.24f, signs, 0, 2);
         if (k < 3) x.at(15 + k) = Element(cx - 0.06f, 0.22f, 0.12f, 0.12f, signs, 2, 1);
     }
+    // The names painted under the signs, as hidden boxes the pointer passes
+    // through: what the board shows there, for a caption to keep clear of.
+    const int name_index[4] = {1, 9, 13, 14};
+    for (int k = 0; k < 4; ++k) {
+        object& name = x.at(name_index[k]) = Element(Tunnel_Sign_X(k) - 0.19f, -0.41f, 0.38f, 0.24f, bits, 0, 2);
+        name.alpha = 0.0f;
+        name.mouseover = true;
+    }
     const int page_button[3] = {beach, village, village + 1};
     for (int k = 0; k < 3; ++k) x.at(10 + k) = Button_At(-0.96f + 0.44f * (float)k, -0.62f, page_button[k]);
     x.write_to(s);
