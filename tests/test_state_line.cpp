@@ -17,7 +17,7 @@
 namespace {
 
 struct StateLine : ::testing::Test {
-    Temp_Dir dir;
+    scene_fixture::Temp_Dir dir;
     int now = 1000;
     void SetUp() override {
         test_support::Reset_Game_State();
