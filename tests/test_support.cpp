@@ -73,6 +73,8 @@ void Reset_Game_State() {
     Reset_World_Lists();
     Clear_Id_Lists();
     Sound_At_Start();
+    // No pointer seen: a test's own pointer is not read over by another's.
+    Pointer_Forget();
     scre_srange = scre_murders = scre_demons_killed = scre_marines_lost = 0;
     // The generator as a fresh process has it: a test draws alike whatever ran before it.
     Game_Srand(1);
