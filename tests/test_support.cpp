@@ -309,7 +309,7 @@ void Reset_Game_State() {
     player_soldier_kill_count = player_chief_kill_count = player_mortar_kill_count = 0;
     player_scout_kill_count = player_ss_kill_count = player_msg_count = 0;
     cycle_episode = cycle_scene = -1;
-    cycle_spawn = 0;
+    cycle_spawn = cycle_mission = 0;
     activate_bicycle = false;
     cow_kill_count = crow_kill_count = cellar_kill_count = doors_kill_count = gate_kill_count = 0;
     std::memset(global_objective, 0, sizeof global_objective);
