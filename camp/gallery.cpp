@@ -323,12 +323,7 @@ void Gallery_Loss_Test(int now) {
     if (ply_dead || old_health >= 1) return;
     red_swipe = false;
     ply_dead = true;
-    if (current_main > 0 && Mission_State(current_main) == mission_state::MISSION_ACCEPTED) {
-        cycle_episode = episode;
-        cycle_scene = scene;
-        cycle_spawn = last_spawn;
-        activate_bicycle = true;
-    }
+    Record_Ride_Back();
     object& face = S(gs::FACE);
     face.status = STATUS_DYING;
     face.all_timer = now + DYING_MS;

@@ -114,9 +114,7 @@ void Set_Up(int now) {
     if (In_House()) old_health = PLY_VITALITY;
     if (old_health == 0 || (old_health > 0 && PLY_VITALITY / old_health > 3)) Anim(FIGURE, 4);
     Anim(DOLL, 0);
-    const bool ride = current_main > 1 && Mission_State(current_main) == mission_state::MISSION_ACCEPTED &&
-                      activate_bicycle;
-    S(BICYCLE).alpha = ride ? 1.0f : 0.0f;
+    S(BICYCLE).alpha = current_main > 1 && Ride_Back_Open() ? 1.0f : 0.0f;
     for (int i : {DOLL, LAMP, SOCK, 12}) S(i).alpha = 0;
     for (int i = 14; i <= LAST_FURNITURE; ++i) S(i).alpha = 0;
     S(ALBUM).alpha = 0;

@@ -26,6 +26,12 @@ int64_t WndProc(unsigned message, uint64_t wParam, int64_t lParam);
 // Called after each keyboard phase: releases of keys it has now seen pressed
 // take effect.
 void Keys_Seen_By_Keyboard_Phase();
+// Before a main tick: a pointer resting while the view changed under it (a
+// new scene's camera and zoom, a screen's glide) is read again where the
+// window last saw it, so a button under it takes the first click.
+void Pointer_Follows_View();
+// Test seam: no pointer seen yet (the world pointer is left as it is set).
+void Pointer_Forget();
 // After a main tick: the left press it saw may be released now; a menu that
 // is still fading in keeps an unseen click for when it takes clicks.
 void Click_Seen_By_Main_Tick(bool menu_fading_in);

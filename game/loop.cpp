@@ -187,6 +187,7 @@ void Run_Phases() {
         f_rate1 = now - Main_Start;
         Main_Start = now;
         Main_Time = now + 4;
+        Pointer_Follows_View();
         Main_Tick_Body();
         Click_Seen_By_Main_Tick(game_mode == game_mode_code::front && c_fade_in != 0 && fade < 0.7f && !next_scene);
     }

@@ -13,7 +13,25 @@
 
 using namespace editor_mode;
 
-static void Mouse_Move(int px, int py) {
+// Where the window last saw the pointer, and the view it was read through.
+// The camera code that moves the view under the pointer carries the world
+// point along; a view set afresh (a new scene's camera and zoom) or moved
+// by a screen's script is not, so the pointer is read through it again.
+struct pointer_view {
+    float zoom, ratio, cam_x, cam_y;
+    int width, height;
+    bool operator==(const pointer_view& o) const {
+        return zoom == o.zoom && ratio == o.ratio && cam_x == o.cam_x && cam_y == o.cam_y && width == o.width &&
+               height == o.height;
+    }
+};
+static bool pointer_seen = false;
+static int pointer_px = 0, pointer_py = 0;
+static pointer_view pointer_read_in{};
+
+static pointer_view View_Now() { return {zoom_factor, sc_ratio, camX, camY, client_width, client_height}; }
+
+static void Read_Pointer(int px, int py) {
     // Mapped from the drawable size, so a resized or high-DPI window still
     // covers -zoom..zoom across.
     int hw = client_width / 2;
@@ -41,8 +59,22 @@ static void Mouse_Move(int px, int py) {
     }
     hud_mouseX = mouseX = mx - camX;
     hud_mouseY = mouseY = my - camY;
+    pointer_seen = true;
+    pointer_px = px;
+    pointer_py = py;
+    pointer_read_in = View_Now();
+}
+
+static void Mouse_Move(int px, int py) {
+    Read_Pointer(px, py);
     mouse_stop = false;
 }
+
+void Pointer_Follows_View() {
+    if (pointer_seen && !(pointer_read_in == View_Now())) Read_Pointer(pointer_px, pointer_py);
+}
+
+void Pointer_Forget() { pointer_seen = false; }
 
 // Steps a selection through count entries, wrapping at both ends.
 static int Step_Wrapped(int current, int step, int count) {

@@ -60,7 +60,7 @@ bool has_double_barrel = false, has_stock = false, has_wideshot = false, has_tho
 bool has_pistol_equipped = false, has_rifle_equipped = false, has_firevest_equipped = false,
      has_gasmask_equipped = false;
 int player_msg_count = 0;
-int cycle_episode = -1, cycle_scene = -1, cycle_spawn = 0;
+int cycle_episode = -1, cycle_scene = -1, cycle_spawn = 0, cycle_mission = 0;
 bool activate_bicycle = false;
 
 int INV_PISTOL_COUNT = 0, INV_RIFLE_COUNT = 0, INV_SHOTGUN_COUNT = 0, INV_MACHINE_COUNT = 0;

@@ -58,6 +58,7 @@ void Set_New_Game_State() {
     Reset_Shop_Specials();
     Reset_Specials();
     cycle_episode = cycle_scene = -1;
+    cycle_mission = 0;
     current_weapon = current_helmet = current_boot = current_grenade = current_medal = current_gold = -1;
     current_spawn = -1;
     has_water = true;

@@ -3,6 +3,8 @@
 // the clock, the exits by act and the bicycle's way back.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "camp/camp.h"
 #include "game/game.h"
 #include "hud/hud.h"
@@ -192,18 +194,34 @@ TEST_F(TentTest, TheExitLeadsToTheActsCampOrFromTheHouseToTheMenu) {
     EXPECT_EQ(c_fade_out, 5);
 }
 
-TEST_F(TentTest, TheBicycleIsOfferedOnlyForAnAcceptedLaterMission) {
+TEST_F(TentTest, TheBicycleIsOfferedOnlyWhileTheMissionFallenInIsInHand) {
+    using namespace mission_state;
     struct row {
-        int main, state;
+        const char* what;
+        int main, state, fell_in, ep, sc, gate_mission, gate_state;
         bool active, shown;
     };
-    const row rows[] = {{1, 2, true, false}, {5, 1, true, false}, {5, 2, false, false}, {5, 2, true, true}};
+    const row rows[] = {
+        {"the training", 1, MISSION_ACCEPTED, 1, 3, 1, 0, 0, true, false},
+        {"no mission in hand", 5, MISSION_DONE, 5, 3, 3, 0, 0, true, false},
+        {"no fall recorded", 5, MISSION_ACCEPTED, 5, 3, 3, 0, 0, false, false},
+        {"fell in an earlier mission, since ended", 12, MISSION_ACCEPTED, 11, 3, 43, 11, MISSION_CLOSED, true, false},
+        {"in the tank yard, its gate shut", 12, MISSION_ACCEPTED, 12, 3, 43, 11, MISSION_CLOSED, true, false},
+        {"in the tank yard, its mission in hand", 11, MISSION_ACCEPTED, 11, 3, 43, 11, MISSION_ACCEPTED, true, true},
+        {"on the beach, the mission in hand", 5, MISSION_ACCEPTED, 5, 3, 3, 0, 0, true, true},
+    };
     for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::memset(main_mission, 0, sizeof main_mission);
+        if (r.gate_mission) main_mission[r.gate_mission] = r.gate_state;
         current_main = r.main;
         main_mission[r.main] = r.state;
+        cycle_mission = r.fell_in;
+        cycle_episode = r.ep;
+        cycle_scene = r.sc;
         activate_bicycle = r.active;
         Enter();
-        EXPECT_EQ(sprite[BICYCLE].alpha, r.shown ? 1.0f : 0.0f) << r.main << " " << r.state << " " << r.active;
+        EXPECT_EQ(sprite[BICYCLE].alpha, r.shown ? 1.0f : 0.0f);
     }
     cycle_episode = -1;
     cycle_scene = 95;

@@ -73,6 +73,8 @@ void Reset_Game_State() {
     Reset_World_Lists();
     Clear_Id_Lists();
     Sound_At_Start();
+    // No pointer seen: a test's own pointer is not read over by another's.
+    Pointer_Forget();
     scre_srange = scre_murders = scre_demons_killed = scre_marines_lost = 0;
     // The generator as a fresh process has it: a test draws alike whatever ran before it.
     Game_Srand(1);
@@ -307,7 +309,7 @@ void Reset_Game_State() {
     player_soldier_kill_count = player_chief_kill_count = player_mortar_kill_count = 0;
     player_scout_kill_count = player_ss_kill_count = player_msg_count = 0;
     cycle_episode = cycle_scene = -1;
-    cycle_spawn = 0;
+    cycle_spawn = cycle_mission = 0;
     activate_bicycle = false;
     cow_kill_count = crow_kill_count = cellar_kill_count = doors_kill_count = gate_kill_count = 0;
     std::memset(global_objective, 0, sizeof global_objective);

@@ -8,6 +8,7 @@
 #include "world/state_scripts.h"
 #include "world/state_sound.h"
 #include "world/combat_local.h"
+#include "world/mission_table.h"
 
 using namespace unit_type;
 using namespace unit_status;
@@ -187,12 +188,7 @@ void Unit_Falls(const hit_context& hit, object& v) {
         ply_dead = true;
         reset_map_timer = now + 4000;
         combat_calls.calculate_lifebar();
-        if (current_main > 0 && current_main < MAIN_MISSIONS && main_mission[current_main] == 2) {
-            cycle_episode = episode;
-            cycle_scene = scene;
-            cycle_spawn = last_spawn;
-            activate_bicycle = true;
-        }
+        Record_Ride_Back();
     }
     if (v.type != object_kind::UNT) return;
     int r = Combat_Rand() % 2;

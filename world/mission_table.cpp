@@ -2,6 +2,7 @@
 
 #include "world/codes.h"
 #include "world/state_game.h"
+#include "world/state_player.h"
 #include "world/state_scene.h"
 
 namespace {
@@ -55,6 +56,24 @@ constexpr story_gate GATES[] = {
     {GATE_FIGURE, -1, -1, OBJ_TELESCOPE, 3, TAKEN_ON, 0, -1, "the lighthouse's telescope, into the third bunker"},
 };
 
+// The places behind a gated way, where the hero may fall: the scenes the way
+// leads into, past its screens. A ride back there is open only while the
+// way is.
+struct gated_place {
+    int kind, way;
+    int episode, first_scene, last_scene;
+};
+constexpr gated_place BEHIND_GATES[] = {
+    {GATE_EXIT, LVL_SUB_PEN, 3, 20, 20},
+    {GATE_EXIT, LVL_MISSILEL, 1, 93, 98},  // the finale's talk and gallery stages
+    {GATE_EXIT, LVL_CONTROL, 3, 30, 37},   // the silos, room by room
+    {GATE_EXIT, LVL_CINEMA, 3, 54, 55},
+    {GATE_EXIT, LVL_STATION, 3, 42, 42},
+    {GATE_EXIT, LVL_TRANS_TANK, 3, 43, 43},
+    {GATE_FIGURE, OBJ_GALLERY_START, 1, 8, 8},
+    {GATE_FIGURE, OBJ_GALLERY_START, 1, 21, 23},
+};
+
 bool Gate_Holds(const story_gate& g) {
     if (!Mission_In_Table(g.mission)) return false;
     const int state = main_mission[g.mission];
@@ -90,5 +109,27 @@ bool Story_Exit_Open(int level) {
 bool Story_Figure_Open(int kind) {
     for (const story_gate& g : GATES)
         if (g.kind == GATE_FIGURE && g.way == kind) return Gate_Holds(g);
+    return true;
+}
+
+void Record_Ride_Back() {
+    if (current_main <= 0 || Mission_State(current_main) != mission_state::MISSION_ACCEPTED) return;
+    cycle_episode = episode;
+    cycle_scene = scene;
+    cycle_spawn = last_spawn;
+    cycle_mission = current_main;
+    activate_bicycle = true;
+}
+
+bool Ride_Back_Open() {
+    if (!activate_bicycle) return false;
+    // A mission closed, done or given up since is not gone back to: its
+    // places would play its end again with another mission in hand.
+    if (cycle_mission != current_main || Mission_State(current_main) != mission_state::MISSION_ACCEPTED) return false;
+    for (const gated_place& p : BEHIND_GATES) {
+        if (p.episode != cycle_episode || cycle_scene < p.first_scene || cycle_scene > p.last_scene) continue;
+        for (const story_gate& g : GATES)
+            if (g.kind == p.kind && g.way == p.way && !Gate_Holds(g)) return false;
+    }
     return true;
 }

@@ -40,3 +40,12 @@ const story_gate* Story_Gates(int* count);
 bool Story_Exit_Open(int level);
 // A walk-up figure of object kind `kind` answers as the story stands.
 bool Story_Figure_Open(int kind);
+
+// ---- The tent's ride back ---------------------------------------------------------
+// The hero fell with a main mission in hand: the place (scene and spawn) and
+// the mission are kept for the tent's ride back.
+void Record_Ride_Back();
+// The ride back to the kept place is offered: the mission he fell in is still
+// the one in hand, and the story's gates would let him walk there (a place
+// behind a gated way is open only while that way is).
+bool Ride_Back_Open();

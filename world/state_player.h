@@ -148,8 +148,9 @@ extern bool has_thorns;  // barbed armour with its special is worn
 extern bool has_firevest_equipped, has_gasmask_equipped;  // the vest or the mask is carried
 
 extern int player_msg_count;  // kills since the player last said something about them
-// Where the player fell on a main mission: the tent's bicycle leads back there.
-extern int cycle_episode, cycle_scene, cycle_spawn;
+// Where the player fell on a main mission, and that mission: the tent's
+// bicycle leads back there while the mission is still in hand.
+extern int cycle_episode, cycle_scene, cycle_spawn, cycle_mission;
 extern bool activate_bicycle;
 
 // ---- Stats, experience, set-up --------------------------------------------------------
