@@ -14,6 +14,7 @@
 #include "scene/scene.h"
 #include "tests/test_played_tree.h"
 #include "world/codes.h"
+#include "world/state_render.h"
 #include "world/world.h"
 
 namespace {
