@@ -130,9 +130,10 @@ to_betsy() {
     walk_to 108 96 || walk_to 108 96
     click_figure 108 98
     # Near enough, the click itself opens her talk; keys sent to walk on
-    # would go to the talk, so the hero walks up only while still outside it.
-    wait_scene 1 0 1 || walk_axis y "$(cell 101)" w s
-    wait_scene 1 0 3 && break
+    # would go to the talk, so the hero walks up only once he stands
+    # outside it.
+    hero_walks_until "in_scene 1 0" || walk_axis y "$(cell 101)" w s
+    hero_walks_until "in_scene 1 0" && break
     shot "$1_missed_$try"
     echo "Betsy did not answer (the hero at $(hero_at))"
   done
@@ -145,7 +146,7 @@ echo "back at $(hero_at)"
 
 # She sends him to his tent to sleep: its door is a few steps south.
 walk_axis x "$(cell 74)" d a
-walk_into s 1 25 15 || fail "walking south did not lead into the tent"
+walk_into s 1 25 || fail "walking south did not lead into the tent"
 stage 1 25 10 12_tent
 # The tent's canvas wall, once the tent has faded in: the bed answers a
 # click only then.
@@ -168,7 +169,7 @@ talk_through 1 0
 stage 2 0 20 16_camp
 # The boot camp's lane leaves the camp westward north of the tents.
 walk_path 74,127
-walk_into a 1 59 20 || fail "the boot camp's lane did not lead out of the camp"
+walk_into a 1 59 || fail "the boot camp's lane did not lead out of the camp"
 # Its title card goes on to the boot camp by itself.
 stage 3 1 60 18_boot_camp
 
@@ -186,9 +187,10 @@ to_sergeant() {
     walk_to 38 34 || walk_to 38 34
     click_figure 34 34
     # Near enough, the click itself opens his talk; keys sent to walk on
-    # would go to the talk, so the hero walks up only while still outside it.
-    wait_scene 1 1 1 || walk_axis x "$(cell 34)" d a
-    wait_scene 1 1 3 && break
+    # would go to the talk, so the hero walks up only once he stands
+    # outside it.
+    hero_walks_until "in_scene 1 1" || walk_axis x "$(cell 34)" d a
+    hero_walks_until "in_scene 1 1" && break
     shot "$1_missed_$tries"
     echo "the sergeant did not answer (the hero at $(hero_at))"
   done

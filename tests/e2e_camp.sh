@@ -157,7 +157,7 @@ arrive 2 0 11_camp camp
 xdotool mousemove 512 384
 # The way into the tunnels lies south-east of the tents, off the camp's ways.
 walk_path 74,64 96,64 96,58
-walk_into s 1 31 15 || fail "walking south to the tunnels' mouth in the camp did not lead into the tunnels"
+walk_into s 1 31 || fail "walking south to the tunnels' mouth in the camp did not lead into the tunnels"
 rest
 arrive 1 31 12_tunnels tunnels
 press_to $BACK 2 0  # the summer camp sign
@@ -188,7 +188,7 @@ xdotool mousemove 512 700
 # the tent, lined up with its doorway (five cells wide) near enough.
 walk_to 96 64 0.25 || fail "the hero did not reach cell 96,64 (at $(hero_at))"
 walk_to 74 64 0.2 || fail "the hero did not reach cell 74,64 (at $(hero_at))"
-walk_into s 1 25 15 || fail "walking south in the camp did not lead into the tent"
+walk_into s 1 25 || fail "walking south in the camp did not lead into the tent"
 rest
 arrive 1 25 17_tent tent
 press_to $BACK 2 0

@@ -22,31 +22,30 @@ wait_shown 2 0 120 || fail "the level did not come ($(state_scene))"
 win=$(xdotool search --pid $pid --name '^Kestrove' | head -1)
 [ -n "$win" ] || fail "no window of the game's own"
 
-# Waits up to 20 s until the game presents frames of $1 pixels.
+# Waits up to 20 s of the game's pace (wait_paced) until the game presents
+# frames of $1 pixels.
 presents_at() {
-  local before
-  before=$(state_value presented)
-  for _ in $(seq 1 80); do
-    kill -0 $pid 2>/dev/null || fail "the game ended after F1"
-    if [ "$(state_value screen)" = "$1" ] && [ "$(state_value presented)" -gt "$((before + 3))" ]; then
-      return 0
-    fi
-    sleep 0.25
-  done
-  return 1
+  wait_paced 20 presenting "$1" "$(state_value presented)"
+}
+# Frames of $1 pixels, more than 3 frames after frame $2.
+presenting() {
+  local screen presented
+  read -r screen presented < <(state_values screen presented)
+  [ "$screen" = "$1" ] && [ "$presented" -gt "$(($2 + 3))" ]
 }
 # Mean grey level of the 1024 x 768 top-left corner of screenshot $1.
 lit_of() { convert "$shot_dir/${e2e_name}_$1.png" -crop 1024x768+0+0 -colorspace Gray -format "%[fx:mean]" info:; }
 # Shoots $1 until the picture is lit (not a black or empty frame), up to
-# $2 tries half a second apart; the last mean is left in $lit.
+# $2 half seconds of the game's pace (wait_paced); the last mean is left in
+# $lit.
 shot_lit() {
-  for _ in $(seq 1 "$2"); do
-    kill -0 $pid 2>/dev/null || fail "the game ended"
-    shot "$1"
-    lit=$(lit_of "$1")
-    awk -v m="$lit" 'BEGIN { exit !(m > 0.05) }' && return 0
-    sleep 0.5
-  done
+  wait_paced $((($2 + 1) / 2)) lit_shot "$1"
+}
+lit_shot() {
+  shot "$1"
+  lit=$(lit_of "$1")
+  awk -v m="$lit" 'BEGIN { exit !(m > 0.05) }' && return 0
+  sleep 0.4
   return 1
 }
 presents_at $((1024 * 768)) || fail "the windowed game presents no frames"

@@ -122,14 +122,26 @@ click() {
 alive() {
   for p in "${pids[@]}"; do kill -0 "$p" 2>/dev/null || return 1; done
 }
-# wait_shot COPY SECONDS NAME CHECK: screenshots of one copy until the check passes.
+# copy_pace COPY: that copy's game_pace. copy_ran COPY PACE SECONDS: that
+# copy has run the seconds of its own pace since PACE (game_ran): the copies
+# share a machine that may be busy, and draw fewer frames and fade and
+# answer slower than the test's clock runs then.
+copy_pace() { state_file="$work/${names[$1]}/state" game_pace; }
+copy_ran() { state_file="$work/${names[$1]}/state" game_ran "$2" "$3" $(($4 * 1000)); }
+# The test's clock ends a wait only at 5 minutes, or at its own limit $1 if
+# longer: a hang.
+hang_end() { echo $((SECONDS + ($1 > 300 ? $1 : 300))); }
+# wait_shot COPY SECONDS NAME CHECK: screenshots of one copy until the check
+# passes, up to the seconds of that copy's pace.
 wait_shot() {
-  local k=$1 end=$((SECONDS + $2)) f="$shot_dir/e2e_lan${copies}_${names[$1]}_$3.png"
+  local k=$1 end since f="$shot_dir/e2e_lan${copies}_${names[$1]}_$3.png"
+  end=$(hang_end "$2")
+  since=$(copy_pace "$k")
   while :; do
     alive || fail "a copy exited while waiting for $3"
     shot "$k" "${names[$k]}_$3"
     $4 "$f" && return 0
-    [ "$SECONDS" -lt "$end" ] || return 1
+    ! copy_ran "$k" $since "$2" && [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.3
   done
 }
@@ -139,31 +151,35 @@ copy_is() {
   shift
   state_file="$work/${names[$k]}/state" state_is "$@"
 }
-# wait_copy SECONDS COPY KEY=VALUE...: until that copy's state line holds them.
+# wait_copy SECONDS COPY KEY=VALUE...: until that copy's state line holds
+# them, up to the seconds of that copy's pace.
 wait_copy() {
-  local end=$((SECONDS + $1))
+  local limit=$1 end since
   shift
+  end=$(hang_end "$limit")
+  since=$(copy_pace "$1")
   while :; do
     alive || fail "a copy exited while waiting for ${names[$1]} to show $*"
     copy_is "$@" && return 0
-    [ "$SECONDS" -lt "$end" ] || return 1
+    ! copy_ran "$1" $since "$limit" && [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.1
   done
 }
 # clicks_until COPY SECONDS CHECK X,Y...: that copy clicks the points in
-# turn until the check (a command line) passes, up to the seconds a try and
-# three tries; each try waits for the copy's screen to settle first (a click
-# in a fade is lost).
+# turn until the check (a command line) passes, up to the seconds of that
+# copy's pace a try and three tries; each try waits for the copy's screen to
+# settle first (a click in a fade is lost).
 clicks_until() {
-  local k=$1 limit=$2 check=$3 p try end
+  local k=$1 limit=$2 check=$3 p try end since
   shift 3
   for try in 1 2 3; do
     eval "$check" && return 0
     wait_copy 60 "$k" changing=0 settled=1
     eval "$check" && return 0
     for p in "$@"; do click "$k" "${p%,*}" "${p#*,}"; done
-    end=$((SECONDS + limit))
-    while [ "$SECONDS" -lt "$end" ]; do
+    end=$(hang_end "$limit")
+    since=$(copy_pace "$k")
+    while ! copy_ran "$k" $since "$limit" && [ "$SECONDS" -lt "$end" ]; do
       alive || fail "a copy exited while ${names[$k]} waited for $check"
       eval "$check" && return 0
       sleep 0.2
@@ -173,10 +189,12 @@ clicks_until() {
   return 1
 }
 # every SECONDS NAME CHECK WHAT: screenshots of every copy in turn until the
-# check has passed once on each (a copy may move on meanwhile).
+# check has passed once on each (a copy may move on meanwhile), up to the
+# seconds of the host's pace.
 every() {
-  local limit=$1 name=$2 check=$3 what=$4 k seen=() left=$copies
-  local end=$((SECONDS + limit))
+  local limit=$1 name=$2 check=$3 what=$4 k seen=() left=$copies end since
+  end=$(hang_end "$limit")
+  since=$(copy_pace 0)
   while [ "$left" -gt 0 ]; do
     alive || fail "a copy exited while waiting for $name"
     for k in $(seq 0 $((copies - 1))); do
@@ -188,7 +206,7 @@ every() {
       fi
     done
     [ "$left" -eq 0 ] && break
-    [ "$SECONDS" -lt "$end" ] || fail "$what: $(for k in $(seq 0 $((copies - 1))); do [ -z "${seen[$k]:-}" ] && printf '%s ' "${names[$k]}"; done)"
+    ! copy_ran 0 $since "$limit" && [ "$SECONDS" -lt "$end" ] || fail "$what: $(for k in $(seq 0 $((copies - 1))); do [ -z "${seen[$k]:-}" ] && printf '%s ' "${names[$k]}"; done)"
     sleep 0.5
   done
 }
@@ -295,14 +313,18 @@ clicks_until 0 20 "copy_is 0 episode=1 scene=160" 0.67,-0.58 || fail "Start matc
 # match while the others are looked at. The host's kill limit is 0 (a test
 # setting), so its first tick on the map ends the match, and 15 s later (a
 # test setting too) it sends everyone to the result screen.
-wait_state() {  # wait_state SECONDS SCENE WHAT: until every copy has shown the scene
-  local end=$((SECONDS + $1)) k missing
+# wait_state SECONDS SCENE WHAT: until every copy has shown the scene, up to
+# the seconds of the host's pace.
+wait_state() {
+  local end since k missing
+  end=$(hang_end "$1")
+  since=$(copy_pace 0)
   while :; do
     alive || fail "a copy exited while waiting for $2"
     missing=""
     for k in $(seq 0 $((copies - 1))); do visited "$k" "$2" || missing+="${names[$k]} "; done
     [ -z "$missing" ] && return 0
-    [ "$SECONDS" -lt "$end" ] || fail "$3: $missing"
+    ! copy_ran 0 $since "$1" && [ "$SECONDS" -lt "$end" ] || fail "$3: $missing"
     sleep 0.5
   done
 }

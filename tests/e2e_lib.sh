@@ -45,6 +45,25 @@ state_value() {
   awk -v k="$1" '{ for (i = 1; i < NF; ++i) if ($i == k) { print $(i + 1); exit } }' \
     "${state_file:-${run:-.}/state}" 2>/dev/null
 }
+# The values of the keys given, from one line, on one line (0 for one not
+# there, or all without a line yet).
+state_values() {
+  cat "${state_file:-${run:-.}/state}" 2>/dev/null | awk -v keys="$*" '{ for (i = 1; i < NF; ++i) v[$i] = $(i + 1) }
+    END { n = split(keys, k, " "); for (j = 1; j <= n; ++j) printf "%s%s", (v[k[j]] == "" ? 0 : v[k[j]]), (j < n ? " " : "\n") }'
+}
+# The game's own clock and frame count, "ms presented", from one line.
+game_pace() { state_values ms presented; }
+# The game has run $3 ms of its clock since the pace "$1 $2" (as game_pace
+# gave it), and drawn as many frames as 15 a second make meanwhile: on a busy
+# machine the game draws fewer frames and walks, glides and fades slower, so
+# a stretch measured by its clock alone would be too short. A line from a
+# game started since (its clock behind the pace) counts from that start.
+game_ran() {
+  local ms frames
+  read -r ms frames < <(game_pace)
+  [ "$ms" -lt "$1" ] && set -- 0 0 "$3"
+  [ $((ms - $1)) -ge "$3" ] && [ $((frames - $2)) -ge $(($3 * 15 / 1000)) ]
+}
 # A script that runs several copies, each with its own display and run
 # directory, takes the helpers above only.
 [ -n "${E2E_HELPERS_ONLY:-}" ] && return 0
@@ -85,9 +104,10 @@ wait_game_gone() {
   pid=
 }
 # Once asked to quit, the game must end cleanly, with exit code 0, within
-# 30 s (a busy machine's); $1 says what fails when it does not end.
+# 2 minutes (only a hang takes that long; it draws no frames to pace a wait
+# by); $1 says what fails when it does not end.
 wait_game_end() {
-  wait_game_gone 30 "$1"
+  wait_game_gone 120 "$1"
   [ $game_rc -eq 0 ] || fail "exit code $game_rc"
 }
 # A termination signal is a quit request.
@@ -113,30 +133,22 @@ quick_click() {
   xdotool mouseup 1
   sleep 0.2
 }
-# Waits up to $1 seconds until the named check (a function) passes, taking a
-# screenshot named $2 each time.
+# Waits up to $1 seconds of the game's pace (wait_paced) until the named
+# check (a function) passes, taking a screenshot named $2 each time.
 wait_for() {
-  local limit=$1 name=$2 check=$3
-  for _ in $(seq 1 $((limit * 2))); do
-    kill -0 $pid 2>/dev/null || fail "the game exited while waiting for $name"
-    shot "$name"
-    if $check "$shot_dir/${e2e_name}_$name.png"; then return 0; fi
-    sleep 0.5
-  done
+  wait_paced "$1" shot_passes "$2" "$3"
+}
+shot_passes() {
+  shot "$1"
+  $2 "$shot_dir/${e2e_name}_$1.png" && return 0
+  sleep 0.4
   return 1
 }
 # The scene the game is in, from the state line its frame counters write a
 # few times a second when started with KESTROVE_FRAME_STATS="$run/state".
 in_scene() { grep -q "episode $1 scene $2\$" "$run/state" 2>/dev/null; }
-# Waits up to $3 seconds for scene $1/$2.
-wait_scene() {
-  for _ in $(seq 1 $(($3 * 4))); do
-    kill -0 $pid 2>/dev/null || fail "the game exited while waiting for scene $1/$2"
-    in_scene "$1" "$2" && return 0
-    sleep 0.25
-  done
-  return 1
-}
+# Waits up to $3 seconds of the game's pace (wait_paced) for scene $1/$2.
+wait_scene() { wait_paced "$3" in_scene "$1" "$2"; }
 # The scene the state line names is on the screen: no change pending, its
 # fade-in over and a whole frame drawn since. While a change is pending the
 # line already names the scene asked for and the screen still shows the one
@@ -156,21 +168,42 @@ wait_until() {
     sleep 0.1
   done
 }
-# Waits up to $3 seconds (60 by default) until scene $1/$2 is on the screen.
-wait_shown() { wait_until "${3:-60}" shown "$1" "$2"; }
+# Waits until the command after it passes, up to $1 seconds of the game's
+# pace: its clock, and as many frames as 15 a second make (game_ran). A busy
+# machine's game draws fewer frames and fades, walks and answers slower than
+# the test's clock runs. The test fails when the game exits meanwhile.
+# Answers 1 at that limit, or after 5 minutes of the test's clock (a hang;
+# longer for a longer limit).
+wait_paced() {
+  local limit=$1 start end
+  shift
+  end=$((SECONDS + (limit > 300 ? limit : 300)))
+  start=$(game_pace)
+  while :; do
+    "$@" && return 0
+    kill -0 $pid 2>/dev/null || fail "the game exited while waiting for: $*"
+    game_ran $start $((limit * 1000)) && return 1
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.1
+  done
+}
+# Waits up to $3 seconds (60 by default) of the game's pace until scene
+# $1/$2 is on the screen.
+wait_shown() { wait_paced "${3:-60}" shown "$1" "$2"; }
 # Does the action (the command line $1) until the check (the command line
 # $2) passes: an input the game may miss (in a fade, before a screen takes
 # it, in a batch of events a busy game reads late) is repeated. Each try
-# waits for the screen to settle, then up to $3 seconds (8 by default) for
-# the check; at most $4 tries (4). Answers 1 when the check never passed.
+# waits for the screen to settle, then up to $3 seconds (8 by default) of
+# the game's pace (wait_paced) for the check; at most $4 tries (4). Answers 1
+# when the check never passed.
 act_until() {
   local action=$1 check=$2 limit=${3:-8} tries=${4:-4} k
   for k in $(seq 1 "$tries"); do
     eval "$check" && return 0
-    wait_until 60 settled
+    wait_paced 60 settled
     eval "$check" && return 0
     eval "$action"
-    wait_until "$limit" eval "$check" && return 0
+    wait_paced "$limit" eval "$check" && return 0
     echo "(try $k: \"$action\" has not led to \"$check\"; the state: $(state_scene), settled $(state_value settled))"
   done
   return 1
@@ -214,15 +247,36 @@ type_text() {
     else
       xdotool key BackSpace
     fi
-    wait_until 5 typed_not "${have:--}"
+    wait_paced 5 typed_not "${have:--}"
   done
   return 1
 }
 typed_not() { [ "$(state_value typed)" != "$1" ]; }
-# Holds a key until the scene changes to $2/$3 (up to $4 seconds).
+# Waits while the hero walks, until the command line $1 passes (answers 0)
+# or he stands still, moving less than 0.01, for 3 s of the game's pace as
+# game_ran counts it (answers 1). Only a hang meets the deadline: 5 minutes
+# of the test's clock.
+hero_walks_until() {
+  local check=$1 end=$((SECONDS + 300)) x y at_x=-999 at_y=-999 since=""
+  while :; do
+    eval "$check" && return 0
+    kill -0 $pid 2>/dev/null || fail "the game exited while the hero walked"
+    read -r x y < <(hero_at)
+    if awk -v a="$x" -v b="$at_x" -v c="$y" -v d="$at_y" 'BEGIN { exit !((a - b) ^ 2 + (c - d) ^ 2 >= 0.0001) }'; then
+      at_x=$x at_y=$y since=$(game_pace)
+    elif game_ran $since 3000; then
+      echo "(the hero stands at $x $y)"
+      return 1
+    fi
+    [ $SECONDS -lt $end ] || { echo "(the hero still walks after 5 minutes)"; return 1; }
+    sleep 0.1
+  done
+}
+# Holds a key until the scene changes to $2/$3, as long as the hero walks
+# (hero_walks_until).
 walk_into() {
   xdotool keydown "$1"
-  wait_scene "$2" "$3" "$4"
+  hero_walks_until "in_scene $2 $3"
   local found=$?
   xdotool keyup "$1"
   return $found
@@ -235,15 +289,16 @@ state_pair() {
   awk -v kx="$1" -v ky="$2" '{ for (i = 1; i < NF; ++i) { if ($i == kx) x = $(i + 1); if ($i == ky) y = $(i + 1) } }
     END { print (x == "" ? -99 : x), (y == "" ? -99 : y) }' "$run/state" 2>/dev/null
 }
-# Waits (up to $4 tries a tenth of a second apart) until the state line's
-# values $1 and $2 hold still: within $3 over two lines at least 150 ms of
-# the game's time apart, as things settle at the game's pace, not the
-# test's. Answers 1 when they do not.
+# Waits until the state line's values $1 and $2 hold still: within $3 over
+# two lines at least 150 ms of the game's time apart, as things settle at the
+# game's pace, not the test's. Answers 1 when they still move after $4
+# tenths of a second of the game's pace (as game_ran counts it), or after
+# 5 minutes of the test's clock (a hang).
 holds_still() {
-  local ms x y last_ms=-1 last_x=0 last_y=0
-  for _ in $(seq 1 "$4"); do
-    read -r ms x y < <(awk -v kx="$1" -v ky="$2" '{ for (i = 1; i < NF; ++i) { if ($i == "ms") m = $(i + 1)
-      if ($i == kx) x = $(i + 1); if ($i == ky) y = $(i + 1) } } END { print m + 0, x + 0, y + 0 }' "$run/state" 2>/dev/null)
+  local ms x y last_ms=-1 last_x=0 last_y=0 start end=$((SECONDS + 300))
+  start=$(game_pace)
+  while :; do
+    read -r ms x y < <(state_values ms "$1" "$2")
     if [ "$last_ms" -ge 0 ] && [ "$ms" -ge $((last_ms + 150)) ]; then
       awk -v a="$x" -v b="$last_x" -v c="$y" -v d="$last_y" -v t="$3" \
         'BEGIN { exit !((a - b) ^ 2 <= t * t && (c - d) ^ 2 <= t * t) }' && return 0
@@ -251,11 +306,12 @@ holds_still() {
     elif [ "$last_ms" -lt 0 ]; then
       last_ms=$ms last_x=$x last_y=$y
     fi
+    game_ran $start $(($4 * 100)) && return 1
+    [ $SECONDS -lt $end ] || return 1
     sleep 0.1
   done
-  return 1
 }
-# Waits (up to 10 s) until the hero stands.
+# Waits (up to 10 s of the game's pace) until the hero stands.
 hero_settled() { holds_still hero_x hero_y 0 100; }
 # The world point of map cell column or row $1 (a tenth of a unit each, the
 # map centred on 0 and 150 cells a side).
@@ -269,17 +325,19 @@ hero_or_left() { hero_at | awk '{ exit !($1 > -98) }' || [ "$(state_scene)" != "
 # and he walks on to that aim once it is let go. So the key is let go when
 # he is that far from the goal, and what is left over is done in taps of
 # 0.3, each waited out. Answers 0 within $5 (0.15 by default) of the goal, 1
-# when he stops getting nearer for 3 seconds, 2 when the scene changes on
-# the way.
+# when he stops getting nearer for 3 seconds of the game's pace (game_ran)
+# or still walks after 5 minutes of the test's clock (a hang), 2 when the
+# scene changes on the way.
 walk_axis() {
-  local axis=$1 goal=$2 up=$3 down=$4 tol=${5:-0.15} start held="" d ad key best=999 stuck=0 taps=0
+  local axis=$1 goal=$2 up=$3 down=$4 tol=${5:-0.15} start held="" d ad key best=999 best_at="" taps=0
+  local end=$((SECONDS + 300))
   start=$(state_scene)
   # A scene still fading in may have no hero yet: a key held then would
   # aim him far off once he stands there.
   wait_until 60 hero_or_left "$start"
   [ "$(state_scene)" != "$start" ] && return 2
   offset() { hero_at | awk -v a="$axis" -v g="$goal" '{ print g - (a == "x" ? $1 : $2) }'; }
-  for _ in $(seq 1 600); do
+  while [ $SECONDS -lt $end ]; do
     kill -0 $pid 2>/dev/null || fail "the game exited while the hero walked"
     if [ "$(state_scene)" != "$start" ]; then
       [ -n "$held" ] && xdotool keyup $held
@@ -310,13 +368,10 @@ walk_axis() {
     fi
     if awk -v d="$ad" -v b="$best" 'BEGIN { exit !(d < b - 0.02) }'; then
       best=$ad
-      stuck=0
-    else
-      stuck=$((stuck + 1))
-      if [ $stuck -ge 30 ]; then
-        xdotool keyup $held
-        return 1
-      fi
+      best_at=$(game_pace)
+    elif game_ran $best_at 3000; then
+      xdotool keyup $held
+      return 1
     fi
     sleep 0.1
   done
@@ -346,8 +401,8 @@ walk_path() {
 }
 # The map cell "column row" of world point $1 $2 (the inverse of cell).
 cell_of() { awk -v x="$1" -v y="$2" 'BEGIN { printf "%d %d\n", (x + 7.5) / 0.1, (y + 7.5) / 0.1 }'; }
-# Waits (up to 15 s) until the point under the pointer holds still, within
-# 0.005, as the view's lean settles.
+# Waits (up to 15 s of the game's pace) until the point under the pointer
+# holds still, within 0.005, as the view's lean settles.
 pointer_settled() { holds_still pointer_x pointer_y 0.005 150; }
 # Puts the pointer on world point $1 $2, within $3 (0.03 by default). The
 # view leans toward the pointer, by as much again as the pointer is from the

@@ -16,22 +16,18 @@ pid=$!
 shot="$shot_dir/e2e_menu.png"
 # The start-up scene and the logo scene lead on to the menu by themselves.
 wait_shown 0 1 120 || fail "the main menu never came on the screen ($(state_scene))"
-reached=""
-for _ in $(seq 1 60); do
-  kill -0 $pid 2>/dev/null || fail "the game exited early"
-  import -window root -quality 10 "$shot" 2>/dev/null || continue
+r=- g=- b=- bright=-
+menu_showing() {
+  sleep 0.4
+  import -window root -quality 10 "$shot" 2>/dev/null || return 1
   # Mean red, green, blue of the frame, 0..1.
   read -r r g b < <(convert "$shot" -resize 64x48! -format "%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]" info:)
   # The menu's sky fills the frame and, once it has faded in, its bright
   # clouds stand out of it.
   bright=$(convert "$shot" -colorspace Gray -threshold 85% -format "%[fx:mean]" info:)
-  if awk -v r="$r" -v b="$b" -v w="$bright" 'BEGIN { exit !(b > 0.4 && b > r + 0.15 && w > 0.02) }'; then
-    reached=1
-    break
-  fi
-  sleep 0.5
-done
-[ -n "$reached" ] || fail "the main menu never showed (last means: $r $g $b, bright $bright)"
+  awk -v r="$r" -v b="$b" -v w="$bright" 'BEGIN { exit !(b > 0.4 && b > r + 0.15 && w > 0.02) }'
+}
+wait_paced 30 menu_showing || fail "the main menu never showed (last means: $r $g $b, bright $bright)"
 echo "main menu reached; screenshot in $shot"
 focus_game
 act_until "xdotool key Escape" game_gone 20 3 || fail "Escape did not quit"

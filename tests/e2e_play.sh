@@ -30,18 +30,20 @@ dist() { awk -v a="$1" -v b="$2" 'BEGIN { split(a, p); split(b, q)
 at_least() { awk -v v="$1" -v lo="$2" 'BEGIN { exit !(v >= lo) }'; }
 # Takes shot $1 until the view has faded in and holds still: a band across
 # the screen is lit and the road's edge stays put between two shots (rain
-# streaks move on a still view; up to 10 seconds).
+# streaks move on a still view; up to 10 seconds of the game's pace).
 steady_shot() {
-  local last="" now lit
-  for _ in $(seq 1 40); do
-    shot "$1"
-    now=$(road_edge "$(file "$1")")
-    lit=$(mean_px "$(file "$1")" 0 440 1024 460 | awk '{ print $1 + $2 + $3 }')
-    if [ "$now" = "$last" ] && [ "$now" -gt 0 ] && at_least "$lit" 150; then return 0; fi
-    last=$now
-    sleep 0.2
-  done
-  fail "the view did not settle for $1 (road edge at $now)"
+  last_edge="" edge=""
+  wait_paced 10 steady "$1" || fail "the view did not settle for $1 (road edge at $edge)"
+}
+steady() {
+  local lit
+  shot "$1"
+  edge=$(road_edge "$(file "$1")")
+  lit=$(mean_px "$(file "$1")" 0 440 1024 460 | awk '{ print $1 + $2 + $3 }')
+  [ "$edge" = "$last_edge" ] && [ "$edge" -gt 0 ] && at_least "$lit" 150 && return 0
+  last_edge=$edge
+  sleep 0.1
+  return 1
 }
 # Screen places. The view leans half way toward the pointer: at this end of
 # the map it stays against the south edge (its centre at y -6.669) while the
@@ -88,7 +90,7 @@ echo "camp"
 focus_game
 xdotool mousemove 512 150
 pointer_settled
-walk_into w 2 4 30 || fail "walking north in the camp did not lead to the roadway"
+walk_into w 2 4 || fail "walking north in the camp did not lead to the roadway"
 # The state line names the roadway as soon as the exit is taken; the
 # screen shows it once the camp has faded out and the roadway in.
 wait_shown 2 4 || fail "the roadway never came on the screen ($(state_scene))"
@@ -173,13 +175,17 @@ e0=$(road_edge "$f")
 # see a tap), and each ends once the state line shows him standing.
 hero_x() { hero_at | awk '{ print $1 }'; }
 tap_walk() {  # key, sign of the x change, what fails
-  local x0 x
+  local x0 x at
   x0=$(hero_x)
   for _ in 1 2 3; do
+    at=$(game_pace)
     xdotool keydown "$1"
     sleep 0.05
     xdotool keyup "$1"
-    sleep 0.3
+    # The game's frames since the tap, not the test's time: a busy game
+    # that has not read the tap yet would look as if it stood, and a
+    # second tap would take him into an exit.
+    wait_paced 60 game_ran $at 300
     hero_settled || fail "the hero does not come to a stand after the tap on $1"
     in_scene 2 4 || fail "the hero walked off the roadway (x $x0, scene $(state_scene))"
     x=$(hero_x)
@@ -203,7 +209,7 @@ echo "walked west by about $(((e1 - e0 + 23) / 46)) cells"
 # Back east about as far, then south down the road into the exit: the scene
 # change takes him back to the camp.
 tap_walk d 1 "the hero did not walk back east on the key"
-walk_into s 2 0 15 || fail "walking south on the roadway did not lead through the exit to the camp"
+walk_into s 2 0 || fail "walking south on the roadway did not lead through the exit to the camp"
 wait_shown 2 0 || fail "the camp never came on the screen again"
 shot 6_back_in_camp
 grep -q "could not be loaded" "$run/game.log" && fail "a scene could not be loaded"

@@ -1,6 +1,8 @@
 // The audio layer on OpenAL Soft's null backend (ALSOFT_DRIVERS=null, set
 // by CTest) with the generated data tree: the null device mixes in real
-// time, so these tests wait in real milliseconds.
+// time, on a thread of its own that a loaded machine starves. So a test that
+// waits for the sound to get somewhere waits on the sound itself, and only a
+// test that holds something still waits a fixed time.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,6 +28,19 @@ void Pump(int ms) {
         Audio_Update();
         Platform_Wait(4);
     }
+}
+
+// Feeds the streams until the check passes. False after a minute: only a
+// hang takes that long, however far behind a busy mixer runs.
+template <class Check>
+bool Pump_Until(Check check) {
+    const int start = TimerNow();
+    while (!check()) {
+        if (TimerNow() - start > 60000) return false;
+        Audio_Update();
+        Platform_Wait(4);
+    }
+    return true;
 }
 
 class AudioTest : public ::testing::Test {
@@ -96,12 +111,14 @@ TEST_F(AudioTest, StopKeepsThePositionAndRewindReturnsToTheStart) {
     int s = Audio_Open_Stream("data/SFX/song1.ogg");
     ASSERT_GE(s, 0);
     Audio_Stream_Repeat(s, true);
+    const int started = TimerNow();
     Audio_Stream_Play(s);
     EXPECT_TRUE(Audio_Stream_Playing(s));
-    Pump(400);
+    ASSERT_TRUE(Pump_Until([&] { return Audio_Stream_Position(s) > RATE / 10; }));
     int64_t played = Audio_Stream_Position(s);
-    EXPECT_GT(played, RATE / 10);
-    EXPECT_LT(played, RATE);
+    // The mixer renders no more than the time since the start (and a few
+    // ms of its own step): the position runs at the file's rate.
+    EXPECT_LE(played, (int64_t)(TimerNow() - started + 50) * RATE / 1000);
 
     Audio_Stream_Stop(s);
     EXPECT_FALSE(Audio_Stream_Playing(s));
@@ -111,8 +128,7 @@ TEST_F(AudioTest, StopKeepsThePositionAndRewindReturnsToTheStart) {
     EXPECT_EQ(Audio_Stream_Position(s), kept) << "a stopped stream holds still";
 
     Audio_Stream_Play(s);  // resumes
-    Pump(200);
-    EXPECT_GT(Audio_Stream_Position(s), kept + RATE / 20);
+    EXPECT_TRUE(Pump_Until([&] { return Audio_Stream_Position(s) > kept + RATE / 20; }));
     Audio_Stream_Play(s);  // no effect on a playing stream
     EXPECT_GT(Audio_Stream_Position(s), kept);
 
@@ -133,14 +149,20 @@ TEST_F(AudioTest, RepeatLoopsAndAOneShotStreamEnds) {
 
     Audio_Stream_Repeat(s, true);
     Audio_Stream_Play(s);
-    Pump(1500);
+    // Past its end it goes on from the start: the position falls back.
+    int64_t last = 0;
+    EXPECT_TRUE(Pump_Until([&] {
+        int64_t now = Audio_Stream_Position(s);
+        bool wrapped = now < last;
+        last = now;
+        return wrapped;
+    })) << "the position never wrapped to the start (last " << last << ")";
     EXPECT_TRUE(Audio_Stream_Playing(s));
-    EXPECT_LT(Audio_Stream_Position(s), length) << "the position wrapped to the start";
+    EXPECT_LT(Audio_Stream_Position(s), length);
 
     Audio_Stream_Rewind(s);
     Audio_Stream_Repeat(s, false);
-    Pump(1000);
-    EXPECT_FALSE(Audio_Stream_Playing(s));
+    EXPECT_TRUE(Pump_Until([&] { return !Audio_Stream_Playing(s); })) << "a one-shot stream never ended";
     EXPECT_NEAR((double)Audio_Stream_Position(s), (double)length, RATE * 0.01);
     Audio_Stream_Play(s);  // at its end it stays ended
     Pump(50);
@@ -158,14 +180,12 @@ TEST_F(AudioTest, AStallLongerThanTheQueueOnlyLeavesAGap) {
     Pump(100);
     Platform_Wait(100);  // a stall the queue covers
     int64_t before = Audio_Stream_Position(s);
-    Pump(100);
-    EXPECT_GT(Audio_Stream_Position(s), before);
+    EXPECT_TRUE(Pump_Until([&] { return Audio_Stream_Position(s) > before; }));
     Platform_Wait(700);  // longer than the queue: the source runs dry
     Audio_Update();
     EXPECT_TRUE(Audio_Stream_Playing(s));
     int64_t after = Audio_Stream_Position(s);
-    Pump(200);
-    EXPECT_GT(Audio_Stream_Position(s), after);
+    EXPECT_TRUE(Pump_Until([&] { return Audio_Stream_Position(s) > after; })) << "the stream stays stalled at " << after;
 }
 
 TEST_F(AudioTest, EveryStreamOfTheBankPlaysAtOnce) {
@@ -180,7 +200,11 @@ TEST_F(AudioTest, EveryStreamOfTheBankPlaysAtOnce) {
         streams.push_back(s);
     }
     ASSERT_EQ(streams.size(), 33u);
-    Pump(600);
+    EXPECT_TRUE(Pump_Until([&] {
+        for (int s : streams)
+            if (Audio_Stream_Position(s) == 0) return false;
+        return true;
+    }));
     for (int s : streams) {
         EXPECT_TRUE(Audio_Stream_Playing(s));
         EXPECT_GT(Audio_Stream_Position(s), 0);
@@ -213,8 +237,7 @@ TEST_F(AudioTest, SinglePlaybackRestartsAndMultipleOverlaps) {
     int click = Audio_Open_Effect("data/SFX/click.wav", AUDIO_MULTIPLE);
     ASSERT_GE(click, 0);
     Audio_Effect_Play(click);
-    Pump(400);
-    EXPECT_EQ(Audio_Effect_Voices(click), 0);
+    EXPECT_TRUE(Pump_Until([&] { return Audio_Effect_Voices(click) == 0; }));
 }
 
 TEST_F(AudioTest, ABurstOfPlaysNeverRunsOutOfVoices) {
