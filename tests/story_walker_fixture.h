@@ -602,4 +602,20 @@ inline void StoryWalker_Front_Input(StoryWalker& w, int& typed) {
     if (b >= 0) w.Click_Sprite_Tick(b);
 }
 
+// A level just loaded, put in walk mode with its fade done and its script's
+// first steps run, as a player finds it.
+inline void Start_Level_Walk() {
+    game_mode = game_mode_code::walk;
+    next_scene = false;
+    done = false;
+    title_sequence = start_sequence = 0;
+    title_timer = 0;
+    fade = 1.0f;
+    lock_player = false;
+    for (int k = 0; k < 3; ++k) {
+        Clock_Fake_Advance(TICK_MS);
+        Run_Scripts(TICK_MS);
+    }
+}
+
 }  // namespace story_walker

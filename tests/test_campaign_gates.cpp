@@ -267,17 +267,7 @@ struct CampaignGates : story_walker::StoryWalker {
         episode = ep;
         scene = sc;
         Apply_Level_Tables(ep, sc);
-        game_mode = game_mode_code::walk;
-        next_scene = false;
-        done = false;
-        title_sequence = start_sequence = 0;
-        title_timer = 0;
-        fade = 1.0f;
-        lock_player = false;
-        for (int k = 0; k < 3; ++k) {
-            Clock_Fake_Advance(TICK_MS);
-            Run_Scripts(TICK_MS);
-        }
+        story_walker::Start_Level_Walk();
         if (next_scene) ADD_FAILURE() << Name(ep, sc) << " in stage " << s.name << ": its script leaves the level";
         v.set_up.Take();
         v.set_up_changes = current_act != s.act || std::memcmp(main_mission, s.missions, sizeof main_mission) != 0;

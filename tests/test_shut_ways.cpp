@@ -148,16 +148,7 @@ struct ShutWays : story_walker::StoryWalker {
         next_scene = false;
         ASSERT_TRUE(LoadScene(ep, sc, true)) << ep << "/" << sc;
         Loop_Init_Deadlines();
-        game_mode = game_mode_code::walk;
-        done = false;
-        title_sequence = start_sequence = 0;
-        title_timer = 0;
-        fade = 1.0f;
-        lock_player = false;
-        for (int k = 0; k < 3; ++k) {
-            Clock_Fake_Advance(TICK_MS);
-            Run_Scripts(TICK_MS);
-        }
+        story_walker::Start_Level_Walk();
         ASSERT_FALSE(next_scene) << "the level's script leaves it";
         ASSERT_TRUE(Valid_Sprite(ply_id));
         said.clear();
