@@ -5,3 +5,6 @@
 
 // The game's window, nullptr while there is none.
 SDL_Window* Platform_Sdl_Window();
+
+// The window was destroyed by someone else: reported once as WM_DESTROY.
+void Platform_Note_Window_Lost();

@@ -20,6 +20,9 @@ using copy_sub_buffer_fn = void (*)(Display*, GLXDrawable, int, int, int, int);
 static copy_sub_buffer_fn copy_sub_buffer = nullptr;
 static Display* x_display = nullptr;
 static ::Window x_window = 0;
+// The connection whose window another program destroyed: errors of a
+// window not there are expected on it from then on.
+static Display* lost_display = nullptr;
 
 // The window's size at the last whole swap: the GL takes a new size of the
 // window in at a swap, so a copy of part of the back buffer before it would
@@ -67,9 +70,20 @@ static bool Real_Size(int* width, int* height) {
     return true;
 }
 
+static void Note_Lost() {
+    lost_display = x_display;
+    Platform_Note_Window_Lost();
+}
+
 // An X error is reported, never the end of the game (Xlib's own handler
-// exits); the next frame is presented whole.
+// exits); the next frame is presented whole. One that finds the window no
+// window at all on the game's own connection (the message box's watcher has
+// one of its own) means another program destroyed it; what is asked of it
+// while the game leaves fails as expected, unreported.
 static int X_Error(Display* display, XErrorEvent* e) {
+    const bool no_window = e->error_code == BadWindow || e->error_code == BadDrawable;
+    if (no_window && display == x_display && x_window != 0 && e->resourceid == x_window) Note_Lost();
+    if (no_window && display == lost_display) return 0;
     static int reported = 0;
     if (reported < 5) {
         char text[256] = "";
@@ -115,6 +129,17 @@ static void Carry_Out_Mode(bool full) {
     XSync(x_display, False);
 }
 
+// SDL says nothing when another program destroys the window: the X server's
+// note of it is looked at here. The X events SDL passes on are dropped after.
+static int SDLCALL Watch_Window(void*, SDL_Event* e) {
+    if (e->type != SDL_SYSWMEVENT) return 1;
+    const SDL_SysWMmsg* m = e->syswm.msg;
+    if (m && m->subsystem == SDL_SYSWM_X11 && x_window != 0 && m->msg.x11.event.type == DestroyNotify &&
+        m->msg.x11.event.xdestroywindow.window == x_window)
+        Note_Lost();
+    return 0;
+}
+
 static const char* fail_with = nullptr;
 
 void Platform_Fail_Windows(const char* error) { fail_with = error; }
@@ -131,6 +156,8 @@ static bool Video_Init() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     video_up = true;
     XSetErrorHandler(X_Error);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    SDL_SetEventFilter(Watch_Window, nullptr);
     return true;
 }
 
@@ -191,6 +218,7 @@ bool Platform_Create_Window(const char* title, int x, int y, int width, int heig
     }
     SDL_ShowWindow(window);
     SDL_RaiseWindow(window);
+    lost_display = nullptr;
     Find_Copy_Sub_Buffer();
     Platform_Note_Exposure();
     return true;
