@@ -148,6 +148,11 @@ void Platform_Set_Swap_Hook(void (*hook)());
 // server has it now.
 void Platform_Drawable_Size(int* width, int* height);
 void Platform_Desktop_Size(int* width, int* height);
+// How far the displays reach together, from the desktop's top-left corner:
+// where a window can be seen. false when it cannot be told (no display).
+bool Platform_Desktop_Extent(int* width, int* height);
+// Test seam: both report a desktop of width x height (0 x 0: the real one).
+void Platform_Fake_Desktop(int width, int height);
 void Platform_Show_Cursor(bool show);
 void Platform_Grab_Cursor(bool grab);
 void Platform_Set_Swap_Interval(int interval);

@@ -305,15 +305,46 @@ void Platform_Drawable_Size(int* width, int* height) {
     if (height) *height = h;
 }
 
+static int fake_desktop_w = 0, fake_desktop_h = 0;
+
+void Platform_Fake_Desktop(int width, int height) {
+    fake_desktop_w = width;
+    fake_desktop_h = height;
+}
+
 void Platform_Desktop_Size(int* width, int* height) {
     SDL_DisplayMode mode;
     int w = 1024, h = 768;
-    if (Video_Init() && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    if (fake_desktop_w > 0 && fake_desktop_h > 0) {
+        w = fake_desktop_w;
+        h = fake_desktop_h;
+    } else if (Video_Init() && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
         w = mode.w;
         h = mode.h;
     }
     if (width) *width = w;
     if (height) *height = h;
+}
+
+bool Platform_Desktop_Extent(int* width, int* height) {
+    int w = 0, h = 0;
+    if (fake_desktop_w > 0 && fake_desktop_h > 0) {
+        w = fake_desktop_w;
+        h = fake_desktop_h;
+    } else {
+        if (!Video_Init()) return false;
+        const int displays = SDL_GetNumVideoDisplays();
+        for (int i = 0; i < displays; ++i) {
+            SDL_Rect r;
+            if (SDL_GetDisplayBounds(i, &r) != 0) continue;
+            if (r.x + r.w > w) w = r.x + r.w;
+            if (r.y + r.h > h) h = r.y + r.h;
+        }
+        if (w <= 0 || h <= 0) return false;
+    }
+    if (width) *width = w;
+    if (height) *height = h;
+    return true;
 }
 
 void Platform_Show_Cursor(bool show) {
