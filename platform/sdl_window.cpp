@@ -242,6 +242,16 @@ void Platform_Destroy_Window() {
 
 bool Platform_Has_Window() { return window != nullptr; }
 
+bool Platform_Destroy_Window_From_Outside() {
+    if (!x_window) return false;
+    Display* other = XOpenDisplay(nullptr);
+    if (!other) return false;
+    XDestroyWindow(other, x_window);
+    XSync(other, False);
+    XCloseDisplay(other);
+    return true;
+}
+
 SDL_Window* Platform_Sdl_Window() { return window; }
 
 bool Platform_Set_Fullscreen(bool on) {

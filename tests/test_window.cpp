@@ -1,7 +1,4 @@
 #include <GL/gl.h>
-#include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -56,7 +53,7 @@ TEST(Window, CreateToggleAndKill) {
 namespace {
 
 // The messages the window's events give within ms milliseconds.
-std::vector<unsigned> Messages_Within(int ms) {
+std::vector<unsigned> Window_Messages_Within(int ms) {
     std::vector<unsigned> got;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < end) {
@@ -67,7 +64,7 @@ std::vector<unsigned> Messages_Within(int ms) {
     return got;
 }
 
-int Count(const std::vector<unsigned>& list, unsigned message) {
+int Times_Given(const std::vector<unsigned>& list, unsigned message) {
     int n = 0;
     for (unsigned m : list) n += m == message;
     return n;
@@ -87,27 +84,19 @@ TEST(Window, DestroyedByAnotherProgramIsReportedOnce) {
     Platform_Destroy_Window();
     ASSERT_TRUE(Platform_Create_Window("loss test", 0, 0, 320, 240, false, &error)) << error;
     Platform_Swap();
-    EXPECT_EQ(Count(Messages_Within(300), WM_DESTROY), 0) << "the game's own window destroyed is no loss";
+    EXPECT_EQ(Times_Given(Window_Messages_Within(300), WM_DESTROY), 0) << "the game's own window destroyed is no loss";
     EXPECT_FALSE(Platform_Window_Lost());
     EXPECT_FALSE(Platform_Quit_Requested());
 
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    ASSERT_TRUE(SDL_GetWindowWMInfo(Platform_Sdl_Window(), &info));
-    ASSERT_EQ(info.subsystem, SDL_SYSWM_X11);
-    Display* other = XOpenDisplay(nullptr);
-    ASSERT_NE(other, nullptr);
-    XDestroyWindow(other, info.info.x11.window);
-    XSync(other, False);
-    XCloseDisplay(other);
+    ASSERT_TRUE(Platform_Destroy_Window_From_Outside());
 
     testing::internal::CaptureStderr();
     // The game goes on drawing until it takes the message.
     Platform_Swap();
-    const std::vector<unsigned> got = Messages_Within(1500);
+    const std::vector<unsigned> got = Window_Messages_Within(1500);
     Platform_Swap();
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Count(got, WM_DESTROY), 1);
+    EXPECT_EQ(Times_Given(got, WM_DESTROY), 1);
     // Not heard of, the box below would wait for an answer.
     ASSERT_TRUE(Platform_Window_Lost());
     EXPECT_TRUE(Platform_Quit_Requested());
