@@ -138,15 +138,15 @@ static void Editor_Wheel(int step) {
 
 // A close never loses progress unasked: when the slot cannot be saved, the
 // player who closed the window is asked as Escape asks, and may stay. A
-// termination cannot wait for an answer: it says what was lost and ends the
-// game with an exit code that says so too.
-static void Close_Window() {
+// termination, or the window's loss (nothing is left to stay in), cannot wait
+// for an answer: it says what was lost and ends the game with an exit code
+// that says so too.
+static void Close_Window(bool may_stay) {
     if (!Save_Progress_For_Leaving()) {
-        const bool signalled = Platform_Quit_Signalled();
         // While the question waits the close is no quit request: its box is shown.
-        if (!signalled) Platform_Refuse_Close();
-        if (!Leave_Without_Saving(!signalled)) return;
-        if (signalled) Platform_Post_Quit(EXIT_PROGRESS_LOST);
+        if (may_stay) Platform_Refuse_Close();
+        if (!Leave_Without_Saving(may_stay)) return;
+        if (!may_stay) Platform_Post_Quit(EXIT_PROGRESS_LOST);
     }
     end_sfx = 3;
     quitting = true;
@@ -256,7 +256,11 @@ int64_t WndProc(unsigned message, uint64_t wParam, int64_t lParam) {
             return 1;
         }
         case WM_CLOSE:
-            Close_Window();
+            Close_Window(!Platform_Quit_Signalled() && !Platform_Window_Lost());
+            return 0;
+        case WM_DESTROY:
+            std::fprintf(stderr, "The game's window was destroyed by another program: the game ends.\n");
+            Close_Window(false);
             return 0;
         case WM_SIZE:
             client_width = Lo_Word(lParam);

@@ -44,6 +44,7 @@ void Platform_Wait(int ms);
 // Message ids of the window procedure (the values Windows uses, so the
 // handling reads like the original message table).
 enum : unsigned {
+    WM_DESTROY = 0x0002,
     WM_MOVE = 0x0003,
     WM_SIZE = 0x0005,
     WM_ACTIVATE = 0x0006,
@@ -76,7 +77,8 @@ inline int Lo_Word(int64_t l) { return (int)(uint16_t)(l & 0xFFFF); }
 inline int Hi_Word(int64_t l) { return (int)(uint16_t)((l >> 16) & 0xFFFF); }
 
 // Takes one pending message without waiting; false when none is pending.
-// After a quit signal the next message taken is WM_CLOSE (once).
+// After a quit signal the next message taken is WM_CLOSE (once); after the
+// window's loss, WM_DESTROY (once).
 bool Platform_Peek_Message(platform_msg* msg);
 // From here on SIGTERM and SIGINT ask the game to quit as closing its window
 // does; the handler only records the request.
@@ -86,6 +88,10 @@ void Platform_Catch_Quit_Signals();
 bool Platform_Quit_Requested();
 // A quit signal arrived: nobody is there to answer a question.
 bool Platform_Quit_Signalled();
+// Another program destroyed the game's window (a window manager's kill,
+// "xdotool windowclose"): nothing is left to play in or to answer a question
+// from. From then on it is a quit request that cannot be refused.
+bool Platform_Window_Lost();
 // The game refuses the window's close it took (the player chose to stay):
 // from now on it is no quit request. A quit signal cannot be refused.
 void Platform_Refuse_Close();
@@ -94,7 +100,7 @@ void Platform_Clear_Quit_Request();
 // Posts the quit message (the loop ends once it takes it).
 void Platform_Post_Quit(int exit_code);
 // Test seam: messages queued here are taken before any window event; a
-// WM_CLOSE is taken as the window's close.
+// WM_CLOSE is taken as the window's close, a WM_DESTROY as its loss.
 void Platform_Inject_Message(const platform_msg& msg);
 // Test seam: with false the window's own pointer, key and focus events are
 // dropped and only injected messages arrive. Tests sharing one X server
@@ -142,6 +148,11 @@ void Platform_Set_Swap_Hook(void (*hook)());
 // server has it now.
 void Platform_Drawable_Size(int* width, int* height);
 void Platform_Desktop_Size(int* width, int* height);
+// How far the displays reach together, from the desktop's top-left corner:
+// where a window can be seen. false when it cannot be told (no display).
+bool Platform_Desktop_Extent(int* width, int* height);
+// Test seam: both report a desktop of width x height (0 x 0: the real one).
+void Platform_Fake_Desktop(int width, int height);
 void Platform_Show_Cursor(bool show);
 void Platform_Grab_Cursor(bool grab);
 void Platform_Set_Swap_Interval(int interval);

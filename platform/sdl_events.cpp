@@ -7,6 +7,7 @@
 
 #include "platform/keys.h"
 #include "platform/platform.h"
+#include "platform/platform_local.h"
 
 static std::deque<platform_msg> injected;
 static bool take_window_input = true;
@@ -19,6 +20,8 @@ static std::atomic<int> quit_signal{0};
 static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
 static bool quit_signal_delivered = false;
 static bool close_taken = false;
+static bool window_lost = false;
+static bool window_loss_delivered = false;
 
 static void On_Quit_Signal(int) { quit_signal = 1; }
 
@@ -44,9 +47,13 @@ static bool Close_Queued() {
     return false;
 }
 
-bool Platform_Quit_Requested() { return quit_signal != 0 || close_taken || Close_Queued(); }
+bool Platform_Quit_Requested() { return quit_signal != 0 || close_taken || window_lost || Close_Queued(); }
 
 bool Platform_Quit_Signalled() { return quit_signal != 0; }
+
+bool Platform_Window_Lost() { return window_lost; }
+
+void Platform_Note_Window_Lost() { window_lost = true; }
 
 void Platform_Refuse_Close() { close_taken = false; }
 
@@ -54,6 +61,7 @@ void Platform_Clear_Quit_Request() {
     quit_signal = 0;
     quit_signal_delivered = false;
     close_taken = false;
+    window_lost = window_loss_delivered = false;
 }
 
 void Platform_Inject_Message(const platform_msg& msg) { injected.push_back(msg); }
@@ -213,6 +221,13 @@ static bool Translate(const SDL_Event& e, platform_msg* m) {
     }
 }
 
+static bool Take_Window_Loss(platform_msg* msg) {
+    if (!window_lost || window_loss_delivered) return false;
+    window_loss_delivered = true;
+    *msg = {WM_DESTROY, 0, 0};
+    return true;
+}
+
 bool Platform_Peek_Message(platform_msg* msg) {
     if (quit_signal && !quit_signal_delivered) {
         quit_signal_delivered = true;
@@ -220,10 +235,12 @@ bool Platform_Peek_Message(platform_msg* msg) {
         *msg = {WM_CLOSE, 0, 0};
         return true;
     }
+    if (Take_Window_Loss(msg)) return true;
     if (!injected.empty()) {
         *msg = injected.front();
         injected.pop_front();
         if (msg->message == WM_CLOSE) close_taken = true;
+        if (msg->message == WM_DESTROY) window_lost = window_loss_delivered = true;
         return true;
     }
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
@@ -236,12 +253,14 @@ bool Platform_Peek_Message(platform_msg* msg) {
             return true;
         }
     }
-    return false;
+    // The window's loss is seen while the events are read.
+    return Take_Window_Loss(msg);
 }
 
 void Platform_Wait(int ms) {
     if (ms <= 0) return;
-    if (!injected.empty() || (quit_signal && !quit_signal_delivered)) return;
+    if (!injected.empty() || (quit_signal && !quit_signal_delivered) || (window_lost && !window_loss_delivered))
+        return;
     if (SDL_WasInit(SDL_INIT_EVENTS)) {
         SDL_WaitEventTimeout(nullptr, ms);
         return;

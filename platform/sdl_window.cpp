@@ -20,6 +20,9 @@ using copy_sub_buffer_fn = void (*)(Display*, GLXDrawable, int, int, int, int);
 static copy_sub_buffer_fn copy_sub_buffer = nullptr;
 static Display* x_display = nullptr;
 static ::Window x_window = 0;
+// The connection whose window another program destroyed: errors of a
+// window not there are expected on it from then on.
+static Display* lost_display = nullptr;
 
 // The window's size at the last whole swap: the GL takes a new size of the
 // window in at a swap, so a copy of part of the back buffer before it would
@@ -67,9 +70,20 @@ static bool Real_Size(int* width, int* height) {
     return true;
 }
 
+static void Note_Lost() {
+    lost_display = x_display;
+    Platform_Note_Window_Lost();
+}
+
 // An X error is reported, never the end of the game (Xlib's own handler
-// exits); the next frame is presented whole.
+// exits); the next frame is presented whole. One that finds the window no
+// window at all on the game's own connection (the message box's watcher has
+// one of its own) means another program destroyed it; what is asked of it
+// while the game leaves fails as expected, unreported.
 static int X_Error(Display* display, XErrorEvent* e) {
+    const bool no_window = e->error_code == BadWindow || e->error_code == BadDrawable;
+    if (no_window && display == x_display && x_window != 0 && e->resourceid == x_window) Note_Lost();
+    if (no_window && display == lost_display) return 0;
     static int reported = 0;
     if (reported < 5) {
         char text[256] = "";
@@ -115,6 +129,17 @@ static void Carry_Out_Mode(bool full) {
     XSync(x_display, False);
 }
 
+// SDL says nothing when another program destroys the window: the X server's
+// note of it is looked at here. The X events SDL passes on are dropped after.
+static int SDLCALL Watch_Window(void*, SDL_Event* e) {
+    if (e->type != SDL_SYSWMEVENT) return 1;
+    const SDL_SysWMmsg* m = e->syswm.msg;
+    if (m && m->subsystem == SDL_SYSWM_X11 && x_window != 0 && m->msg.x11.event.type == DestroyNotify &&
+        m->msg.x11.event.xdestroywindow.window == x_window)
+        Note_Lost();
+    return 0;
+}
+
 static const char* fail_with = nullptr;
 
 void Platform_Fail_Windows(const char* error) { fail_with = error; }
@@ -131,6 +156,8 @@ static bool Video_Init() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     video_up = true;
     XSetErrorHandler(X_Error);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    SDL_SetEventFilter(Watch_Window, nullptr);
     return true;
 }
 
@@ -191,6 +218,7 @@ bool Platform_Create_Window(const char* title, int x, int y, int width, int heig
     }
     SDL_ShowWindow(window);
     SDL_RaiseWindow(window);
+    lost_display = nullptr;
     Find_Copy_Sub_Buffer();
     Platform_Note_Exposure();
     return true;
@@ -213,6 +241,16 @@ void Platform_Destroy_Window() {
 }
 
 bool Platform_Has_Window() { return window != nullptr; }
+
+bool Platform_Destroy_Window_From_Outside() {
+    if (!x_window) return false;
+    Display* other = XOpenDisplay(nullptr);
+    if (!other) return false;
+    XDestroyWindow(other, x_window);
+    XSync(other, False);
+    XCloseDisplay(other);
+    return true;
+}
 
 SDL_Window* Platform_Sdl_Window() { return window; }
 
@@ -277,15 +315,46 @@ void Platform_Drawable_Size(int* width, int* height) {
     if (height) *height = h;
 }
 
+static int fake_desktop_w = 0, fake_desktop_h = 0;
+
+void Platform_Fake_Desktop(int width, int height) {
+    fake_desktop_w = width;
+    fake_desktop_h = height;
+}
+
 void Platform_Desktop_Size(int* width, int* height) {
     SDL_DisplayMode mode;
     int w = 1024, h = 768;
-    if (Video_Init() && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    if (fake_desktop_w > 0 && fake_desktop_h > 0) {
+        w = fake_desktop_w;
+        h = fake_desktop_h;
+    } else if (Video_Init() && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
         w = mode.w;
         h = mode.h;
     }
     if (width) *width = w;
     if (height) *height = h;
+}
+
+bool Platform_Desktop_Extent(int* width, int* height) {
+    int w = 0, h = 0;
+    if (fake_desktop_w > 0 && fake_desktop_h > 0) {
+        w = fake_desktop_w;
+        h = fake_desktop_h;
+    } else {
+        if (!Video_Init()) return false;
+        const int displays = SDL_GetNumVideoDisplays();
+        for (int i = 0; i < displays; ++i) {
+            SDL_Rect r;
+            if (SDL_GetDisplayBounds(i, &r) != 0) continue;
+            if (r.x + r.w > w) w = r.x + r.w;
+            if (r.y + r.h > h) h = r.y + r.h;
+        }
+        if (w <= 0 || h <= 0) return false;
+    }
+    if (width) *width = w;
+    if (height) *height = h;
+    return true;
 }
 
 void Platform_Show_Cursor(bool show) {

@@ -63,3 +63,22 @@ bool Apply_Settings_Text(const void* data, size_t size);
 std::string Settings_Text();
 // Defaults of a missing settings file for a desktop of that size.
 void Apply_Default_Settings(int desktop_width, int desktop_height);
+
+// The windowed window's place (top-left corner, pixels from the desktop's)
+// and size as the settings hold them.
+struct window_place {
+    int x, y, width, height;
+};
+struct window_fit {
+    window_place place;
+    bool moved, resized;
+};
+// The window fitted to a desktop of desktop_width x desktop_height: a side
+// too small for a window (200) is raised to that, one larger than the
+// desktop's cut to it, and then the window is moved the least that brings it
+// whole onto the desktop. A desktop of no size (not known) fits nothing.
+window_fit Fit_Window_To_Desktop(const window_place& wanted, int desktop_width, int desktop_height);
+// The settings held fitted to the desktop the displays cover now, and a line
+// on standard error of what was changed (once for the same change). The
+// settings file takes the change at the next save.
+void Keep_Window_On_Desktop();

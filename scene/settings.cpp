@@ -102,6 +102,52 @@ void Apply_Default_Settings(int desktop_width, int desktop_height) {
     Set_Screen_Ratio();
 }
 
+window_fit Fit_Window_To_Desktop(const window_place& wanted, int desktop_width, int desktop_height) {
+    window_fit fit{wanted, false, false};
+    if (desktop_width <= 0 || desktop_height <= 0) return fit;
+    auto side = [](int v, int desktop) {
+        if (v < WINDOW_SIDE_MIN) v = WINDOW_SIDE_MIN;
+        return v > desktop ? desktop : v;
+    };
+    // Wide arithmetic: a place near the int limit plus a side overflows.
+    auto place = [](int v, int size, int desktop) {
+        long long far = (long long)v + size;
+        if (far > desktop) v = (int)((long long)desktop - size);
+        return v < 0 ? 0 : v;
+    };
+    window_place& p = fit.place;
+    p.width = side(wanted.width, desktop_width);
+    p.height = side(wanted.height, desktop_height);
+    p.x = place(wanted.x, p.width, desktop_width);
+    p.y = place(wanted.y, p.height, desktop_height);
+    fit.resized = p.width != wanted.width || p.height != wanted.height;
+    fit.moved = p.x != wanted.x || p.y != wanted.y;
+    return fit;
+}
+
+void Keep_Window_On_Desktop() {
+    int desktop_w = 0, desktop_h = 0;
+    if (!Platform_Desktop_Extent(&desktop_w, &desktop_h)) return;
+    const window_place held{saved_window_posX, saved_window_posY, sc_width, sc_height};
+    const window_fit fit = Fit_Window_To_Desktop(held, desktop_w, desktop_h);
+    if (!fit.moved && !fit.resized) return;
+    saved_window_posX = fit.place.x;
+    saved_window_posY = fit.place.y;
+    sc_width = new_sc_width = fit.place.width;
+    sc_height = new_sc_height = fit.place.height;
+    Set_Screen_Ratio();
+    // Start-up reads the settings twice: the same change is told once.
+    static std::string told;
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "%s: a window of %d x %d at %d, %d does not fit on the %d x %d desktop; it opens at %d x %d at %d, %d\n",
+                  SETTINGS_FILE, held.width, held.height, held.x, held.y, desktop_w, desktop_h, fit.place.width,
+                  fit.place.height, fit.place.x, fit.place.y);
+    if (told == line) return;
+    told = line;
+    std::fputs(line, stderr);
+}
+
 std::string Settings_Text() {
     std::string out;
     Put_Float(out, music_volume);
@@ -122,7 +168,10 @@ std::string Settings_Text() {
 void LoadCFG() {
     std::vector<unsigned char> bytes;
     if (Scene_Read_File(SETTINGS_FILE, bytes, SMALL_FILE_MAX) == FILE_READ) {
-        if (Apply_Settings_Text(bytes.data(), bytes.size())) return;
+        if (Apply_Settings_Text(bytes.data(), bytes.size())) {
+            Keep_Window_On_Desktop();
+            return;
+        }
         // A damaged file is as good as none: the defaults, written at the
         // next save, and the file kept for whoever wants to look at it.
         std::string kept;
@@ -137,6 +186,7 @@ void LoadCFG() {
     int horizontal = 0, vertical = 0;
     Platform_Desktop_Size(&horizontal, &vertical);
     Apply_Default_Settings(horizontal, vertical);
+    Keep_Window_On_Desktop();
 }
 
 void SaveCFG() {

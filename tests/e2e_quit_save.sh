@@ -31,6 +31,29 @@ quit_game
 [ "$(deaths)" = 1 ] || fail "the death is not in the saved profile (deaths: $(deaths))"
 echo "the tent's quit saved the death"
 
+# ---- The window destroyed by another program ---------------------------------
+# Nothing is left to play in or to answer from: the game leaves as the
+# window's close does, the slot saved, and promptly (not at the deadline of
+# a test runner or a termination signal).
+"$profile_tool" write "$run/data/save/fragfile0" || fail "the profile could not be written"
+touch -d "2001-01-01" "$run/data/save/fragfile0.sav"
+played() { "$profile_tool" show "$run/data/save/fragfile0" | awk '$1 == "played_minutes" { print $2 }'; }
+[ "$(played)" = 0 ] || fail "the profile starts with time played"
+rm -f "$run/state"
+KESTROVE_BENCH_SLOT=0 KESTROVE_BENCH_SCENE=2/0 KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
+pid=$!
+wait_shown 2 0 || fail "the level did not come"
+# Some seconds of play, at the game's pace: the save counts them.
+game_wait 2500
+win=$(xdotool search --pid $pid --name '^Kestrove' | head -1)
+[ -n "$win" ] || fail "no window of the game's own"
+xdotool windowclose "$win" || fail "the window could not be destroyed"
+wait_game_gone 30 "the game ran on without its window"
+[ "$game_rc" = 0 ] || fail "the game without its window ended with exit code $game_rc"
+[ "$(stat -c %Y "$run/data/save/fragfile0.sav")" -gt 978307200 ] || fail "the slot was not saved when the window went"
+[ "$(played)" -gt 0 ] 2>/dev/null || fail "the saved profile holds no time played ($(played))"
+echo "the window destroyed: the slot saved, exit code 0"
+
 # ---- A save folder that takes no file (read-only, full) ----------------------
 # The close asks as Escape does; the player who stays plays on, the one who
 # leaves leaves; a termination cannot ask: it says so and ends with exit
@@ -143,6 +166,16 @@ wait_game_gone 10 "the game did not end on a termination it could not save for"
 grep -q "could not be saved to data/save/fragfile0.sav" "$run/game.log" || fail "the lost progress was not told"
 unchanged || fail "the profile changed"
 echo "a termination with no save says so, exit code 1"
+
+# The window destroyed: no box can stand for it, so as a termination.
+unsaved_level
+xdotool windowclose "$win" || fail "the window could not be destroyed"
+wait_game_gone 30 "the game ran on without its window, its slot unsaved"
+[ "$game_rc" = 1 ] || fail "the window's loss that lost the progress ended with exit code $game_rc, not 1"
+grep -q "could not be saved to data/save/fragfile0.sav" "$run/game.log" || fail "the lost progress was not told"
+[ -z "$(window_named "Save failed")" ] || fail "a box was left on the screen"
+unchanged || fail "the profile changed"
+echo "the window destroyed with no save says so, exit code 1"
 chmod u+w "$run/data/save"
 rm -rf "$run/data/save/fragfile0.sav.tmp"
 

@@ -75,17 +75,29 @@ wait_until 60 pointer_on "$(px_world 80)" || fail "the first copy did not take t
 game_wait 300
 wait_until 30 above "$box" "$game_hex" || { stacking; fail "the box stays beneath the first copy's window"; }
 shot 01_box
-# Pressed as a player would: the box has the keyboard, Return takes its button
-# (again, should a box not yet reading its keys miss it).
-press_box() {
+# Pressed as a player would: the box has the keyboard, Return takes its
+# button. A press is taken when the box goes; one it misses (a box not yet
+# reading its keys, the keyboard elsewhere) leaves it there, and Return is
+# pressed again, a few times at most. Before each press the box must still be
+# there and its copy waiting on it: a copy that ended by itself, or a box
+# gone unpressed, is no press taken.
+box_gone() { [ -z "$(box_window)" ]; }
+taken=
+for k in 1 2 3 4; do
+  kill -0 $second 2>/dev/null || { cat "$run/second.log"; fail "the second copy ended before a press took (try $k)"; }
+  [ "$(box_window)" = "$box" ] || fail "the box went before a press took (try $k)"
   xdotool windowfocus --sync "$box" 2>/dev/null
   xdotool key Return
-}
-second_gone() { ! kill -0 $second 2>/dev/null; }
-act_until press_box second_gone 15 4
+  for _ in $(seq 1 150); do
+    box_gone && { taken=$k; break 2; }
+    sleep 0.1
+  done
+  echo "(try $k: the box has not taken Return)"
+done
+[ -n "$taken" ] || fail "the box did not take Return in 4 tries"
 end_of $second 60
 [ "$rc" = 1 ] || { cat "$run/second.log"; fail "the pressed second copy ended with $rc, not 1"; }
-echo "with a display: the box above the first copy, pressed, exit code 1"
+echo "with a display: the box above the first copy, pressed (try $taken), gone, exit code 1"
 
 # Waiting on its box, a termination ends it at once.
 "$bin" > "$run/second.log" 2>&1 &

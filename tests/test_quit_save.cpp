@@ -1,9 +1,10 @@
 // Leaving the game keeps the slot's progress wherever the player is: the
-// window's close (a termination signal arrives as one) and the quit request
-// of play both save, camp screens and cut-scenes included; episode 0 (the
-// front end, the death screens) and a game without a slot save nothing. A
-// save that fails never loses the progress unsaid: the player who closed
-// the window is asked as Escape asks, a termination says so and ends with
+// window's close (a termination signal arrives as one; the window destroyed
+// by another program leaves as one) and the quit request of play both save,
+// camp screens and cut-scenes included; episode 0 (the front end, the death
+// screens) and a game without a slot save nothing. A save that fails never
+// loses the progress unsaid: the player who closed the window is asked as
+// Escape asks, a termination or the window's loss says so and ends with
 // exit code 1.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -76,23 +77,29 @@ std::string Slot_File(int slot) { return "data/save/fragfile" + std::to_string(s
 }  // namespace
 
 TEST_F(QuitSave, ClosingTheWindowSavesWhereverThePlayerIs) {
-    for (const where& w : PLACES) {
-        SCOPED_TRACE(w.name);
-        fs::remove_all("data/save");
-        fs::create_directories("data/save");
-        episode = w.episode, scene = w.scene, game_mode = w.game_mode, current_file = w.slot;
-        quitting = false;
-        player_death_count = 7;
-        EXPECT_EQ(WndProc(WM_CLOSE, 0, 0), 0);
-        EXPECT_TRUE(quitting) << "the close always ends the game";
-        const int slot = w.slot < 0 ? 0 : w.slot;
-        ASSERT_EQ(fs::exists(Slot_File(slot)), w.saves);
-        if (!w.saves) continue;
-        profile_record r;
-        ASSERT_TRUE(Profile_Read(("data/save/fragfile" + std::to_string(slot)).c_str(), r));
-        EXPECT_EQ(r.player_death_count, 7) << "the last death is kept";
-        EXPECT_EQ(r.episode, w.episode);
-        EXPECT_EQ(r.scene, w.scene);
+    // The window destroyed by another program leaves as its close does.
+    for (unsigned message : {(unsigned)WM_CLOSE, (unsigned)WM_DESTROY}) {
+        for (const where& w : PLACES) {
+            SCOPED_TRACE(w.name);
+            SCOPED_TRACE(message == WM_CLOSE ? "closed" : "destroyed");
+            fs::remove_all("data/save");
+            fs::create_directories("data/save");
+            episode = w.episode, scene = w.scene, game_mode = w.game_mode, current_file = w.slot;
+            quitting = false;
+            player_death_count = 7;
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(WndProc(message, 0, 0), 0);
+            testing::internal::GetCapturedStderr();
+            EXPECT_TRUE(quitting) << "the close always ends the game";
+            const int slot = w.slot < 0 ? 0 : w.slot;
+            ASSERT_EQ(fs::exists(Slot_File(slot)), w.saves);
+            if (!w.saves) continue;
+            profile_record r;
+            ASSERT_TRUE(Profile_Read(("data/save/fragfile" + std::to_string(slot)).c_str(), r));
+            EXPECT_EQ(r.player_death_count, 7) << "the last death is kept";
+            EXPECT_EQ(r.episode, w.episode);
+            EXPECT_EQ(r.scene, w.scene);
+        }
     }
 }
 
@@ -144,16 +151,19 @@ struct Answering_Boxes {
 TEST_F(QuitSave, AClosedWindowThatCannotSaveNeverLosesTheProgressUnsaid) {
     const char* const ASKED =
         "Your game could not be saved to data/save/fragfile3.sav.\nLeave the game without saving it?";
+    enum how { CLOSED, SIGNALLED, DESTROYED };
     struct closing {
         const char* name;
-        bool by_signal;
+        how by;
         int answer;
         bool leaves;
         int exit_code;  // of the quit message posted; -1 none
     } cases[] = {
-        {"the window's close, the player stays", false, IDNO, false, -1},
-        {"the window's close, the player leaves", false, IDYES, true, -1},
-        {"a termination signal", true, IDNO, true, EXIT_PROGRESS_LOST},
+        {"the window's close, the player stays", CLOSED, IDNO, false, -1},
+        {"the window's close, the player leaves", CLOSED, IDYES, true, -1},
+        {"a termination signal", SIGNALLED, IDNO, true, EXIT_PROGRESS_LOST},
+        // No window is left to stay in, nor to show a question above.
+        {"the window destroyed by another program", DESTROYED, IDNO, true, EXIT_PROGRESS_LOST},
     };
     for (const closing& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,22 +172,22 @@ TEST_F(QuitSave, AClosedWindowThatCannotSaveNeverLosesTheProgressUnsaid) {
         episode = 2, scene = 4, game_mode = game_mode_code::walk, current_file = 3;
         quitting = false;
         Answering_Boxes boxes(c.answer);
-        if (c.by_signal) {
+        if (c.by == SIGNALLED) {
             Platform_Catch_Quit_Signals();
             raise(SIGTERM);
         } else {
-            Platform_Inject_Message(platform_msg{WM_CLOSE, 0, 0});
+            Platform_Inject_Message(platform_msg{c.by == CLOSED ? WM_CLOSE : WM_DESTROY, 0, 0});
         }
         platform_msg msg{};
         ASSERT_TRUE(Platform_Peek_Message(&msg));
-        ASSERT_EQ(msg.message, (unsigned)WM_CLOSE);
+        ASSERT_EQ(msg.message, c.by == DESTROYED ? (unsigned)WM_DESTROY : (unsigned)WM_CLOSE);
         testing::internal::CaptureStderr();
         WndProc(msg.message, msg.wParam, msg.lParam);
         const std::string said = testing::internal::GetCapturedStderr();
 
         EXPECT_EQ(quitting, c.leaves);
         EXPECT_FALSE(fs::exists(Slot_File(3)));
-        if (c.by_signal) {
+        if (c.by != CLOSED) {
             // Nobody can answer: no box waits, the loss is told and the exit code says it.
             EXPECT_TRUE(boxes.Asked().empty());
             EXPECT_NE(said.find("could not be saved to data/save/fragfile3.sav"), std::string::npos) << said;

@@ -28,11 +28,14 @@ struct SettingsTest : testing::Test {
     Cwd_Guard* cwd = nullptr;
     void SetUp() override {
         test_support::Reset_Game_State();
+        // Room for every window size the options offer, whatever the screen the tests run on.
+        Platform_Fake_Desktop(1920, 1200);
         std::filesystem::create_directories(dir.path / "data/save");
         cwd = new Cwd_Guard(dir.path);
     }
     void TearDown() override {
         delete cwd;
+        Platform_Fake_Desktop(0, 0);
         test_support::Reset_Game_State();
     }
 };
@@ -205,6 +208,108 @@ TEST_F(SettingsTest, ChosenModeIsSavedAndReadBack) {
     EXPECT_FALSE(fullscreen);
     EXPECT_FALSE(sc_blur);
     EXPECT_EQ(saved_window_posY, 34);
+}
+
+// The window goes whole onto the desktop: sides cut to the desktop's (and
+// raised to what a window can be), then moved the least that brings it on.
+// A window partly off is pulled inside too: the panels of the game sit on
+// its edges.
+TEST(WindowFit, WholeOnTheDesktop) {
+    constexpr int BIG = 2000000000, TOP = 2147483647;
+    const struct fit_case {
+        const char* name;
+        window_place wanted;
+        int desktop_w, desktop_h;
+        window_place fitted;
+        bool moved, resized;
+    } cases[] = {
+        {"fits at the corner", {0, 0, 1024, 768}, 1024, 768, {0, 0, 1024, 768}, false, false},
+        {"fits inside", {100, 50, 800, 600}, 1024, 768, {100, 50, 800, 600}, false, false},
+        {"fits at the far corner", {224, 168, 800, 600}, 1024, 768, {224, 168, 800, 600}, false, false},
+        {"far off to the right", {BIG, 0, 1024, 768}, 1024, 768, {0, 0, 1024, 768}, true, false},
+        {"far off below", {0, BIG, 800, 600}, 1024, 768, {0, 168, 800, 600}, true, false},
+        {"at the int limit", {TOP, TOP, 800, 600}, 1024, 768, {224, 168, 800, 600}, true, false},
+        {"partly off the right edge", {500, 100, 800, 600}, 1024, 768, {224, 100, 800, 600}, true, false},
+        {"partly off the bottom edge", {10, 400, 800, 600}, 1024, 768, {10, 168, 800, 600}, true, false},
+        {"left of the desktop", {-100, 20, 800, 600}, 1024, 768, {0, 20, 800, 600}, true, false},
+        {"above and below at once", {-5, 300, 800, 600}, 1024, 768, {0, 168, 800, 600}, true, false},
+        {"far off to the left", {-BIG, -BIG, 800, 600}, 1024, 768, {0, 0, 800, 600}, true, false},
+        {"larger than the desktop", {0, 0, 16384, 16384}, 1024, 768, {0, 0, 1024, 768}, false, true},
+        {"larger and off", {BIG, 0, 16384, 16384}, 1024, 768, {0, 0, 1024, 768}, true, true},
+        {"one side larger", {0, 0, 1280, 700}, 1024, 768, {0, 0, 1024, 700}, false, true},
+        {"larger, then pulled in", {300, 300, 1280, 800}, 1024, 768, {0, 0, 1024, 768}, true, true},
+        {"the same on a larger desktop", {0, 0, 1280, 800}, 1280, 1024, {0, 0, 1280, 800}, false, false},
+        {"no size", {0, 0, 0, 0}, 1024, 768, {0, 0, 200, 200}, false, true},
+        {"a negative size", {10, 10, -640, -480}, 1024, 768, {10, 10, 200, 200}, false, true},
+        {"a desktop smaller than any window", {0, 0, 1024, 768}, 160, 120, {0, 0, 160, 120}, false, true},
+        {"on the second of two displays", {2020, 100, 1024, 768}, 3840, 1080, {2020, 100, 1024, 768}, false, false},
+        {"a desktop not known", {BIG, 0, 16384, 16384}, 0, 0, {BIG, 0, 16384, 16384}, false, false},
+    };
+    for (const fit_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const window_fit fit = Fit_Window_To_Desktop(c.wanted, c.desktop_w, c.desktop_h);
+        EXPECT_EQ(fit.place.x, c.fitted.x);
+        EXPECT_EQ(fit.place.y, c.fitted.y);
+        EXPECT_EQ(fit.place.width, c.fitted.width);
+        EXPECT_EQ(fit.place.height, c.fitted.height);
+        EXPECT_EQ(fit.moved, c.moved);
+        EXPECT_EQ(fit.resized, c.resized);
+    }
+}
+
+// Through the reader: a file that would put the window off the desktop or
+// make it larger than the desktop is read fitted, says so once, and the next
+// save writes the fitted window with every other value as it was.
+TEST_F(SettingsTest, WindowThatLocksThePlayerOutIsFittedAndSaid) {
+    Platform_Fake_Desktop(1024, 768);
+    ASSERT_TRUE(Write_Text(CFG, "0.3\n0.2\n16384\n16384\n32\n1.000000\n7\n0\n2000000000\n5\n0\n1\n"));
+    testing::internal::CaptureStderr();
+    LoadCFG();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(saved_window_posX, 0);
+    EXPECT_EQ(saved_window_posY, 0);
+    EXPECT_EQ(sc_width, 1024);
+    EXPECT_EQ(sc_height, 768);
+    EXPECT_EQ(new_sc_width, 1024);
+    EXPECT_EQ(new_sc_height, 768);
+    EXPECT_FLOAT_EQ(sc_ratio, 0.75f) << "the view follows the size";
+    EXPECT_NE(said.find("zeru.cfg"), std::string::npos) << said;
+    EXPECT_NE(said.find("16384 x 16384 at 2000000000, 5"), std::string::npos) << said;
+    EXPECT_NE(said.find("1024 x 768 at 0, 0"), std::string::npos) << said;
+
+    // Start-up reads the file a second time: the same change is not told again.
+    testing::internal::CaptureStderr();
+    LoadCFG();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(sc_width, 1024);
+
+    SaveCFG();
+    EXPECT_EQ(Read_Text(CFG), "0.300000\n0.200000\n1024\n768\n32\n0.750000\n7\n0\n0\n0\n0\n1\n");
+
+    // A window that fits is left as it is, unsaid.
+    ASSERT_TRUE(Write_Text(CFG, "0.3\n0.2\n800\n600\n32\n0.75\n7\n0\n224\n168\n0\n1\n"));
+    testing::internal::CaptureStderr();
+    LoadCFG();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(saved_window_posX, 224);
+    EXPECT_EQ(saved_window_posY, 168);
+    EXPECT_EQ(sc_width, 800);
+    EXPECT_EQ(sc_height, 600);
+}
+
+// No file on a desktop smaller than the mode its shape picks: the default
+// window fits it too.
+TEST_F(SettingsTest, DefaultWindowFitsASmallDesktop) {
+    Platform_Fake_Desktop(800, 600);
+    testing::internal::CaptureStderr();
+    LoadCFG();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(sc_width, 800);
+    EXPECT_EQ(sc_height, 600);
+    EXPECT_EQ(new_sc_width, 800);
+    EXPECT_TRUE(fullscreen);
+    EXPECT_NE(said.find("800 x 600 desktop"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(CFG)) << "nothing is written until the next save";
 }
 
 TEST_F(SettingsTest, HardModeSurvivesOnlyThroughTheFile) {

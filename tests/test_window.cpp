@@ -1,12 +1,14 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "game/game.h"
+#include "platform/platform_local.h"
 #include "scene/scene.h"
 #include "tests/test_support.h"
 
@@ -46,6 +48,71 @@ TEST(Window, CreateToggleAndKill) {
     EXPECT_EQ(px[1], 0);
     KillGLWindow();
     EXPECT_FALSE(Platform_Has_Window());
+}
+
+namespace {
+
+// The messages the window's events give within ms milliseconds.
+std::vector<unsigned> Window_Messages_Within(int ms) {
+    std::vector<unsigned> got;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        platform_msg msg;
+        while (Platform_Peek_Message(&msg)) got.push_back(msg.message);
+        Platform_Wait(10);
+    }
+    return got;
+}
+
+int Times_Given(const std::vector<unsigned>& list, unsigned message) {
+    int n = 0;
+    for (unsigned m : list) n += m == message;
+    return n;
+}
+
+}  // namespace
+
+// Another program destroys the window (as "xdotool windowclose" does): the
+// game hears of it once, as WM_DESTROY, and from then on the quit cannot be
+// refused nor a question asked. The game's own destruction of a window (a
+// full-screen switch makes a new one) is no loss.
+TEST(Window, DestroyedByAnotherProgramIsReportedOnce) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under xvfb-run";
+    Platform_Clear_Quit_Request();
+    const char* error = nullptr;
+    ASSERT_TRUE(Platform_Create_Window("loss test", 0, 0, 320, 240, false, &error)) << error;
+    Platform_Destroy_Window();
+    ASSERT_TRUE(Platform_Create_Window("loss test", 0, 0, 320, 240, false, &error)) << error;
+    Platform_Swap();
+    EXPECT_EQ(Times_Given(Window_Messages_Within(300), WM_DESTROY), 0) << "the game's own window destroyed is no loss";
+    EXPECT_FALSE(Platform_Window_Lost());
+    EXPECT_FALSE(Platform_Quit_Requested());
+
+    ASSERT_TRUE(Platform_Destroy_Window_From_Outside());
+
+    testing::internal::CaptureStderr();
+    // The game goes on drawing until it takes the message.
+    Platform_Swap();
+    const std::vector<unsigned> got = Window_Messages_Within(1500);
+    Platform_Swap();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Times_Given(got, WM_DESTROY), 1);
+    // Not heard of, the box below would wait for an answer.
+    ASSERT_TRUE(Platform_Window_Lost());
+    EXPECT_TRUE(Platform_Quit_Requested());
+    Platform_Refuse_Close();
+    EXPECT_TRUE(Platform_Quit_Requested()) << "nothing is left to stay in";
+    EXPECT_EQ(said.find("X error"), std::string::npos) << "what fails on the gone window is expected: " << said;
+
+    // A question is not shown: its default answer, the text on standard error.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Platform_Message_Box("Leave the game without saving it?", "Save failed", MB_YESNO, IDNO), IDNO);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Leave the game"), std::string::npos);
+
+    Platform_Destroy_Window();
+    EXPECT_FALSE(Platform_Has_Window());
+    Platform_Clear_Quit_Request();
+    EXPECT_FALSE(Platform_Window_Lost());
 }
 
 TEST(MessageBox, WithoutDisplayGoesToStderrAndAnswersDefault) {
