@@ -164,20 +164,23 @@ press_to $BACK 2 0  # the summer camp sign
 arrive 2 0 13_camp camp
 
 act_until "xdotool key Tab" "in_scene 1 141" || fail "Tab did not open the level-up page"
+# The pointer was left on the tunnel board's sign, where the page has its
+# way back: its caption would cover the page's dark foot.
+rest
 arrive 1 141 14_levelup levelup
 crop "$(shot_file 14_levelup)" -0.9 0.3 -0.7 0.5 "$run/life_before.png"
 crop "$(shot_file 14_levelup)" 0.15 0.3 0.31 0.46 "$run/points_before.png"
-# The life icon; pressed again only while the page shows no change.
-for _ in 1 2 3; do
-  press -0.8 0.4
-  rest
-  game_wait 500
+# The points left on the coin have changed since the page came.
+point_spent() {
   shot 15_point_spent
   crop "$(shot_file 15_point_spent)" 0.15 0.3 0.31 0.46 "$run/points_after.png"
-  [ "$(differ "$run/points_before.png" "$run/points_after.png")" -ge 30 ] && break
-done
+  [ "$(differ "$run/points_before.png" "$run/points_after.png")" -ge 30 ]
+}
+# The life icon; pressed again only while the page has shown no change for
+# 10 s of the game's pace: a busy game may take a press late, and a second
+# press taken too would spend the other point.
+act_until "press -0.8 0.4; rest" point_spent 10 3 || fail "the points left did not change"
 crop "$(shot_file 15_point_spent)" -0.9 0.3 -0.7 0.5 "$run/life_after.png"
-[ "$(differ "$run/points_before.png" "$run/points_after.png")" -ge 30 ] || fail "the points left did not change"
 [ "$(differ "$run/life_before.png" "$run/life_after.png")" -ge 30 ] || fail "the life icon shows no new level"
 echo "15_point_spent (${SECONDS} s)"
 act_until "xdotool key Tab" "in_scene 2 0" || fail "Tab did not close the level-up page"

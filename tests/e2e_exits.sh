@@ -55,7 +55,7 @@ pointer_to() {
     pointer_settled || return 1
     from="$(state_value pointer_x) $(state_value pointer_y)"
     xdotool mousemove $(($1 + dx)) "$2"
-    wait_until 60 pointer_off $from || return 1
+    wait_paced 60 pointer_off $from || return 1
   done
   pointer_settled
 }
@@ -76,7 +76,7 @@ for level in 2/13 2/1 3/1 2/0; do
     pid=$!
     wait_shown "$ep" "$sc" || fail "$level never came up for $what"
     # The hero stands where the moved start puts him.
-    wait_until 60 hero_near "$(cell "$stand_c")" "$(cell "$stand_r")" ||
+    wait_paced 60 hero_near "$(cell "$stand_c")" "$(cell "$stand_r")" ||
       fail "the hero does not stand by $what (at $(hero_at))"
     # The view leans toward the pointer: up, over the hero's words, to an
     # exit ahead of him; else it rests on him.

@@ -61,20 +61,27 @@ focus_game
 # The stage's sky, faded in.
 read -r r0 g0 b0 < <(sky "$shot_dir/${e2e_name}_1_vehicle.png")
 echo "vehicle stage open (${SECONDS} s)"
-# The bosses rise at three places; each needs three hits.
-cleared=0
-for round in $(seq 1 2000); do
+# The bosses rise at three places; each needs three hits. Clearing them
+# takes about a minute: 4 minutes of the game's pace (game_ran), or 5 of the
+# test's clock, only catch a stage that never ends.
+start=$(game_pace)
+end=$((SECONDS + 300))
+round=0
+while :; do
   shoot_target
+  round=$((round + 1))
   [ "$round" = 40 ] && shot 2_shooting
   # The state line names the next stage (1/96) as soon as it is asked for;
   # read once a round, as it may be written again between two reads.
   case "$(state_scene)" in
-    "1 96") cleared=1; break ;;
+    "1 96") break ;;
     "1 95") ;;
     *) fail "the stage was left for $(state_scene), not cleared" ;;
   esac
+  kill -0 $pid 2>/dev/null || fail "the game exited during the vehicle's stage"
+  game_ran $start 240000 && fail "the vehicle's stage was not cleared after 4 minutes of the game's pace"
+  [ $SECONDS -lt $end ] || fail "the vehicle's stage was not cleared after 5 minutes"
 done
-[ $cleared = 1 ] || fail "the vehicle's stage was not cleared"
 wait_shown 1 96 || fail "the next stage never came on the screen"
 wait_for 15 3_next_stage next_stage || fail "the next stage does not show its own sky"
 echo "stage cleared: the next stage opens (${SECONDS} s)"
@@ -88,8 +95,8 @@ wait_for 60 4_ship in_gallery || fail "the ship's stage never came into view"
 xdotool mousemove "$(px 0)" "$(py 0.6)"
 echo "ship open, no shot fired (${SECONDS} s)"
 left_ship() { ! in_scene 1 8; }
-wait_until 120 left_ship || fail "the player never fell on the ship"
-wait_until 60 settled || fail "the screen after the ship never settled ($(state_scene))"
+wait_paced 120 left_ship || fail "the player never fell on the ship"
+wait_paced 60 settled || fail "the screen after the ship never settled ($(state_scene))"
 wait_for 15 5_lost left_gallery || fail "the game left the ship for $(state_scene), which looks like the gallery"
 echo "the player fell: the gallery has gone for $(state_scene) (${SECONDS} s)"
 stop_game

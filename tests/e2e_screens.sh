@@ -99,30 +99,30 @@ stop() {
 frames() { awk '{ for (i = 1; i < NF; ++i) { if ($i == "drawn") d = $(i + 1); if ($i == "skipped") s = $(i + 1) } }
   END { print d + 0, s + 0 }' "$run/state" 2>/dev/null; }
 drawn() { frames | cut -d' ' -f1; }
-# Waits up to $1 seconds until the game has skipped ten frames in a row as
-# unchanged: the picture holds still. False while it keeps drawing new ones
-# (something on the screen moves).
+# Waits up to $1 seconds of the game's pace (wait_paced) until the game has
+# skipped ten frames in a row as unchanged: the picture holds still. False
+# while it keeps drawing new ones (something on the screen moves).
 idle() {
-  local k d s last_d=-1 from=0
-  for k in $(seq 1 $(($1 * 20))); do
-    read -r d s < <(frames)
-    if [ "$d" != "$last_d" ]; then
-      last_d=$d
-      from=$s
-    elif [ $((s - from)) -ge 10 ]; then
-      return 0
-    fi
-    sleep 0.05
-  done
-  return 1
+  idle_drawn=-1 idle_from=0
+  wait_paced "$1" idle_now
 }
-# Waits up to $1 seconds until the screen holds still and keeps it as shot
-# $2; check $3, when given, must pass on it too. Still: the game idle
-# before the shot and drawing nothing new over it; where something keeps
-# moving, two shots in a row that differ in fewer than one pixel in 300 (a
-# fading screen changes all over).
+# The drawn count has held since the last look with ten frames skipped.
+idle_now() {
+  local d s
+  read -r d s < <(frames)
+  if [ "$d" != "$idle_drawn" ]; then
+    idle_drawn=$d idle_from=$s
+    return 1
+  fi
+  [ $((s - idle_from)) -ge 10 ]
+}
+# Waits up to $1 seconds of the game's pace until the screen holds still
+# and keeps it as shot $2; check $3, when given, must pass on it too.
+# Still: the game idle before the shot and drawing nothing new over it;
+# where something keeps moving, two shots in a row that differ in fewer
+# than one pixel in 300 (a fading screen changes all over).
 still() {
-  local f k n
+  local f n
   f=$(shot_file "$2")
   if idle 4; then
     n=$(drawn)
@@ -130,12 +130,16 @@ still() {
     [ "$(drawn)" = "$n" ] && { [ -z "${3:-}" ] || $3 "$f"; } && return 0
   fi
   snap "$2"
-  for k in $(seq 1 $(($1 * 2))); do
-    cp "$f" "$run/last.png"
-    snap "$2"
-    [ "$(changed "$f" "$run/last.png")" -lt $((W * H / 300)) ] && { [ -z "${3:-}" ] || $3 "$f"; } && return 0
-  done
-  return 1
+  wait_paced "$1" shot_held "$2" "${3:-}"
+}
+# Shot $1 taken again differs from the last in fewer than one pixel in 300
+# and passes check $2, when given.
+shot_held() {
+  local f
+  f=$(shot_file "$1")
+  cp "$f" "$run/last.png"
+  snap "$1"
+  [ "$(changed "$f" "$run/last.png")" -lt $((W * H / 300)) ] && { [ -z "${2:-}" ] || $2 "$f"; }
 }
 # The game has seen the pointer within $3 of world point $1 $2 (the point
 # under it on the state line).
@@ -152,7 +156,7 @@ aim() {
   for k in 1 2 3 4; do
     xdotool mousemove "$(sx "$ax")" "$(sy "$ay")"
     # Seen once the point under it is near the one aimed at.
-    wait_until 10 pointer_near "$x" "$y" 0.2 || return 1
+    wait_paced 10 pointer_near "$x" "$y" 0.2 || return 1
     pointer_near "$x" "$y" 0.03 && return 0
     # A few more frames of the game's, in case the view was still moving.
     game_wait 100
@@ -194,7 +198,7 @@ shoot() {
   xdotool mousemove $((W - 2)) 2
   # The main menu never holds still (clouds drift): its buttons in view do.
   if [ "$where" = 0/1 ]; then
-    wait_until 25 seen "$name" menu_buttons || fail "the main menu's buttons never came into view"
+    wait_paced 25 seen "$name" menu_buttons || fail "the main menu's buttons never came into view"
   else
     still 25 "$name" || fail "$name never held still"
   fi
@@ -205,7 +209,7 @@ shoot() {
     aim "$x" "$y" ||
       fail "$name: the game does not see the pointer at $x $y ($(state_value pointer_x) $(state_value pointer_y))"
     if [ "$where" = 0/1 ]; then
-      wait_until 10 seen "${name}_$tip" captioned
+      wait_paced 10 seen "${name}_$tip" captioned
     else
       still 10 "${name}_$tip" captioned
     fi || fail "$name: no caption under the pointer at $x $y"
@@ -251,7 +255,7 @@ shoot_talk() {
   [ -n "$only" ] && [ "$only" != talk_line ] && return 0
   start 1/0 profile
   xdotool mousemove $((W - 2)) 2
-  wait_until 25 seen talk_line talk_box_dark || fail "Betsy's first line never showed"
+  wait_paced 25 seen talk_line talk_box_dark || fail "Betsy's first line never showed"
   stop
   talk_readable "$(shot_file talk_line)"
 }
@@ -260,8 +264,8 @@ shoot_talk() {
 # rests on the hero: lit enough to find one's way, the view as a whole and
 # the hero in its middle (a moonless night leaves both near black). The
 # view glides to the hero once the camp shows: shots are taken, after a
-# second of the game's time, until one is lit enough (up to 25 s); a night
-# too dark stays so.
+# second of the game's time, until one is lit enough (up to 25 s of the
+# game's pace); a night too dark stays so.
 camp_lit() { [ "$(grey "$1" -1 -0.75 1 0.75)" -ge 45 ] && [ "$(grey "$1" -0.06 0.02 0.06 0.24)" -ge 40 ]; }
 shoot_camp() {
   [ -n "$only" ] && [ "$only" != camp_night ] && return 0
@@ -270,7 +274,7 @@ shoot_camp() {
   start 2/0 profile
   xdotool mousemove $((W / 2)) $((H / 2))
   game_wait 1000 || fail "the game's clock stands still in the camp"
-  wait_until 25 seen camp_night camp_lit
+  wait_paced 25 seen camp_night camp_lit
   stop
   [ "$(grey "$f" -1 -0.75 1 0.75)" -ge 45 ] || fail "$f: the camp is too dark to find one's way"
   [ "$(grey "$f" -0.06 0.02 0.06 0.24)" -ge 40 ] || fail "$f: the hero is lost in the dark"

@@ -75,13 +75,16 @@ act_until "skip_button" "in_scene 1 5" || fail "Skip Scene did not lead to the t
 arrive 1 5 30 7_talk
 differs 7_talk
 echo "the first talk screen"
-# Through the talk: Skip ends each line, Accept answers a question.
-for _ in $(seq 1 60); do
-  in_scene 1 118 && break
+# Through the talk: Skip ends each line, Accept answers a question, the two
+# in turn until the story page is asked for (up to 90 s of the game's pace).
+talked_through() {
+  in_scene 1 118 && return 0
   quick_click 0 -0.695
-  in_scene 1 118 && break
+  in_scene 1 118 && return 0
   quick_click -0.2 -0.57
-done
+  in_scene 1 118
+}
+wait_paced 90 talked_through || fail "the talk did not lead to its story page ($(state_scene))"
 arrive 1 118 30 8_story_page
 differs 8_story_page
 echo "the talk leads to its story page"
