@@ -51,8 +51,10 @@ state_values() {
   cat "${state_file:-${run:-.}/state}" 2>/dev/null | awk -v keys="$*" '{ for (i = 1; i < NF; ++i) v[$i] = $(i + 1) }
     END { n = split(keys, k, " "); for (j = 1; j <= n; ++j) printf "%s%s", (v[k[j]] == "" ? 0 : v[k[j]]), (j < n ? " " : "\n") }'
 }
-# The game's own clock and frame count, "ms presented", from one line.
-game_pace() { state_values ms presented; }
+# The game's own clock and the frames it has gone through, "ms frames", from
+# one line: those presented and those skipped as the same picture (a still
+# screen presents none, yet its loop runs on at the game's pace).
+game_pace() { state_values ms presented skipped | awk '{ print $1, $2 + $3 }'; }
 # The game has run $3 ms of its clock since the pace "$1 $2" (as game_pace
 # gave it), and drawn as many frames as 15 a second make meanwhile: on a busy
 # machine the game draws fewer frames and walks, glides and fades slower, so
