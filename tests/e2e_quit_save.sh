@@ -18,8 +18,9 @@ KESTROVE_BENCH_SLOT=0 KESTROVE_BENCH_SCENE=0/8 KESTROVE_FRAME_STATS="$run/state"
 pid=$!
 wait_shown 0 8 || fail "the death screen did not come"
 # A skip before the screen's first step (after its fade-in) counts no death:
-# give it that step first, at the game's pace.
-game_wait 300
+# give it that step first: a second of the game's pace (this wait has
+# nothing to pass).
+wait_paced 1 false
 win=$(xdotool search --pid $pid | head -1)
 [ -n "$win" ] && xdotool windowfocus --sync "$win" 2>/dev/null
 # Its skip button, unless the screen has already ended by itself.
@@ -30,6 +31,24 @@ shot 01_tent
 quit_game
 [ "$(deaths)" = 1 ] || fail "the death is not in the saved profile (deaths: $(deaths))"
 echo "the tent's quit saved the death"
+
+# Waits for the game to end and leaves its exit code in game_rc; $1 says
+# what fails when it does not. One that runs on keeps its clock going: it
+# must end within 10 s of its pace (game_ran). Saving and shutting down, or
+# held by a box, it draws no frame to pace a wait by: only a hang takes
+# 5 minutes of the test's clock.
+game_leaves() {
+  local start end=$((SECONDS + 300))
+  start=$(game_pace)
+  while kill -0 $pid 2>/dev/null; do
+    game_ran $start 10000 && fail "$1 (its clock ran on 10 s)"
+    [ $SECONDS -lt $end ] || fail "$1"
+    sleep 0.1
+  done
+  wait $pid
+  game_rc=$?
+  pid=
+}
 
 # ---- The window destroyed by another program ---------------------------------
 # Nothing is left to play in or to answer from: the game leaves as the
@@ -44,11 +63,11 @@ KESTROVE_BENCH_SLOT=0 KESTROVE_BENCH_SCENE=2/0 KESTROVE_FRAME_STATS="$run/state"
 pid=$!
 wait_shown 2 0 || fail "the level did not come"
 # Some seconds of play, at the game's pace: the save counts them.
-game_wait 2500
+wait_paced 3 false
 win=$(xdotool search --pid $pid --name '^Kestrove' | head -1)
 [ -n "$win" ] || fail "no window of the game's own"
 xdotool windowclose "$win" || fail "the window could not be destroyed"
-wait_game_gone 30 "the game ran on without its window"
+game_leaves "the game ran on without its window"
 [ "$game_rc" = 0 ] || fail "the game without its window ended with exit code $game_rc"
 [ "$(stat -c %Y "$run/data/save/fragfile0.sav")" -gt 978307200 ] || fail "the slot was not saved when the window went"
 [ "$(played)" -gt 0 ] 2>/dev/null || fail "the saved profile holds no time played ($(played))"
@@ -96,10 +115,12 @@ PY
 # The top-level window named $1 (message boxes name themselves with a
 # property type xdotool cannot read).
 window_named() { xwininfo -root -children 2>/dev/null | awk -v n="\"$1\": ()" 'index($0, n) { print $1; exit }'; }
-# Waits up to 120 s for the box named $1; its window id is left in box.
+# Waits for the box named $1; its window id is left in box. Its process
+# draws no frame to pace a wait by: only a hang takes 5 minutes.
 wait_box() {
+  local end=$((SECONDS + 300))
   box=""
-  for _ in $(seq 1 1200); do
+  while [ $SECONDS -lt $end ]; do
     box=$(window_named "$1")
     [ -n "$box" ] && return 0
     kill -0 $pid 2>/dev/null || fail "the game ended without the box \"$1\""
@@ -109,24 +130,61 @@ wait_box() {
   fail "no box \"$1\" came"
 }
 # Presses key $1 in the box named $2: it has the keyboard as a player's
-# click gives it. A box not yet reading its keys may miss one: pressed again.
+# click gives it. A key sent while the box held the keyboard, before and
+# after, waits in the box's queue until its process runs, however late on a
+# busy machine: that is waited for up to 5 minutes (a hang). One sent while
+# the keyboard was elsewhere may be lost: pressed again, 4 presses at most.
 press_box() {
   local k
   for k in 1 2 3 4; do
+    wait_viewable "$2"
     xdotool windowfocus --sync "$box" 2>/dev/null
-    xdotool key "$1"
-    # Not wait_until: the game may end with its box, as leaving does.
-    for _ in $(seq 1 150); do
+    if has_keyboard "$box"; then
+      xdotool key "$1"
       box_gone "$2" && return 0
-      sleep 0.1
-    done
-    echo "(try $k: the box \"$2\" has not taken $1)"
+      if has_keyboard "$box"; then
+        box_goes "$2" || fail "the box \"$2\" did not take the $1 it had the keyboard for, in 5 minutes"
+        return 0
+      fi
+      # The keyboard goes with the box.
+      box_gone "$2" && return 0
+      echo "(try $k: the keyboard left the box \"$2\" as $1 was pressed)"
+    else
+      echo "(try $k: the box \"$2\" did not get the keyboard; $1 not pressed)"
+    fi
+    sleep 1
   done
   fail "the box \"$2\" did not take $1"
 }
 box_gone() { [ -z "$(window_named "$1")" ]; }
-# The game's clock moves on: it plays.
-plays_on() { game_wait 500; }
+# Window $1 (xwininfo's hexadecimal id; xdotool's are decimal) has the keyboard.
+has_keyboard() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$(($1))" ]; }
+# Waits up to 5 minutes (a hang) until the box named $1 is on the screen.
+wait_viewable() {
+  local end=$((SECONDS + 300))
+  until xwininfo -id "$box" 2>/dev/null | grep -q 'Map State: IsViewable'; do
+    [ -n "$(window_named "$1")" ] || fail "the box \"$1\" went unpressed"
+    [ $SECONDS -lt $end ] || fail "the box \"$1\" is not on the screen"
+    sleep 0.1
+  done
+}
+# Waits up to 5 minutes (a hang) until the box named $1 is gone. Not
+# wait_until: the game may end with its box, as leaving does.
+box_goes() {
+  local end=$((SECONDS + 300))
+  until box_gone "$1"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.1
+  done
+}
+# The game plays on: its clock runs a second on, with the frames 15 a second
+# make (game_ran); one that does not draws no frame to pace a wait by, and
+# only a hang takes 5 minutes.
+plays_on() {
+  local since
+  since=$(game_pace)
+  wait_until 300 game_ran $since 1000
+}
 # A level with the slot's profile, its save folder taking no file: no write
 # permission (for a player), and its scratch file's name taken (for root).
 unsaved_level() {
@@ -161,7 +219,7 @@ echo "the close with no save asked again; the player left, exit code 0"
 
 unsaved_level
 kill -TERM $pid
-wait_game_gone 10 "the game did not end on a termination it could not save for"
+game_leaves "the game did not end on a termination it could not save for"
 [ "$game_rc" = 1 ] || fail "a termination that lost the progress ended with exit code $game_rc, not 1"
 grep -q "could not be saved to data/save/fragfile0.sav" "$run/game.log" || fail "the lost progress was not told"
 unchanged || fail "the profile changed"
@@ -170,7 +228,7 @@ echo "a termination with no save says so, exit code 1"
 # The window destroyed: no box can stand for it, so as a termination.
 unsaved_level
 xdotool windowclose "$win" || fail "the window could not be destroyed"
-wait_game_gone 30 "the game ran on without its window, its slot unsaved"
+game_leaves "the game ran on without its window, its slot unsaved"
 [ "$game_rc" = 1 ] || fail "the window's loss that lost the progress ended with exit code $game_rc, not 1"
 grep -q "could not be saved to data/save/fragfile0.sav" "$run/game.log" || fail "the lost progress was not told"
 [ -z "$(window_named "Save failed")" ] || fail "a box was left on the screen"
@@ -192,7 +250,7 @@ ends_waiting() {
   pid=$!
   wait_box "$caption"
   kill -TERM $pid
-  wait_game_gone 15 "$what: still waiting on its box 15 s after a termination"
+  game_leaves "$what: still waiting on its box after a termination"
   [ -z "$(window_named "$caption")" ] || fail "$what: its box stayed on the screen"
 }
 "$profile_tool" write "$run/data/save/fragfile0" || fail "the profile could not be written"

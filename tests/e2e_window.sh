@@ -11,22 +11,22 @@ e2e_name=e2e_window
 # running on with nothing on screen.
 env -u DISPLAY -u WAYLAND_DISPLAY "$bin" > "$run/game.log" 2>&1 &
 pid=$!
-wait_game_gone 60 "the game ran on without an X server"
+# It draws no frame to pace a wait by: only a hang takes minutes.
+wait_game_gone 300 "the game ran on without an X server"
 grep -q "Couldn't create gl_window" "$run/game.log" || fail "without an X server, no word of the missing window"
 KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
 pid=$!
-found=""
-# A sanitizer build on a busy 2-core machine takes a while to open its window.
-for _ in $(seq 1 600); do
-  if xdotool search --pid $pid --name '^Kestrove' >/dev/null 2>&1; then found=1; break; fi
-  kill -0 $pid 2>/dev/null || fail "the game exited early"
-  sleep 0.1
-done
-[ -n "$found" ] || fail "no Kestrove window"
+# The start-up, before the game draws a frame to pace a wait by: a sanitizer
+# build on a busy machine takes a while to open its window, only a hang
+# takes minutes.
+has_window() { xdotool search --pid $pid --name '^Kestrove' >/dev/null 2>&1; }
+wait_until 300 has_window || fail "no Kestrove window"
 # The loop runs: it presents frame after frame.
 presented_past() { [ "$(state_value presented)" -gt "$1" ] 2>/dev/null; }
-wait_until 120 presented_past 0 || fail "the game presents no frame"
-wait_until 60 presented_past $(($(state_value presented) + 10)) || fail "the game stopped presenting frames"
+wait_until 300 presented_past 0 || fail "the game presents no frame"
+# Ten more, at the game's pace: a game that stops presenting runs into the
+# hang's limit, as its frames are what paces the wait.
+wait_paced 60 presented_past $(($(state_value presented) + 10)) || fail "the game stopped presenting frames"
 # A polite close, as the window manager's close button sends.
 quit_game
 echo "exit code 0"
@@ -38,7 +38,7 @@ printf '0.3\n0.2\n16384\n16384\n32\n1.0\n7\n0\n2000000000\n5\n0\n1\n' > "$run/da
 rm -f "$run/state"
 KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
 pid=$!
-wait_until 120 presented_past 0 || fail "the game presents no frame"
+wait_until 300 presented_past 0 || fail "the game presents no frame"
 win=$(xdotool search --pid $pid --name '^Kestrove' | head -1)
 [ -n "$win" ] || fail "no Kestrove window"
 geometry=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
