@@ -60,6 +60,47 @@ pointer_to() {
   pointer_settled
 }
 
+# One look at an exit: the game started in its level with the hero by the
+# exit, the view settled and shot, the mark checked. Answers 1 when the hero
+# fell meanwhile (the level left for the death screen); the game is ended
+# either way.
+look_at_exit() {
+  # The last game's line names the same level, settled: not this game's.
+  rm -f "$run/state"
+  KESTROVE_BENCH_SCENE=$level KESTROVE_FRAME_STATS="$run/state" "$bin" < /dev/null > "$run/game.log" 2>&1 &
+  pid=$!
+  wait_shown "$ep" "$sc" || fail "$level never came up for $what"
+  # The hero stands where the moved start puts him.
+  wait_paced 60 hero_near "$(cell "$stand_c")" "$(cell "$stand_r")" ||
+    fail "the hero does not stand by $what (at $(hero_at))"
+  # The view leans toward the pointer: up, over the hero's words, to an
+  # exit ahead of him; else it rests on him.
+  mouse_x=512 mouse_y=384
+  [ "$arrow" = up ] && mouse_y=224
+  pointer_to $mouse_x $mouse_y || fail "the view did not take the pointer and hold still by $what"
+  shot "$what"
+  f="$shot_dir/${e2e_name}_$what.png"
+  read -r px py < <(state_pair pointer_x pointer_y)
+  read -r hx hy < <(hero_at)
+  read -r sx0 sy0 sx1 sy1 < <(on_screen "$x0" "$y0" "$x1" "$y1" "$px" "$py")
+  # The same patch mirrored across the hero: open ground with no exit.
+  read -r mx0 my0 mx1 my1 < <(on_screen "$(awk -v h="$hx" -v a="$x1" 'BEGIN { print 2 * h - a }')" \
+    "$(awk -v h="$hy" -v a="$y1" 'BEGIN { print 2 * h - a }')" "$(awk -v h="$hx" -v a="$x0" 'BEGIN { print 2 * h - a }')" \
+    "$(awk -v h="$hy" -v a="$y0" 'BEGIN { print 2 * h - a }')" "$px" "$py")
+  mark=$(yellow "$f" "$sx0" "$sy0" "$sx1" "$sy1")
+  bare=$(yellow "$f" "$mx0" "$my0" "$mx1" "$my1")
+  echo "$what: the hero at $hx $hy; the exit at screen $sx0,$sy0-$sx1,$sy1: $mark pixels of the mark; mirrored: $bare"
+  if [ "$mark" -lt 600 ] && wait_paced 30 left_level "$ep" "$sc"; then
+    quit_game
+    return 1
+  fi
+  [ "$mark" -ge 600 ] || fail "$level: no mark to see where exit $index ($name) stands ($mark pixels)"
+  [ $((bare * 5)) -lt "$mark" ] || fail "$level: the mark's yellow shows as much where no exit is, across the hero from $index ($bare pixels)"
+  grep -q "could not be loaded" "$run/game.log" && fail "a scene could not be loaded"
+  quit_game
+}
+left_level() { [ "$(state_scene)" != "$1 $2" ]; }
+
 looked=0
 for level in 2/13 2/1 3/1 2/0; do
   ep=${level%/*} sc=${level#*/}
@@ -70,35 +111,14 @@ for level in 2/13 2/1 3/1 2/0; do
     what="${ep}_${sc}_exit${index}_$name"
     "$tool" stand "scene/episode$ep/scene$sc" "$index" "$run/stand.pt" || fail "no place to stand by $what"
     rm -f "$points" && cp "$run/stand.pt" "$points"
-    # The last game's line names the same level, settled: not this game's.
-    rm -f "$run/state"
-    KESTROVE_BENCH_SCENE=$level KESTROVE_FRAME_STATS="$run/state" "$bin" < /dev/null > "$run/game.log" 2>&1 &
-    pid=$!
-    wait_shown "$ep" "$sc" || fail "$level never came up for $what"
-    # The hero stands where the moved start puts him.
-    wait_paced 60 hero_near "$(cell "$stand_c")" "$(cell "$stand_r")" ||
-      fail "the hero does not stand by $what (at $(hero_at))"
-    # The view leans toward the pointer: up, over the hero's words, to an
-    # exit ahead of him; else it rests on him.
-    mouse_x=512 mouse_y=384
-    [ "$arrow" = up ] && mouse_y=224
-    pointer_to $mouse_x $mouse_y || fail "the view did not take the pointer and hold still by $what"
-    shot "$what"
-    f="$shot_dir/${e2e_name}_$what.png"
-    read -r px py < <(state_pair pointer_x pointer_y)
-    read -r hx hy < <(hero_at)
-    read -r sx0 sy0 sx1 sy1 < <(on_screen "$x0" "$y0" "$x1" "$y1" "$px" "$py")
-    # The same patch mirrored across the hero: open ground with no exit.
-    read -r mx0 my0 mx1 my1 < <(on_screen "$(awk -v h="$hx" -v a="$x1" 'BEGIN { print 2 * h - a }')" \
-      "$(awk -v h="$hy" -v a="$y1" 'BEGIN { print 2 * h - a }')" "$(awk -v h="$hx" -v a="$x0" 'BEGIN { print 2 * h - a }')" \
-      "$(awk -v h="$hy" -v a="$y0" 'BEGIN { print 2 * h - a }')" "$px" "$py")
-    mark=$(yellow "$f" "$sx0" "$sy0" "$sx1" "$sy1")
-    bare=$(yellow "$f" "$mx0" "$my0" "$mx1" "$my1")
-    echo "$what: the hero at $hx $hy; the exit at screen $sx0,$sy0-$sx1,$sy1: $mark pixels of the mark; mirrored: $bare"
-    [ "$mark" -ge 600 ] || fail "$level: no mark to see where exit $index ($name) stands ($mark pixels)"
-    [ $((bare * 5)) -lt "$mark" ] || fail "$level: the mark's yellow shows as much where no exit is, across the hero from $index ($bare pixels)"
-    grep -q "could not be loaded" "$run/game.log" && fail "a scene could not be loaded"
-    quit_game
+    # The town's soldiers fire at the hero; on a busy machine the look takes
+    # long enough of the game's time for them to shoot him down first. A look
+    # he did not live through is taken again, a bounded number of times.
+    for try in 1 2 3; do
+      look_at_exit && break
+      [ $try -lt 3 ] || fail "$level: the hero was shot down before exit $index ($name) was looked at, 3 times"
+      echo "($what: the hero was shot down before the look; again)"
+    done
     looked=$((looked + 1))
   done 3<<< "$exits"
   rm -f "$points" && ln -s "$rundir/$points" "$points"

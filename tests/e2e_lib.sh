@@ -322,6 +322,20 @@ cell() { awk -v c="$1" 'BEGIN { printf "%.3f", -7.45 + c * 0.1 }'; }
 state_scene() { awk '{ for (i = 1; i < NF; ++i) if ($i == "episode") print $(i + 1), $(i + 3) }' "$run/state" 2>/dev/null; }
 # The hero stands in the scene, or the scene is no longer $1.
 hero_or_left() { hero_at | awk '{ exit !($1 > -98) }' || [ "$(state_scene)" != "$1" ]; }
+# A tap of key $1: held until the game has read it and the hero sets off
+# (a busy game may read a key's press and release in one pass and not move
+# him at all), then let go, and he walks on to the aim the key gave him.
+# Let go after 5 s of the game's pace also when he does not move (a wall).
+tap_key() {
+  local x y
+  read -r x y < <(hero_at)
+  xdotool keydown "$1"
+  wait_paced 5 hero_moved_from "$x" "$y"
+  xdotool keyup "$1"
+}
+hero_moved_from() {
+  hero_at | awk -v a="$1" -v b="$2" '{ exit !(($1 - a) ^ 2 + ($2 - b) ^ 2 >= 0.00002) }'
+}
 # Walks the hero along one axis ($1: x or y) to the world coordinate $2 by
 # the keys $3 (toward larger values) and $4. A held key aims him 0.3 ahead
 # and he walks on to that aim once it is let go. So the key is let go when
@@ -358,9 +372,7 @@ walk_axis() {
       awk -v d="$d" -v t="$tol" 'BEGIN { exit !(d <= t && d >= -t) }' && return 0
       taps=$((taps + 1))
       [ $taps -le 4 ] || return 1
-      xdotool keydown "$(awk -v d="$d" -v u="$up" -v w="$down" 'BEGIN { print (d > 0 ? u : w) }')"
-      sleep 0.05
-      xdotool keyup "$(awk -v d="$d" -v u="$up" -v w="$down" 'BEGIN { print (d > 0 ? u : w) }')"
+      tap_key "$(awk -v d="$d" -v u="$up" -v w="$down" 'BEGIN { print (d > 0 ? u : w) }')"
       continue
     fi
     if [ "$key" != "$held" ]; then
