@@ -402,9 +402,9 @@ done
 alive || fail "a copy exited after the match"
 echo "every copy still on the result screen after 9 s"
 # The host leaves: its clients land on the network menu, which tells them
-# why in a box of its own (its plain cream fill below the words); the host,
-# who left himself, gets no box.
-host_left_box() { near "$(mean "$1" -0.29 -0.18 0.28 -0.1)" 230 218 186 20; }
+# why in a box of its own (its plain cream fill between the words and its
+# buttons); the host, who left himself, gets no box.
+host_left_box() { near "$(mean "$1" -0.29 -0.095 0.28 -0.05)" 230 218 186 20; }
 clicks_until 0 20 "! copy_is 0 episode=0 scene=25" -0.75,-0.58 || fail "the host's Leave did not leave the result screen"
 for k in $(seq 1 $((copies - 1))); do
   wait_shot "$k" 60 9_host_left host_left_box || fail "${names[$k]} was not told that the host left"
