@@ -50,10 +50,10 @@ bool Point_At(float x, float y) {
 }
 
 void Hold_Keys(bool north, bool south, bool west, bool east) {
-    keys['W'] = north;
-    keys['S'] = south;
-    keys['A'] = west;
-    keys['D'] = east;
+    keys[int{'W'}] = north;
+    keys[int{'S'}] = south;
+    keys[int{'A'}] = west;
+    keys[int{'D'}] = east;
 }
 
 bool Is_Enemy(int i) {
