@@ -354,7 +354,7 @@ portrait_player() {
     }
     print best }'
 }
-end=$((SECONDS + 120))
+end=$(hang_end 120)
 portraits=()
 left=$((copies - 1))
 while [ "$left" -gt 0 ]; do
@@ -387,7 +387,7 @@ echo "every copy on the result screen, the host victorious"
 copy_ms() { state_file="$work/${names[$1]}/state" state_value ms; }
 since=()
 for k in $(seq 0 $((copies - 1))); do since[$k]=$(copy_ms "$k"); done
-end=$((SECONDS + 120))
+end=$(hang_end 120)
 for k in $(seq 0 $((copies - 1))); do
   until [ "$(copy_ms "$k")" -ge $((since[k] + 9000)) ] 2>/dev/null; do
     alive || fail "a copy exited after the match"

@@ -1,6 +1,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -52,13 +53,16 @@ TEST(Window, CreateToggleAndKill) {
 
 namespace {
 
-// The messages the window's events give within ms milliseconds.
-std::vector<unsigned> Window_Messages_Within(int ms) {
+// The messages the window's events give within ms milliseconds, or until
+// `message` has come (a busy machine's X server may take its time; the
+// bound only catches a hang).
+std::vector<unsigned> Window_Messages_Within(int ms, unsigned message = 0) {
     std::vector<unsigned> got;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < end) {
         platform_msg msg;
         while (Platform_Peek_Message(&msg)) got.push_back(msg.message);
+        if (message != 0 && std::find(got.begin(), got.end(), message) != got.end()) break;
         Platform_Wait(10);
     }
     return got;
@@ -93,8 +97,11 @@ TEST(Window, DestroyedByAnotherProgramIsReportedOnce) {
     testing::internal::CaptureStderr();
     // The game goes on drawing until it takes the message.
     Platform_Swap();
-    const std::vector<unsigned> got = Window_Messages_Within(1500);
+    std::vector<unsigned> got = Window_Messages_Within(60000, WM_DESTROY);
+    // Drawing on the gone window again must not report it a second time.
     Platform_Swap();
+    const std::vector<unsigned> after = Window_Messages_Within(500);
+    got.insert(got.end(), after.begin(), after.end());
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Times_Given(got, WM_DESTROY), 1);
     // Not heard of, the box below would wait for an answer.
