@@ -55,7 +55,22 @@ set_size() {
 }
 shot_file() { echo "$shot_dir/e2e_screens_${W}x${H}_$1.png"; }
 # The pixels in which two shots differ by more than a faint shade.
-changed() { compare -metric AE -fuzz 4% "$1" "$2" null: 2>&1 | awk '{ printf "%d", $1 }'; }
+# Where a screen moves on its own (set by shoot), both shots are blacked
+# out before the count: a screen that never holds still there can still
+# hold still, and a caption is not taken for what moved.
+moving=
+changed() {
+  local a=$1 b=$2 draw=() x0 y0 x1 y1
+  if [ -n "$moving" ]; then
+    while read -r x0 y0 x1 y1; do
+      draw+=(-draw "rectangle $(sx "$x0"),$(sy "$y1") $(sx "$x1"),$(sy "$y0")")
+    done <<< "$moving"
+    convert "$1" -fill black "${draw[@]}" "$run/changed_a.ppm"
+    convert "$2" -fill black "${draw[@]}" "$run/changed_b.ppm"
+    a=$run/changed_a.ppm b=$run/changed_b.ppm
+  fi
+  compare -metric AE -fuzz 4% "$a" "$b" null: 2>&1 | awk '{ printf "%d", $1 }'
+}
 # Grey levels of world rectangle x0 y0 x1 y1 of a picture, "count level" a line.
 levels() {
   local x0 y0 x1 y1
@@ -186,14 +201,21 @@ menu_buttons() {
   between "$r" 95 145 && between "$g" 90 135 && between "$b" 45 95
 }
 
-# shoot NAME EPISODE/SCENE [TIP X Y]...: starts the game in the scene, lets
-# it settle with the pointer in a corner and keeps the screenshot NAME; for
-# each TIP, puts the pointer on world point X Y and, once the game has seen
-# it there and the element's caption is up, keeps a shot NAME_TIP.
+# shoot NAME EPISODE/SCENE [moving X0 Y0 X1 Y1]... [TIP X Y]...: starts
+# the game in the scene, lets it settle with the pointer in a corner and
+# keeps the screenshot NAME; for each TIP, puts the pointer on world point
+# X Y and, once the game has seen it there and the element's caption is up,
+# keeps a shot NAME_TIP. A world rectangle after "moving" changes on its
+# own and is left out of every comparison.
 shoot() {
   local name=$1 where=$2 tip x y
   [ -n "$only" ] && [ "$only" != "$name" ] && return 0
   shift 2
+  moving=
+  while [ "${1:-}" = moving ]; do
+    moving+="${moving:+$'\n'}$2 $3 $4 $5"
+    shift 5
+  done
   start "$where"
   xdotool mousemove $((W - 2)) 2
   # The main menu never holds still (clouds drift): its buttons in view do.
@@ -203,6 +225,16 @@ shoot() {
     still 25 "$name" || fail "$name never held still"
   fi
   cp "$(shot_file "$name")" "$run/base.png"
+  # A caption is told by what changed once the pointer came: whatever moves
+  # on its own must be one of the screen's moving rectangles.
+  if [ $# -ge 3 ]; then
+    game_wait 2000 || fail "the game's clock stands still on $name"
+    snap "${name}_again"
+    local noise
+    noise=$(changed "$(shot_file "${name}_again")" "$run/base.png")
+    echo "$name: $noise pixels moved on their own"
+    [ "$noise" -lt $((W * H / 4000)) ] || fail "$name: $noise pixels moved on their own, a caption would not be told"
+  fi
   while [ $# -ge 3 ]; do
     tip=$1 x=$2 y=$3
     shift 3
@@ -214,6 +246,7 @@ shoot() {
       still 10 "${name}_$tip" captioned
     fi || fail "$name: no caption under the pointer at $x $y"
   done
+  moving=
   stop
 }
 
@@ -283,15 +316,22 @@ shoot_camp() {
 set_size "$E2E_SCREENS_SIZE"
 shoot_talk
 shoot_camp
-shoot menu 0/1 tip 0.83 0.5 start_tip -0.6 0.18 options_tip -0.5 0.04
-shoot files 0/2 tip -0.25 0.35
+# The main menu's logo shines, its flag waves, the soldier by the jeep and
+# the sergeant breathe and shots strike the camp sign.
+shoot menu 0/1 moving -0.58 0.4 0.6 0.68 moving 0.03 -0.14 0.29 0.14 moving 0.16 -0.7 0.44 -0.31 \
+  moving 0.58 -0.68 0.84 -0.26 moving 0.38 -0.07 1.02 0.46 tip 0.83 0.5 start_tip -0.6 0.18 options_tip -0.5 0.04
+# The file screen's pictures come and go every few seconds, its clock's
+# hands go round and the radio's light blinks.
+shoot files 0/2 moving 0.15 -0.4 0.95 -0.12 moving -0.97 0.47 -0.78 0.68 moving -0.97 -0.45 -0.76 -0.2 \
+  tip -0.25 0.35
 shoot lobby 0/23 tip 0.68 -0.58
 shoot settings 0/26 tip 0.78 0.05
 shoot tent 1/25 tip 0.76 0.05
 shoot medals 1/24 tip 0.47 0.34
 # The tunnel board: a closed stop, the summer camp sign (its button hidden
 # over the sign the board paints) and a page button, each with its caption up.
-shoot tunnels 1/31 tip 0.66 0.07 camp_tip 0.76 -0.57 beach_tip -0.76 -0.57
+# A drop falls from its ceiling every few seconds.
+shoot tunnels 1/31 moving -0.33 0.38 -0.21 0.66 tip 0.66 0.07 camp_tip 0.76 -0.57 beach_tip -0.76 -0.57
 shoot album 1/18
 shoot stats 1/52
 shoot tent_stats 1/26
