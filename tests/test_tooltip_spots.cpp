@@ -17,6 +17,7 @@
 #include "scene/scene_files.h"
 #include "tools/gen/gen_front.h"
 #include "tests/front_screen_fixture.h"
+#include "tests/test_generated_data.h"
 #include "world/codes.h"
 #include "world/state_render.h"
 #include "world/world.h"
@@ -251,6 +252,72 @@ TEST_F(Screen_Tooltips, NoCaptionCoversAnElementOrLeavesItsPage) {
     }
     EXPECT_EQ(fault_count, 0) << "captions out of place:\n" << faults;
     EXPECT_GT(captions, 600) << "fewer captions than the screens show";
+}
+
+// A title or words a screen's backdrop paints (in the pages' cream) are
+// marked in the screen's table, by an element over them or a hidden box
+// the pointer passes through, on every screen where the pointer raises a
+// caption: a caption keeps clear of the table's elements only.
+TEST_F(Screen_Tooltips, EveryWordPaintedOnACaptionedScreensBackdropIsMarked) {
+    const auto screens = Front_Screens();
+    std::string faults;
+    int checked = 0;
+    for (const auto& sc : screens) {
+        front_screen::Use(front_screen::SHAPES[0]);
+        Load(sc.first, sc.second);
+        if (game_mode != game_mode_code::front) continue;
+        fade = 1.0f;
+        Point(-5, -5);
+        Run_Ticks(400);
+        bool captioned = false;
+        for (int i = 0; i < no_sprites && !captioned; ++i) {
+            const object& o = sprite[i];
+            if (o.mouseover || o.box_width <= 0 || o.box_height <= 0 || Backdrop_Element(o)) continue;
+            Point(o.w + o.box_width / 2, o.z + o.box_height / 2);
+            Run_Ticks(3);
+            captioned = counter[5].word[0] != 0 && hud[hud_index::HUD_TOOLTIP].alpha == 1.0f;
+        }
+        if (!captioned) continue;
+        const std::string base = "scene/episode" + std::to_string(sc.first) + "/scene" + std::to_string(sc.second);
+        texture_list list{};
+        ASSERT_TRUE(Read_Texture_List((base + ".txd").c_str(), &list)) << base;
+        for (int b = 0; b < no_sprites; ++b) {
+            const object bd = sprite[b];
+            // A plain picture.
+            if (!Backdrop_Element(bd) || bd.id < 0 || bd.id >= list.count || list.kind[bd.id] != 0) continue;
+            generated::Picture pic(std::string(list.name[bd.id]) + ".tga", false);
+            ASSERT_TRUE(pic.ok) << list.name[bd.id];
+            const int bpp = pic.bytes_per_pixel(), w = (int)pic.t.width, h = (int)pic.t.height;
+            int unmarked = 0;
+            float ux = 0, uy = 0;
+            for (int row = 0; row < h; ++row)
+                for (int col = 0; col < w; ++col) {
+                    const unsigned char* p = pic.t.imageData + ((size_t)row * w + col) * bpp;
+                    if (!(p[0] == 246 && p[1] == 238 && p[2] == 214)) continue;
+                    const float x = bd.x + ((float)col + 0.5f) / (float)w * bd.width;
+                    const float y = bd.y + ((float)row + 0.5f) / (float)h * bd.height;
+                    // Off the narrowest view no caption goes.
+                    if (x < -1.0f || x > 1.0f || y < -0.75f || y > 0.75f) continue;
+                    bool marked = false;
+                    for (int j = 0; j < no_sprites && !marked; ++j) {
+                        const object& e = sprite[j];
+                        if (j == b || Backdrop_Element(e)) continue;
+                        const bool drawn = e.alpha != 0.0f && x >= e.x && x <= e.x + e.width && y >= e.y &&
+                                           y <= e.y + e.height;
+                        const bool boxed = e.box_width > 0 && e.box_height > 0 && x >= e.w && x <= e.w + e.box_width &&
+                                           y >= e.z && y <= e.z + e.box_height;
+                        marked = drawn || boxed;
+                    }
+                    if (!marked && unmarked++ == 0) ux = x, uy = y;
+                }
+            ++checked;
+            if (unmarked > 0)
+                faults += "  " + base + ": " + std::to_string(unmarked) + " cream pixels unmarked, the first at (" +
+                          std::to_string(ux) + ", " + std::to_string(uy) + ")\n";
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << "words painted on backdrops that captions may cover:\n" << faults;
+    EXPECT_GE(checked, 20) << "fewer captioned pages with pictures than the game has";
 }
 
 }  // namespace

@@ -93,6 +93,9 @@ bool Button(const std::string& root, const char* name, const std::string& captio
     return Write_Sheet(root, name, sh);
 }
 
+// Where a cloth's title stands, in its picture's pixels.
+constexpr float TITLE_PX[4] = {62, 14, 330, 44};
+
 bool Cloth(const std::string& root, int page) {
     const Rgb felt[MEDAL_PAGES][2] = {{{40, 90, 50}, {20, 56, 30}}, {{40, 60, 110}, {20, 32, 70}},
                                       {{110, 36, 36}, {70, 20, 24}}};
@@ -104,7 +107,7 @@ bool Cloth(const std::string& root, int page) {
     // The frame and the title keep to the middle two of the 2.4 units the
     // cloth spans, which every window shape shows.
     Page_Frame(c, {190, 150, 50});
-    Text_Box(c, 62, 14, 330, 44, title[page], CREAM);
+    Text_Box(c, TITLE_PX[0], TITLE_PX[1], TITLE_PX[2], TITLE_PX[3], title[page], CREAM);
     return Write_Picture(root, CLOTH[page], img);
 }
 
@@ -152,6 +155,8 @@ bool Write_Medal_Box(const std::string& root) {
         v[(size_t)(15 + k)] = Element(0.42f, 0.28f - 0.16f * k, 0.52f, 0.12f, layer[k]);
         v[(size_t)(15 + k)].grab_switch = true;
     }
+    // Each layer's cloth has its own title.
+    v.push_back(Painted_Title(v[0], 512, 320, TITLE_PX[0], TITLE_PX[1], TITLE_PX[2], TITLE_PX[3]));
     for (const object& o : v) s.add(o);
     return Write_Scene(root, s);
 }

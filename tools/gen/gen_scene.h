@@ -60,6 +60,12 @@ object Sprite_At(float x, float y, float w, float h, int texture, int anim = 0);
 object Front_Element(float x, float y, float w, float h, int texture, int kind, int anim = 0, int priority = 2);
 // A backdrop over the widest view (2.4 units wide), behind everything.
 object Front_Backdrop(int texture, float height = 1.5f);
+// A title Text_Box paints into picture box x0 y0 x1 y1 (pixels) of a
+// backdrop picture img_w by img_h pixels that `backdrop` shows: a hidden
+// box over its letters, which a caption keeps clear of as of any label.
+// Without a title (one of several a page may show), the whole box.
+object Painted_Title(const object& backdrop, int img_w, int img_h, float x0, float y0, float x1, float y1,
+                     const std::string& title = "", int face = 0);
 
 // A sprite record that is only a place holder for the indices after it.
 object Spare();

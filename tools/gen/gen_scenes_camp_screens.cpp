@@ -81,20 +81,36 @@ float Backdrop_Px(float x, int w) { return (x + 1.2f) / 2.4f * (float)w; }
 // A labelled picture on a plain background; the frame and the title keep to
 // the middle two units. The title stands at the top, or at the bottom left
 // on pages whose text columns start at the top.
+struct px_box {
+    float x0, y0, x1, y1;
+};
+constexpr int PAGE_W = 512, PAGE_H = 320;
+constexpr const char *TENT_TITLE = "The tent", *HOUSE_TITLE = "The house", *ALBUM_TITLE = "Card album",
+                      *STATS_TITLE = "Statistics", *LEVELUP_TITLE = "Level up";
+px_box Title_Px(int w, int h, bool title_below) {
+    const float left = Backdrop_Px(-page_frame::HALF_W, w);
+    if (title_below) return {left + 12, (float)h * 0.84f, Backdrop_Px(0.0f, w), (float)h * 0.84f + 32};
+    return {left + 12, 10, left + (float)w * 0.5f, 42};
+}
+
 Image Backdrop(int w, int h, Rgb top, Rgb bottom, const std::string& title, uint32_t seed,
                bool title_below = false) {
     Image img(w, h);
     Canvas c(img);
     Gradient(c, 0, 0, (float)w - 1, (float)h - 1, top, bottom);
     Speckle(c, 0, 0, (float)w - 1, (float)h - 1, w * h / 200, Shade(bottom, 0.85f), seed);
-    const float left = Backdrop_Px(-page_frame::HALF_W, w);
     Page_Frame(c, Shade(top, 0.6f));
     if (title.empty()) return img;
-    if (title_below)
-        Text_Box(c, left + 12, (float)h * 0.84f, Backdrop_Px(0.0f, w), (float)h * 0.84f + 32, title, CREAM);
-    else
-        Text_Box(c, left + 12, 10, left + (float)w * 0.5f, 42, title, CREAM);
+    const px_box t = Title_Px(w, h, title_below);
+    Text_Box(c, t.x0, t.y0, t.x1, t.y1, title, CREAM);
     return img;
+}
+
+// The hidden box over the title Backdrop paints on a page's picture; with
+// no title given, over the place of any of a page's titles.
+object Page_Title(const object& backdrop, const std::string& title, bool title_below = false) {
+    const px_box t = Title_Px(PAGE_W, PAGE_H, title_below);
+    return Painted_Title(backdrop, PAGE_W, PAGE_H, t.x0, t.y0, t.x1, t.y1, title);
 }
 
 void Star_Shape(const Canvas& c, float cx, float cy, float r, Rgb col) {
@@ -217,8 +233,8 @@ bool Tent_Art(const std::string& root) {
     star.draw_one(8, 100, [](const Canvas& c) { Star_Shape(c, 16, 16, 14, {255, 240, 150}); });
     star.fill_missing(9);
 
-    Image inside = Backdrop(512, 320, {150, 130, 90}, {100, 84, 60}, "The tent", 25);
-    Image house = Backdrop(512, 320, {170, 150, 130}, {120, 96, 80}, "The house", 170);
+    Image inside = Backdrop(PAGE_W, PAGE_H, {150, 130, 90}, {100, 84, 60}, TENT_TITLE, 25);
+    Image house = Backdrop(PAGE_W, PAGE_H, {170, 150, 130}, {120, 96, 80}, HOUSE_TITLE, 170);
     return Write_Sheet(root, FURNITURE, furniture) && Write_Sheet(root, DOLL, doll) && Write_Sheet(root, LAMP, lamp) &&
            Write_Sheet(root, WINDOW, window) && Write_Sheet(root, FIGURE, figure) && Write_Sheet(root, STAR, star) &&
            Write_Picture(root, TENT_INSIDE, inside) && Write_Picture(root, HOUSE_INSIDE, house) &&
@@ -283,6 +299,7 @@ bool Write_Tent(const std::string& root, int number) {
     x.at(37) = Spare();
     // The house's dog, that barks when clicked.
     if (number == HOUSE_SCENE) x.at(39) = Element(-0.75f, -0.45f, 0.3f, 0.25f, s.texture(TEX_SHEET, TALK_DOG), 0, 3);
+    x.at(40) = Page_Title(x.at(0), number == TENT_SCENE ? TENT_TITLE : HOUSE_TITLE);
     x.write_to(s);
     return Write_Scene(root, s);
 }
@@ -323,7 +340,7 @@ bool Album_Art(const std::string& root) {
     Canvas c(panel);
     Gradient(c, 0, 0, 127, 127, {50, 36, 30}, {30, 22, 18});
     Frame(c, 2, 2, 125, 125, 3, GOLD);
-    return Write_Picture(root, ALBUM_BG, Backdrop(512, 320, {70, 50, 40}, {40, 28, 22}, "Card album", 18)) &&
+    return Write_Picture(root, ALBUM_BG, Backdrop(PAGE_W, PAGE_H, {70, 50, 40}, {40, 28, 22}, ALBUM_TITLE, 18)) &&
            Write_Picture(root, ALBUM_PANEL, panel) &&
            Button(root, BTN_PAGE[0], "Swimsuit", {40, 130, 170}) &&
            Button(root, BTN_PAGE[1], "Costume - locked", GREY) &&
@@ -365,6 +382,7 @@ bool Write_Album(const std::string& root) {
     x.at(18) = Element(0.36f, -0.02f, 0.52f, 0.12f, under, 0, 1);
     x.at(19) = Element(0.3f, -0.12f, 0.62f, 0.6f, panel, 0, 4);
     x.at(19).alpha = 0;
+    x.at(20) = Page_Title(x.at(0), ALBUM_TITLE);
     x.write_to(s);
     return Write_Scene(root, s);
 }
@@ -379,7 +397,7 @@ bool Tunnel_Art(const std::string& root) {
     const char* titles[3] = {"Beach tunnels", "Village tunnels", "Farmland tunnels"};
     const char* suffix[3] = {"", "2", "3"};
     for (int page = 1; page <= 3; ++page) {
-        Image img = Backdrop(512, 320, {60, 56, 50}, {30, 28, 26}, titles[page - 1], 31 + (uint32_t)page);
+        Image img = Backdrop(PAGE_W, PAGE_H, {60, 56, 50}, {30, 28, 26}, titles[page - 1], 31 + (uint32_t)page);
         Canvas c(img);
         // The four destinations' names under their signs, a word or two a
         // line as the board's captions break them, all in one size that
@@ -485,13 +503,14 @@ bool Write_Tunnels(const std::string& root) {
     }
     const int page_button[3] = {beach, village, village + 1};
     for (int k = 0; k < 3; ++k) x.at(10 + k) = Button_At(-0.96f + 0.44f * (float)k, -0.62f, page_button[k]);
+    x.at(18) = Page_Title(x.at(0), "");  // each page has its own
     x.write_to(s);
     return Write_Scene(root, s);
 }
 
 // ---- Statistics pages ---------------------------------------------------------------------
 bool Stats_Art(const std::string& root) {
-    return Write_Picture(root, STATS_BG, Backdrop(512, 320, {40, 60, 50}, {20, 30, 26}, "Statistics", 52, true)) &&
+    return Write_Picture(root, STATS_BG, Backdrop(PAGE_W, PAGE_H, {40, 60, 50}, {20, 30, 26}, STATS_TITLE, 52, true)) &&
            Button(root, BTN_BACK, "Back", KHAKI);
 }
 
@@ -506,6 +525,7 @@ bool Write_Stats_Page(const std::string& root, int number, const char* button) {
     x.at(0) = Front_Backdrop(bg);
     x.at(1) = Button_At(0.36f, -0.62f, back);  // 0.2 further right in the wide modes
     x.at(1).grab_switch = true;
+    x.at(2) = Page_Title(x.at(0), STATS_TITLE, true);
     x.write_to(s);
     return Write_Scene(root, s);
 }
@@ -574,7 +594,7 @@ bool Levelup_Art(const std::string& root) {
     return Write_Sheet(root, ICON_LOCKED, locked) && Write_Sheet(root, POINTS, points) &&
            Write_Sheet(root, "data/camp/levelup_hero", hero) && Write_Sheet(root, "data/camp/levelup_buddy", buddy) &&
            Write_Sheet(root, "data/camp/levelup_badge", badge) && Write_Sheet(root, "data/camp/levelup_bar", bar) &&
-           Write_Picture(root, LEVELUP_BG, Backdrop(512, 320, {50, 50, 70}, {24, 24, 36}, "Level up", 141)) &&
+           Write_Picture(root, LEVELUP_BG, Backdrop(PAGE_W, PAGE_H, {50, 50, 70}, {24, 24, 36}, LEVELUP_TITLE, 141)) &&
            Button(root, BTN_BACK, "Back", KHAKI) && Button(root, BTN_STATS, "Statistics", KHAKI);
 }
 
@@ -614,6 +634,7 @@ bool Write_Levelup(const std::string& root) {
     x.at(19) = Element(-0.9f, -0.5f, 0.8f, 0.05f, bar, 0, 2);
     // The way to the statistics screen, which returns to the game itself.
     x.at(20) = Button_At(-0.12f, -0.62f, s.texture(TEX_SHEET, BTN_STATS));
+    x.at(21) = Page_Title(x.at(0), LEVELUP_TITLE);
     x.write_to(s);
     return Write_Scene(root, s);
 }

@@ -87,6 +87,8 @@ bool Write_Plain_Level(const std::string& root, const plain_level& p) {
 constexpr Rgb INK = {24, 20, 16}, CREAM = {246, 238, 214}, SLATE = {70, 80, 96}, DUSK = {30, 36, 52};
 constexpr const char* NEXT_BUTTON = "data/pages/next";
 
+std::string Page_Words(int sc) { return "Page " + std::to_string(sc / 2) + " of 3"; }
+
 bool Write_Page_Art(const std::string& root) {
     Sheet sh(1, 4, 256, 64);
     Label_Button_Rows(sh, "Next", SLATE, CREAM);
@@ -96,7 +98,7 @@ bool Write_Page_Art(const std::string& root) {
         Canvas c(img);
         Gradient(c, 0, 0, 255, 191, SLATE, DUSK);
         Rect(c, 20, 70, 235, 120, INK);
-        Text_Box(c, 24, 74, 231, 116, "Page " + std::to_string(sc / 2) + " of 3", CREAM, 3, true, false);
+        Text_Box(c, 24, 74, 231, 116, Page_Words(sc), CREAM, 3, true, false);
         if (!Write_Picture(root, "data/pages/bg_" + std::to_string(sc), img)) return false;
     }
     return true;
@@ -114,6 +116,7 @@ bool Write_Page(const std::string& root, int sc) {
     button.sector = 4;
     button.score = sc;
     s.add(button);
+    s.add(Painted_Title(Front_Backdrop(bg), 256, 192, 24, 74, 231, 116, Page_Words(sc), 3));
     s.texts.push_back({0, "_", "_"});
     return Write_Scene(root, s);
 }

@@ -1,6 +1,8 @@
 // Front scenes: the start-up scene (episode 10 scene 0), the logo sequence
 // (0/0), the title hold (0/32) and the main menu (0/1). Sprite indices are
 // the ones their scene scripts address.
+#include <algorithm>
+
 #include "tools/gen/gen.h"
 #include "tools/gen/gen_front.h"
 #include "tools/gen/gen_hud.h"
@@ -24,6 +26,29 @@ object Scene_Button(float x, float y, int texture, int kind, int to_scene, int t
 
 object Front_Backdrop(int texture, float height) {
     return Front_Element(-1.2f, -0.75f, 2.4f, height, texture, frontend_kind::NON, 0, 6);
+}
+
+object Painted_Title(const object& backdrop, int img_w, int img_h, float x0, float y0, float x1, float y1,
+                     const std::string& title, int face) {
+    if (!title.empty() && Text_Init()) {
+        // Sized and centred as Text_Box sizes and centres it; the outline
+        // reaches two pixels further.
+        int size = (int)(y1 - y0);
+        while (size > 6 && Text_Width(title, size, face) > x1 - x0) --size;
+        const float half = (float)Text_Width(title, size, face) / 2 + 2, cx = (x0 + x1) / 2;
+        x0 = std::max(x0 - 2, cx - half);
+        x1 = std::min(x1 + 2, cx + half);
+        // A descender hangs below the box.
+        y1 = std::max(y1, (y0 + y1) / 2 + 0.6f * (float)size) + 2;
+        y0 -= 2;
+    }
+    const float sx = backdrop.width / (float)img_w, sy = backdrop.height / (float)img_h;
+    const float top = backdrop.y + backdrop.height;
+    object o = Front_Element(backdrop.x + x0 * sx, top - y1 * sy, (x1 - x0) * sx, (y1 - y0) * sy, backdrop.id,
+                             frontend_kind::NON, 0, 2);
+    o.alpha = 0.0f;
+    o.mouseover = true;
+    return o;
 }
 
 bool Camp_Menu_Textures(Scene& s, camp_menu_textures& t) {

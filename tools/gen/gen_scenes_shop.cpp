@@ -157,6 +157,12 @@ bool Panel_Sheet(const std::string& root) {
     return Write_Sheet(root, PANEL, sh);
 }
 
+// Where the backdrop's title stands, in its picture's pixels.
+constexpr struct {
+    float x0, y0, x1, y1;
+} TITLE_PX = {200, 272, 420, 306};
+constexpr const char *SHOP_TITLE = "Camp shop", *TUNE_TITLE = "Armourer";
+
 bool Backdrop(const std::string& root, const char* name, Rgb top, Rgb bottom, const char* title) {
     Image img(512, 320);
     Canvas c(img);
@@ -165,7 +171,7 @@ bool Backdrop(const std::string& root, const char* name, Rgb top, Rgb bottom, co
     // Shelves behind the counter.
     for (int k = 0; k < 3; ++k) Rect(c, 0, 60 + k * 70, 511, 66 + k * 70, DARK_WOOD);
     Page_Frame(c, BRASS);
-    Text_Box(c, 200, 272, 420, 306, title, CREAM);
+    Text_Box(c, TITLE_PX.x0, TITLE_PX.y0, TITLE_PX.x1, TITLE_PX.y1, title, CREAM);
     return Write_Picture(root, name, img);
 }
 
@@ -186,8 +192,8 @@ bool Write_Shop_Art(const std::string& root) {
         if (!Button_Sheet(root, TAB_BUTTONS[k], captions[k], fills[k])) return false;
     return Button_Sheet(root, BACK, "Back", {120, 112, 70}) && Banner(root) && Row_Sheet(root) &&
            Arrow_Sheet(root) && Picture_Sheet(root) && Marker_Sheet(root) && Panel_Sheet(root) && Plaque(root) &&
-           Backdrop(root, SHOP_BG, {150, 120, 80}, {90, 66, 40}, "Camp shop") &&
-           Backdrop(root, TUNE_BG, {110, 110, 120}, {60, 60, 70}, "Armourer");
+           Backdrop(root, SHOP_BG, {150, 120, 80}, {90, 66, 40}, SHOP_TITLE) &&
+           Backdrop(root, TUNE_BG, {110, 110, 120}, {60, 60, 70}, TUNE_TITLE);
 }
 
 // ---- The two scenes ----------------------------------------------------------------
@@ -240,6 +246,8 @@ bool Write_Shop_Scene(const std::string& root, int number, const char* backdrop)
         v[(size_t)(21 + k)].alpha = 0;
     }
     v[25] = Front_Backdrop(bg);
+    v.push_back(Painted_Title(v[25], 512, 320, TITLE_PX.x0, TITLE_PX.y0, TITLE_PX.x1, TITLE_PX.y1,
+                              std::string(backdrop) == SHOP_BG ? SHOP_TITLE : TUNE_TITLE));
     for (const object& o : v) s.add(o);
     return Write_Scene(root, s);
 }

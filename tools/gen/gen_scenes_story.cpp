@@ -4,6 +4,7 @@
 // is a titled backdrop, the pictures its script moves at the indices it
 // addresses, and its button; the list of scenes, their buttons and
 // captions comes from the story table.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -444,6 +445,21 @@ bool Write_Story_Scene(const std::string& root, int sc, const char* title, const
         x.at(2) = Front_Element(-0.96f, BUTTON_Y, BUTTON_W, BUTTON_H, tex, NON, 0, 0);
     }
     if (sc == 167) s.point(0.0f, 0.0f, point_type::TITLE_PNT);
+    // The title strip and a training page's words, marked for the captions
+    // to keep clear of. The marks take the first free places below 5: the
+    // animated pages' scripts move every picture from 5 on.
+    const object page = x.at(bg_index);
+    const int height_px = tall ? 384 : 192;
+    auto free_index = [&] {
+        for (int i = 1; i < 5; ++i) {
+            if (i >= (int)x.v.size()) return i;
+            const object& o = x.v[(size_t)i];
+            if (i != bg_index && !used(i) && o.x == -2.0f && o.y == -2.0f) return i;  // a spare
+        }
+        return (int)x.v.size();
+    };
+    x.at(free_index()) = Painted_Title(page, 256, height_px, 24, 10, 231, 34, title, 3);
+    if (Training_Words(sc)) x.at(free_index()) = Painted_Title(page, 256, height_px, 24, 42, 232, 118);
     x.write_to(s);
     return Write_Scene(root, s);
 }
@@ -485,6 +501,7 @@ bool Write_Card_View(const std::string& root) {
     x.at(0) = Front_Backdrop(bg);
     x.at(1) = Front_Element(BUTTON_X, BUTTON_Y, BUTTON_W, BUTTON_H, back, NON, 0, 0);
     x.at(3) = Front_Element(-0.25f, -0.5f, 0.5f, 0.75f, card, NON, 0, 2);
+    x.at(4) = Painted_Title(x.at(0), 256, 192, 24, 10, 231, 34, "Your card", 3);
     x.write_to(s);
     return Write_Scene(root, s);
 }
