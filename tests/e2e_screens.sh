@@ -55,18 +55,15 @@ set_size() {
 }
 shot_file() { echo "$shot_dir/e2e_screens_${W}x${H}_$1.png"; }
 # The pixels in which two shots differ by more than a faint shade.
-# Where a screen moves on its own (set by shoot), both shots are blacked
-# out before the count: a screen that never holds still there can still
-# hold still, and a caption is not taken for what moved.
-moving=
+# Where a screen moves on its own (the rectangles shoot draws here), both
+# shots are blacked out before the count: a screen that never holds still
+# there can still hold still, and a caption is not taken for what moved.
+moving=()
 changed() {
-  local a=$1 b=$2 draw=() x0 y0 x1 y1
-  if [ -n "$moving" ]; then
-    while read -r x0 y0 x1 y1; do
-      draw+=(-draw "rectangle $(sx "$x0"),$(sy "$y1") $(sx "$x1"),$(sy "$y0")")
-    done <<< "$moving"
-    convert "$1" -fill black "${draw[@]}" "$run/changed_a.ppm"
-    convert "$2" -fill black "${draw[@]}" "$run/changed_b.ppm"
+  local a=$1 b=$2
+  if [ ${#moving[@]} -gt 0 ]; then
+    convert "$1" -fill black "${moving[@]}" "$run/changed_a.ppm"
+    convert "$2" -fill black "${moving[@]}" "$run/changed_b.ppm"
     a=$run/changed_a.ppm b=$run/changed_b.ppm
   fi
   compare -metric AE -fuzz 4% "$a" "$b" null: 2>&1 | awk '{ printf "%d", $1 }'
@@ -211,9 +208,9 @@ shoot() {
   local name=$1 where=$2 tip x y
   [ -n "$only" ] && [ "$only" != "$name" ] && return 0
   shift 2
-  moving=
+  moving=()
   while [ "${1:-}" = moving ]; do
-    moving+="${moving:+$'\n'}$2 $3 $4 $5"
+    moving+=(-draw "rectangle $(sx "$2"),$(sy "$5") $(sx "$4"),$(sy "$3")")
     shift 5
   done
   start "$where"
@@ -246,7 +243,7 @@ shoot() {
       still 10 "${name}_$tip" captioned
     fi || fail "$name: no caption under the pointer at $x $y"
   done
-  moving=
+  moving=()
   stop
 }
 

@@ -141,6 +141,9 @@ std::vector<std::pair<int, int>> Front_Screens() {
     return out;
 }
 
+// The caption is up (its text set and its box shown).
+bool Caption_Up() { return counter[5].word[0] != 0 && hud[hud_index::HUD_TOOLTIP].alpha == 1.0f; }
+
 // A backdrop fills the narrowest view; the rest of the table are the
 // screen's elements.
 bool Backdrop_Element(const object& o) {
@@ -198,7 +201,7 @@ TEST_F(Screen_Tooltips, NoCaptionCoversAnElementOrLeavesItsPage) {
                 const object& o = sprite[i];
                 Point(o.w + o.box_width / 2, o.z + o.box_height / 2);
                 Run_Ticks(3);
-                answers[(size_t)i] = counter[5].word[0] != 0 && hud[hud_index::HUD_TOOLTIP].alpha == 1.0f;
+                answers[(size_t)i] = Caption_Up();
             }
             for (int i : hoverable) {
                 const object o = sprite[i];
@@ -209,7 +212,7 @@ TEST_F(Screen_Tooltips, NoCaptionCoversAnElementOrLeavesItsPage) {
                     Point(px, py);
                     Run_Ticks(3);
                     const object& box = hud[hud_index::HUD_TOOLTIP];
-                    if (counter[5].word[0] == 0 || box.alpha != 1.0f) continue;
+                    if (!Caption_Up()) continue;
                     ++captions;
                     const screen_box b = Box_Of(box.x, box.y, box.width, box.height);
                     const object& c = hud[hud_index::HUD_CURSOR];
@@ -275,10 +278,10 @@ TEST_F(Screen_Tooltips, EveryWordPaintedOnACaptionedScreensBackdropIsMarked) {
             if (o.mouseover || o.box_width <= 0 || o.box_height <= 0 || Backdrop_Element(o)) continue;
             Point(o.w + o.box_width / 2, o.z + o.box_height / 2);
             Run_Ticks(3);
-            captioned = counter[5].word[0] != 0 && hud[hud_index::HUD_TOOLTIP].alpha == 1.0f;
+            captioned = Caption_Up();
         }
         if (!captioned) continue;
-        const std::string base = "scene/episode" + std::to_string(sc.first) + "/scene" + std::to_string(sc.second);
+        const std::string base = generated::Scene_Base({sc.first, sc.second});
         texture_list list{};
         ASSERT_TRUE(Read_Texture_List((base + ".txd").c_str(), &list)) << base;
         for (int b = 0; b < no_sprites; ++b) {

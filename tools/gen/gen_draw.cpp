@@ -256,10 +256,15 @@ void Text(const Canvas& c, float x, float baseline, int px_size, const std::stri
     }
 }
 
-void Text_Box(const Canvas& c, float x0, float y0, float x1, float y1, const std::string& s, Rgb col, int face,
-              bool outline, bool smooth) {
+int Text_Box_Size(const std::string& s, float x0, float y0, float x1, float y1, int face) {
     int size = (int)(y1 - y0);
     while (size > 6 && Text_Width(s, size, face) > x1 - x0) --size;
+    return size;
+}
+
+void Text_Box(const Canvas& c, float x0, float y0, float x1, float y1, const std::string& s, Rgb col, int face,
+              bool outline, bool smooth) {
+    const int size = Text_Box_Size(s, x0, y0, x1, y1, face);
     float cx = (x0 + x1) / 2, base = (y0 + y1) / 2 + size * 0.36f;
     if (outline) {
         Rgb dark = {20, 16, 12};

@@ -118,6 +118,8 @@ void Text(const Canvas& c, float x, float baseline, int px_size, const std::stri
           Text_Align align = ALIGN_LEFT, bool smooth = false);
 // Width in pixels of s at that size.
 int Text_Width(const std::string& s, int px_size, int face = 0);
+// The pixel size Text_Box gives s in a box x1 - x0 wide and y1 - y0 high.
+int Text_Box_Size(const std::string& s, float x0, float y0, float x1, float y1, int face = 0);
 // Draws text sized to fit the box, centred, with an optional dark outline.
 void Text_Box(const Canvas& c, float x0, float y0, float x1, float y1, const std::string& s, Rgb col,
               int face = 0, bool outline = true, bool smooth = false);

@@ -130,11 +130,14 @@ void Base_Textures(Scene& s) {
     s.texture(TEX_SHEET, HUD_BUBBLE);
 }
 
+constexpr float SPARE_AT = -2.0f;
 object Spare() {
-    object o = Front_Element(-2.0f, -2.0f, 0.01f, 0.01f, SLOT_FONT, frontend_kind::NON, 0, 6);
+    object o = Front_Element(SPARE_AT, SPARE_AT, 0.01f, 0.01f, SLOT_FONT, frontend_kind::NON, 0, 6);
     o.alpha = 0;
     return o;
 }
+
+bool Is_Spare(const object& o) { return o.x == SPARE_AT && o.y == SPARE_AT && o.alpha == 0; }
 
 object Sprite_At(float x, float y, float w, float h, int texture, int anim) {
     object o{};

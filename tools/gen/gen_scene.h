@@ -69,6 +69,8 @@ object Painted_Title(const object& backdrop, int img_w, int img_h, float x0, flo
 
 // A sprite record that is only a place holder for the indices after it.
 object Spare();
+// True for a record Spare() made.
+bool Is_Spare(const object& o);
 // The sprites of a scene by index; gaps are spare records.
 struct Indexed {
     std::vector<object> v;

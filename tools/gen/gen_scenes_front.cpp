@@ -33,8 +33,7 @@ object Painted_Title(const object& backdrop, int img_w, int img_h, float x0, flo
     if (!title.empty() && Text_Init()) {
         // Sized and centred as Text_Box sizes and centres it; the outline
         // reaches two pixels further.
-        int size = (int)(y1 - y0);
-        while (size > 6 && Text_Width(title, size, face) > x1 - x0) --size;
+        const int size = Text_Box_Size(title, x0, y0, x1, y1, face);
         const float half = (float)Text_Width(title, size, face) / 2 + 2, cx = (x0 + x1) / 2;
         x0 = std::max(x0 - 2, cx - half);
         x1 = std::min(x1 + 2, cx + half);

@@ -261,6 +261,15 @@ const page_words* Training_Words(int sc) {
     return nullptr;
 }
 
+// Where a page's title and a training page's words stand on its picture
+// (256 pixels wide), and the hidden box over each.
+constexpr struct {
+    float x0, y0, x1, y1;
+} TITLE_PX = {24, 10, 231, 34}, WORDS_PX = {24, 42, 232, 118};
+object Title_Mark(const object& page, int height_px, const std::string& title) {
+    return Painted_Title(page, 256, height_px, TITLE_PX.x0, TITLE_PX.y0, TITLE_PX.x1, TITLE_PX.y1, title, 3);
+}
+
 bool Write_Backdrop(const std::string& root, int sc, const char* title, int height_px = 192) {
     struct palette {
         Rgb top, bottom;
@@ -279,10 +288,10 @@ bool Write_Backdrop(const std::string& root, int sc, const char* title, int heig
     Gradient(c, 0, 0, 255, (float)height_px - 1, p.top, p.bottom);
     Speckle(c, 0, 0, 255, (float)height_px - 1, 120, Shade(p.bottom, 1.15f), 17u + (uint32_t)sc);
     Rect(c, 20, 8, 235, 36, Shade(p.top, 0.6f));
-    Text_Box(c, 24, 10, 231, 34, title, CREAM, 3, true, false);
+    Text_Box(c, TITLE_PX.x0, TITLE_PX.y0, TITLE_PX.x1, TITLE_PX.y1, title, CREAM, 3, true, false);
     if (const page_words* w = Training_Words(sc)) {
         // Within the middle 2 of the page's 2.4 units: a 4:3 screen shows no more.
-        Rect(c, 24, 42, 232, 118, Shade(p.bottom, 0.45f));
+        Rect(c, WORDS_PX.x0, WORDS_PX.y0, WORDS_PX.x1, WORDS_PX.y1, Shade(p.bottom, 0.45f));
         for (int k = 0; k < 6; ++k)
             if (w->lines[k][0]) Text(c, 30, 56 + 12.0f * k, 9, w->lines[k], CREAM, 0, ALIGN_LEFT, true);
     }
@@ -453,13 +462,13 @@ bool Write_Story_Scene(const std::string& root, int sc, const char* title, const
     auto free_index = [&] {
         for (int i = 1; i < 5; ++i) {
             if (i >= (int)x.v.size()) return i;
-            const object& o = x.v[(size_t)i];
-            if (i != bg_index && !used(i) && o.x == -2.0f && o.y == -2.0f) return i;  // a spare
+            if (i != bg_index && !used(i) && Is_Spare(x.v[(size_t)i])) return i;
         }
         return (int)x.v.size();
     };
-    x.at(free_index()) = Painted_Title(page, 256, height_px, 24, 10, 231, 34, title, 3);
-    if (Training_Words(sc)) x.at(free_index()) = Painted_Title(page, 256, height_px, 24, 42, 232, 118);
+    x.at(free_index()) = Title_Mark(page, height_px, title);
+    if (Training_Words(sc))
+        x.at(free_index()) = Painted_Title(page, 256, height_px, WORDS_PX.x0, WORDS_PX.y0, WORDS_PX.x1, WORDS_PX.y1);
     x.write_to(s);
     return Write_Scene(root, s);
 }
@@ -493,7 +502,8 @@ bool Write_Card_View(const std::string& root) {
     Scene s(1, 54);
     s.mode = game_mode_code::front;
     Base_Textures(s);
-    if (!Write_Backdrop(root, 54, "Your card")) return false;
+    constexpr const char* TITLE = "Your card";
+    if (!Write_Backdrop(root, 54, TITLE)) return false;
     const int bg = s.texture(TEX_PLAIN, Backdrop_Path(54));
     const int back = s.texture(TEX_SHEET, Button_Path("Back^to_album"));
     const int card = s.texture(TEX_PLAIN, CARD_BACK);
@@ -501,7 +511,7 @@ bool Write_Card_View(const std::string& root) {
     x.at(0) = Front_Backdrop(bg);
     x.at(1) = Front_Element(BUTTON_X, BUTTON_Y, BUTTON_W, BUTTON_H, back, NON, 0, 0);
     x.at(3) = Front_Element(-0.25f, -0.5f, 0.5f, 0.75f, card, NON, 0, 2);
-    x.at(4) = Painted_Title(x.at(0), 256, 192, 24, 10, 231, 34, "Your card", 3);
+    x.at(4) = Title_Mark(x.at(0), 192, TITLE);
     x.write_to(s);
     return Write_Scene(root, s);
 }
