@@ -140,6 +140,7 @@ startup_result Game_Startup() {
     Seed_Random_Draws();
     // Settings of the frame benchmark (bench/frame_cost.sh) only.
     Frame_Stats_Open(std::getenv("KESTROVE_FRAME_STATS"));
+    Frame_Moves_Open(std::getenv("KESTROVE_FRAME_MOVES"));
     const char* whole = std::getenv("KESTROVE_BENCH_WHOLE_FRAMES");
     Frame_Bench_Whole(whole && *whole == '1');
     Bench_Slot(std::getenv("KESTROVE_BENCH_SLOT"));

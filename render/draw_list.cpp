@@ -36,6 +36,7 @@ struct dl_op {
     float clear[4];    // OP_CLEAR
     bool hidden;       // OP_DRAW, OP_LIST, OP_CLEAR: a later opaque quad covers the whole viewport
     float box[4];      // window pixels covered: x0, y0, x1, y1
+    int owner = DL_OWNER_NONE;  // who drew it (DL_Owner; not compared)
 };
 
 struct dl_vertex {
@@ -69,6 +70,10 @@ unsigned my_presents = 0, my_exposures = 0;
 dl_damage last;
 bool bench_whole = false;
 bool plain_drawing = false;  // test seam: everything drawn as recorded
+int owner_now = DL_OWNER_NONE;
+// The last compared frame's differing ops, by owner (only while the log of
+// what moved is kept).
+std::vector<dl_move> moves;
 
 // What the passes have set, as GL would hold it.
 draw_state state;
@@ -204,6 +209,7 @@ void Push_Draw(uint32_t mode, int first, int count) {
     if (!plain_drawing && Fully_Opaque(op.st, &r.verts[first], count)) op.st.blending = 0;
     op.first = first;
     op.count = count;
+    op.owner = owner_now;
     Box_Of(&r.verts[first], count, mode == GL_QUADS ? 0.0f : state.size, r.viewport, op.box);
     r.ops.push_back(op);
 }
@@ -269,14 +275,15 @@ void Segment_Difference(const frame_record& a, int a0, int a1, const frame_recor
     // pixel of it: the cover, being the same op in both frames or else a
     // difference over everything, hides the same ops' pixels in both.
     pixel_rect px;
-    for (int k = 0; k < ma; ++k) {
-        const dl_op& op = a.ops[a0 + p + k];
-        if (!kept_a[k] && !op.hidden && To_Pixels(op.box, b.viewport, px)) damage.push_back(px);
-    }
-    for (int k = 0; k < mb; ++k) {
-        const dl_op& op = b.ops[b0 + p + k];
-        if (!kept_b[k] && !op.hidden && To_Pixels(op.box, b.viewport, px)) damage.push_back(px);
-    }
+    auto differs = [&](const dl_op& op, bool before) {
+        if (op.hidden || !To_Pixels(op.box, b.viewport, px)) return;
+        damage.push_back(px);
+        if (frame_moves_on) moves.push_back(dl_move{op.owner, before, px.x0, px.y0, px.x1, px.y1});
+    };
+    for (int k = 0; k < ma; ++k)
+        if (!kept_a[k]) differs(a.ops[a0 + p + k], true);
+    for (int k = 0; k < mb; ++k)
+        if (!kept_b[k]) differs(b.ops[b0 + p + k], false);
 }
 
 // Where frame b differs from frame a, inside b's viewport. Both are cut at
@@ -286,6 +293,7 @@ void Segment_Difference(const frame_record& a, int a0, int a1, const frame_recor
 // when the cuts differ: the difference is then not worth drawing in parts.
 bool Difference(const frame_record& a, const frame_record& b, std::vector<pixel_rect>& damage) {
     damage.clear();
+    moves.clear();
     int na = (int)a.ops.size(), nb = (int)b.ops.size();
     int ia = 0, ib = 0;
     while (true) {
@@ -492,6 +500,7 @@ void DL_Begin_Frame(bool first_half) {
         colour[0] = colour[1] = colour[2] = colour[3] = 1.0f;
     }
     prim_mode = -1;
+    owner_now = DL_OWNER_NONE;
 }
 
 void Zoom(float fzoom) {
@@ -528,6 +537,12 @@ void DL_Clear(float r, float g, float b, float a) {
     op.box[0] = (float)f.viewport[0], op.box[1] = (float)f.viewport[1];
     op.box[2] = (float)(f.viewport[0] + f.viewport[2]), op.box[3] = (float)(f.viewport[1] + f.viewport[3]);
     f.ops.push_back(op);
+}
+
+int DL_Owner(int owner) {
+    int was = owner_now;
+    owner_now = owner;
+    return was;
 }
 
 void DL_Texturing(bool on) { state.texturing = on; }
@@ -568,6 +583,7 @@ void DL_Call_List(unsigned list, uint64_t content, float x0, float y0, float x1,
     dl_op op{};
     op.kind = OP_LIST;
     op.st = state;
+    op.owner = owner_now;
     op.list = list;
     op.hash = content;
     const dl_vertex corners[4] = {{x0, y0, 0, 0, 0, 0, 0, 0}, {x1, y0, 0, 0, 0, 0, 0, 0},
@@ -630,7 +646,10 @@ void DL_End_Frame(bool whole) {
     }
     last.rect[0] = (float)around.x0, last.rect[1] = (float)around.y0;
     last.rect[2] = (float)around.x1, last.rect[3] = (float)around.y1;
-    if (frame_stats_on) ++frame_stats.drawn;
+    if (frame_stats_on) {
+        ++frame_stats.drawn;
+        if (frame_moves_on) Frame_Moves_Write(frame_stats.drawn, rects, moves.data(), (int)moves.size());
+    }
     back_valid = true;
     cur = 1 - cur;
     rec[cur].Clear();

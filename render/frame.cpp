@@ -231,7 +231,10 @@ void Present_Black_Frame() {
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     Platform_Swap();
-    if (frame_stats_on) ++frame_stats.drawn, ++frame_stats.presented;
+    if (frame_stats_on) {
+        ++frame_stats.drawn, ++frame_stats.presented;
+        if (frame_moves_on) Frame_Moves_Write(frame_stats.drawn, false, nullptr, 0);
+    }
 }
 
 void Present_Frame() {

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "platform/platform.h"
+#include "world/codes.h"
 #include "world/state_game.h"
 #include "world/state_player.h"
 #include "world/world.h"
@@ -15,6 +18,8 @@
 
 frame_counters frame_stats;
 bool frame_stats_on = false;
+bool frame_moves_on = false;
+static FILE* moves_log = nullptr;
 
 static std::string stats_path;
 static int next_stats_write = 0;
@@ -30,6 +35,66 @@ void Frame_Stats_Open(const char* path) {
     next_stats_write = 0;
     settled_frames = 0;
     settled_changes = 0;
+}
+
+void Frame_Moves_Open(const char* path) {
+    if (moves_log) std::fclose(moves_log);
+    moves_log = path && *path ? std::fopen(path, "w") : nullptr;
+    frame_moves_on = moves_log != nullptr;
+}
+
+// The owner as the log names it.
+static std::string Owner_Name(int owner) {
+    if (owner >= DL_OWNER_TEXT) {
+        const int slot = owner - DL_OWNER_TEXT;
+        return slot == 5 ? "tip" : "t" + std::to_string(slot);
+    }
+    if (owner >= DL_OWNER_HUD) {
+        const int j = owner - DL_OWNER_HUD;
+        if (j == hud_index::HUD_TOOLTIP) return "tip";
+        if (j == hud_index::HUD_CURSOR) return "cursor";
+        return "h" + std::to_string(j);
+    }
+    if (Combined_Is_Fx(owner)) return "f" + std::to_string(Combined_Fx_Index(owner));
+    if (owner >= 0) return "s" + std::to_string(owner);
+    return "-";
+}
+
+void Frame_Moves_Write(long long frame, bool attributed, const dl_move* moves, int n) {
+    if (!moves_log) return;
+    std::fprintf(moves_log, "%lld", frame);
+    if (!attributed) {
+        std::fputs(" whole\n", moves_log);
+        std::fflush(moves_log);
+        return;
+    }
+    int height = 0, width = 0;
+    Platform_Drawable_Size(&width, &height);
+    // One box for each owner where it was, one where it is: the union of its
+    // differing ops in each frame.
+    struct box {
+        std::string owner;
+        bool before;
+        int x0, y0, x1, y1;
+    };
+    std::vector<box> boxes;
+    for (int k = 0; k < n; ++k) {
+        const dl_move& m = moves[k];
+        const std::string name = Owner_Name(m.owner);
+        auto same = [&](const box& b) { return b.owner == name && b.before == m.before; };
+        auto it = std::find_if(boxes.begin(), boxes.end(), same);
+        if (it == boxes.end()) {
+            boxes.push_back(box{name, m.before, m.x0, m.y0, m.x1, m.y1});
+        } else {
+            it->x0 = std::min(it->x0, m.x0), it->y0 = std::min(it->y0, m.y0);
+            it->x1 = std::max(it->x1, m.x1), it->y1 = std::max(it->y1, m.y1);
+        }
+    }
+    for (const box& b : boxes)
+        std::fprintf(moves_log, " %s %s %d %d %d %d", b.owner.c_str(), b.before ? "was" : "now", b.x0, height - b.y1,
+                     b.x1, height - b.y0);
+    std::fputc('\n', moves_log);
+    std::fflush(moves_log);
 }
 
 // A scene has settled once no change is pending, its fade-in has ended and

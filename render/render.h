@@ -28,6 +28,17 @@ void Zoom(float fzoom);
 // scene has settled on the screen, the typed text, the scene), rewritten to
 // the file at path a few times a second; null or empty turns it off.
 void Frame_Stats_Open(const char* path);
+// The log of what moved, for the end-to-end tests that compare screenshots:
+// a line for every frame drawn while the state line is on, "FRAME whole"
+// when the frame may differ anywhere from the one before, else "FRAME" and,
+// for each owner whose drawing changed, "OWNER was X0 Y0 X1 Y1" where it was
+// and "OWNER now X0 Y0 X1 Y1" where it is (screen pixels from the window's
+// top left, the ends excluded; either may be missing, as when it comes or
+// goes). FRAME counts as the state line's "drawn"; OWNER is sN (scene
+// sprite N), fN (effect N), hN (HUD object N), tN (text slot N), cursor,
+// tip (the caption and its box) or - (the rest: background, clears,
+// lines). Null or empty turns it off.
+void Frame_Moves_Open(const char* path);
 // Benchmark only: every frame drawn whole and presented, as when the view
 // moves each frame (the cost of a scroll or a camera glide).
 void Frame_Bench_Whole(bool on);

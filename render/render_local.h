@@ -37,6 +37,13 @@ extern bool frame_stats_on;
 // Called as each frame is presented: follows the scene's settling, and
 // writes the state line when 50 ms have passed since the last write.
 void Frame_Stats_Write(int now);
+// Called as each frame is drawn, with its number among the drawn frames:
+// appends to the log of what moved who drew the pixels that differ from
+// the frame before (n moves), or, when the frame was not compared with one
+// (attributed false), that it may differ anywhere.
+extern bool frame_moves_on;
+struct dl_move;
+void Frame_Moves_Write(long long frame, bool attributed, const dl_move* moves, int n);
 // Area of convex polygon pts[0..n) (n <= 8) inside the rectangle x0..x1, y0..y1.
 double Clipped_Area(const float (*pts)[2], int n, float x0, float y0, float x1, float y1);
 
@@ -89,6 +96,21 @@ dl_damage DL_Last_Damage();
 // Test seam: on, every primitive is drawn as recorded, with its blending and
 // whatever lies under an opaque quad covering the viewport.
 void DL_Plain_Drawing(bool on);
+// Who draws the ops recorded from now on, for the log of what moved: a
+// combined sprite or effect id, a HUD object or text slot, or nobody in
+// particular (the background, clears, lines). Answers the one before.
+constexpr int DL_OWNER_NONE = -1;
+constexpr int DL_OWNER_HUD = 1 << 20;   // + the HUD object's index
+constexpr int DL_OWNER_TEXT = 1 << 21;  // + the text slot
+int DL_Owner(int owner);
+// Where the frame DL_End_Frame drew last differs from the one before it, op
+// by op: the owner's pixels in the earlier frame (before) or in this one,
+// as whole window pixels x0 <= x < x1, y0 <= y < y1 (GL's, y up).
+struct dl_move {
+    int owner;
+    bool before;
+    int x0, y0, x1, y1;
+};
 
 // ---- Quads, sheets and tiles ------------------------------------------------------
 extern float Gvector[2];
@@ -186,6 +208,7 @@ struct sprite_quad {
     float u[4], v[4];  // lower-left, lower-right, upper-right, upper-left
     bool outline;      // collision box outline of the editor's selection
     float box[4];
+    int owner = DL_OWNER_NONE;  // who draws it (a combined id for a sprite or effect)
 };
 // The GL texture name of a texture slot, 0 when the slot is not loaded.
 unsigned Texture_Name(int slot);

@@ -103,14 +103,16 @@ void Draw_Hud_Sprites() {
     for (int i = 0; i < n; ++i) {
         sprite_quad q;
         if (!Prepare_Hud_Sprite(i, q)) continue;
-        Draw_Quad(q);
         int h = var4[i];
+        DL_Owner(DL_OWNER_HUD + h);
+        Draw_Quad(q);
         if (Play()) {
             if (h == HUD_MESSAGE && game_mode == game_mode_code::walk) Draw_Font(4);
             if (h == HUD_PANEL_BAG) Draw_Font(9);
             if (h == HUD_PANEL_INVENTORY) Draw_Font(10);
         }
     }
+    DL_Owner(DL_OWNER_NONE);
 }
 
 void Draw_Hud(int index) {
@@ -138,7 +140,9 @@ void Draw_Hud(int index) {
         q.rgba[0] = q.rgba[1] = q.rgba[2] = q.rgba[3] = 1.0f;
         q.tex = o.id + tileset_selected;
     }
+    int was = DL_Owner(DL_OWNER_HUD + index);
     Draw_Quad(q);
+    DL_Owner(was);
 }
 
 // Bytes whose glyphs sit without the extra 0.005 of spacing.
@@ -259,6 +263,7 @@ void Draw_Font(int i) {
     if (n < 0) return;
     if (i == 5 && hud && hud[HUD_TOOLTIP].alpha == 1.0f) Draw_Hud(HUD_TOOLTIP);  // the tooltip box lies under its text
     if (n == 0) return;
+    const int was = DL_Owner(DL_OWNER_TEXT + i);
 
     const float cell = 1.0f / 16.0f;
     bool square = glyphs[0].square_view;
@@ -275,6 +280,7 @@ void Draw_Font(int i) {
     }
     DL_End();
     if (square) DL_View(zoom_factor);
+    DL_Owner(was);
 }
 
 // ---- Radar -----------------------------------------------------------------------------

@@ -139,6 +139,7 @@ bool Prepare_Sprite(int cid, sprite_quad& q) {
     bool flash = d.flash_target && !ply_dead;
     float x = d.x, y = d.y, w = d.width, h = d.height;
     q = sprite_quad{};
+    q.owner = cid;
     q.tex = d.id;
     q.rotated = d.type == fx_type::FX_EFFECT || (game_mode == front && d.type == frontend_kind::FE_CARD);
     q.angle = d.angle;
@@ -306,6 +307,7 @@ void Draw_Sprite() {
         for (int i = 0; i < n; ++i) {
             sprite_quad q;
             if (!Prepare_Sprite(var3[i], q)) continue;
+            DL_Owner(q.owner);
             Use_Quad_State(q);
             Emit_Vertices(q);
             if (q.outline) {
@@ -313,6 +315,7 @@ void Draw_Sprite() {
                 DrawLine(q.box[0], q.box[1], q.box[2], q.box[3], 0.5f, 1);
             }
         }
+        DL_Owner(DL_OWNER_NONE);
         Default_Quad_State();
         return;
     }
@@ -323,9 +326,11 @@ void Draw_Sprite() {
     for (int r = 0; r < runs; ++r)
         for (int k = run_start[r]; k < run_start[r + 1]; ++k) {
             const sprite_quad& q = prepared[order[k]];
+            DL_Owner(q.owner);
             Use_Quad_State(q);
             Emit_Vertices(q);
         }
+    DL_Owner(DL_OWNER_NONE);
     Default_Quad_State();
 }
 

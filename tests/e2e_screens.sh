@@ -6,9 +6,11 @@
 # The three sizes run side by side, each under an X server of its size. Each
 # screen is entered with the bench scene setting; the game must show it (its
 # state line names it, faded in) and keep running, and a shot is kept once
-# the screen holds still; where the pointer rests on an element (the main
+# the screen holds still but for what the game's log of what it redrew names
+# as moving on its own; where the pointer rests on an element (the main
 # menu's Start and Options among them), the game must see the pointer there
-# and the screen answer it. A real talk
+# and the element answer it: its caption shows, drawn by the game where
+# nothing else changed, or the element lights. A real talk
 # (Betsy's first, on a profile of the test's own, so that she names the
 # hero) is shot once its first line shows and checked on the picture: light
 # letters on a dark fill, none past the box. The camp at night on that
@@ -53,20 +55,106 @@ set_size() {
   H=${1#*x}
   case $1 in 1280x768 | 1280x800) Z=1.2 ;; *) Z=1.0 ;; esac
 }
-shot_file() { echo "$shot_dir/e2e_screens_${W}x${H}_$1.png"; }
-# The pixels in which two shots differ by more than a faint shade.
-# Where a screen moves on its own (the rectangles shoot draws here), both
-# shots are blacked out before the count: a screen that never holds still
-# there can still hold still, and a caption is not taken for what moved.
-moving=()
-changed() {
-  local a=$1 b=$2
-  if [ ${#moving[@]} -gt 0 ]; then
-    convert "$1" -fill black "${moving[@]}" "$run/changed_a.ppm"
-    convert "$2" -fill black "${moving[@]}" "$run/changed_b.ppm"
-    a=$run/changed_a.ppm b=$run/changed_b.ppm
+# A shot's file: those named with a leading dot are the test's own, the
+# others are kept for a look.
+shot_file() {
+  case $1 in
+    .*) echo "$run/$1.png" ;;
+    *) echo "$shot_dir/e2e_screens_${W}x${H}_$1.png" ;;
+  esac
+}
+# The shot's name from its file.
+shot_name() {
+  local n=${1##*/}
+  n=${n%.png}
+  echo "${n#e2e_screens_${W}x${H}_}"
+}
+# What moves is known from the game: its log of what it redrew (the
+# KESTROVE_FRAME_MOVES file, run/moves) names, frame by frame, who drew
+# each part of the picture that changed, where it was and where it is. A
+# shot shows a frame from the one the state line named just before it to
+# the last one the log holds just after it (snap notes both in shot_frames).
+declare -A shot_frames
+# The owners that move on their own on this screen (an awk pattern over the
+# log's names, from shoot's "moving" words; none matches by default).
+moving='^$'
+# The log's last frame.
+logged_frame() { tail -n 1 "$run/moves" 2>/dev/null | awk '{ print $1 + 0 }'; }
+# Where the owners matching pattern $3 ($4 "not": those not matching) may
+# be drawn in shots $1 and $2 (names), of those that changed from the first
+# shot to the second ($4 "all": of all of them): for each shot, where each
+# was at the first frame it may show and where it went until the last;
+# "x0 y0 x1 y1" a line (image pixels, the ends excluded). "whole" when a
+# frame from the first shot on was drawn without a comparison (it may
+# differ anywhere). Between the two shots a mover may go anywhere: neither
+# shot shows it there.
+drawn_at() {
+  local la ha lb hb
+  read -r la ha <<< "${shot_frames[$1]}"
+  read -r lb hb <<< "${shot_frames[$2]}"
+  if [ "$lb" -lt "$la" ]; then
+    read -r la ha lb hb <<< "$lb $hb $la $ha"
   fi
-  compare -metric AE -fuzz 4% "$a" "$b" null: 2>&1 | awk '{ printf "%d", $1 }'
+  awk -v l1="$la" -v h1="$ha" -v l2="$lb" -v h2="$hb" -v re="$3" -v negate="${4:-}" '
+    BEGIN { lo[1] = l1; hi[1] = h1; lo[2] = l2; hi[2] = h2 }
+    function keep(o, box) { if (box != "") out[o] = out[o] box "\n" }
+    $2 == "whole" { if ($1 > l1 && $1 <= h2) whole = 1; next }
+    {
+      f = $1
+      delete was; delete now; delete named
+      for (i = 2; i + 5 <= NF; i += 6) {
+        o = $i
+        if ((o ~ re) == (negate == "not")) continue
+        named[o] = 1
+        box = $(i + 2) " " $(i + 3) " " $(i + 4) " " $(i + 5)
+        if ($(i + 1) == "now") now[o] = box; else was[o] = box
+      }
+      for (o in named) {
+        # Only what changed from the first shot on can differ in the two.
+        if ((f > l1 && f <= h2) || negate == "all") changed[o] = 1
+        for (r = 1; r <= 2; ++r) {
+          if (f <= lo[r]) {
+            # Its latest change up to the first frame: where it stands then.
+            at[r, o] = (o in now) ? now[o] : ""
+          } else {
+            # Its first change after the first frame starts where it stood,
+            # and every change until the last frame goes somewhere new.
+            if (!((r, o) in after)) keep(o, was[o])
+            after[r, o] = 1
+            if (f <= hi[r]) { keep(o, now[o]); keep(o, was[o]) }
+          }
+        }
+      }
+    }
+    END {
+      for (k in at) { split(k, ro, SUBSEP); keep(ro[2], at[k]) }
+      for (o in changed) printf "%s", out[o]
+      if (whole) print "whole"
+    }' "$run/moves" | sort -u
+}
+# ImageMagick drawing of the boxes on standard input (its rectangles take
+# their ends in).
+boxes_mvg() { awk '{ printf "rectangle %d,%d %d,%d\n", $1, $2, $3 - 1, $4 - 1 }'; }
+# The pixels in which shots $1 and $2 (names) differ by more than a faint
+# shade, leaving out where what moves on its own on this screen may be in
+# either; the whole picture's count when the game drew a frame whole
+# meanwhile.
+changed() {
+  drawn_at "$1" "$2" "$moving" > "$run/moved"
+  if grep -qx whole "$run/moved"; then
+    echo $((W * H))
+    return
+  fi
+  boxes_mvg < "$run/moved" > "$run/moved.mvg"
+  local k
+  for k in 1 2; do
+    if [ -s "$run/moved.mvg" ]; then
+      convert "$(shot_file "${!k}")" -fill black -draw "$(cat "$run/moved.mvg")" "$run/changed_$k.ppm"
+    else
+      convert "$(shot_file "${!k}")" "$run/changed_$k.ppm"
+    fi
+  done
+  compare -metric AE -fuzz 4% "$run/changed_1.ppm" "$run/changed_2.ppm" null: 2>&1 | awk '{ printf "%d", $1 }'
 }
 # Grey levels of world rectangle x0 y0 x1 y1 of a picture, "count level" a line.
 levels() {
@@ -90,15 +178,20 @@ start() {
   fi
   printf '0.1\n0.1\n%d\n%d\n32\n%s\n10\n0\n0\n0\n1\n1\n' "$W" "$H" \
     "$(awk -v w="$W" -v h="$H" 'BEGIN { print h / w }')" > data/save/zeru.cfg
-  rm -f "$run/state"
-  KESTROVE_BENCH_SLOT=$slot KESTROVE_BENCH_SCENE=$where KESTROVE_FRAME_STATS="$run/state" "$bin" > "$run/game.log" 2>&1 &
+  rm -f "$run/state" "$run/moves"
+  shot_frames=()
+  KESTROVE_BENCH_SLOT=$slot KESTROVE_BENCH_SCENE=$where KESTROVE_FRAME_STATS="$run/state" \
+    KESTROVE_FRAME_MOVES="$run/moves" "$bin" > "$run/game.log" 2>&1 &
   pid=$!
   # On the screen: loaded, faded in and drawn whole.
   wait_shown "$e" "$s" 60 || fail "$where never showed"
 }
 snap() {
+  local from
   kill -0 $pid 2>/dev/null || fail "the game exited on $1"
+  from=$(drawn)
   shot "$1"
+  shot_frames[$1]="$from $(logged_frame)"
 }
 # The game is done with: nothing it would save on a quit is wanted.
 stop() {
@@ -131,8 +224,8 @@ idle_now() {
 # Waits up to $1 seconds of the game's pace until the screen holds still
 # and keeps it as shot $2; check $3, when given, must pass on it too.
 # Still: the game idle before the shot and drawing nothing new over it;
-# where something keeps moving, two shots in a row that differ in fewer
-# than one pixel in 300 (a fading screen changes all over).
+# where something keeps moving, two shots in a row alike in every pixel but
+# where what moves on its own on this screen was or went.
 still() {
   local f n
   f=$(shot_file "$2")
@@ -144,14 +237,13 @@ still() {
   snap "$2"
   wait_paced "$1" shot_held "$2" "${3:-}"
 }
-# Shot $1 taken again differs from the last in fewer than one pixel in 300
-# and passes check $2, when given.
+# Shot $1 taken again is alike the last (changed) and passes check $2,
+# when given.
 shot_held() {
-  local f
-  f=$(shot_file "$1")
-  cp "$f" "$run/last.png"
+  cp "$(shot_file "$1")" "$(shot_file .last)"
+  shot_frames[.last]=${shot_frames[$1]}
   snap "$1"
-  [ "$(changed "$f" "$run/last.png")" -lt $((W * H / 300)) ] && { [ -z "${2:-}" ] || $2 "$f"; }
+  [ "$(changed "$1" .last)" -eq 0 ] && { [ -z "${2:-}" ] || $2 "$(shot_file "$1")"; }
 }
 # The game has seen the pointer within $3 of world point $1 $2 (the point
 # under it on the state line).
@@ -179,10 +271,66 @@ aim() {
   done
   return 1
 }
-# The screen answered the pointer (its element's caption is up, dark on a
-# dark page as it may be): the shot differs from the screen before the
-# pointer came by one pixel in 2000 or more.
-captioned() { [ "$(changed "$1" "$run/base.png")" -ge $((W * H / 2000)) ]; }
+# Of the box where element $2 (tip, the caption, or sN, the scene's sprite
+# N) is drawn in shot $1 (a file), leaving out wherever anything else may
+# be drawn in it or in the screen's first shot ($base: the pointer, what
+# moves on its own), the pixels that differ from that first shot, and how
+# many there are to differ: "count area" (nothing when the element was not
+# redrawn since). What is counted the element alone has drawn.
+redrawn_pixels() {
+  local name
+  name=$(shot_name "$1")
+  awk -v from="${shot_frames[$base]% *}" -v el="$2" '$1 > from && $2 != "whole" {
+      for (i = 2; i + 5 <= NF; i += 6) if ($i == el) found = 1
+    }
+    END { exit !found }' "$run/moves" || return 0
+  drawn_at "$name" "$name" "^$2\$" all > "$run/element"
+  drawn_at "$base" "$name" "^$2\$" not > "$run/others"
+  grep -qx whole "$run/others" && return 0
+  [ -s "$run/element" ] || return 0
+  {
+    echo "fill white"
+    boxes_mvg < "$run/element"
+    echo "fill black"
+    boxes_mvg < "$run/others"
+  } > "$run/redrawn.mvg"
+  convert -size "${W}x${H}" xc:black -draw "$(cat "$run/redrawn.mvg")" "$run/redrawn_mask.png"
+  convert "$1" "$run/redrawn_mask.png" -compose multiply -composite "$run/redrawn_1.ppm"
+  convert "$(shot_file "$base")" "$run/redrawn_mask.png" -compose multiply -composite "$run/redrawn_2.ppm"
+  echo "$(compare -metric AE -fuzz 4% "$run/redrawn_1.ppm" "$run/redrawn_2.ppm" null: 2>&1 | awk '{ printf "%d", $1 }')" \
+    "$(convert "$run/redrawn_mask.png" -format '%[fx:int(mean * w * h + 0.5)]' info:)"
+}
+# The caption is up in shot $1 (a file): the game has drawn its caption
+# (the log's tip) since the screen's first shot, and a tenth or more of its
+# box, where nothing else was redrawn, differs from that shot (its frame and
+# letters; its fill may be as dark as a dark page).
+captioned() {
+  local count area
+  read -r count area < <(redrawn_pixels "$1" tip)
+  echo "($(shot_name "$1"): the caption differs in ${count:-0} of its ${area:-0} pixels)"
+  [ "${area:-0}" -gt 0 ] && [ $((count * 10)) -ge "$area" ]
+}
+# The element under the pointer answers it in shot $1 (a file): the
+# smallest of the sprites redrawn since the screen's first shot whose box
+# holds the pointer's pixel ($lit_x $lit_y), not one that moves on its own,
+# differs from that shot in a twentieth or more of its box where nothing
+# else was redrawn (lit, outlined).
+lit() {
+  local element count area
+  element=$(awk -v from="${shot_frames[$base]% *}" -v x="$lit_x" -v y="$lit_y" -v re="$moving" '$1 > from {
+      for (i = 2; i + 5 <= NF; i += 6) {
+        if ($i !~ /^s[0-9]+$/ || $i ~ re || $(i + 1) != "now") continue
+        if ($(i + 2) > x || x >= $(i + 4) || $(i + 3) > y || y >= $(i + 5)) continue
+        a = ($(i + 4) - $(i + 2)) * ($(i + 5) - $(i + 3))
+        if (el == "" || a < best) { el = $i; best = a }
+      }
+    }
+    END { print el }' "$run/moves")
+  [ -n "$element" ] || return 1
+  read -r count area < <(redrawn_pixels "$1" "$element")
+  echo "($(shot_name "$1"): $element differs in ${count:-0} of its ${area:-0} pixels)"
+  [ "${area:-0}" -gt 0 ] && [ $((count * 20)) -ge "$area" ]
+}
 # Mean colour "r g b" of a world rectangle.
 colour() {
   local x0 y0 x1 y1
@@ -198,52 +346,59 @@ menu_buttons() {
   between "$r" 95 145 && between "$g" 90 135 && between "$b" 45 95
 }
 
-# shoot NAME EPISODE/SCENE [moving X0 Y0 X1 Y1]... [TIP X Y]...: starts
-# the game in the scene, lets it settle with the pointer in a corner and
-# keeps the screenshot NAME; for each TIP, puts the pointer on world point
-# X Y and, once the game has seen it there and the element's caption is up,
-# keeps a shot NAME_TIP. A world rectangle after "moving" changes on its
-# own and is left out of every comparison.
+# shoot NAME EPISODE/SCENE [moving OWNER...] [TIP X Y]...: starts the
+# game in the scene, lets it settle with the pointer in a corner and keeps
+# the screenshot NAME; for each TIP, puts the pointer on world point X Y
+# and, once the game has seen it there and the element answers it (its
+# caption is up, or, for a TIP named lit..., it lights), keeps a shot
+# NAME_TIP. An OWNER after "moving" (a name of the game's log of what it
+# redrew: sN the scene's sprite N, hN the HUD's object N, tN text slot N, f
+# any effect) moves on its own: where it is in a shot is left out of every
+# comparison, and nothing else may change while the pointer is away.
 shoot() {
-  local name=$1 where=$2 tip x y
+  local name=$1 where=$2 tip x y owners=
   [ -n "$only" ] && [ "$only" != "$name" ] && return 0
   shift 2
-  moving=()
-  while [ "${1:-}" = moving ]; do
-    moving+=(-draw "rectangle $(sx "$2"),$(sy "$5") $(sx "$4"),$(sy "$3")")
-    shift 5
-  done
+  if [ "${1:-}" = moving ]; then
+    shift
+    while [[ ${1:-} =~ ^([sht][0-9]+|f)$ ]]; do
+      case $1 in f) owners="$owners|f[0-9]+" ;; *) owners="$owners|$1" ;; esac
+      shift
+    done
+  fi
+  moving="^(${owners#|})\$"
+  [ -n "$owners" ] || moving='^$'
   start "$where"
   xdotool mousemove $((W - 2)) 2
-  # The main menu never holds still (clouds drift): its buttons in view do.
-  if [ "$where" = 0/1 ]; then
-    wait_paced 25 seen "$name" menu_buttons || fail "the main menu's buttons never came into view"
-  else
-    still 25 "$name" || fail "$name never held still"
-  fi
-  cp "$(shot_file "$name")" "$run/base.png"
-  # A caption is told by what changed once the pointer came: whatever moves
-  # on its own must be one of the screen's moving rectangles.
+  # The main menu glides down from the sky, then its buttons come.
+  local check=
+  [ "$where" = 0/1 ] && check=menu_buttons
+  still 25 "$name" $check || fail "$name never held still"
+  base=$name
+  # A caption is told from the game's own drawing of it; before the pointer
+  # comes, nothing but what moves on its own may change the screen.
   if [ $# -ge 3 ]; then
     game_wait 2000 || fail "the game's clock stands still on $name"
     snap "${name}_again"
     local noise
-    noise=$(changed "$(shot_file "${name}_again")" "$run/base.png")
-    echo "$name: $noise pixels moved on their own"
-    [ "$noise" -lt $((W * H / 4000)) ] || fail "$name: $noise pixels moved on their own, a caption would not be told"
+    noise=$(changed "${name}_again" "$name")
+    [ "$noise" -lt $((W * H)) ] || fail "$name: the game drew the screen whole with the pointer away"
+    [ "$noise" -eq 0 ] || fail "$name: $noise pixels changed with the pointer away, where nothing moves on its own"
   fi
   while [ $# -ge 3 ]; do
     tip=$1 x=$2 y=$3
     shift 3
     aim "$x" "$y" ||
       fail "$name: the game does not see the pointer at $x $y ($(state_value pointer_x) $(state_value pointer_y))"
-    if [ "$where" = 0/1 ]; then
-      wait_paced 10 seen "${name}_$tip" captioned
-    else
-      still 10 "${name}_$tip" captioned
-    fi || fail "$name: no caption under the pointer at $x $y"
+    case $tip in
+      lit*)
+        lit_x=$(sx "$x") lit_y=$(sy "$y")
+        still 10 "${name}_$tip" lit || fail "$name: the element under the pointer at $x $y does not answer it"
+        ;;
+      *) still 10 "${name}_$tip" captioned || fail "$name: no caption under the pointer at $x $y" ;;
+    esac
   done
-  moving=()
+  moving='^$'
   stop
 }
 
@@ -313,27 +468,29 @@ shoot_camp() {
 set_size "$E2E_SCREENS_SIZE"
 shoot_talk
 shoot_camp
-# The main menu's logo shines, its flag waves, the soldier by the jeep and
-# the sergeant breathe and shots strike the camp sign.
-shoot menu 0/1 moving -0.58 0.4 0.6 0.68 moving 0.03 -0.14 0.29 0.14 moving 0.16 -0.7 0.44 -0.31 \
-  moving 0.58 -0.68 0.84 -0.26 moving 0.38 -0.07 1.02 0.46 tip 0.83 0.5 start_tip -0.6 0.18 options_tip -0.5 0.04
-# The file screen's pictures come and go every few seconds, its clock's
-# hands go round and the radio's light blinks.
-shoot files 0/2 moving 0.15 -0.4 0.95 -0.12 moving -0.97 0.47 -0.78 0.68 moving -0.97 -0.45 -0.76 -0.2 \
-  tip -0.25 0.35
-shoot lobby 0/23 tip 0.68 -0.58
+# The main menu's logo (sprite 15) shines, its flag (10) waves, the soldier
+# by the jeep (4) and the sergeant (19) breathe, a leaf (20) falls across
+# the screen, and shots strike the camp sign: its holes (16, 17, 22 to 24)
+# show and the effects puff.
+shoot menu 0/1 moving s4 s10 s15 s19 s20 s16 s17 s22 s23 s24 f \
+  tip 0.83 0.5 start_tip -0.6 0.18 options_tip -0.5 0.04
+# The file screen's pictures (17 to 20) come and go every few seconds, its
+# clock's hands (1) go round and the radio's light (14) blinks.
+shoot files 0/2 moving s1 s14 s17 s18 s19 s20 tip -0.25 0.35
+shoot lobby 0/23 lit 0.68 -0.58
 shoot settings 0/26 tip 0.78 0.05
 shoot tent 1/25 tip 0.76 0.05
 shoot medals 1/24 tip 0.47 0.34
 # The tunnel board: a closed stop, the summer camp sign (its button hidden
 # over the sign the board paints) and a page button, each with its caption up.
 # A drop falls from its ceiling every few seconds.
-shoot tunnels 1/31 moving -0.33 0.38 -0.21 0.66 tip 0.66 0.07 camp_tip 0.76 -0.57 beach_tip -0.76 -0.57
+shoot tunnels 1/31 moving s3 tip 0.66 0.07 camp_tip 0.76 -0.57 beach_tip -0.76 -0.57
 shoot album 1/18
-shoot stats 1/52
-shoot tent_stats 1/26
+# The statistics pages' game time (text slot 0) counts the seconds.
+shoot stats 1/52 moving t0
+shoot tent_stats 1/26 moving t0
 shoot levelup 1/141 tip -0.8 0.4
-shoot shop 1/7 tip 0.3 0.45
+shoot shop 1/7 lit 0.3 0.45
 shoot training 1/120 tip 0.86 -0.66
 shoot cards 1/4
 echo "PASS at $W x $H"

@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "hud/hud.h"
@@ -17,6 +20,7 @@
 #include "scene/scene.h"
 #include "scripts/scripts.h"
 #include "tests/render_fixture.h"
+#include "tests/test_scene_files.h"
 #include "tests/test_support.h"
 #include "world/world.h"
 
@@ -518,6 +522,137 @@ TEST_F(RenderPictures, SeparateChangesAreDrawnInSeparateRectangles) {
         EXPECT_TRUE(Same_Pixels(part, shot)) << c.what << ": the part frame differs from the whole one";
         Free_Objects();
     }
+}
+
+// ---- The log of what moved ---------------------------------------------------------
+
+// One line of the log: the frame, "whole", or each owner's box where it was
+// and where it is (image pixels, top row 0).
+struct moves_line {
+    long long frame = -1;
+    bool whole = false;
+    struct item {
+        std::string owner, when;
+        int x0, y0, x1, y1;
+    };
+    std::vector<item> items;
+    bool Names(const std::string& owner, const std::string& when) const {
+        for (const item& i : items)
+            if (i.owner == owner && i.when == when) return true;
+        return false;
+    }
+    bool Covers(int x, int y) const {
+        for (const item& i : items)
+            if (x >= i.x0 && x < i.x1 && y >= i.y0 && y < i.y1) return true;
+        return false;
+    }
+};
+
+moves_line Last_Moves_Line(const std::string& path) {
+    std::ifstream in(path);
+    std::string line, last;
+    while (std::getline(in, line))
+        if (!line.empty()) last = line;
+    moves_line m;
+    std::istringstream words(last);
+    if (!(words >> m.frame)) return m;
+    std::string w;
+    while (words >> w) {
+        if (w == "whole") {
+            m.whole = true;
+            continue;
+        }
+        moves_line::item i;
+        i.owner = w;
+        words >> i.when >> i.x0 >> i.y0 >> i.x1 >> i.y1;
+        m.items.push_back(i);
+    }
+    return m;
+}
+
+// The log names who drew every pixel that changed: each change of a frame
+// (a sprite, an effect, a HUD object, a text slot, the pointer, a caption)
+// is logged under its owner, where it was and where it is, and no pixel
+// differs from the frame before outside the logged boxes. A frame drawn
+// without a comparison (the view moved, a black frame shown between) says
+// so. The end-to-end tests leave out only what the log names.
+TEST_F(RenderPictures, TheLogOfWhatMovedNamesWhoDrewEveryChangedPixel) {
+    if (!Platform_Can_Present_Rect()) GTEST_SKIP() << "this GL cannot present a rectangle";
+    scene_fixture::Temp_Dir dir;
+    const std::string log = dir / "moves";
+    Frame_Stats_Open((dir / "state").c_str());
+    Frame_Moves_Open(log.c_str());
+    struct change_case {
+        const char* what;
+        void (*change)();
+        const char* owner;  // the owner the log must name; null: the frame is whole
+        bool was, now;      // it names where the owner was, where it is
+    };
+    const change_case cases[] = {
+        {"a sprite moved", [] { sprite[1].x += 0.05f; }, "s1", true, true},
+        {"a unit's next cell", [] { sprite[3].frame = 1; }, "s3", true, true},
+        {"a sprite hidden", [] { sprite[0].alpha = 0.0f; }, "s0", true, false},
+        {"a sprite shown", [] { sprite[5].alpha = 1.0f; }, "s5", false, true},
+        {"an effect moved", [] { Fx[0].x += 0.02f; }, "f0", true, true},
+        {"a HUD panel moved", [] { hud[5].y += 0.01f; }, "h5", true, true},
+        {"the pointer moved", [] { hud[1].x += 0.01f; }, "cursor", true, true},
+        {"a text changed", [] { counter[3].word[1] = 'C'; }, "t3", true, true},
+        {"a caption came", [] {
+             object& box = hud[hud_index::HUD_TOOLTIP];
+             box.x = -0.4f, box.y = -0.2f, box.width = 0.3f, box.height = 0.1f;
+             box.id = SLOT_GREY, box.fx_id = -1, box.alpha = 1.0f, box.light = 1.0f;
+             const float u[4] = {0, 1, 1, 0}, v[4] = {0, 0, 1, 1};
+             std::memcpy(box.u, u, sizeof u);
+             std::memcpy(box.v, v, sizeof v);
+             font& f = counter[5];
+             f.x = -0.35f, f.y = -0.15f, f.width = 0.02f, f.height = 0.04f, f.alpha = 1.0f, f.id = SLOT_GLYPHS;
+             std::strcpy(f.word, "HI");
+         }, "tip", false, true},
+        {"the view moved", [] { camX += 0.01f; }, nullptr, false, false},
+    };
+    for (const change_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Fresh_Scene());
+        DL_Forget_Screen();
+        Draw_Frame();
+        Present_Frame();
+        Draw_Frame();
+        ASSERT_EQ(DL_Last_Damage().kind, dl_damage::SAME);
+        const render_fixture::frame before = shot;
+        const long long logged = Last_Moves_Line(log).frame;
+        c.change();
+        Draw_Frame();
+        Present_Frame();
+        const moves_line m = Last_Moves_Line(log);
+        ASSERT_EQ(m.frame, logged + 1) << "one line for the frame drawn";
+        if (!c.owner) {
+            EXPECT_TRUE(m.whole);
+            Free_Objects();
+            continue;
+        }
+        ASSERT_FALSE(m.whole);
+        EXPECT_EQ(m.Names(c.owner, "was"), c.was);
+        EXPECT_EQ(m.Names(c.owner, "now"), c.now);
+        long long changed = 0, outside = 0;
+        for (int y = 0; y < PICTURE_H; ++y)
+            for (int x = 0; x < PICTURE_W; ++x) {
+                rgb a = before.At(x, y), b = shot.At(x, y);
+                if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+                ++changed;
+                if (!m.Covers(x, PICTURE_H - 1 - y)) ++outside;
+            }
+        EXPECT_GT(changed, 0) << "the change shows";
+        EXPECT_EQ(outside, 0) << "changed pixels outside every logged box";
+        Free_Objects();
+    }
+    // A black frame between scenes may differ anywhere.
+    const long long logged = Last_Moves_Line(log).frame;
+    Present_Black_Frame();
+    const moves_line m = Last_Moves_Line(log);
+    EXPECT_EQ(m.frame, logged + 1);
+    EXPECT_TRUE(m.whole);
+    Frame_Moves_Open(nullptr);
+    Frame_Stats_Open(nullptr);
 }
 
 }  // namespace
