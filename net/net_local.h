@@ -76,8 +76,8 @@ struct packet_target {
 // many values it holds (every packet holds at least four). Nothing is
 // sent and no acknowledgement is taken.
 int Build_Packet(float* values, int capacity, const packet_target& target);
-// The writer: builds and sends this copy's packet (Part of the main loop's
-// send step).
+// The writer: builds and sends this copy's packet. The main loop's send
+// step calls it, through MainNetworkReadAndWriteLoop.
 void mainNetworkWriteLoop(const net_address& sock, int player_number, bool bSendToAllClients);
 
 // The outcome of reading one datagram.

@@ -41,8 +41,10 @@ void Platform_Wait(int ms);
 
 // ---- Messages --------------------------------------------------------------
 
-// Message ids of the window procedure (the values Windows uses, so the
-// handling reads like the original message table).
+// Ids of the messages Platform_Peek_Message hands to the window procedure
+// (game/wndproc.cpp): SDL's window, key and pointer events, a quit signal,
+// the window's loss and the game's own quit, each as one of these. The
+// numbers are those Windows gives the same messages.
 enum : unsigned {
     WM_DESTROY = 0x0002,
     WM_MOVE = 0x0003,

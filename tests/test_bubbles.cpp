@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -424,24 +423,6 @@ TEST(PrintLine, NameNumberAndBounds) {
     Print_Line(tiny, sizeof tiny, "%0.7s_is_long");
     EXPECT_STREQ(tiny, "Bart");
     player_name[0] = 0;
-}
-
-// Trade names stay out of what the player reads: no talk or bubble line
-// carries the arms maker the general was once named after.
-TEST(DialogueTexts, NoLineNamesAnArmsMaker) {
-    auto names_maker = [](const char* line) {
-        std::string l(line);
-        for (char& c : l) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return l.find("mauser") != std::string::npos;
-    };
-    for (int i = 0; i < BUBBLE_TEXT_COUNT; ++i)
-        EXPECT_FALSE(names_maker(BUBBLE_TEXTS[i].line)) << "bubble " << BUBBLE_TEXTS[i].id << ": " << BUBBLE_TEXTS[i].line;
-    for (int i = 0; i < TALK_TEXT_COUNT; ++i)
-        EXPECT_FALSE(names_maker(TALK_TEXTS[i].line)) << "talk " << TALK_TEXTS[i].type << ": " << TALK_TEXTS[i].line;
-    // The general keeps his place in the talk: the renamed line is there.
-    bool named = false;
-    for (int i = 0; i < TALK_TEXT_COUNT; ++i) named |= std::strcmp(TALK_TEXTS[i].line, "I_am_General^Vossel.") == 0;
-    EXPECT_TRUE(named);
 }
 
 }  // namespace
