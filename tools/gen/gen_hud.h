@@ -26,8 +26,12 @@ constexpr const char* HUD_NET_FACES = "Data/hud/multi";
 constexpr const char* HUD_DIGITS = "data/hud/digits";  // rows 0..19, clip count
 constexpr const char* HUD_BARS = "data/hud/bars";      // 0 frame, 14 fill, 15 alarm fill
 constexpr const char* HUD_BUBBLE = "data/hud/bubble";  // 1, 2 speech bubbles, 9 delete question
-// The boxes the front end opens, a row each: a title and up to three lines.
+// The message panel of the HUD layout (speech bubbles, questions).
+constexpr float MESSAGE_X = -0.35f, MESSAGE_Y = -0.1f, MESSAGE_W = 0.7f, MESSAGE_H = 0.3f;
+// The boxes the front end opens, twice the panel's height, a row each: a
+// title and up to three lines.
 constexpr const char* HUD_BOXES = "data/hud/boxes";
+constexpr float BOX_HEIGHT = 2 * MESSAGE_H;
 namespace box_row {
 constexpr int OPTIONS = 0, NETWORK = 1, JOINING = 2, HOST_LEFT = 3, PORT_TAKEN = 4, ROWS = 5;
 }
