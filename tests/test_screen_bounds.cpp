@@ -394,7 +394,7 @@ struct Dialog_Bounds : front_screen::Test {
 // Every dialog the screens open, in every window shape: the shop's and the
 // armourer's questions (buy, and too little gold) and the front end's
 // boxes (deleting a save, the options with their sliders, the network
-// box, the host gone): OK, Cancel and the sliders lie on the panel,
+// boxes, the host gone): OK, Cancel and the sliders lie on the panel,
 // where they are drawn and where they answer the pointer, and no word of
 // the panel's picture lies behind OK or Cancel.
 TEST_F(Dialog_Bounds, EveryDialogsButtonsLieInsideItsPanel) {
@@ -423,7 +423,9 @@ TEST_F(Dialog_Bounds, EveryDialogsButtonsLieInsideItsPanel) {
                      {0, 22, BOX_NETWORK, "network"},
                      {0, 22, BOX_JOINING, "joining"},
                      {0, 22, BOX_HOST_LEFT, "host left"},
-                     {0, 22, BOX_PORT_TAKEN, "port taken"}};
+                     {0, 22, BOX_PORT_TAKEN, "port taken"},
+                     {0, 22, BOX_NO_ADDRESS, "no such address"},
+                     {0, 22, BOX_NO_PORT, "no network port"}};
         for (const auto& b : boxes) {
             Load(b.episode, b.scene);
             fade = 1.0f;
