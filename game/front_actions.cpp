@@ -117,7 +117,19 @@ void Open_Message_Box(message_box_kind kind) {
         case BOX_JOINING: Set_Sprite(hud_index::HUD_MESSAGE, 2, ANIM_ONCE, 1, true); break;
         case BOX_HOST_LEFT: Set_Sprite(hud_index::HUD_MESSAGE, 3, ANIM_ONCE, 1, true); break;
         case BOX_PORT_TAKEN: Set_Sprite(hud_index::HUD_MESSAGE, 4, ANIM_ONCE, 1, true); break;
+        case BOX_NO_ADDRESS: Set_Sprite(hud_index::HUD_MESSAGE, 5, ANIM_ONCE, 1, true); break;
+        case BOX_NO_PORT: Set_Sprite(hud_index::HUD_MESSAGE, 6, ANIM_ONCE, 1, true); break;
     }
+}
+
+message_box_kind Network_Failure_Box(bind_failure why) {
+    switch (why) {
+        case bind_failure::port_in_use: return BOX_PORT_TAKEN;
+        case bind_failure::address_missing: return BOX_NO_ADDRESS;
+        case bind_failure::none:
+        case bind_failure::other: break;
+    }
+    return BOX_NO_PORT;
 }
 
 namespace {
@@ -153,11 +165,11 @@ void Host_Or_Join() {
     player_type = 0;
     if (host) CreateServer();
     else CreateClient();
-    // Without its port (most often another copy on this machine holds it)
-    // network play would see nobody: stay here and say so.
+    // Without its port network play would see nobody: stay here and say why.
     if (CNetwork::IsInitServer() != 1) {
+        const bind_failure why = CNetwork::OpenFailure();
         CNetwork::Shutdown();
-        Open_Message_Box(BOX_PORT_TAKEN);
+        Open_Message_Box(Network_Failure_Box(why));
         return;
     }
     if (host) {

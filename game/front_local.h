@@ -36,8 +36,19 @@ void Open_Chosen_Slot();
 void Load_Fixed_Profile();
 // The typed text is taken: a new player's name, or the server address.
 void Confirm_Text();
-enum message_box_kind { BOX_DELETE, BOX_OPTIONS, BOX_NETWORK, BOX_JOINING, BOX_HOST_LEFT, BOX_PORT_TAKEN };
+enum message_box_kind {
+    BOX_DELETE,
+    BOX_OPTIONS,
+    BOX_NETWORK,
+    BOX_JOINING,
+    BOX_HOST_LEFT,
+    BOX_PORT_TAKEN,   // another program holds the port
+    BOX_NO_ADDRESS,   // the bind address is none of this machine's
+    BOX_NO_PORT,      // no socket, for a reason the system does not tell
+};
 void Open_Message_Box(message_box_kind kind);
+// The box a network launch shows when it finds no socket open, by why.
+message_box_kind Network_Failure_Box(bind_failure why);
 // The site-relative page opened in the browser.
 void Open_Web_Page(const char* page);
 

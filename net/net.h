@@ -25,6 +25,10 @@ class CNetwork {
     // broadcasts allowed). A failure closes the new socket and is reported.
     static int InitAsServer(int bBroadcast);
     static int IsInitServer();
+    // Why the last InitAsServer left no socket open: the port held, the
+    // bind address none of this machine's, or other (the layer not started,
+    // no socket, any other bind error); none after one that opened it.
+    static bind_failure OpenFailure();
     static int IsData();
     // One datagram of at most maxSize bytes and its sender: the byte count,
     // 0 when nothing waited, -1 on an error or a datagram larger than

@@ -20,6 +20,7 @@ class CNetwork_API {
         int bInit;
         int bInitAsServer;
         int bInitAsClient;
+        bind_failure whyNoSocket;       // why the last InitAsServer opened none
     };
     static net_struct net;
 

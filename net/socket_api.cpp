@@ -1,7 +1,7 @@
 // The socket record and the wrapper over it: one UDP socket per process,
 // bound to the game port, polled without waiting. Failures only turn a
 // result into 0 (and are reported once on standard error); the front end
-// tells the player when a launch finds no socket open.
+// tells the player when a launch finds no socket open, and why.
 #include <cstdio>
 #include <cstring>
 
@@ -30,6 +30,7 @@ int CNetwork_API::Net__init(int port) {
 }
 
 int CNetwork_API::Net__initAsServer(int bBroadcast) {
+    net.whyNoSocket = bind_failure::other;
     if (!net.bInit) {
         net.bInitAsServer = 0;
         return 0;
@@ -43,10 +44,14 @@ int CNetwork_API::Net__initAsServer(int bBroadcast) {
     }
     if (!Net_Bind_Address(net.port, &net.saServer)) Socket_Make_Address("0.0.0.0", net.port, &net.saServer);
     if (bBroadcast == 1) Socket_Enable_Broadcast(s);
-    if (!Socket_Bind(s, net.saServer)) {
+    if (!Socket_Bind(s, net.saServer, &net.whyNoSocket)) {
         char where[64];
         Socket_Address_Text(net.saServer, where, (int)sizeof where);
-        std::fprintf(stderr, "network: cannot bind %s\n", where);
+        const bind_failure why = net.whyNoSocket;
+        std::fprintf(stderr, "network: cannot bind %s%s\n", where,
+                     why == bind_failure::port_in_use       ? ": the port is in use"
+                     : why == bind_failure::address_missing ? ": no such address on this machine"
+                                                            : "");
         Socket_Close(s);
         return 0;
     }
@@ -54,6 +59,7 @@ int CNetwork_API::Net__initAsServer(int bBroadcast) {
     if (!Net_Discovery_Address(net.port, &net.saServerBroadcast))
         Socket_Make_Address("255.255.255.255", net.port, &net.saServerBroadcast);
     net.bInitAsServer = 1;
+    net.whyNoSocket = bind_failure::none;
     return 1;
 }
 
@@ -122,6 +128,7 @@ int* CNetwork_API::Net__GetSocket() { return &net.socketWork; }
 int CNetwork::Initialise(int port) { return CNetwork_API::Net__init(port); }
 int CNetwork::InitAsServer(int bBroadcast) { return CNetwork_API::Net__initAsServer(bBroadcast); }
 int CNetwork::IsInitServer() { return CNetwork_API::Net__GetInitServer(); }
+bind_failure CNetwork::OpenFailure() { return CNetwork_API::net.whyNoSocket; }
 int CNetwork::IsData() { return CNetwork_API::Net__socketCheckForData(CNetwork_API::net.socketWork); }
 int CNetwork::ServerReceive(char* pData, int maxSize, int bTerminateAsString, net_address& dataFromSA) {
     return CNetwork_API::Net__serverReceive(pData, maxSize, bTerminateAsString, dataFromSA);

@@ -268,7 +268,12 @@ bool Socket_Host_Name(char* out, int cap);
 
 int Socket_Open_Datagram();  // SOCKET_NONE on failure
 bool Socket_Enable_Broadcast(int s);
-bool Socket_Bind(int s, const socket_address& a);
+// Why a bind failed: the port is held by another socket, the address is
+// none of this machine's, or something else (a bad handle, no right to the
+// port, ...).
+enum class bind_failure { none, port_in_use, address_missing, other };
+// false on failure, with the reason in *why when why is given.
+bool Socket_Bind(int s, const socket_address& a, bind_failure* why = nullptr);
 void Socket_Close(int s);
 // A datagram is waiting; never waits.
 bool Socket_Has_Data(int s);

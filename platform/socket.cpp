@@ -69,10 +69,16 @@ bool Socket_Enable_Broadcast(int s) {
     return setsockopt(s, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) == 0;
 }
 
-bool Socket_Bind(int s, const socket_address& a) {
-    if (s < 0) return false;
-    sockaddr_in in = To_Sockaddr(a);
-    return bind(s, reinterpret_cast<const sockaddr*>(&in), sizeof in) == 0;
+bool Socket_Bind(int s, const socket_address& a, bind_failure* why) {
+    bind_failure got = bind_failure::other;
+    if (s >= 0) {
+        sockaddr_in in = To_Sockaddr(a);
+        if (bind(s, reinterpret_cast<const sockaddr*>(&in), sizeof in) == 0) got = bind_failure::none;
+        else if (errno == EADDRINUSE) got = bind_failure::port_in_use;
+        else if (errno == EADDRNOTAVAIL) got = bind_failure::address_missing;
+    }
+    if (why) *why = got;
+    return got == bind_failure::none;
 }
 
 void Socket_Close(int s) {

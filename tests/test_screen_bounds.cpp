@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -337,13 +339,64 @@ struct Dialog_Bounds : front_screen::Test {
         if (shown == 0) lines << "  " << what << ": no buttons\n";
         return lines.str();
     }
+    // The open dialog's words hidden behind its buttons: the pixels of the
+    // panel's picture (the sheet cell it shows, in scene (episode, scene)'s
+    // texture list) whose middle lies under OK or Cancel and that are not
+    // the picture's paper, its most common colour. One line per button.
+    static std::string Ink_Under_Buttons(const std::string& what, int episode, int scene) {
+        using namespace hud_index;
+        const object& panel = hud[HUD_MESSAGE];
+        if (panel.alpha == 0.0f) return "";
+        std::unique_ptr<texture_list> list(new texture_list{});
+        const std::string txd = "scene/episode" + std::to_string(episode) + "/scene" + std::to_string(scene) + ".txd";
+        sheet_cell c{};
+        if (!Read_Texture_List(txd.c_str(), list.get()) || panel.id < 0 || panel.id >= list->count ||
+            panel.fx_id < 0 || panel.fx_id >= MAX_LAYOUTS || !Sheet_Cell(a_texture[panel.fx_id], panel.frame, c))
+            return "  " + what + ": no picture for the panel\n";
+        generated::Picture pic(std::string(list->name[panel.id]) + ".tga", true);
+        if (!pic.ok) return "  " + what + ": " + list->name[panel.id] + ".tga unreadable\n";
+        const int cw = (int)pic.t.width / c.per_row, ch = (int)pic.t.height / c.rows, bpp = pic.bytes_per_pixel();
+        // Pixel (x, y) of the cell, y from its top; file rows run bottom first.
+        auto colour = [&](int x, int y) {
+            const size_t row = pic.t.height - 1 - (size_t)(c.row * ch + y), col = (size_t)(c.column * cw + x);
+            const unsigned char* q = &pic.t.imageData[(row * pic.t.width + col) * (size_t)bpp];
+            return (unsigned)q[0] << 16 | (unsigned)q[1] << 8 | q[2];
+        };
+        std::map<unsigned, int> counts;
+        for (int y = 0; y < ch; ++y)
+            for (int x = 0; x < cw; ++x) ++counts[colour(x, y)];
+        const unsigned paper =
+            std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+        std::ostringstream lines;
+        for (const auto& part : {std::make_pair(HUD_OK, "OK"), std::make_pair(HUD_CANCEL, "Cancel")}) {
+            const object& b = hud[part.first];
+            if (b.alpha == 0.0f) continue;
+            const screen_box drawn = Box_Of(b.x, b.y, b.width, b.height);
+            int ink = 0, top = ch, bottom = -1;
+            for (int y = 0; y < ch; ++y)
+                for (int x = 0; x < cw; ++x) {
+                    const float wx = panel.x + (x + 0.5f) / cw * panel.width;
+                    const float wy = panel.y + panel.height - (y + 0.5f) / ch * panel.height;
+                    if (wx <= drawn.x0 || wx >= drawn.x1 || wy <= drawn.y0 || wy >= drawn.y1) continue;
+                    if (colour(x, y) == paper) continue;
+                    ++ink;
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            if (ink > 0)
+                lines << "  " << what << ": " << ink << " pixels of words behind " << part.second << " (picture rows "
+                      << top << ".." << bottom << " of " << ch << ")\n";
+        }
+        return lines.str();
+    }
 };
 
 // Every dialog the screens open, in every window shape: the shop's and the
 // armourer's questions (buy, and too little gold) and the front end's
 // boxes (deleting a save, the options with their sliders, the network
-// box, the host gone): OK, Cancel and the sliders lie on the panel,
-// where they are drawn and where they answer the pointer.
+// boxes, the host gone): OK, Cancel and the sliders lie on the panel,
+// where they are drawn and where they answer the pointer, and no word of
+// the panel's picture lies behind OK or Cancel.
 TEST_F(Dialog_Bounds, EveryDialogsButtonsLieInsideItsPanel) {
     constexpr int FIRST_ROW = 7;  // the shop list's first row button
     std::string outside;
@@ -358,7 +411,8 @@ TEST_F(Dialog_Bounds, EveryDialogsButtonsLieInsideItsPanel) {
             fade = 1.0f;
             Run_Ticks(20);
             Click(FIRST_ROW);
-            outside += Outside_Panel(std::string(v.name) + " shop, " + (gold ? "buy" : "too little gold"));
+            const std::string what = std::string(v.name) + " shop, " + (gold ? "buy" : "too little gold");
+            outside += Outside_Panel(what) + Ink_Under_Buttons(what, 1, 7);
         }
         const struct {
             int episode, scene;
@@ -369,17 +423,20 @@ TEST_F(Dialog_Bounds, EveryDialogsButtonsLieInsideItsPanel) {
                      {0, 22, BOX_NETWORK, "network"},
                      {0, 22, BOX_JOINING, "joining"},
                      {0, 22, BOX_HOST_LEFT, "host left"},
-                     {0, 22, BOX_PORT_TAKEN, "port taken"}};
+                     {0, 22, BOX_PORT_TAKEN, "port taken"},
+                     {0, 22, BOX_NO_ADDRESS, "no such address"},
+                     {0, 22, BOX_NO_PORT, "no network port"}};
         for (const auto& b : boxes) {
             Load(b.episode, b.scene);
             fade = 1.0f;
             Run_Ticks(20);
             Open_Message_Box(b.kind);
             Run_Ticks(2);
-            outside += Outside_Panel(std::string(v.name) + " " + b.name);
+            const std::string what = std::string(v.name) + " " + b.name;
+            outside += Outside_Panel(what) + Ink_Under_Buttons(what, b.episode, b.scene);
         }
     }
-    EXPECT_EQ(outside, "") << "dialog parts off their panels:\n" << outside;
+    EXPECT_EQ(outside, "") << "dialog parts off their panels, or words behind their buttons:\n" << outside;
 }
 
 }  // namespace

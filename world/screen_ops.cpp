@@ -32,14 +32,20 @@ void Cursor_Hint(bool on) {
     if (hud) Set_Sprite(hud_index::HUD_CURSOR, on ? 4 : 0, anim_mode::ANIM_LOOP, 1, false);
 }
 
+dialog_strip Dialog_Button_Strip(float panel_height) {
+    // A border of a twelfth of the height, then the buttons, never above
+    // the lowest third.
+    const float edge = panel_height / 12.0f;
+    return {edge, std::min(0.08f, panel_height / 3.0f - edge)};
+}
+
 void Place_Dialog_Buttons() {
     if (!hud) return;
     const object& panel = hud[hud_index::HUD_MESSAGE];
-    // The panel pictures keep their question above the lowest third and a
-    // border of a twelfth of their height; the buttons stand between.
-    const float edge = panel.height / 12.0f, side = panel.width / 14.0f;
-    const float h = std::min(0.08f, panel.height / 3.0f - edge), w = std::min(0.2f, panel.width / 2.0f - 2 * side);
-    const float y = panel.y + edge;
+    const dialog_strip strip = Dialog_Button_Strip(panel.height);
+    const float side = panel.width / 14.0f;
+    const float h = strip.height, w = std::min(0.2f, panel.width / 2.0f - 2 * side);
+    const float y = panel.y + strip.foot;
     const float xs[2] = {panel.x + side, panel.x + panel.width - side - w};
     const int buttons[2] = {hud_index::HUD_OK, hud_index::HUD_CANCEL};
     for (int k = 0; k < 2; ++k) {

@@ -15,3 +15,10 @@ void Cursor_Hint(bool on);
 // side by side in the panel's lower strip, inside its edge and under the
 // question its picture asks.
 void Place_Dialog_Buttons();
+// That strip in a panel panel_height units tall: the buttons' lower edge
+// above the panel's foot, and their height. A panel's picture keeps its
+// words above foot + height.
+struct dialog_strip {
+    float foot, height;
+};
+dialog_strip Dialog_Button_Strip(float panel_height);

@@ -2,6 +2,10 @@
 // packets and collects what arrives.
 #pragma once
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <vector>
 
 #include "tests/net_fixture.h"
@@ -52,6 +56,27 @@ struct raw_peer {
 inline int Slot_Of_Packet(const std::vector<float>& p) {
     return p.size() > 4 && p[1] == -135.0f && p[3] == -137.0f ? (int)p[4] : 0;
 }
+
+// While it lives this thread may not bind a port below 1024, which the
+// namespace's own root otherwise may: such a bind fails for a reason that
+// is neither a port in use nor an address missing.
+struct no_low_ports {
+    __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2]{}, now[2]{};
+    bool dropped = false;
+    no_low_ports() {
+        if (syscall(SYS_capget, &head, saved) != 0) return;
+        now[0] = saved[0];
+        now[1] = saved[1];
+        now[CAP_NET_BIND_SERVICE / 32].effective &= ~(1u << (CAP_NET_BIND_SERVICE % 32));
+        dropped = syscall(SYS_capset, &head, now) == 0;
+    }
+    ~no_low_ports() {
+        if (dropped) syscall(SYS_capset, &head, saved);
+    }
+    no_low_ports(const no_low_ports&) = delete;
+    no_low_ports& operator=(const no_low_ports&) = delete;
+};
 
 // Lets the sockets settle: loopback delivery is immediate, but the receive
 // side may need a moment under load.

@@ -1,7 +1,8 @@
 // The network menu's launch on the generated screen, on loopback: when this
-// copy cannot have its port (another copy or program holds it), or joins
-// while no host is on the network yet, a box of the boxes sheet says so in
-// words of its own; a launch that works shows no such box.
+// copy cannot have its port, a box of the boxes sheet says why in words of
+// its own (another program holds the port; the bind address is none of this
+// machine's; any other failure names both), as it does when it joins while
+// no host is on the network yet; a launch that works shows no such box.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -77,31 +78,52 @@ int Line_Ink(int row) {
 
 TEST_F(NetworkBoxTest, ALaunchThatCannotStartSaysWhyInABoxOfItsOwn) {
     using namespace frontend_kind;
+    enum obstacle { NONE, PORT_HELD, ADDRESS_MISSING, LOW_PORT_FORBIDDEN };
     const struct {
         const char* what;
-        bool host, port_taken;
+        bool host;
+        obstacle in_the_way;
         int row;  // -1: no box
         int dm_game;
     } cases[] = {
-        {"hosting, the port taken", true, true, box_row::PORT_TAKEN, net_role::NET_SINGLE},
-        {"joining, the port taken", false, true, box_row::PORT_TAKEN, net_role::NET_SINGLE},
-        {"joining, no host yet", false, false, box_row::JOINING, net_role::NET_CLIENT},
-        {"hosting", true, false, -1, net_role::NET_HOST},
+        {"hosting, the port taken", true, PORT_HELD, box_row::PORT_TAKEN, net_role::NET_SINGLE},
+        {"joining, the port taken", false, PORT_HELD, box_row::PORT_TAKEN, net_role::NET_SINGLE},
+        {"hosting on an address this machine lacks", true, ADDRESS_MISSING, box_row::NO_ADDRESS,
+         net_role::NET_SINGLE},
+        {"joining on an address this machine lacks", false, ADDRESS_MISSING, box_row::NO_ADDRESS,
+         net_role::NET_SINGLE},
+        {"hosting on a port this copy may not bind", true, LOW_PORT_FORBIDDEN, box_row::NO_PORT,
+         net_role::NET_SINGLE},
+        {"joining, no host yet", false, NONE, box_row::JOINING, net_role::NET_CLIENT},
+        {"hosting", true, NONE, -1, net_role::NET_HOST},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Open_Network_Menu();
         std::unique_ptr<raw_peer> squatter;
-        if (c.port_taken) {
-            squatter.reset(new raw_peer("127.0.0.1", serverport));
-            ASSERT_TRUE(squatter->bound);
+        std::unique_ptr<loopback::no_low_ports> no_low;
+        switch (c.in_the_way) {
+            case NONE: break;
+            case PORT_HELD:
+                squatter.reset(new raw_peer("127.0.0.1", serverport));
+                ASSERT_TRUE(squatter->bound);
+                break;
+            case ADDRESS_MISSING:
+                // A documentation address: the namespace has only loopback.
+                std::snprintf(net_bind_address, sizeof net_bind_address, "%s", "192.0.2.1");
+                break;
+            case LOW_PORT_FORBIDDEN:
+                serverport = 80;
+                no_low.reset(new loopback::no_low_ports);
+                ASSERT_TRUE(no_low->dropped);
+                break;
         }
         Click_Kind(c.host ? FE_HOST : FE_JOIN);
         Click_Kind(FE_LAUNCH);
         EXPECT_EQ(Box_Row(), c.row) << "-1 no box, -2 a picture other than the boxes sheet";
         EXPECT_EQ(dm_game, c.dm_game);
-        EXPECT_EQ(CNetwork::IsInitServer(), c.port_taken ? 0 : 1);
-        EXPECT_EQ(next_scene, c.host && !c.port_taken) << "only a working host goes on to the lobby";
+        EXPECT_EQ(CNetwork::IsInitServer(), c.in_the_way == NONE ? 1 : 0);
+        EXPECT_EQ(next_scene, c.host && c.in_the_way == NONE) << "only a working host goes on to the lobby";
         if (c.row >= 0) {
             const box_text& t = BOX_TEXTS[c.row];
             EXPECT_GT(Line_Ink(c.row), 200) << "the box says nothing below \"" << t.title << "\"";

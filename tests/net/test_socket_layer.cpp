@@ -1,5 +1,6 @@
-// The socket layer on loopback: binding, receiving with the sender, the
-// host's relay, draining, and what happens when the port is taken.
+// The socket layer on loopback: binding (and why a bind fails), receiving
+// with the sender, the host's relay, draining, and what happens when the
+// port is taken.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -7,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "tests/net/loopback.h"
@@ -41,6 +43,7 @@ TEST_F(SocketTest, BindsTheGamePortAndRebindsIt) {
     ASSERT_EQ(CNetwork::Initialise(serverport), 1);
     ASSERT_EQ(CNetwork::InitAsServer(1), 1);
     EXPECT_EQ(CNetwork::IsInitServer(), 1);
+    EXPECT_EQ((int)CNetwork::OpenFailure(), (int)bind_failure::none);
     EXPECT_TRUE(CNetwork::IsSAEqual(CNetwork_API::net.saServer, ME));
     EXPECT_TRUE(CNetwork::IsSAEqual(CNetwork_API::net.saServerBroadcast, Addr("127.0.0.2")));
     // Twice in a row: the first socket is closed, so the port is free again.
@@ -107,12 +110,61 @@ TEST_F(SocketTest, ATakenPortClosesTheNewSocketAndSendsNothing) {
     CNetwork::Initialise(serverport);
     EXPECT_EQ(CNetwork::InitAsServer(1), 0);
     EXPECT_EQ(CNetwork::IsInitServer(), 0);
+    EXPECT_EQ((int)CNetwork::OpenFailure(), (int)bind_failure::port_in_use);
     EXPECT_EQ(Open_Descriptors(), before);
     EXPECT_EQ(CNetwork::IsData(), 0);
     char data[4] = {1, 2, 3, 4};
     EXPECT_EQ(CNetwork::ServerSend(data, 4, listener.at), -1);
     EXPECT_EQ(CNetwork::ClientSend(data, 4), -1);
     EXPECT_TRUE(listener.Take_Bytes().empty());
+}
+
+// A failed bind says why: the port held, an address this machine lacks
+// (the namespace has only loopback), or anything else.
+TEST_F(SocketTest, AFailedBindSaysWhy) {
+    raw_peer squatter("127.0.0.1", 25003);
+    ASSERT_TRUE(squatter.bound);
+    const struct {
+        const char* what;
+        const char* host;
+        int port;
+        bool bound_before, low_ports_forbidden;
+        bind_failure why;
+    } cases[] = {
+        {"a free port", "127.0.0.1", 25004, false, false, bind_failure::none},
+        {"the port held", "127.0.0.1", 25003, false, false, bind_failure::port_in_use},
+        {"an address this machine lacks", "192.0.2.1", 25004, false, false, bind_failure::address_missing},
+        {"a port below 1024 without the right", "127.0.0.1", 80, false, true, bind_failure::other},
+        {"a socket bound already", "127.0.0.1", 25005, true, false, bind_failure::other},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int s = Socket_Open_Datagram();
+        ASSERT_NE(s, SOCKET_NONE);
+        if (c.bound_before) {
+            ASSERT_TRUE(Socket_Bind(s, Addr("127.0.0.1", 25006)));
+        }
+        std::unique_ptr<loopback::no_low_ports> no_low;
+        if (c.low_ports_forbidden) {
+            no_low.reset(new loopback::no_low_ports);
+            ASSERT_TRUE(no_low->dropped);
+        }
+        bind_failure why = c.why == bind_failure::none ? bind_failure::other : bind_failure::none;
+        EXPECT_EQ(Socket_Bind(s, Addr(c.host, c.port), &why), c.why == bind_failure::none);
+        EXPECT_EQ((int)why, (int)c.why);
+        Socket_Close(s);
+    }
+    bind_failure why = bind_failure::none;
+    EXPECT_FALSE(Socket_Bind(SOCKET_NONE, ME, &why));
+    EXPECT_EQ((int)why, (int)bind_failure::other);
+    // The wrapper keeps the reason, and "other" when it was never started.
+    std::snprintf(net_bind_address, sizeof net_bind_address, "%s", "192.0.2.1");
+    CNetwork::Initialise(serverport);
+    EXPECT_EQ(CNetwork::InitAsServer(0), 0);
+    EXPECT_EQ((int)CNetwork::OpenFailure(), (int)bind_failure::address_missing);
+    CNetwork::Shutdown();
+    EXPECT_EQ(CNetwork::InitAsServer(0), 0);
+    EXPECT_EQ((int)CNetwork::OpenFailure(), (int)bind_failure::other);
 }
 
 TEST_F(SocketTest, NothingGoesToTheAllZeroAddress) {

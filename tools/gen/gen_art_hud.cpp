@@ -12,6 +12,7 @@
 #include "tools/gen/gen_hud.h"
 #include "tools/gen/gen_items.h"
 #include "tools/gen/gen_units.h"
+#include "world/screen_ops.h"
 
 namespace {
 constexpr Rgb PANEL = {58, 64, 52}, PANEL_DARK = {30, 34, 28}, TEXT = {244, 236, 210},
@@ -419,7 +420,10 @@ bool Write_Bars(const std::string& root) {
 }
 
 // ---- Slots 3 and 14: message boxes and speech bubbles ----------------------------------------
-void Box(const Canvas& c, const std::string& title, const std::vector<std::string>& lines = {}) {
+// words_foot: the lowest row the lines may ink, above the buttons the
+// box opens with; below 0, the frame.
+void Box(const Canvas& c, const std::string& title, const std::vector<std::string>& lines = {},
+         float words_foot = -1) {
     Rect(c, 0, 0, c.w - 1, c.h - 1, {20, 18, 14});
     Rect(c, 4, 4, c.w - 5, c.h - 5, {230, 218, 186});
     Frame(c, 8, 8, c.w - 9, c.h - 9, 2, {150, 120, 70});
@@ -433,10 +437,26 @@ void Box(const Canvas& c, const std::string& title, const std::vector<std::strin
     int size = (int)band;
     for (const std::string& l : lines)
         while (size > 6 && Text_Width(l, size, 1) > c.w - 33) --size;
-    // Set close as lines of one paragraph, the block in the middle.
-    const float pitch = std::min(band, size * 1.45f), first = (top + bottom) / 2 - pitch * (float)(lines.size() - 1) / 2;
+    // Set close as lines of one paragraph, the block in the middle; where
+    // that would put the last line's ink below the foot, lifted by whole
+    // rows to two rows above it, and smaller where the lifted first line
+    // would reach the title.
+    const float n = (float)lines.size(), foot = words_foot < 0 ? bottom : words_foot;
+    float pitch = 0, first = 0;
+    auto baseline = [&](float k) { return (float)std::lround(first + pitch * k + size * 0.36f); };
+    for (;; --size) {
+        pitch = std::min(band, size * 1.45f);
+        first = (top + bottom) / 2 - pitch * (n - 1) / 2;
+        int rise, drop;
+        Text_Ink_Rows(lines.back(), size, 1, rise, drop);
+        const float below = baseline(n - 1) + drop - std::floor(foot);
+        if (below <= 0) break;
+        first -= below + 2;
+        Text_Ink_Rows(lines.front(), size, 1, rise, drop);
+        if (baseline(0) - rise >= top || size <= 6) break;
+    }
     for (size_t k = 0; k < lines.size(); ++k)
-        Text(c, c.w / 2.0f, first + pitch * (float)k + size * 0.36f, size, lines[k], ink, 1, ALIGN_CENTRE, true);
+        Text(c, c.w / 2.0f, baseline((float)k), size, lines[k], ink, 1, ALIGN_CENTRE, true);
 }
 
 // A speech bubble: a dark rounded box (the glyphs are light) with a light
@@ -474,12 +494,16 @@ bool Write_Boxes(const std::string& root) {
     bubble.anim(9, {del});
     if (!Write_Sheet(root, HUD_BUBBLE, bubble)) return false;
     Sheet boxes(2, 4, 256, 128);
+    // The front end stands OK and Cancel on a box's foot.
+    const dialog_strip strip = Dialog_Button_Strip(BOX_HEIGHT);
     for (int r = 0; r < box_row::ROWS; ++r) {
         const box_text& t = BOX_TEXTS[r];
         std::vector<std::string> lines;
         for (const char* l : t.lines)
             if (l) lines.push_back(l);
-        boxes.draw_one(r, 500, [&](const Canvas& c) { Box(c, t.title, lines); });
+        boxes.draw_one(r, 500, [&](const Canvas& c) {
+            Box(c, t.title, lines, c.h * (1 - (strip.foot + strip.height) / BOX_HEIGHT));
+        });
     }
     return Write_Sheet(root, HUD_BOXES, boxes);
 }

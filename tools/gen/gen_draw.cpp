@@ -235,6 +235,16 @@ int Text_Width(const std::string& s, int px_size, int face) {
     return w;
 }
 
+void Text_Ink_Rows(const std::string& s, int px_size, int face, int& rise, int& drop) {
+    rise = drop = 0;
+    for (uint32_t cp : Codes(s)) {
+        Glyph g;
+        if (!Glyph_Render(cp, px_size, face, g) || g.h <= 0) continue;
+        rise = std::max(rise, g.top);
+        drop = std::max(drop, g.h - g.top);
+    }
+}
+
 void Text(const Canvas& c, float x, float baseline, int px_size, const std::string& s, Rgb col, int face,
           Text_Align align, bool smooth) {
     float pen = align == ALIGN_CENTRE ? x - Text_Width(s, px_size, face) / 2.0f : x;

@@ -118,6 +118,8 @@ void Text(const Canvas& c, float x, float baseline, int px_size, const std::stri
           Text_Align align = ALIGN_LEFT, bool smooth = false);
 // Width in pixels of s at that size.
 int Text_Width(const std::string& s, int px_size, int face = 0);
+// Rows of s's ink at that size above its baseline (rise) and from it down (drop).
+void Text_Ink_Rows(const std::string& s, int px_size, int face, int& rise, int& drop);
 // The pixel size Text_Box gives s in a box x1 - x0 wide and y1 - y0 high.
 int Text_Box_Size(const std::string& s, float x0, float y0, float x1, float y1, int face = 0);
 // Draws text sized to fit the box, centred, with an optional dark outline.

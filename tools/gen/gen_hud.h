@@ -26,10 +26,16 @@ constexpr const char* HUD_NET_FACES = "Data/hud/multi";
 constexpr const char* HUD_DIGITS = "data/hud/digits";  // rows 0..19, clip count
 constexpr const char* HUD_BARS = "data/hud/bars";      // 0 frame, 14 fill, 15 alarm fill
 constexpr const char* HUD_BUBBLE = "data/hud/bubble";  // 1, 2 speech bubbles, 9 delete question
-// The boxes the front end opens, a row each: a title and up to three lines.
+// The message panel of the HUD layout (speech bubbles, questions).
+constexpr float MESSAGE_X = -0.35f, MESSAGE_Y = -0.1f, MESSAGE_W = 0.7f, MESSAGE_H = 0.3f;
+// The boxes the front end opens, twice the panel's height, a row each: a
+// title and up to three lines. A network launch without its port shows
+// PORT_TAKEN, NO_ADDRESS or, where the system does not tell why, NO_PORT.
 constexpr const char* HUD_BOXES = "data/hud/boxes";
+constexpr float BOX_HEIGHT = 2 * MESSAGE_H;
 namespace box_row {
-constexpr int OPTIONS = 0, NETWORK = 1, JOINING = 2, HOST_LEFT = 3, PORT_TAKEN = 4, ROWS = 5;
+constexpr int OPTIONS = 0, NETWORK = 1, JOINING = 2, HOST_LEFT = 3, PORT_TAKEN = 4, NO_ADDRESS = 5, NO_PORT = 6,
+              ROWS = 7;
 }
 struct box_text {
     const char* title;
@@ -42,6 +48,10 @@ constexpr box_text BOX_TEXTS[box_row::ROWS] = {
     {"Host left", {"The host has left the game."}},
     {"Port in use", {"Another copy of the game or another", "program is using the network port.",
                      "Close it and try again."}},
+    {"No such address", {"lan.cfg names an address that this", "machine does not have.",
+                         "Change it and try again."}},
+    {"No network port", {"Another program may hold the port,", "or lan.cfg names an address that",
+                         "this machine does not have."}},
 };
 constexpr const char* HUD_RAIN = "data/hud/rain";
 constexpr const char* HUD_CLOUDS = "data/hud/clouds";

@@ -7,8 +7,6 @@
 namespace {
 using namespace hud_index;
 
-constexpr float MESSAGE_X = -0.35f, MESSAGE_Y = -0.1f, MESSAGE_W = 0.7f, MESSAGE_H = 0.3f;
-
 object Hud(float x, float y, float w, float h, int texture, int anim, float alpha, int priority) {
     object o = Sprite_At(x, y, w, h, texture, anim);
     o.alpha = alpha;
