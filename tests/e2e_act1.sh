@@ -35,6 +35,38 @@ stage() {
   shot "$4" &
   echo "$4: scene $1/$2 (${SECONDS} s)"
 }
+# The state line names one of the scenes given ("e/s").
+in_one_of() {
+  local sc w
+  sc=$(state_scene | tr ' ' /)
+  for w in "$@"; do [ "$sc" = "$w" ] && return 0; done
+  return 1
+}
+# One of the scenes given ("e/s") is on the screen, settled (one line read).
+shown_one_of() {
+  local e s changing settled w
+  read -r e s changing settled < <(state_values episode scene changing settled)
+  [ "$changing $settled" = "0 1" ] || return 1
+  for w in "$@"; do [ "$e/$s" = "$w" ] && return 0; done
+  return 1
+}
+# As stage, for scenes that go on by themselves (the intro's pictures, the
+# landing, the night before, the alarm, the mission-complete scene): waits
+# up to $2 seconds (at least a minute) until one of the scenes $3 ("e/s
+# ...") is on the screen, when shot $1 is taken, or the game has gone on by
+# itself to one of the scenes after them, $4. On a busy machine such a
+# scene's fade-in, slower when the game draws fewer frames, may take most of
+# the few seconds of the game's clock it lasts, and a look may come too late.
+stage_passing() {
+  wait_paced "$(($2 > 60 ? $2 : 60))" eval "shown_one_of $3 || in_one_of $4" ||
+    fail "none of the scenes $3 came on the screen before $1 ($(state_scene))"
+  if shown_one_of $3; then
+    shot "$1" &
+    echo "$1: scene $(state_scene | tr ' ' /) (${SECONDS} s)"
+  else
+    echo "($1: the game went on by itself to scene $(state_scene | tr ' ' /) before a look)"
+  fi
+}
 skip_button() { click 0.76 -0.665; }
 # Clicks a page's Skip (or Start) button until page $1/$2 is left.
 skip_page() {
@@ -67,12 +99,14 @@ start_game() {
 start_game 01_menu 02_file_select "in_scene 0 5"
 stage 0 5 30 03_name
 type_text Rex || fail "the name field holds $(state_value typed), not Rex"
-act_until "click 0.7 -0.575" "in_scene 1 102" || fail "Go! did not start the intro"
-stage 1 102 30 04_intro
+# The intro's eight pictures, each a few seconds, and what follows them.
+intro="1/102 1/103 1/104 1/105 1/106 1/107 1/108 1/109"
+act_until "click 0.7 -0.575" "in_one_of $intro 0/4 1/57 1/5" || fail "Go! did not start the intro"
+stage_passing 04_intro 30 "$intro" "0/4 1/57 1/5"
 # The intro goes on by itself meanwhile; each of its pictures has the button.
-act_until skip_button "in_scene 0 4" 8 6 || fail "Skip Intro did not lead to the landing ($(state_scene))"
-stage 0 4 10 05_landing
-stage 1 57 15 06_night_before
+act_until skip_button "in_one_of 0/4 1/57 1/5" 8 6 || fail "Skip Intro did not lead to the landing ($(state_scene))"
+stage_passing 05_landing 10 0/4 "1/57 1/5"
+stage_passing 06_night_before 15 1/57 1/5
 act_until skip_button "in_scene 1 5" || fail "Skip Scene did not lead to the talk"
 stage 1 5 10 07_talk
 # Through a talk: Skip ends each line, Accept answers a question, until the
@@ -214,7 +248,7 @@ for k in $(seq 1 $course); do
   echo "crate $k down (${SECONDS} s)"
   shot "23_crate_$k"
 done
-stage 1 125 20 24_training_complete
+stage_passing 24_training_complete 20 1/125 3/1
 stage 3 1 20 25_boot_camp_again
 echo "back at $(hero_at)"
 # The sergeant's debriefing: the training reported.
@@ -241,7 +275,7 @@ expect pistol "$saved" 1 "the pistol is not in the saved inventory"
 
 # Started again, slot 0 continued: the act resumes in the camp.
 start_game 28_menu_again 29_file_select_again "! in_scene 0 2"
-stage 1 51 60 30_resumed
+stage_passing 30_resumed 60 1/51 2/0
 skip_page 1 51
 stage 2 0 20 31_camp_again
 # Betsy closes the training and gives the radio antennas: a game whose

@@ -238,9 +238,13 @@ lost() { results_backdrop "$1" && near "$(mean "$1" -0.55 -0.09 -0.45 -0.02)" 86
 result_screen() { won "$1" || lost "$1"; }
 
 # Only the host's kill limit ends a match; the clients keep the default.
-# The ended match stays on the map 15 s rather than 4 before the result
-# screen: a busy machine's screenshots of each client there need the time.
-limit=("0,15000" "" "" "")
+# The ended match stays on the map 45 s of the host's clock rather than 4
+# before the result screen: the clients' portraits are looked at there, a
+# screenshot of each in turn, and the game does not wait for the test. Each
+# client has those seconds less its fade-in (slower on a busy machine, where
+# a look also takes longer); 15 s left only a few looks at each of three
+# clients under load, 45 s leave tens.
+limit=("0,45000" "" "" "")
 for k in $(seq 0 $((copies - 1))); do
   run=$work/${names[$k]}
   if [ "$copies" -eq 2 ]; then
@@ -311,7 +315,7 @@ clicks_until 0 20 "copy_is 0 episode=1 scene=160" 0.67,-0.58 || fail "Start matc
 # From here each copy's own state tells where it is: screenshots taken in
 # turn miss a copy that passes through the eight seconds of intro or the
 # match while the others are looked at. The host's kill limit is 0 (a test
-# setting), so its first tick on the map ends the match, and 15 s later (a
+# setting), so its first tick on the map ends the match, and 45 s later (a
 # test setting too) it sends everyone to the result screen.
 # wait_state SECONDS SCENE WHAT: until every copy has shown the scene, up to
 # the seconds of the host's pace.
@@ -374,7 +378,7 @@ done
 echo "every client's portrait in its own colour"
 wait_state 90 3/53 "the map intro never gave way to the map"
 echo "every copy on the map"
-wait_state 60 0/25 "the result screen never came"
+wait_state 120 0/25 "the result screen never came"
 # The host has won (0 kills reach its limit of 0); the clients' limit is the
 # lobby's 5, so they have lost.
 for k in $(seq 0 $((copies - 1))); do

@@ -28,6 +28,13 @@ mean_px() {
 dist() { awk -v a="$1" -v b="$2" 'BEGIN { split(a, p); split(b, q)
   printf "%d", sqrt((p[1]-q[1])^2 + (p[2]-q[2])^2 + (p[3]-q[3])^2) }'; }
 at_least() { awk -v v="$1" -v lo="$2" 'BEGIN { exit !(v >= lo) }'; }
+# What changes on these screens by itself, and why the looks below hold
+# against it: the weather the game's clock brings (from 8:00, an hour a
+# minute: night, at 22:00, lies past any run of this test) is thin light rain
+# streaks, never the road's dark grey nor blood red, or cloud shadows, which
+# darken by an eighth at most; the hero's thoughts show in a bubble above his
+# head; the sleeping sentry's Z's are white. No unit stands within reach of
+# the road's south end but the sentry, and the roadway sends no new ones.
 # Takes shot $1 until the view has faded in and holds still: a band across
 # the screen is lit and the road's edge stays put between two shots (rain
 # streaks move on a still view; up to 10 seconds of the game's pace).
@@ -108,17 +115,30 @@ supply=$(mean_px "$f" $(supply_box))
 grass=$(mean_px "$f" 640 420 700 470)
 slot0=$(mean_px "$f" 793 90 833 130)
 at_least "$(dist "$supply" "$grass")" 40 || fail "no supply beside the hero ($supply, grass $grass)"
-# A click the game did not take leaves the supply there: clicked again.
+# A click the game did not take leaves the supply there: clicked again. A
+# supply taken comes back 30 s of the game's clock later (it restocks), so
+# only a look within those 30 s tells whether the click took it: the look's
+# time is that of a state line written after the shot, the click's that of
+# one read before it. A look that came later is no answer, and the supply
+# (by then back, or never taken) is clicked again.
+taken=""
 for _ in 1 2 3; do
+  clicked=$(state_value ms)
   click_at "$(cell 75)" "$(cell 7)"
   rest
   game_wait 300
   steady_shot 3_pistol_taken
+  game_wait 1
+  looked=$(state_value ms)
   f=$(file 3_pistol_taken)
-  at_least "$(dist "$(mean_px "$f" $(supply_box))" "$supply")" 40 && break
+  if [ $((looked - clicked)) -ge 30000 ]; then
+    echo "(the look came $((looked - clicked)) ms of the game's clock after the click: the supply may be back)"
+    continue
+  fi
+  at_least "$(dist "$(mean_px "$f" $(supply_box))" "$supply")" 40 && taken=1 && break
   echo "(the supply is still there after a click)"
 done
-at_least "$(dist "$(mean_px "$f" $(supply_box))" "$supply")" 40 || fail "the supply is still on the ground"
+[ -n "$taken" ] || fail "the supply is still on the ground (or no look came within 30 s of the game's clock of a click)"
 at_least "$(dist "$(mean_px "$f" 793 90 833 130)" "$slot0")" 20 || fail "the pistol does not show in the inventory"
 in_scene 2 4 || fail "the hero is no longer on the roadway"
 echo "pistol taken from the supply: gone from the ground, in the inventory"
@@ -149,15 +169,22 @@ blood() {
 rest_west
 steady_shot 3_sentry_asleep
 [ "$(blood "$(file 3_sentry_asleep)")" -lt 10 ] || fail "blood about the sentry before a shot"
+# Each look comes a second of the game's clock after the shot: a unit shot
+# dead blinks out and in for a fifth of a second, and the one clicked on
+# blinks for 0.3 s, either of which could hide the body from a look. A hit
+# leaves nothing that goes again and a miss a puff of dust, neither of it
+# red: the blood a look counts is the dead sentry's.
 dead=""
 for n in $(seq 1 6); do
   click_at "$sentry_x" "$head_y"
   rest_west
-  shot 4_sentry
+  game_wait 1000
+  steady_shot 4_sentry
   in_scene 2 4 || fail "the hero is no longer on the roadway (killed?)"
   if [ "$(blood "$(file 4_sentry)")" -ge 40 ]; then dead=$n; break; fi
 done
 [ -n "$dead" ] || fail "the sentry is not dead after 6 shots"
+# He stays so: looked at again a second later.
 game_wait 1000
 steady_shot 4_sentry_dead
 [ "$(blood "$(file 4_sentry_dead)")" -ge 40 ] || fail "the sentry's blood is gone: he was only hit"
