@@ -4,11 +4,14 @@
 # exit the real game starts in its level (the frame benchmark's scene
 # setting, which asks for the level as a new game asks for its first one)
 # with the hero put a few steps from it: this run's own copy of the level's
-# points has the start moved there. Once the state line names the level and
-# the hero stands there, the view is left to settle and a screenshot is
-# kept; on it the exit's mark must show where the exit stands: the mark's
-# yellow over much of the exit's place on the screen, and hardly any in the
-# same patch mirrored across the hero, where no exit is.
+# points has the start moved there. Its copy of the level's sprites has every
+# unit on the hero's side: a look takes longer of the game's time the busier
+# the machine, and soldiers left to fight would shoot him down before it
+# ended. Once the state line names the level and the hero stands there, the
+# view is left to settle and a screenshot is kept; on it the exit's mark must
+# show where the exit stands: the mark's yellow over much of the exit's place
+# on the screen, and hardly any in the same patch mirrored across the hero,
+# where no exit is.
 set -u
 bin=$1
 rundir=$2
@@ -39,32 +42,17 @@ hero_near() {
   read -r hx hy < <(hero_at)
   awk -v x="$hx" -v y="$hy" -v c="$1" -v r="$2" 'BEGIN { exit !((x - c) ^ 2 + (y - r) ^ 2 < 0.15 ^ 2) }'
 }
-# The point under the pointer lies more than 0.05 from world point $1 $2.
-pointer_off() {
-  awk -v a="$1" -v b="$2" -v x="$(state_value pointer_x)" -v y="$(state_value pointer_y)" \
-    'BEGIN { exit !((x - a) ^ 2 + (y - b) ^ 2 > 0.05 ^ 2) }'
-}
-# Puts the pointer on screen pixel $1 $2 and waits until the game has read it
-# and the view's lean has settled. From a settled view each move is seen on
-# the state line as the point under the pointer leaving the settled one (40
-# pixels are 0.09 of the world): first 40 pixels aside, in case the pointer
-# rests on the pixel already, then onto it.
-pointer_to() {
-  local dx from
-  for dx in 40 0; do
-    pointer_settled || return 1
-    from="$(state_value pointer_x) $(state_value pointer_y)"
-    xdotool mousemove $(($1 + dx)) "$2"
-    wait_paced 60 pointer_off $from || return 1
-  done
-  pointer_settled
-}
 
 # One look at an exit: the game started in its level with the hero by the
-# exit, the view settled and shot, the mark checked. Answers 1 when the hero
-# fell meanwhile (the level left for the death screen); the game is ended
-# either way.
+# exit, the view settled and shot, the game ended, the mark checked.
 look_at_exit() {
+  # The view leans toward the pointer: up, over the hero's words, to an
+  # exit ahead of him; else it rests on him. The pointer rests there before
+  # the game starts: its window opens under it, and the level's view reads
+  # it once the level is in. The test moves nothing while the hero stands.
+  mouse_x=512 mouse_y=384
+  [ "$arrow" = up ] && mouse_y=224
+  xdotool mousemove $mouse_x $mouse_y
   # The last game's line names the same level, settled: not this game's.
   rm -f "$run/state"
   KESTROVE_BENCH_SCENE=$level KESTROVE_FRAME_STATS="$run/state" "$bin" < /dev/null > "$run/game.log" 2>&1 &
@@ -73,15 +61,16 @@ look_at_exit() {
   # The hero stands where the moved start puts him.
   wait_paced 60 hero_near "$(cell "$stand_c")" "$(cell "$stand_r")" ||
     fail "the hero does not stand by $what (at $(hero_at))"
-  # The view leans toward the pointer: up, over the hero's words, to an
-  # exit ahead of him; else it rests on him.
-  mouse_x=512 mouse_y=384
-  [ "$arrow" = up ] && mouse_y=224
-  pointer_to $mouse_x $mouse_y || fail "the view did not take the pointer and hold still by $what"
+  pointer_settled || fail "the view did not take the pointer and hold still by $what"
   shot "$what"
   f="$shot_dir/${e2e_name}_$what.png"
+  # Still the level, the hero where he stood: the shot shows the look.
+  shown "$ep" "$sc" && hero_near "$(cell "$stand_c")" "$(cell "$stand_r")" ||
+    fail "the level or the hero's place changed during the look at $what (now $(state_scene), the hero at $(hero_at))"
   read -r px py < <(state_pair pointer_x pointer_y)
   read -r hx hy < <(hero_at)
+  grep -q "could not be loaded" "$run/game.log" && fail "a scene could not be loaded"
+  quit_game
   read -r sx0 sy0 sx1 sy1 < <(on_screen "$x0" "$y0" "$x1" "$y1" "$px" "$py")
   # The same patch mirrored across the hero: open ground with no exit.
   read -r mx0 my0 mx1 my1 < <(on_screen "$(awk -v h="$hx" -v a="$x1" 'BEGIN { print 2 * h - a }')" \
@@ -90,38 +79,29 @@ look_at_exit() {
   mark=$(yellow "$f" "$sx0" "$sy0" "$sx1" "$sy1")
   bare=$(yellow "$f" "$mx0" "$my0" "$mx1" "$my1")
   echo "$what: the hero at $hx $hy; the exit at screen $sx0,$sy0-$sx1,$sy1: $mark pixels of the mark; mirrored: $bare"
-  if [ "$mark" -lt 600 ] && wait_paced 30 left_level "$ep" "$sc"; then
-    quit_game
-    return 1
-  fi
   [ "$mark" -ge 600 ] || fail "$level: no mark to see where exit $index ($name) stands ($mark pixels)"
   [ $((bare * 5)) -lt "$mark" ] || fail "$level: the mark's yellow shows as much where no exit is, across the hero from $index ($bare pixels)"
-  grep -q "could not be loaded" "$run/game.log" && fail "a scene could not be loaded"
-  quit_game
 }
-left_level() { [ "$(state_scene)" != "$1 $2" ]; }
 
 looked=0
 for level in 2/13 2/1 3/1 2/0; do
   ep=${level%/*} sc=${level#*/}
   points=scene/episode$ep/scene$sc.pt
+  sprites=scene/episode$ep/scene$sc.dat
   exits=$("$tool" list "scene/episode$ep/scene$sc") || fail "the exits of $level do not read"
   [ -n "$exits" ] || fail "$level has no walk-in exit"
+  "$tool" sides "scene/episode$ep/scene$sc" "$run/sides.dat" || fail "the units of $level could not be put on the hero's side"
+  rm -f "$sprites" && cp "$run/sides.dat" "$sprites"
   while read -r index name x0 y0 x1 y1 stand_c stand_r arrow <&3; do
     what="${ep}_${sc}_exit${index}_$name"
     "$tool" stand "scene/episode$ep/scene$sc" "$index" "$run/stand.pt" || fail "no place to stand by $what"
     rm -f "$points" && cp "$run/stand.pt" "$points"
-    # The town's soldiers fire at the hero; on a busy machine the look takes
-    # long enough of the game's time for them to shoot him down first. A look
-    # he did not live through is taken again, a bounded number of times.
-    for try in 1 2 3; do
-      look_at_exit && break
-      [ $try -lt 3 ] || fail "$level: the hero was shot down before exit $index ($name) was looked at, 3 times"
-      echo "($what: the hero was shot down before the look; again)"
-    done
+    look_at_exit
     looked=$((looked + 1))
   done 3<<< "$exits"
-  rm -f "$points" && ln -s "$rundir/$points" "$points"
+  for copy in "$points" "$sprites"; do
+    rm -f "$copy" && ln -s "$rundir/$copy" "$copy"
+  done
 done
 [ $looked -ge 12 ] || fail "only $looked exits looked at"
 echo "the marks of $looked exits seen where they stand"

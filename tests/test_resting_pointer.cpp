@@ -1,8 +1,9 @@
 // A button under a pointer that rests: the screen is entered from the camp,
 // whose view is moved and zoomed, with the pointer already where the button
-// will be; one click, without the pointer moving, must take, as it takes
-// when the pointer is moved onto the button. Every button of each screen
-// that leads on to a scene is tried, taken from the screen's own elements.
+// will be; the game must read the pointer at the world point it reads when
+// the pointer is moved onto the button, and one click, without the pointer
+// moving, must take as it takes then. Every button of each screen that
+// leads on to a scene is tried, taken from the screen's own elements.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,16 +30,30 @@ struct RestingPointer : scene_fixture::Played_Scene_Test {
     }
     void Loaded() override { next_scene = false; }
 
-    // Loop passes on the fake clock for `ms`; the first scene asked for
+    // The loop's passes come a frame of a 60 Hz screen apart on the fake
+    // clock. Every pass draws, in software: at a finer step the same play
+    // drew several times the frames, and the test took a busy machine's
+    // low-priority share for longer than its limit.
+    static constexpr int FRAME_MS = 16;
+    // One loop pass a frame.
+    static void Pass() {
+        Clock_Fake_Advance(FRAME_MS);
+        Main_Loop_Pass();
+    }
+    // Loop passes for `ms` of the game's time; the first scene asked for
     // (the screen's own again counts) is kept in `asked`.
     static void Run(int ms, std::string* asked = nullptr) {
         const int ep = episode, sc = scene;
-        for (int t = 0; t < ms && !done; t += 2) {
-            Clock_Fake_Advance(2);
-            Main_Loop_Pass();
+        for (int t = 0; t < ms && !done; t += FRAME_MS) {
+            Pass();
             if (asked && asked->empty() && (next_scene || episode != ep || scene != sc))
                 *asked = std::to_string(episode) + "/" + std::to_string(scene);
         }
+    }
+    // Loop passes until `up` holds, for at most 20 s of the game's time.
+    template <class Check>
+    static void Run_Until(Check up) {
+        for (int t = 0; t < 20000 && !up(); t += FRAME_MS) Pass();
     }
     // The window's pixel over world point (x, y) in the view as it stands.
     static int Pixel_X(float x) { return (int)(((x + camX) / zoom_factor + 1) * (client_width / 2) + 0.5f); }
@@ -58,42 +73,42 @@ struct RestingPointer : scene_fixture::Played_Scene_Test {
     }
 
     // The camp of the first act, its view on the hero, then the screen asked
-    // for as a way into it asks; the screen played for `settle_ms` once in.
-    void Open_From_Camp(int ep, int sc, int settle_ms, int rest_px = -1, int rest_py = -1) {
+    // for as a way into it asks; played until it has faded in and, where
+    // its buttons show later, until `last_shown` (a sprite) shows.
+    void Open_From_Camp(int ep, int sc, int last_shown, int rest_px = -1, int rest_py = -1) {
         test_support::Reset_Game_State();
         current_act = 1;
         global_objects[60] = 1;  // the first night slept
         Load(2, 0);
         Loop_Init_Deadlines();
         Key_Start = Code_Start = Main_Start = TimerNow();
-        Run(300);
+        Run(50);
         if (rest_px >= 0) Move_To(rest_px, rest_py);
         Run(40);
         Request_Scene(ep, sc);
-        for (int t = 0; t < 20000 && (next_scene || episode != ep || scene != sc); t += 2) {
-            Clock_Fake_Advance(2);
-            Main_Loop_Pass();
-        }
+        Run_Until([&] { return !next_scene && episode == ep && scene == sc; });
         ASSERT_EQ(std::to_string(episode) + "/" + std::to_string(scene), std::to_string(ep) + "/" + std::to_string(sc));
-        for (int t = 0; t < 20000 && fade < 1.0f; t += 2) {
-            Clock_Fake_Advance(2);
-            Main_Loop_Pass();
-        }
-        Run(settle_ms);
+        Run_Until([] { return fade >= 1.0f; });
         ASSERT_GE(fade, 1.0f);
+        if (last_shown >= 0) {
+            ASSERT_LT(last_shown, no_sprites);
+            Run_Until([&] { return sprite[last_shown].alpha == 1.0f; });
+            ASSERT_EQ(sprite[last_shown].alpha, 1.0f) << "sprite " << last_shown << " never shows";
+        }
         ASSERT_FALSE(next_scene);
     }
 };
 
 TEST_F(RestingPointer, OneClickOnAButtonUnderTheRestingPointerTakes) {
+    // The main menu's buttons come after its figure, all in one tick.
     const struct {
-        int episode, scene, settle_ms;  // the main menu's buttons come after its figure
-    } screens[] = {{1, 25, 300}, {1, 26, 300}, {1, 24, 300}, {1, 18, 300}, {0, 7, 300}, {0, 1, 5500}};
+        int episode, scene, last_shown;
+    } screens[] = {{1, 25, -1}, {1, 26, -1}, {1, 24, -1}, {1, 18, -1}, {0, 7, -1}, {0, 1, 0}};
     int tried = 0;
     for (const auto& s : screens) {
         const std::string where = std::to_string(s.episode) + "/" + std::to_string(s.scene);
         SCOPED_TRACE(where);
-        ASSERT_NO_FATAL_FAILURE(Open_From_Camp(s.episode, s.scene, s.settle_ms));
+        ASSERT_NO_FATAL_FAILURE(Open_From_Camp(s.episode, s.scene, s.last_shown));
         struct button {
             int sprite, px, py;
         };
@@ -111,16 +126,21 @@ TEST_F(RestingPointer, OneClickOnAButtonUnderTheRestingPointerTakes) {
             SCOPED_TRACE(testing::Message() << "sprite " << b.sprite);
             // Moved onto the button once the screen is up: where one click leads.
             if (!open) {
-                ASSERT_NO_FATAL_FAILURE(Open_From_Camp(s.episode, s.scene, s.settle_ms));
+                ASSERT_NO_FATAL_FAILURE(Open_From_Camp(s.episode, s.scene, s.last_shown));
             }
             Move_To(b.px, b.py);
             Run(40);
+            const float at_x = mouseX, at_y = mouseY;  // the world point the game reads there
             const std::string moved_to = Click();
             open = moved_to.empty();
             if (moved_to.empty() || moved_to == where) continue;  // not a way on
             ++leading_on;
-            // Resting there since before the screen opened: the same click.
-            ASSERT_NO_FATAL_FAILURE(Open_From_Camp(s.episode, s.scene, s.settle_ms, b.px, b.py));
+            // Resting there since before the screen opened: the same point
+            // read (buttons side by side may lead to one scene) and the same
+            // click.
+            ASSERT_NO_FATAL_FAILURE(Open_From_Camp(s.episode, s.scene, s.last_shown, b.px, b.py));
+            EXPECT_NEAR(mouseX, at_x, 1e-4f) << "the world point under the resting pointer";
+            EXPECT_NEAR(mouseY, at_y, 1e-4f) << "the world point under the resting pointer";
             EXPECT_EQ(Click(), moved_to) << "the click under the resting pointer";
             open = false;
         }

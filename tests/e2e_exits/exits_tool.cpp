@@ -6,6 +6,9 @@
 //       the arrow (up, down, left, right; none without a mark)
 //   e2e_exits_tool stand SCENE INDEX OUT   writes the scene's points to OUT
 //       with the level's start moved to that cell of exit INDEX
+//   e2e_exits_tool sides SCENE OUT         writes the scene's sprites to OUT
+//       with every unit on the hero's side: none fights him while he stands
+//       for a look, however long the look takes of the game's time
 // SCENE is the scene's path without extension ("scene/episode2/scene13").
 // Exit code 1 when the scene does not read or has no such exit.
 #include <cmath>
@@ -18,6 +21,7 @@
 #include "tools/gen/gen_fx.h"
 #include "tools/gen/gen_scene.h"
 #include "world/codes.h"
+#include "world/state_player.h"
 #include "world/world.h"
 
 namespace {
@@ -106,8 +110,9 @@ bool Listed(int i) {
 int main(int argc, char** argv) {
     const bool list = argc == 3 && std::strcmp(argv[1], "list") == 0;
     const bool stand = argc == 5 && std::strcmp(argv[1], "stand") == 0;
-    if (!list && !stand) {
-        std::fprintf(stderr, "usage: %s list SCENE | stand SCENE INDEX OUT\n", argv[0]);
+    const bool sides = argc == 4 && std::strcmp(argv[1], "sides") == 0;
+    if (!list && !stand && !sides) {
+        std::fprintf(stderr, "usage: %s list SCENE | stand SCENE INDEX OUT | sides SCENE OUT\n", argv[0]);
         return 1;
     }
     if (!Read(argv[2])) {
@@ -124,6 +129,12 @@ int main(int argc, char** argv) {
                         p.arrow >= 0 ? ARROWS[p.arrow] : "none");
         }
         return 0;
+    }
+    if (sides) {
+        for (int i = 0; i < no_sprites; ++i)
+            if (sprite[i].type == object_kind::UNT) sprite[i].linked_sprite = player_type;
+        DumpScene(argv[3]);
+        return Load_Scene_Sprites(argv[3]) ? 0 : 1;  // written whole
     }
     const int i = std::atoi(argv[3]);
     if (i < 0 || i >= no_sprites || sprite[i].type != object_kind::TRI) {
