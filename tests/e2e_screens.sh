@@ -7,7 +7,8 @@
 # screen is entered with the bench scene setting; the game must show it (its
 # state line names it, faded in) and keep running, and a shot is kept once
 # the screen holds still but for what the game's log of what it redrew names
-# as moving on its own; where the pointer rests on an element (the main
+# as moving on its own (and the element under the pointer, which may go on
+# answering it); where the pointer rests on an element (the main
 # menu's Start and Options among them), the game must see the pointer there
 # and the element answer it: its caption shows, drawn by the game where
 # nothing else changed, or the element lights. A real talk
@@ -72,8 +73,8 @@ shot_name() {
 # What moves is known from the game: its log of what it redrew (the
 # KESTROVE_FRAME_MOVES file, run/moves) names, frame by frame, who drew
 # each part of the picture that changed, where it was and where it is. A
-# shot shows a frame from the one the state line named just before it to
-# the last one the log holds just after it (snap notes both in shot_frames).
+# shot shows a frame from the one the state line named when it was asked
+# for to the last one the log holds just after it (snap notes both in shot_frames).
 declare -A shot_frames
 # The owners that move on their own on this screen (an awk pattern over the
 # log's names, from shoot's "moving" words; none matches by default).
@@ -132,20 +133,34 @@ drawn_at() {
       if (whole) print "whole"
     }' "$run/moves" | sort -u
 }
+# The pixels in which pictures $1 and $2 differ by more than a faint shade,
+# or "unreadable" (and why, on standard error) when they cannot be compared:
+# a count read from an error message would pass for pictures alike.
+differing() {
+  local n
+  n=$(compare -metric AE -fuzz 4% "$1" "$2" null: 2>&1)
+  if [[ $n =~ ^[0-9]+ ]]; then
+    echo "${BASH_REMATCH[0]}"
+  else
+    echo "($1 and $2 cannot be compared: $n)" >&2
+    echo unreadable
+  fi
+}
 # ImageMagick drawing of the boxes on standard input (its rectangles take
 # their ends in).
 boxes_mvg() { awk '{ printf "rectangle %d,%d %d,%d\n", $1, $2, $3 - 1, $4 - 1 }'; }
 # The pixels in which shots $1 and $2 (names) differ by more than a faint
-# shade, leaving out where what moves on its own on this screen may be in
-# either; the whole picture's count when the game drew a frame whole
-# meanwhile.
+# shade, leaving out where what moves on its own on this screen (or the
+# owners matching pattern $3) may be in either; "whole" when the game drew a frame whole meanwhile (it may differ
+# anywhere), "unreadable" when a shot cannot be read.
 changed() {
-  drawn_at "$1" "$2" "$moving" > "$run/moved"
+  drawn_at "$1" "$2" "${3:-$moving}" > "$run/moved"
   if grep -qx whole "$run/moved"; then
-    echo $((W * H))
+    echo whole
     return
   fi
   boxes_mvg < "$run/moved" > "$run/moved.mvg"
+  rm -f "$run/changed_1.ppm" "$run/changed_2.ppm"
   local k
   for k in 1 2; do
     if [ -s "$run/moved.mvg" ]; then
@@ -154,7 +169,7 @@ changed() {
       convert "$(shot_file "${!k}")" "$run/changed_$k.ppm"
     fi
   done
-  compare -metric AE -fuzz 4% "$run/changed_1.ppm" "$run/changed_2.ppm" null: 2>&1 | awk '{ printf "%d", $1 }'
+  differing "$run/changed_1.ppm" "$run/changed_2.ppm"
 }
 # Grey levels of world rectangle x0 y0 x1 y1 of a picture, "count level" a line.
 levels() {
@@ -187,11 +202,19 @@ start() {
   wait_shown "$e" "$s" 60 || fail "$where never showed"
 }
 snap() {
-  local from
+  local line end=$((SECONDS + 300))
   kill -0 $pid 2>/dev/null || fail "the game exited on $1"
-  from=$(drawn)
-  shot "$1"
-  shot_frames[$1]="$from $(logged_frame)"
+  # The frame a state line names reaches the X server only at the game's
+  # next turn: the shot waits for the line after it.
+  line=$(cat "$run/state" 2>/dev/null)
+  while [ "$(cat "$run/state" 2>/dev/null)" = "$line" ]; do
+    kill -0 $pid 2>/dev/null || fail "the game exited on $1"
+    [ $SECONDS -lt $end ] || fail "the game's state line stands still on $1"
+    sleep 0.02
+  done
+  shot "$1" || fail "no screenshot $1 could be taken"
+  shot_frames[$1]="$(awk '{ for (i = 1; i < NF; ++i) if ($i == "drawn") d = $(i + 1) } END { print d + 0 }' \
+    <<< "$line") $(logged_frame)"
 }
 # The game is done with: nothing it would save on a quit is wanted.
 stop() {
@@ -224,12 +247,12 @@ idle_now() {
 # Waits up to $1 seconds of the game's pace until the screen holds still
 # and keeps it as shot $2; check $3, when given, must pass on it too.
 # Still: the game idle before the shot and drawing nothing new over it;
-# where something keeps moving, two shots in a row alike in every pixel but
-# where what moves on its own on this screen was or went.
+# on a screen where something moves on its own (which is seldom idle), two
+# shots in a row alike in every pixel but where it is in either.
 still() {
   local f n
   f=$(shot_file "$2")
-  if idle 4; then
+  if [ "$moving" = '^$' ] && idle 4; then
     n=$(drawn)
     snap "$2"
     [ "$(drawn)" = "$n" ] && { [ -z "${3:-}" ] || $3 "$f"; } && return 0
@@ -239,11 +262,33 @@ still() {
 }
 # Shot $1 taken again is alike the last (changed) and passes check $2,
 # when given.
+# With the pointer resting on an element, that element may go on answering
+# it as long as it rests there (a file slot flickers): it is left out too.
 shot_held() {
+  local mask=$moving
+  [ -n "$pointer_at" ] && mask="$moving|$(under_pointer)"
   cp "$(shot_file "$1")" "$(shot_file .last)"
   shot_frames[.last]=${shot_frames[$1]}
   snap "$1"
-  [ "$(changed "$1" .last)" -eq 0 ] && { [ -z "${2:-}" ] || $2 "$(shot_file "$1")"; }
+  [ "$(changed "$1" .last "$mask")" = 0 ] && { [ -z "${2:-}" ] || $2 "$(shot_file "$1")"; }
+}
+# Where the pointer rests ("x y", image pixels), none while it is away.
+pointer_at=
+# The scene's sprites drawn over the pointer's pixel since the screen's
+# first shot, as a pattern of the log's names ('^$' when none was).
+under_pointer() {
+  local x y
+  read -r x y <<< "$pointer_at"
+  awk -v from="${shot_frames[$base]% *}" -v x="$x" -v y="$y" '$1 > from {
+      for (i = 2; i + 5 <= NF; i += 6) {
+        if ($i !~ /^s[0-9]+$/ || $(i + 1) != "now") continue
+        if ($(i + 2) <= x && x < $(i + 4) && $(i + 3) <= y && y < $(i + 5)) under[$i] = 1
+      }
+    }
+    END {
+      for (o in under) names = names "|" o
+      print names == "" ? "^$" : "^(" substr(names, 2) ")$"
+    }' "$run/moves"
 }
 # The game has seen the pointer within $3 of world point $1 $2 (the point
 # under it on the state line).
@@ -294,10 +339,11 @@ redrawn_pixels() {
     echo "fill black"
     boxes_mvg < "$run/others"
   } > "$run/redrawn.mvg"
+  rm -f "$run/redrawn_mask.png" "$run/redrawn_1.ppm" "$run/redrawn_2.ppm"
   convert -size "${W}x${H}" xc:black -draw "$(cat "$run/redrawn.mvg")" "$run/redrawn_mask.png"
   convert "$1" "$run/redrawn_mask.png" -compose multiply -composite "$run/redrawn_1.ppm"
   convert "$(shot_file "$base")" "$run/redrawn_mask.png" -compose multiply -composite "$run/redrawn_2.ppm"
-  echo "$(compare -metric AE -fuzz 4% "$run/redrawn_1.ppm" "$run/redrawn_2.ppm" null: 2>&1 | awk '{ printf "%d", $1 }')" \
+  echo "$(differing "$run/redrawn_1.ppm" "$run/redrawn_2.ppm")" \
     "$(convert "$run/redrawn_mask.png" -format '%[fx:int(mean * w * h + 0.5)]' info:)"
 }
 # The caption is up in shot $1 (a file): the game has drawn its caption
@@ -308,16 +354,17 @@ captioned() {
   local count area
   read -r count area < <(redrawn_pixels "$1" tip)
   echo "($(shot_name "$1"): the caption differs in ${count:-0} of its ${area:-0} pixels)"
-  [ "${area:-0}" -gt 0 ] && [ $((count * 10)) -ge "$area" ]
+  [[ ${count:-} =~ ^[0-9]+$ ]] && [ "${area:-0}" -gt 0 ] && [ $((count * 10)) -ge "$area" ]
 }
 # The element under the pointer answers it in shot $1 (a file): the
 # smallest of the sprites redrawn since the screen's first shot whose box
-# holds the pointer's pixel ($lit_x $lit_y), not one that moves on its own,
+# holds the pointer's pixel ($pointer_at), not one that moves on its own,
 # differs from that shot in a twentieth or more of its box where nothing
 # else was redrawn (lit, outlined).
 lit() {
-  local element count area
-  element=$(awk -v from="${shot_frames[$base]% *}" -v x="$lit_x" -v y="$lit_y" -v re="$moving" '$1 > from {
+  local element count area x y
+  read -r x y <<< "$pointer_at"
+  element=$(awk -v from="${shot_frames[$base]% *}" -v x="$x" -v y="$y" -v re="$moving" '$1 > from {
       for (i = 2; i + 5 <= NF; i += 6) {
         if ($i !~ /^s[0-9]+$/ || $i ~ re || $(i + 1) != "now") continue
         if ($(i + 2) > x || x >= $(i + 4) || $(i + 3) > y || y >= $(i + 5)) continue
@@ -329,7 +376,7 @@ lit() {
   [ -n "$element" ] || return 1
   read -r count area < <(redrawn_pixels "$1" "$element")
   echo "($(shot_name "$1"): $element differs in ${count:-0} of its ${area:-0} pixels)"
-  [ "${area:-0}" -gt 0 ] && [ $((count * 20)) -ge "$area" ]
+  [[ ${count:-} =~ ^[0-9]+$ ]] && [ "${area:-0}" -gt 0 ] && [ $((count * 20)) -ge "$area" ]
 }
 # Mean colour "r g b" of a world rectangle.
 colour() {
@@ -382,23 +429,27 @@ shoot() {
     snap "${name}_again"
     local noise
     noise=$(changed "${name}_again" "$name")
-    [ "$noise" -lt $((W * H)) ] || fail "$name: the game drew the screen whole with the pointer away"
-    [ "$noise" -eq 0 ] || fail "$name: $noise pixels changed with the pointer away, where nothing moves on its own"
+    case $noise in
+      0) ;;
+      whole) fail "$name: the game drew the screen whole with the pointer away" ;;
+      unreadable) fail "$name: its shots cannot be compared" ;;
+      *) fail "$name: $noise pixels changed with the pointer away, where nothing moves on its own" ;;
+    esac
   fi
   while [ $# -ge 3 ]; do
     tip=$1 x=$2 y=$3
     shift 3
     aim "$x" "$y" ||
       fail "$name: the game does not see the pointer at $x $y ($(state_value pointer_x) $(state_value pointer_y))"
+    pointer_at="$(sx "$x") $(sy "$y")"
     case $tip in
       lit*)
-        lit_x=$(sx "$x") lit_y=$(sy "$y")
         still 10 "${name}_$tip" lit || fail "$name: the element under the pointer at $x $y does not answer it"
         ;;
       *) still 10 "${name}_$tip" captioned || fail "$name: no caption under the pointer at $x $y" ;;
     esac
   done
-  moving='^$'
+  moving='^$' pointer_at=
   stop
 }
 
