@@ -244,11 +244,14 @@ idle_now() {
   fi
   [ $((s - idle_from)) -ge 10 ]
 }
-# Waits up to $1 seconds of the game's pace until the screen holds still
-# and keeps it as shot $2; check $3, when given, must pass on it too.
+# Waits $1 seconds of the game's pace for the screen to hold still and
+# keeps it as shot $2; check $3, when given, must pass on it too.
 # Still: the game idle before the shot and drawing nothing new over it;
 # on a screen where something moves on its own (which is seldom idle), two
-# shots in a row alike in every pixel but where it is in either.
+# shots in a row alike in every pixel but where it is in either. A busy
+# machine takes few shots in that time, and the last may have come before
+# what is awaited was drawn: once it is up, the first pair of shots from
+# then on that holds still decides.
 still() {
   local f n
   f=$(shot_file "$2")
@@ -258,19 +261,30 @@ still() {
     [ "$(drawn)" = "$n" ] && { [ -z "${3:-}" ] || $3 "$f"; } && return 0
   fi
   snap "$2"
-  wait_paced "$1" shot_held "$2" "${3:-}"
+  wait_paced "$1" shot_held "$2" "${3:-}" && return 0
+  wait_paced 120 shot_settled "$2" "${3:-}" && [ "$settled_verdict" = 0 ]
 }
-# Shot $1 taken again is alike the last (changed) and passes check $2,
-# when given.
+# Shot $1 taken again is alike the last (changed; held set then) and passes
+# check $2, when given.
 # With the pointer resting on an element, that element may go on answering
 # it as long as it rests there (a file slot flickers): it is left out too.
 shot_held() {
   local mask=$moving
+  held=
   [ -n "$pointer_at" ] && mask="$moving|$(under_pointer)"
   cp "$(shot_file "$1")" "$(shot_file .last)"
   shot_frames[.last]=${shot_frames[$1]}
   snap "$1"
-  [ "$(changed "$1" .last "$mask")" = 0 ] && { [ -z "${2:-}" ] || $2 "$(shot_file "$1")"; }
+  [ "$(changed "$1" .last "$mask")" = 0 ] || return 1
+  held=1
+  [ -z "${2:-}" ] || $2 "$(shot_file "$1")"
+}
+# As shot_held, but true once the shots hold still, whatever check $2 says
+# (its verdict kept in settled_verdict).
+shot_settled() {
+  settled_verdict=1
+  shot_held "$@" && settled_verdict=0
+  [ -n "$held" ]
 }
 # Where the pointer rests ("x y", image pixels), none while it is away.
 pointer_at=
@@ -297,13 +311,14 @@ pointer_near() {
     'BEGIN { exit !(px != "" && px != -99 && (x - px) ^ 2 + (y - py) ^ 2 <= r * r) }'
 }
 # Puts the pointer on world point $1 $2 until the game sees it there, within
-# 0.03. The main menu's view rests up to a step of its glide off the middle,
-# and a slow frame makes the step long: the pointer is moved again by what
-# the game saw it miss, a few times.
+# 0.03, and notes its pixel in pointer_at. The main menu's view rests up to
+# a step of its glide off the middle, and a slow frame makes the step long:
+# the pointer is moved again by what the game saw it miss, a few times.
 aim() {
   local x=$1 y=$2 ax=$1 ay=$2 k px py
   for k in 1 2 3 4; do
-    xdotool mousemove "$(sx "$ax")" "$(sy "$ay")"
+    pointer_at="$(sx "$ax") $(sy "$ay")"
+    xdotool mousemove $pointer_at
     # Seen once the point under it is near the one aimed at.
     wait_paced 10 pointer_near "$x" "$y" 0.2 || return 1
     pointer_near "$x" "$y" 0.03 && return 0
@@ -441,7 +456,6 @@ shoot() {
     shift 3
     aim "$x" "$y" ||
       fail "$name: the game does not see the pointer at $x $y ($(state_value pointer_x) $(state_value pointer_y))"
-    pointer_at="$(sx "$x") $(sy "$y")"
     case $tip in
       lit*)
         still 10 "${name}_$tip" lit || fail "$name: the element under the pointer at $x $y does not answer it"
