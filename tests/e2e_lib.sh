@@ -367,10 +367,6 @@ walk_axis() {
       held=""
       # He walks on to the aim and stops, at the game's pace.
       hero_settled || echo "(the hero does not come to a stand at $(hero_at))"
-      # A busy game reads the let-go late and he may stop past the goal,
-      # farther off than before: his way back is measured afresh, not
-      # against how near he came before the stop.
-      best=999
       [ "$(state_scene)" != "$start" ] && return 2
       d=$(offset)
       awk -v d="$d" -v t="$tol" 'BEGIN { exit !(d <= t && d >= -t) }' && return 0
