@@ -16,6 +16,20 @@ mean() {
   convert "$f" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" -resize 1x1! -format "%[fx:int(r*255)] %[fx:int(g*255)] %[fx:int(b*255)]" info:
 }
 between() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(v >= lo && v <= hi) }'; }
+# The pixels in which pictures $1 and $2 differ by more than a shade of $3
+# (8% by default), or "unreadable" (and why, on standard error) when they
+# cannot be compared: a count read from an error message would pass for
+# pictures alike. A large count comes as 1.31072e+06.
+differ() {
+  local n
+  n=$(compare -metric AE -fuzz "${3:-8%}" "$1" "$2" null: 2>&1)
+  if [[ $n =~ ^[0-9]+(\.[0-9]+)?(e\+[0-9]+)? ]]; then
+    awk -v n="${BASH_REMATCH[0]}" 'BEGIN { printf "%d\n", n }'
+  else
+    echo "($1 and $2 cannot be compared: $n)" >&2
+    echo unreadable
+  fi
+}
 # A run directory of the game's own at $2 made from the shared one at $1: the
 # pictures and scenes linked file by file, so what the game writes or removes
 # there (settings, saves, scene snapshots) stays in it.

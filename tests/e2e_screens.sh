@@ -74,7 +74,8 @@ shot_name() {
 # KESTROVE_FRAME_MOVES file, run/moves) names, frame by frame, who drew
 # each part of the picture that changed, where it was and where it is. A
 # shot shows a frame from the one the state line named when it was asked
-# for to the last one the log holds just after it (snap notes both in shot_frames).
+# for to the last one the log holds just after it (snap notes both in
+# shot_frames).
 declare -A shot_frames
 # The owners that move on their own on this screen (an awk pattern over the
 # log's names, from shoot's "moving" words; none matches by default).
@@ -133,26 +134,14 @@ drawn_at() {
       if (whole) print "whole"
     }' "$run/moves" | sort -u
 }
-# The pixels in which pictures $1 and $2 differ by more than a faint shade,
-# or "unreadable" (and why, on standard error) when they cannot be compared:
-# a count read from an error message would pass for pictures alike.
-differing() {
-  local n
-  n=$(compare -metric AE -fuzz 4% "$1" "$2" null: 2>&1)
-  if [[ $n =~ ^[0-9]+ ]]; then
-    echo "${BASH_REMATCH[0]}"
-  else
-    echo "($1 and $2 cannot be compared: $n)" >&2
-    echo unreadable
-  fi
-}
 # ImageMagick drawing of the boxes on standard input (its rectangles take
 # their ends in).
 boxes_mvg() { awk '{ printf "rectangle %d,%d %d,%d\n", $1, $2, $3 - 1, $4 - 1 }'; }
 # The pixels in which shots $1 and $2 (names) differ by more than a faint
 # shade, leaving out where what moves on its own on this screen (or the
-# owners matching pattern $3) may be in either; "whole" when the game drew a frame whole meanwhile (it may differ
-# anywhere), "unreadable" when a shot cannot be read.
+# owners matching pattern $3) may be in either; "whole" when the game drew
+# a frame whole meanwhile (it may differ anywhere), "unreadable" when a
+# shot cannot be read.
 changed() {
   drawn_at "$1" "$2" "${3:-$moving}" > "$run/moved"
   if grep -qx whole "$run/moved"; then
@@ -169,7 +158,7 @@ changed() {
       convert "$(shot_file "${!k}")" "$run/changed_$k.ppm"
     fi
   done
-  differing "$run/changed_1.ppm" "$run/changed_2.ppm"
+  differ "$run/changed_1.ppm" "$run/changed_2.ppm" 4%
 }
 # Grey levels of world rectangle x0 y0 x1 y1 of a picture, "count level" a line.
 levels() {
@@ -213,8 +202,7 @@ snap() {
     sleep 0.02
   done
   shot "$1" || fail "no screenshot $1 could be taken"
-  shot_frames[$1]="$(awk '{ for (i = 1; i < NF; ++i) if ($i == "drawn") d = $(i + 1) } END { print d + 0 }' \
-    <<< "$line") $(logged_frame)"
+  shot_frames[$1]="$(frames - <<< "$line" | cut -d' ' -f1) $(logged_frame)"
 }
 # The game is done with: nothing it would save on a quit is wanted.
 stop() {
@@ -223,9 +211,10 @@ stop() {
   pid=
 }
 # The game's counts of frames drawn and of frames it skipped as equal to
-# the one on screen ("drawn skipped"), from its state line.
+# the one on screen ("drawn skipped"), from its state line (or from the
+# line on standard input, given "-").
 frames() { awk '{ for (i = 1; i < NF; ++i) { if ($i == "drawn") d = $(i + 1); if ($i == "skipped") s = $(i + 1) } }
-  END { print d + 0, s + 0 }' "$run/state" 2>/dev/null; }
+  END { print d + 0, s + 0 }' "${1:-$run/state}" 2>/dev/null; }
 drawn() { frames | cut -d' ' -f1; }
 # Waits up to $1 seconds of the game's pace (wait_paced) until the game has
 # skipped ten frames in a row as unchanged: the picture holds still. False
@@ -289,20 +278,26 @@ shot_settled() {
 # Where the pointer rests ("x y", image pixels), none while it is away.
 pointer_at=
 # The scene's sprites drawn over the pointer's pixel since the screen's
-# first shot, as a pattern of the log's names ('^$' when none was).
-under_pointer() {
+# first shot, as the log has them: "sN area" (of the box it was drawn in) a
+# line, in the order drawn.
+drawn_under_pointer() {
   local x y
   read -r x y <<< "$pointer_at"
   awk -v from="${shot_frames[$base]% *}" -v x="$x" -v y="$y" '$1 > from {
       for (i = 2; i + 5 <= NF; i += 6) {
         if ($i !~ /^s[0-9]+$/ || $(i + 1) != "now") continue
-        if ($(i + 2) <= x && x < $(i + 4) && $(i + 3) <= y && y < $(i + 5)) under[$i] = 1
+        if ($(i + 2) <= x && x < $(i + 4) && $(i + 3) <= y && y < $(i + 5))
+          print $i, ($(i + 4) - $(i + 2)) * ($(i + 5) - $(i + 3))
       }
-    }
+    }' "$run/moves"
+}
+# Those sprites as a pattern of the log's names ('^$' when none was).
+under_pointer() {
+  drawn_under_pointer | awk '{ under[$1] = 1 }
     END {
       for (o in under) names = names "|" o
       print names == "" ? "^$" : "^(" substr(names, 2) ")$"
-    }' "$run/moves"
+    }'
 }
 # The game has seen the pointer within $3 of world point $1 $2 (the point
 # under it on the state line).
@@ -358,7 +353,7 @@ redrawn_pixels() {
   convert -size "${W}x${H}" xc:black -draw "$(cat "$run/redrawn.mvg")" "$run/redrawn_mask.png"
   convert "$1" "$run/redrawn_mask.png" -compose multiply -composite "$run/redrawn_1.ppm"
   convert "$(shot_file "$base")" "$run/redrawn_mask.png" -compose multiply -composite "$run/redrawn_2.ppm"
-  echo "$(differing "$run/redrawn_1.ppm" "$run/redrawn_2.ppm")" \
+  echo "$(differ "$run/redrawn_1.ppm" "$run/redrawn_2.ppm" 4%)" \
     "$(convert "$run/redrawn_mask.png" -format '%[fx:int(mean * w * h + 0.5)]' info:)"
 }
 # The caption is up in shot $1 (a file): the game has drawn its caption
@@ -377,17 +372,9 @@ captioned() {
 # differs from that shot in a twentieth or more of its box where nothing
 # else was redrawn (lit, outlined).
 lit() {
-  local element count area x y
-  read -r x y <<< "$pointer_at"
-  element=$(awk -v from="${shot_frames[$base]% *}" -v x="$x" -v y="$y" -v re="$moving" '$1 > from {
-      for (i = 2; i + 5 <= NF; i += 6) {
-        if ($i !~ /^s[0-9]+$/ || $i ~ re || $(i + 1) != "now") continue
-        if ($(i + 2) > x || x >= $(i + 4) || $(i + 3) > y || y >= $(i + 5)) continue
-        a = ($(i + 4) - $(i + 2)) * ($(i + 5) - $(i + 3))
-        if (el == "" || a < best) { el = $i; best = a }
-      }
-    }
-    END { print el }' "$run/moves")
+  local element count area
+  element=$(drawn_under_pointer | awk -v re="$moving" '$1 !~ re && (el == "" || $2 < best) { el = $1; best = $2 }
+    END { print el }')
   [ -n "$element" ] || return 1
   read -r count area < <(redrawn_pixels "$1" "$element")
   echo "($(shot_name "$1"): $element differs in ${count:-0} of its ${area:-0} pixels)"

@@ -17,8 +17,6 @@ crop() {
   x0=$(px "$2"); y0=$(py "$5"); x1=$(px "$4"); y1=$(py "$3")
   convert "$f" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage "$out"
 }
-# Pixels that differ between two cut-outs.
-differ() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 | awk '{ print int($1) }'; }
 
 # The tab banner over the list: green on Buy, brown on Sell.
 buy_tab() {
