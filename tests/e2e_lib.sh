@@ -336,28 +336,39 @@ cell() { awk -v c="$1" 'BEGIN { printf "%.3f", -7.45 + c * 0.1 }'; }
 state_scene() { awk '{ for (i = 1; i < NF; ++i) if ($i == "episode") print $(i + 1), $(i + 3) }' "$run/state" 2>/dev/null; }
 # The hero stands in the scene, or the scene is no longer $1.
 hero_or_left() { hero_at | awk '{ exit !($1 > -98) }' || [ "$(state_scene)" != "$1" ]; }
-# A tap of key $1: held until the game has read it and the hero sets off
-# (a busy game may read a key's press and release in one pass and not move
-# him at all), then let go, and he walks on to the aim the key gave him.
-# Let go after 5 s of the game's pace also when he does not move (a wall).
+# A tap of key $1: pressed and let go by one xdotool, so that the X server's
+# clock, not this script's, times the hold. A busy script would see him set
+# off late and hold the key all that while, and he walks on as long as it is
+# held: taps of uneven length can step over the goal and back for ever. A
+# busy game may read the press and the release in one pass and not move him
+# at all; then the hold doubles, up to 1.6 s (also what a wall gets).
 tap_key() {
-  local x y
+  local x y h frames
   read -r x y < <(hero_at)
-  xdotool keydown "$1"
-  wait_paced 5 hero_moved_from "$x" "$y"
-  xdotool keyup "$1"
+  for h in 0.05 0.1 0.2 0.4 0.8 1.6; do
+    xdotool keydown "$1" sleep "$h" keyup "$1"
+    # Two passes of the game after the let-go: the one that read the key
+    # has moved him.
+    read -r _ frames < <(game_pace)
+    wait_paced 5 frames_past $((frames + 2))
+    hero_moved_from "$x" "$y" && return 0
+  done
+  return 0
 }
+# The game has gone through more than $1 frames (as game_pace counts them).
+frames_past() { game_pace | awk -v f="$1" '{ exit !($2 > f) }'; }
 hero_moved_from() {
   hero_at | awk -v a="$1" -v b="$2" '{ exit !(($1 - a) ^ 2 + ($2 - b) ^ 2 >= 0.00002) }'
 }
 # Walks the hero along one axis ($1: x or y) to the world coordinate $2 by
 # the keys $3 (toward larger values) and $4. A held key aims him 0.3 ahead
 # and he walks on to that aim once it is let go. So the key is let go when
-# he is that far from the goal, and what is left over is done in taps of
-# 0.3, each waited out. Answers 0 within $5 (0.15 by default) of the goal, 1
-# when he stops getting nearer for 3 seconds of the game's pace (game_ran)
-# or still walks after 5 minutes of the test's clock (a hang), 2 when the
-# scene changes on the way.
+# he is that far from the goal, and what is left over is done in short taps,
+# each waited out. A let-go read late leaves him past the goal: the way back
+# is walked and measured afresh. Answers 0 within $5 (0.15 by default) of the
+# goal, 1 when he stops getting nearer for 3 seconds of the game's pace
+# (game_ran), after 8 taps, or when he still walks after 5 minutes of the
+# test's clock (a hang), 2 when the scene changes on the way.
 walk_axis() {
   local axis=$1 goal=$2 up=$3 down=$4 tol=${5:-0.15} start held="" d ad key best=999 best_at="" taps=0
   local end=$((SECONDS + 300))
@@ -382,10 +393,11 @@ walk_axis() {
       # He walks on to the aim and stops, at the game's pace.
       hero_settled || echo "(the hero does not come to a stand at $(hero_at))"
       [ "$(state_scene)" != "$start" ] && return 2
+      best=999
       d=$(offset)
       awk -v d="$d" -v t="$tol" 'BEGIN { exit !(d <= t && d >= -t) }' && return 0
       taps=$((taps + 1))
-      [ $taps -le 4 ] || return 1
+      [ $taps -le 8 ] || return 1
       tap_key "$(awk -v d="$d" -v u="$up" -v w="$down" 'BEGIN { print (d > 0 ? u : w) }')"
       continue
     fi
