@@ -34,12 +34,6 @@ leans() {
   esac
 }
 brightness() { mean "$@" | awk '{ print int(($1 + $2 + $3) / 3) }'; }
-# The world rectangle cut out into a file, for differ to count how two differ.
-crop() {
-  local f=$1 out=$6 x0 y0 x1 y1
-  x0=$(px "$2"); y0=$(py "$5"); x1=$(px "$4"); y1=$(py "$3")
-  convert "$f" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage "$out"
-}
 shot_file() { echo "$shot_dir/${e2e_name}_$1.png"; }
 
 # What each screen shows, checked once it has faded in.

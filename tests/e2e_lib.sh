@@ -9,12 +9,19 @@
 # wide and 1.5 high, centred on the camera, which rests at 0 on these screens).
 px() { awk -v x="$1" 'BEGIN { printf "%d", (x + 1) * 512 }'; }
 py() { awk -v y="$1" 'BEGIN { printf "%d", 384 - y * 512 }'; }
+# ImageMagick's crop geometry of world rectangle x0 y0 x1 y1.
+world_rect() {
+  local x0 y0 x1 y1
+  x0=$(px "$1"); y0=$(py "$4"); x1=$(px "$3"); y1=$(py "$2")
+  echo "$((x1 - x0))x$((y1 - y0))+$x0+$y0"
+}
 # Mean colour (0..255) of a world rectangle x0 y0 x1 y1 in a screenshot.
 mean() {
-  local f=$1 x0 y0 x1 y1
-  x0=$(px "$2"); y0=$(py "$5"); x1=$(px "$4"); y1=$(py "$3")
-  convert "$f" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" -resize 1x1! -format "%[fx:int(r*255)] %[fx:int(g*255)] %[fx:int(b*255)]" info:
+  convert "$1" -crop "$(world_rect "$2" "$3" "$4" "$5")" -resize 1x1! -format "%[fx:int(r*255)] %[fx:int(g*255)] %[fx:int(b*255)]" info:
 }
+# World rectangle x0 y0 x1 y1 of screenshot $1 cut out into file $6, for
+# differ to count how two differ.
+crop() { convert "$1" -crop "$(world_rect "$2" "$3" "$4" "$5")" +repage "$6"; }
 between() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(v >= lo && v <= hi) }'; }
 # The pixels in which pictures $1 and $2 differ by more than a shade of $3
 # (8% by default), or "unreadable" (and why, on standard error) when they

@@ -11,12 +11,6 @@ rundir=$2
 shot_dir=$3
 e2e_name=e2e_shop
 . "$(dirname "$0")/e2e_lib.sh"
-# The world rectangle x0 y0 x1 y1 of a screenshot, cut out into a file.
-crop() {
-  local f=$1 out=$6 x0 y0 x1 y1
-  x0=$(px "$2"); y0=$(py "$5"); x1=$(px "$4"); y1=$(py "$3")
-  convert "$f" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage "$out"
-}
 
 # The tab banner over the list: green on Buy, brown on Sell.
 buy_tab() {
