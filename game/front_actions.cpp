@@ -119,6 +119,7 @@ void Open_Message_Box(message_box_kind kind) {
         case BOX_PORT_TAKEN: Set_Sprite(hud_index::HUD_MESSAGE, 4, ANIM_ONCE, 1, true); break;
         case BOX_NO_ADDRESS: Set_Sprite(hud_index::HUD_MESSAGE, 5, ANIM_ONCE, 1, true); break;
         case BOX_NO_PORT: Set_Sprite(hud_index::HUD_MESSAGE, 6, ANIM_ONCE, 1, true); break;
+        case BOX_NO_RIGHT: Set_Sprite(hud_index::HUD_MESSAGE, 7, ANIM_ONCE, 1, true); break;
     }
 }
 
@@ -126,6 +127,7 @@ message_box_kind Network_Failure_Box(bind_failure why) {
     switch (why) {
         case bind_failure::port_in_use: return BOX_PORT_TAKEN;
         case bind_failure::address_missing: return BOX_NO_ADDRESS;
+        case bind_failure::no_right: return BOX_NO_RIGHT;
         case bind_failure::none:
         case bind_failure::other: break;
     }
@@ -161,6 +163,8 @@ void Host_Or_Join() {
     if (network_selected != 1 && network_selected != 2) return;
     const bool host = network_selected == 1;
     Network_Close();
+    // A player who changed lan.cfg after a failed launch gets it now.
+    Load_Network_Settings();
     CNetwork::Initialise(serverport);
     player_type = 0;
     if (host) CreateServer();

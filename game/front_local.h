@@ -44,7 +44,8 @@ enum message_box_kind {
     BOX_HOST_LEFT,
     BOX_PORT_TAKEN,   // another program holds the port
     BOX_NO_ADDRESS,   // the bind address is none of this machine's
-    BOX_NO_PORT,      // no socket, for a reason the system does not tell
+    BOX_NO_PORT,      // no socket, for a reason the box cannot tell (stderr has it)
+    BOX_NO_RIGHT,     // this user may not bind the port
 };
 void Open_Message_Box(message_box_kind kind);
 // The box a network launch shows when it finds no socket open, by why.

@@ -11,9 +11,11 @@
 #include "world/net_players.h"
 
 // ---- Settings ---------------------------------------------------------------------
-// Reads the settings file; a missing file keeps the defaults, a bad line
-// keeps that setting's default and is reported. true when the file read whole.
-bool Load_Network_Settings(const char* path = NET_SETTINGS_FILE);
+// Reads the settings file at start-up and again at every launch from the
+// network menu, each time from the defaults: a missing file leaves them, a
+// bad line leaves that setting's default and is reported. true when the
+// file read whole.
+bool Load_Network_Settings(const char* path = net_settings_file);
 
 // ---- The socket wrapper -------------------------------------------------------------
 // One UDP socket per process, polled without waiting. Results are 1/0.

@@ -7,12 +7,11 @@
 #include "net/net_local.h"
 #include "scene/data_file.h"
 
-unsigned short serverport = 25000;
-char net_bind_address[NET_ADDRESS_TEXT] = "0.0.0.0";
-char net_discovery_target[NET_ADDRESS_TEXT] = "255.255.255.255";
-const char* const NET_SETTINGS_FILE = "data/save/lan.cfg";
-
 namespace {
+
+constexpr unsigned short DEFAULT_PORT = 25000;
+constexpr const char* DEFAULT_BIND = "0.0.0.0";
+constexpr const char* DEFAULT_TARGET = "255.255.255.255";
 
 // "a.b.c.d" or "a.b.c.d:port" into an address; the port defaults to `port`.
 bool Parse_Target(const char* text, int port, net_address* out) {
@@ -30,11 +29,22 @@ bool Parse_Target(const char* text, int port, net_address* out) {
 
 }  // namespace
 
+unsigned short serverport = DEFAULT_PORT;
+char net_bind_address[NET_ADDRESS_TEXT] = "0.0.0.0";
+char net_discovery_target[NET_ADDRESS_TEXT] = "255.255.255.255";
+const char* const NET_SETTINGS_FILE = "data/save/lan.cfg";
+const char* net_settings_file = NET_SETTINGS_FILE;
+
 bool Net_Bind_Address(int port, net_address* out) { return Socket_Make_Address(net_bind_address, port, out); }
 
 bool Net_Discovery_Address(int port, net_address* out) { return Parse_Target(net_discovery_target, port, out); }
 
 bool Load_Network_Settings(const char* path) {
+    // Read again at every launch: what an earlier read set must not outlive
+    // a file that now lacks it.
+    serverport = DEFAULT_PORT;
+    std::snprintf(net_bind_address, sizeof net_bind_address, "%s", DEFAULT_BIND);
+    std::snprintf(net_discovery_target, sizeof net_discovery_target, "%s", DEFAULT_TARGET);
     std::vector<unsigned char> data;
     file_read_result got = Scene_Read_File(path, data, 4096);
     if (got == FILE_MISSING) return false;

@@ -37,21 +37,24 @@ int CNetwork_API::Net__initAsServer(int bBroadcast) {
     }
     Net__shutdownServer();
     Net__shutdownClient();
-    int s = Socket_Open_Datagram();
+    char reason[128];
+    int s = Socket_Open_Datagram(reason, (int)sizeof reason);
     if (s == SOCKET_NONE) {
-        std::fprintf(stderr, "network: no socket could be opened\n");
+        std::fprintf(stderr, "network: no socket could be opened: %s\n", reason);
         return 0;
     }
     if (!Net_Bind_Address(net.port, &net.saServer)) Socket_Make_Address("0.0.0.0", net.port, &net.saServer);
     if (bBroadcast == 1) Socket_Enable_Broadcast(s);
-    if (!Socket_Bind(s, net.saServer, &net.whyNoSocket)) {
+    if (!Socket_Bind(s, net.saServer, &net.whyNoSocket, reason, (int)sizeof reason)) {
         char where[64];
         Socket_Address_Text(net.saServer, where, (int)sizeof where);
         const bind_failure why = net.whyNoSocket;
-        std::fprintf(stderr, "network: cannot bind %s%s\n", where,
-                     why == bind_failure::port_in_use       ? ": the port is in use"
-                     : why == bind_failure::address_missing ? ": no such address on this machine"
-                                                            : "");
+        std::fprintf(stderr, "network: cannot bind %s: %s\n", where,
+                     why == bind_failure::port_in_use       ? "the port is in use"
+                     : why == bind_failure::address_missing ? "no such address on this machine"
+                     : why == bind_failure::no_right
+                         ? "this user has no right to the port (ports below 1024 need one)"
+                         : reason);
         Socket_Close(s);
         return 0;
     }

@@ -266,14 +266,17 @@ void Socket_Address_Text(const socket_address& a, char* out, int cap);
 // The local host's name; false when the network stack does not answer.
 bool Socket_Host_Name(char* out, int cap);
 
-int Socket_Open_Datagram();  // SOCKET_NONE on failure
+// SOCKET_NONE on failure, with the system's own words for why in reason
+// (cap bytes) when that is given.
+int Socket_Open_Datagram(char* reason = nullptr, int cap = 0);
 bool Socket_Enable_Broadcast(int s);
 // Why a bind failed: the port is held by another socket, the address is
-// none of this machine's, or something else (a bad handle, no right to the
-// port, ...).
-enum class bind_failure { none, port_in_use, address_missing, other };
-// false on failure, with the reason in *why when why is given.
-bool Socket_Bind(int s, const socket_address& a, bind_failure* why = nullptr);
+// none of this machine's, this user has no right to the port (ports below
+// 1024 need one), or something else (a bad handle, ...).
+enum class bind_failure { none, port_in_use, address_missing, no_right, other };
+// false on failure, with the reason in *why when why is given and the
+// system's own words for it in reason (cap bytes) when that is given.
+bool Socket_Bind(int s, const socket_address& a, bind_failure* why = nullptr, char* reason = nullptr, int cap = 0);
 void Socket_Close(int s);
 // A datagram is waiting; never waits.
 bool Socket_Has_Data(int s);

@@ -58,8 +58,10 @@ bool Socket_Host_Name(char* out, int cap) {
     return true;
 }
 
-int Socket_Open_Datagram() {
+int Socket_Open_Datagram(char* reason, int cap) {
     int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
+    const int error = errno;
+    if (reason && cap > 0) std::snprintf(reason, (size_t)cap, "%s", s < 0 ? std::strerror(error) : "");
     return s < 0 ? SOCKET_NONE : s;
 }
 
@@ -69,15 +71,20 @@ bool Socket_Enable_Broadcast(int s) {
     return setsockopt(s, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) == 0;
 }
 
-bool Socket_Bind(int s, const socket_address& a, bind_failure* why) {
+bool Socket_Bind(int s, const socket_address& a, bind_failure* why, char* reason, int cap) {
     bind_failure got = bind_failure::other;
+    int error = EBADF;
     if (s >= 0) {
         sockaddr_in in = To_Sockaddr(a);
-        if (bind(s, reinterpret_cast<const sockaddr*>(&in), sizeof in) == 0) got = bind_failure::none;
-        else if (errno == EADDRINUSE) got = bind_failure::port_in_use;
-        else if (errno == EADDRNOTAVAIL) got = bind_failure::address_missing;
+        const bool bound = bind(s, reinterpret_cast<const sockaddr*>(&in), sizeof in) == 0;
+        error = errno;
+        if (bound) got = bind_failure::none;
+        else if (error == EADDRINUSE) got = bind_failure::port_in_use;
+        else if (error == EADDRNOTAVAIL) got = bind_failure::address_missing;
+        else if (error == EACCES) got = bind_failure::no_right;
     }
     if (why) *why = got;
+    if (reason && cap > 0) std::snprintf(reason, (size_t)cap, "%s", got == bind_failure::none ? "" : std::strerror(error));
     return got == bind_failure::none;
 }
 

@@ -4,7 +4,14 @@
 // small deathmatch scene with four player sprites.
 #pragma once
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -149,6 +156,55 @@ inline void Record_Gameplay() {
         return message;
     };
     net_calls.start_game = [] { Calls().push_back({"start_game", {}}); };
+}
+
+// ---- The settings file -------------------------------------------------------------------
+
+// A lan.cfg of the test's own (other test runs share the temporary folder),
+// which every read of the settings takes while it lives.
+struct Lan_File {
+    std::string path = testing::TempDir() + "lan_settings_XXXXXX";
+    bool made = false;
+    Lan_File() {
+        const int fd = mkstemp(&path[0]);
+        made = fd >= 0;
+        if (made) close(fd);
+        net_settings_file = path.c_str();
+    }
+    ~Lan_File() {
+        net_settings_file = NET_SETTINGS_FILE;
+        if (made) std::remove(path.c_str());
+    }
+    Lan_File(const Lan_File&) = delete;
+    Lan_File& operator=(const Lan_File&) = delete;
+    bool Write(const std::string& text) const {
+        FILE* f = std::fopen(path.c_str(), "w");
+        if (!f) return false;
+        const bool whole = std::fputs(text.c_str(), f) >= 0;
+        return std::fclose(f) == 0 && whole;
+    }
+    // The three lines: where to bind, the port, where the lobby goes.
+    bool Write(const char* bind, int port, const char* target) const {
+        return Write(std::string(bind) + "\n" + std::to_string(port) + "\n" + target + "\n");
+    }
+    bool Remove() const { return std::remove(path.c_str()) == 0; }
+};
+
+// A port of 127.0.0.1 that nothing holds now: the system's pick for a
+// socket bound to port 0, closed again; 0 when there is none.
+inline int Free_Loopback_Port() {
+    const int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (s < 0) return 0;
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof at;
+    int port = 0;
+    if (bind(s, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0 &&
+        getsockname(s, reinterpret_cast<sockaddr*>(&at), &len) == 0)
+        port = ntohs(at.sin_port);
+    close(s);
+    return port;
 }
 
 // ---- Resets -------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "scene/scene.h"
 #include "scripts/scripts.h"
 #include "sound/sound.h"
+#include "tests/net_fixture.h"
 #include "tests/test_scene_files.h"
 #include "tests/test_support.h"
 #include "world/world.h"
@@ -423,10 +424,13 @@ TEST_F(FrontEndTest, IdleAndHoverRows) {
 
 // ---- Clicks -----------------------------------------------------------------------------
 TEST_F(FrontEndTest, ClickActionTable) {
-    // A launch opens a real socket: on loopback, on a port the system
-    // picks, so that whatever holds the game's port cannot fail it.
-    serverport = 0;
-    std::snprintf(net_bind_address, sizeof net_bind_address, "%s", "127.0.0.1");
+    // A launch reads lan.cfg and opens a real socket: on loopback, on a
+    // port the system picked, so that whatever holds the game's port cannot
+    // fail it.
+    net_fixture::Lan_File lan;
+    const int port = net_fixture::Free_Loopback_Port();
+    ASSERT_GT(port, 0);
+    ASSERT_TRUE(lan.Write("127.0.0.1", port, "127.0.0.2"));
     struct click_case {
         const char* what;
         int kind, value;
@@ -555,6 +559,7 @@ TEST_F(FrontEndTest, ClickActionTable) {
     CNetwork::Shutdown();
     serverport = 25000;
     std::snprintf(net_bind_address, sizeof net_bind_address, "%s", "0.0.0.0");
+    std::snprintf(net_discovery_target, sizeof net_discovery_target, "%s", "255.255.255.255");
 }
 
 TEST_F(FrontEndTest, SceneButtonsWebPagesAndTheJoinAddress) {

@@ -425,7 +425,8 @@ TEST_F(Dialog_Bounds, EveryDialogsButtonsLieInsideItsPanel) {
                      {0, 22, BOX_HOST_LEFT, "host left"},
                      {0, 22, BOX_PORT_TAKEN, "port taken"},
                      {0, 22, BOX_NO_ADDRESS, "no such address"},
-                     {0, 22, BOX_NO_PORT, "no network port"}};
+                     {0, 22, BOX_NO_PORT, "no network port"},
+                     {0, 22, BOX_NO_RIGHT, "port not allowed"}};
         for (const auto& b : boxes) {
             Load(b.episode, b.scene);
             fade = 1.0f;

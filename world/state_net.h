@@ -34,6 +34,7 @@ extern unsigned short serverport;
 extern char net_bind_address[NET_ADDRESS_TEXT];
 extern char net_discovery_target[NET_ADDRESS_TEXT];
 extern const char* const NET_SETTINGS_FILE;
+extern const char* net_settings_file;  // NET_SETTINGS_FILE; tests point it at a file of their own
 
 // ---- Peers, discovery and match flow -----------------------------------------------------
 extern int packetSendPause;  // in play the write phase runs on every other pass

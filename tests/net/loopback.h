@@ -2,7 +2,11 @@
 // packets and collects what arrives.
 #pragma once
 
+#include <arpa/inet.h>
 #include <linux/capability.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -76,6 +80,44 @@ struct no_low_ports {
     }
     no_low_ports(const no_low_ports&) = delete;
     no_low_ports& operator=(const no_low_ports&) = delete;
+};
+
+// Why a test of a bind refused for want of rights cannot run here, or
+// nullptr when it can: while no_low_ports lives, the system itself must
+// refuse this thread 127.0.0.1:80 (a namespace whose unprivileged ports
+// start at 0 gives it to anyone).
+inline const char* No_Low_Port_Test(const no_low_ports& held) {
+    if (!held.dropped) return "this process cannot give up its right to ports below 1024";
+    const int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (s < 0) return "no socket to try port 80 with";
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(80);
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool bound = bind(s, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0;
+    close(s);
+    return bound ? "here any user may bind port 80 (net.ipv4.ip_unprivileged_port_start)" : nullptr;
+}
+
+// While it lives this process may open no more files or sockets: the soft
+// limit stands at the lowest free descriptor.
+struct no_free_descriptors {
+    rlimit saved{};
+    bool lowered = false;
+    no_free_descriptors() {
+        if (getrlimit(RLIMIT_NOFILE, &saved) != 0) return;
+        const int lowest = dup(0);
+        if (lowest < 0) return;
+        close(lowest);
+        rlimit now = saved;
+        now.rlim_cur = (rlim_t)lowest;
+        lowered = setrlimit(RLIMIT_NOFILE, &now) == 0;
+    }
+    ~no_free_descriptors() {
+        if (lowered) setrlimit(RLIMIT_NOFILE, &saved);
+    }
+    no_free_descriptors(const no_free_descriptors&) = delete;
+    no_free_descriptors& operator=(const no_free_descriptors&) = delete;
 };
 
 // Lets the sockets settle: loopback delivery is immediate, but the receive

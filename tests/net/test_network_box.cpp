@@ -1,8 +1,10 @@
 // The network menu's launch on the generated screen, on loopback: when this
 // copy cannot have its port, a box of the boxes sheet says why in words of
 // its own (another program holds the port; the bind address is none of this
-// machine's; any other failure names both), as it does when it joins while
-// no host is on the network yet; a launch that works shows no such box.
+// machine's; this user has no right to the port; anything else, which
+// leaves the reason to stderr), as it does when it joins while no host is on
+// the network yet; a launch that works shows no such box. Every launch
+// reads lan.cfg afresh, so the box's advice works at the next try.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +15,7 @@
 #include "tests/script_fixture.h"
 #include "tests/test_generated_data.h"
 #include "tools/gen/gen_hud.h"
+#include "world/state_hud.h"
 
 using loopback::raw_peer;
 
@@ -20,15 +23,16 @@ namespace {
 
 struct NetworkBoxTest : script_scene::Script_Scene_Test {
     std::unique_ptr<texture_list> list{new texture_list{}};
+    net_fixture::Lan_File lan;
     void TearDown() override {
         net_fixture::Reset_Network();
         Script_Scene_Test::TearDown();
     }
-    // Out of any network game, on loopback.
+    // Out of any network game, lan.cfg on loopback.
     void Open_Network_Menu() {
         net_fixture::Reset_Network();
-        std::snprintf(net_bind_address, sizeof net_bind_address, "%s", "127.0.0.1");
-        std::snprintf(net_discovery_target, sizeof net_discovery_target, "%s", "127.0.0.2");
+        ASSERT_TRUE(lan.made);
+        ASSERT_TRUE(lan.Write("127.0.0.1", 25000, "127.0.0.2"));
         Load(0, 22);
         ASSERT_TRUE(Read_Texture_List("scene/episode0/scene22.txd", list.get()));
         Tick();
@@ -44,6 +48,41 @@ struct NetworkBoxTest : script_scene::Script_Scene_Test {
                 return;
             }
         ADD_FAILURE() << "the network menu has no element of kind " << kind;
+    }
+    // Host or Join, then Start match.
+    void Launch(bool host) {
+        using namespace frontend_kind;
+        Click_Kind(host ? FE_HOST : FE_JOIN);
+        Click_Kind(FE_LAUNCH);
+    }
+    // The box's OK, as the player clicks it.
+    void Close_Box() {
+        hud[hud_index::HUD_MESSAGE].alpha = hud[hud_index::HUD_OK].alpha = hud[hud_index::HUD_CANCEL].alpha = 0;
+        quit_active = false;
+    }
+    // lan.cfg, as start-up read it, binds bad_bind:bad_port: the launch
+    // stays on the menu with box `row`. The player writes good_port on
+    // loopback, clicks OK and launches again: this time the copy binds
+    // where the file now says.
+    void Follow_The_Advice(bool host, const char* bad_bind, int bad_port, int row, int good_port) {
+        Open_Network_Menu();
+        ASSERT_TRUE(lan.Write(bad_bind, bad_port, "127.0.0.2"));
+        Load_Network_Settings(net_settings_file);
+        Launch(host);
+        EXPECT_EQ(Box_Row(), row);
+        EXPECT_EQ(CNetwork::IsInitServer(), 0);
+        EXPECT_EQ(dm_game, (int)net_role::NET_SINGLE);
+        EXPECT_FALSE(next_scene);
+
+        Close_Box();
+        ASSERT_TRUE(lan.Write("127.0.0.1", good_port, "127.0.0.2:25012"));
+        Launch(host);
+        EXPECT_EQ(Box_Row(), host ? -1 : box_row::JOINING);
+        ASSERT_EQ(CNetwork::IsInitServer(), 1) << "the launch after the advice still failed";
+        EXPECT_TRUE(CNetwork::IsSAEqual(CNetwork_API::net.saServer, net_fixture::Addr("127.0.0.1", good_port)));
+        EXPECT_TRUE(
+            CNetwork::IsSAEqual(CNetwork_API::net.saServerBroadcast, net_fixture::Addr("127.0.0.2", 25012)));
+        EXPECT_EQ(next_scene, host);
     }
     // The row of the boxes sheet the message box shows; -1 for no box, -2
     // for a box of another picture.
@@ -77,8 +116,7 @@ int Line_Ink(int row) {
 }
 
 TEST_F(NetworkBoxTest, ALaunchThatCannotStartSaysWhyInABoxOfItsOwn) {
-    using namespace frontend_kind;
-    enum obstacle { NONE, PORT_HELD, ADDRESS_MISSING, LOW_PORT_FORBIDDEN };
+    enum obstacle { NONE, PORT_HELD, ADDRESS_MISSING, NO_SOCKET };
     const struct {
         const char* what;
         bool host;
@@ -92,8 +130,7 @@ TEST_F(NetworkBoxTest, ALaunchThatCannotStartSaysWhyInABoxOfItsOwn) {
          net_role::NET_SINGLE},
         {"joining on an address this machine lacks", false, ADDRESS_MISSING, box_row::NO_ADDRESS,
          net_role::NET_SINGLE},
-        {"hosting on a port this copy may not bind", true, LOW_PORT_FORBIDDEN, box_row::NO_PORT,
-         net_role::NET_SINGLE},
+        {"hosting without a socket", true, NO_SOCKET, box_row::NO_PORT, net_role::NET_SINGLE},
         {"joining, no host yet", false, NONE, box_row::JOINING, net_role::NET_CLIENT},
         {"hosting", true, NONE, -1, net_role::NET_HOST},
     };
@@ -101,25 +138,30 @@ TEST_F(NetworkBoxTest, ALaunchThatCannotStartSaysWhyInABoxOfItsOwn) {
         SCOPED_TRACE(c.what);
         Open_Network_Menu();
         std::unique_ptr<raw_peer> squatter;
-        std::unique_ptr<loopback::no_low_ports> no_low;
+        std::unique_ptr<loopback::no_free_descriptors> no_fds;
         switch (c.in_the_way) {
             case NONE: break;
             case PORT_HELD:
-                squatter.reset(new raw_peer("127.0.0.1", serverport));
+                squatter.reset(new raw_peer("127.0.0.1", 25000));
                 ASSERT_TRUE(squatter->bound);
                 break;
             case ADDRESS_MISSING:
                 // A documentation address: the namespace has only loopback.
-                std::snprintf(net_bind_address, sizeof net_bind_address, "%s", "192.0.2.1");
+                ASSERT_TRUE(lan.Write("192.0.2.1", 25000, "127.0.0.2"));
                 break;
-            case LOW_PORT_FORBIDDEN:
-                serverport = 80;
-                no_low.reset(new loopback::no_low_ports);
-                ASSERT_TRUE(no_low->dropped);
-                break;
+            case NO_SOCKET: break;  // just around the launch: the capture opens files
         }
-        Click_Kind(c.host ? FE_HOST : FE_JOIN);
-        Click_Kind(FE_LAUNCH);
+        testing::internal::CaptureStderr();
+        if (c.in_the_way == NO_SOCKET) no_fds.reset(new loopback::no_free_descriptors);
+        Launch(c.host);
+        const bool lowered = no_fds && no_fds->lowered;
+        no_fds.reset();
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (c.in_the_way == NO_SOCKET) {
+            ASSERT_TRUE(lowered);
+            EXPECT_NE(said.find("network: no socket could be opened: "), std::string::npos)
+                << "the box sends the player to stderr for the reason: " << said;
+        }
         EXPECT_EQ(Box_Row(), c.row) << "-1 no box, -2 a picture other than the boxes sheet";
         EXPECT_EQ(dm_game, c.dm_game);
         EXPECT_EQ(CNetwork::IsInitServer(), c.in_the_way == NONE ? 1 : 0);
@@ -128,6 +170,48 @@ TEST_F(NetworkBoxTest, ALaunchThatCannotStartSaysWhyInABoxOfItsOwn) {
             const box_text& t = BOX_TEXTS[c.row];
             EXPECT_GT(Line_Ink(c.row), 200) << "the box says nothing below \"" << t.title << "\"";
         }
+    }
+}
+
+// Each reason a bind gives has its box, and each box says something
+// below its title.
+TEST_F(NetworkBoxTest, EveryReasonHasABoxThatSaysSomething) {
+    const struct {
+        bind_failure why;
+        int row;
+    } cases[] = {{bind_failure::port_in_use, box_row::PORT_TAKEN},
+                 {bind_failure::address_missing, box_row::NO_ADDRESS},
+                 {bind_failure::no_right, box_row::NO_RIGHT},
+                 {bind_failure::other, box_row::NO_PORT}};
+    Open_Network_Menu();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(BOX_TEXTS[c.row].title);
+        Close_Box();
+        Open_Message_Box(Network_Failure_Box(c.why));
+        EXPECT_EQ(Box_Row(), c.row);
+        EXPECT_GT(Line_Ink(c.row), 200) << "the box says nothing below its title";
+    }
+}
+
+// The player follows the box's advice: lan.cfg, as the game read it at
+// start-up, named an address this machine lacks; he changes it, clicks OK
+// and launches again, and this time the copy binds where the file now
+// says, with no restart.
+TEST_F(NetworkBoxTest, AChangedLanCfgCountsAtTheNextLaunch) {
+    for (bool host : {true, false}) {
+        SCOPED_TRACE(host ? "hosting" : "joining");
+        Follow_The_Advice(host, "192.0.2.1", 25000, box_row::NO_ADDRESS, 25011);
+    }
+}
+
+// lan.cfg names a port below 1024 and this user may not have it: the box
+// says so, and once the file names a higher port the launch goes on.
+TEST_F(NetworkBoxTest, APortThisUserMayNotHaveHasABoxOfItsOwn) {
+    loopback::no_low_ports no_low;
+    if (const char* why_not = loopback::No_Low_Port_Test(no_low)) GTEST_SKIP() << why_not;
+    for (bool host : {true, false}) {
+        SCOPED_TRACE(host ? "hosting" : "joining");
+        Follow_The_Advice(host, "127.0.0.1", 80, box_row::NO_RIGHT, 25013);
     }
 }
 

@@ -4,11 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "tests/net/loopback.h"
@@ -120,7 +117,8 @@ TEST_F(SocketTest, ATakenPortClosesTheNewSocketAndSendsNothing) {
 }
 
 // A failed bind says why: the port held, an address this machine lacks
-// (the namespace has only loopback), or anything else.
+// (the namespace has only loopback), or anything else (a port below 1024
+// has a test of its own, which may have to be skipped).
 TEST_F(SocketTest, AFailedBindSaysWhy) {
     raw_peer squatter("127.0.0.1", 25003);
     ASSERT_TRUE(squatter.bound);
@@ -128,14 +126,13 @@ TEST_F(SocketTest, AFailedBindSaysWhy) {
         const char* what;
         const char* host;
         int port;
-        bool bound_before, low_ports_forbidden;
+        bool bound_before;
         bind_failure why;
     } cases[] = {
-        {"a free port", "127.0.0.1", 25004, false, false, bind_failure::none},
-        {"the port held", "127.0.0.1", 25003, false, false, bind_failure::port_in_use},
-        {"an address this machine lacks", "192.0.2.1", 25004, false, false, bind_failure::address_missing},
-        {"a port below 1024 without the right", "127.0.0.1", 80, false, true, bind_failure::other},
-        {"a socket bound already", "127.0.0.1", 25005, true, false, bind_failure::other},
+        {"a free port", "127.0.0.1", 25004, false, bind_failure::none},
+        {"the port held", "127.0.0.1", 25003, false, bind_failure::port_in_use},
+        {"an address this machine lacks", "192.0.2.1", 25004, false, bind_failure::address_missing},
+        {"a socket bound already", "127.0.0.1", 25005, true, bind_failure::other},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,14 +141,12 @@ TEST_F(SocketTest, AFailedBindSaysWhy) {
         if (c.bound_before) {
             ASSERT_TRUE(Socket_Bind(s, Addr("127.0.0.1", 25006)));
         }
-        std::unique_ptr<loopback::no_low_ports> no_low;
-        if (c.low_ports_forbidden) {
-            no_low.reset(new loopback::no_low_ports);
-            ASSERT_TRUE(no_low->dropped);
-        }
         bind_failure why = c.why == bind_failure::none ? bind_failure::other : bind_failure::none;
-        EXPECT_EQ(Socket_Bind(s, Addr(c.host, c.port), &why), c.why == bind_failure::none);
+        char reason[128] = "stale";
+        EXPECT_EQ(Socket_Bind(s, Addr(c.host, c.port), &why, reason, (int)sizeof reason), c.why == bind_failure::none);
         EXPECT_EQ((int)why, (int)c.why);
+        EXPECT_EQ(std::string(reason).empty(), c.why == bind_failure::none) << reason;
+        EXPECT_STRNE(reason, "stale");
         Socket_Close(s);
     }
     bind_failure why = bind_failure::none;
@@ -165,6 +160,28 @@ TEST_F(SocketTest, AFailedBindSaysWhy) {
     CNetwork::Shutdown();
     EXPECT_EQ(CNetwork::InitAsServer(0), 0);
     EXPECT_EQ((int)CNetwork::OpenFailure(), (int)bind_failure::other);
+}
+
+// A port below 1024 without the right to it is told apart from the other
+// failures, by the socket layer, the wrapper and its line on stderr.
+TEST_F(SocketTest, ABindRefusedForWantOfRightsSaysSo) {
+    loopback::no_low_ports no_low;
+    if (const char* why_not = loopback::No_Low_Port_Test(no_low)) GTEST_SKIP() << why_not;
+    const int s = Socket_Open_Datagram();
+    ASSERT_NE(s, SOCKET_NONE);
+    bind_failure why = bind_failure::none;
+    char reason[128] = "";
+    EXPECT_FALSE(Socket_Bind(s, Addr("127.0.0.1", 80), &why, reason, (int)sizeof reason));
+    Socket_Close(s);
+    EXPECT_EQ((int)why, (int)bind_failure::no_right);
+    EXPECT_STRNE(reason, "");
+    serverport = 80;
+    CNetwork::Initialise(serverport);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(CNetwork::InitAsServer(0), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ((int)CNetwork::OpenFailure(), (int)bind_failure::no_right);
+    EXPECT_NE(said.find("cannot bind 127.0.0.1:80: this user has no right to the port"), std::string::npos) << said;
 }
 
 TEST_F(SocketTest, NothingGoesToTheAllZeroAddress) {
@@ -231,39 +248,41 @@ TEST_F(SocketTest, AddressesCompareWhole) {
 }
 
 TEST_F(SocketTest, SettingsFileMovesTheCopy) {
-    // A name of its own: other test runs share the temporary folder.
-    std::string path = testing::TempDir() + "lan_settings_XXXXXX";
-    int fd = mkstemp(&path[0]);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    struct Remove_At_End {
-        std::string path;
-        ~Remove_At_End() { std::remove(path.c_str()); }
-    } cleanup{path};
-    FILE* f = std::fopen(path.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fprintf(f, "127.0.0.3\n25007\n127.0.0.4:25008\n");
-    std::fclose(f);
-    EXPECT_TRUE(Load_Network_Settings(path.c_str()));
+    Lan_File lan;
+    ASSERT_TRUE(lan.made);
+    const char* const GOOD = "127.0.0.3\n25007\n127.0.0.4:25008\n";
+    ASSERT_TRUE(lan.Write(GOOD));
+    EXPECT_TRUE(Load_Network_Settings(lan.path.c_str()));
     EXPECT_EQ(serverport, 25007);
     CNetwork::Initialise(serverport);
     ASSERT_EQ(CNetwork::InitAsServer(1), 1);
     EXPECT_TRUE(CNetwork::IsSAEqual(CNetwork_API::net.saServer, Addr("127.0.0.3", 25007)));
     EXPECT_TRUE(CNetwork::IsSAEqual(CNetwork_API::net.saServerBroadcast, Addr("127.0.0.4", 25008)));
 
-    // A bad line keeps that setting's default; the others still apply.
-    f = std::fopen(path.c_str(), "w");
-    std::fprintf(f, "not-an-address\n25009\n127.0.0.6\n");
-    std::fclose(f);
-    std::snprintf(net_bind_address, sizeof net_bind_address, "%s", "0.0.0.0");
-    EXPECT_FALSE(Load_Network_Settings(path.c_str()));
-    EXPECT_STREQ(net_bind_address, "0.0.0.0");
-    EXPECT_EQ(serverport, 25009);
-    EXPECT_STREQ(net_discovery_target, "127.0.0.6");
-    f = std::fopen(path.c_str(), "w");
-    std::fprintf(f, "127.0.0.1\n70000\n");
-    std::fclose(f);
-    EXPECT_FALSE(Load_Network_Settings(path.c_str()));
-    EXPECT_EQ(serverport, 25009);  // out of range: kept
-    EXPECT_FALSE(Load_Network_Settings((path + ".missing").c_str()));
+    // Each read starts from the defaults, read after the good file: a bad
+    // line gives that setting's default, not what the last read left, and
+    // the others still apply.
+    const struct {
+        const char* what;
+        const char* text;  // nullptr: no file
+        const char *bind, *target;
+        int port;
+    } cases[] = {
+        {"a bad address", "not-an-address\n25009\n127.0.0.6\n", "0.0.0.0", "127.0.0.6", 25009},
+        {"a port out of range, no target", "127.0.0.1\n70000\n", "127.0.0.1", "255.255.255.255", 25000},
+        {"a bad target", "127.0.0.5\n25010\n127.0.0.1:0\n", "127.0.0.5", "255.255.255.255", 25010},
+        {"an empty file", "", "0.0.0.0", "255.255.255.255", 25000},
+        {"no file", nullptr, "0.0.0.0", "255.255.255.255", 25000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(lan.Write(GOOD));
+        ASSERT_TRUE(Load_Network_Settings(lan.path.c_str()));
+        if (c.text) ASSERT_TRUE(lan.Write(c.text));
+        else ASSERT_TRUE(lan.Remove());
+        EXPECT_FALSE(Load_Network_Settings(lan.path.c_str()));
+        EXPECT_STREQ(net_bind_address, c.bind);
+        EXPECT_EQ(serverport, c.port);
+        EXPECT_STREQ(net_discovery_target, c.target);
+    }
 }

@@ -30,12 +30,13 @@ constexpr const char* HUD_BUBBLE = "data/hud/bubble";  // 1, 2 speech bubbles, 9
 constexpr float MESSAGE_X = -0.35f, MESSAGE_Y = -0.1f, MESSAGE_W = 0.7f, MESSAGE_H = 0.3f;
 // The boxes the front end opens, twice the panel's height, a row each: a
 // title and up to three lines. A network launch without its port shows
-// PORT_TAKEN, NO_ADDRESS or, where the system does not tell why, NO_PORT.
+// PORT_TAKEN, NO_ADDRESS, NO_RIGHT or, for any other failure, NO_PORT,
+// which leaves the reason to the line on stderr.
 constexpr const char* HUD_BOXES = "data/hud/boxes";
 constexpr float BOX_HEIGHT = 2 * MESSAGE_H;
 namespace box_row {
 constexpr int OPTIONS = 0, NETWORK = 1, JOINING = 2, HOST_LEFT = 3, PORT_TAKEN = 4, NO_ADDRESS = 5, NO_PORT = 6,
-              ROWS = 7;
+              NO_RIGHT = 7, ROWS = 8;
 }
 struct box_text {
     const char* title;
@@ -50,8 +51,9 @@ constexpr box_text BOX_TEXTS[box_row::ROWS] = {
                      "Close it and try again."}},
     {"No such address", {"lan.cfg names an address that this", "machine does not have.",
                          "Change it and try again."}},
-    {"No network port", {"Another program may hold the port,", "or lan.cfg names an address that",
-                         "this machine does not have."}},
+    {"No network port", {"The game could not open its network", "port. Its error output says why."}},
+    {"Port not allowed", {"This user may not open the network", "port. Ports below 1024 need rights:",
+                          "set a higher port in lan.cfg."}},
 };
 constexpr const char* HUD_RAIN = "data/hud/rain";
 constexpr const char* HUD_CLOUDS = "data/hud/clouds";
