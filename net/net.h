@@ -16,6 +16,8 @@
 // bad line leaves that setting's default and is reported. true when the
 // file read whole.
 bool Load_Network_Settings(const char* path = net_settings_file);
+// Every interface, port 25000, lobby packets to the all-ones broadcast.
+void Default_Network_Settings();
 
 // ---- The socket wrapper -------------------------------------------------------------
 // One UDP socket per process, polled without waiting. Results are 1/0.

@@ -39,12 +39,16 @@ bool Net_Bind_Address(int port, net_address* out) { return Socket_Make_Address(n
 
 bool Net_Discovery_Address(int port, net_address* out) { return Parse_Target(net_discovery_target, port, out); }
 
-bool Load_Network_Settings(const char* path) {
-    // Read again at every launch: what an earlier read set must not outlive
-    // a file that now lacks it.
+void Default_Network_Settings() {
     serverport = DEFAULT_PORT;
     std::snprintf(net_bind_address, sizeof net_bind_address, "%s", DEFAULT_BIND);
     std::snprintf(net_discovery_target, sizeof net_discovery_target, "%s", DEFAULT_TARGET);
+}
+
+bool Load_Network_Settings(const char* path) {
+    // Read again at every launch: what an earlier read set must not outlive
+    // a file that now lacks it.
+    Default_Network_Settings();
     std::vector<unsigned char> data;
     file_read_result got = Scene_Read_File(path, data, 4096);
     if (got == FILE_MISSING) return false;

@@ -190,14 +190,22 @@ struct Lan_File {
     bool Remove() const { return std::remove(path.c_str()) == 0; }
 };
 
+// 127.0.0.1:port for the system's own calls, which tests make where the
+// game's socket layer is what they check or has no call for it.
+inline sockaddr_in Loopback_Sockaddr(int port) {
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons((uint16_t)port);
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return at;
+}
+
 // A port of 127.0.0.1 that nothing holds now: the system's pick for a
 // socket bound to port 0, closed again; 0 when there is none.
 inline int Free_Loopback_Port() {
     const int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (s < 0) return 0;
-    sockaddr_in at{};
-    at.sin_family = AF_INET;
-    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in at = Loopback_Sockaddr(0);
     socklen_t len = sizeof at;
     int port = 0;
     if (bind(s, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0 &&
@@ -214,9 +222,7 @@ inline void Reset_Network() {
     dm_game = net_role::NET_HOST;
     Network_Close();
     CNetwork::Shutdown();
-    serverport = 25000;
-    std::snprintf(net_bind_address, sizeof net_bind_address, "%s", "0.0.0.0");
-    std::snprintf(net_discovery_target, sizeof net_discovery_target, "%s", "255.255.255.255");
+    Default_Network_Settings();
     no_game_kills = 5;
     fe_kills_selected = fe_time_selected = 0;
     fe_radar_selected = 1;

@@ -557,9 +557,7 @@ TEST_F(FrontEndTest, ClickActionTable) {
         EXPECT_FALSE(mouseleft) << "the click is consumed";
     }
     CNetwork::Shutdown();
-    serverport = 25000;
-    std::snprintf(net_bind_address, sizeof net_bind_address, "%s", "0.0.0.0");
-    std::snprintf(net_discovery_target, sizeof net_discovery_target, "%s", "255.255.255.255");
+    Default_Network_Settings();
 }
 
 TEST_F(FrontEndTest, SceneButtonsWebPagesAndTheJoinAddress) {

@@ -2,9 +2,7 @@
 // packets and collects what arrives.
 #pragma once
 
-#include <arpa/inet.h>
 #include <linux/capability.h>
-#include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
@@ -90,10 +88,7 @@ inline const char* No_Low_Port_Test(const no_low_ports& held) {
     if (!held.dropped) return "this process cannot give up its right to ports below 1024";
     const int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (s < 0) return "no socket to try port 80 with";
-    sockaddr_in at{};
-    at.sin_family = AF_INET;
-    at.sin_port = htons(80);
-    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const sockaddr_in at = net_fixture::Loopback_Sockaddr(80);
     const bool bound = bind(s, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0;
     close(s);
     return bound ? "here any user may bind port 80 (net.ipv4.ip_unprivileged_port_start)" : nullptr;
